@@ -1,0 +1,96 @@
+#include "cli/command_line.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace varnock::cli {
+
+bool Arguments::TakeFlag(std::string_view name) {
+  for (auto it = args_.begin(); it != args_.end(); ++it) {
+    if (*it == name) {
+      args_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> Arguments::TakeOption(std::string_view name) {
+  const std::string prefix = std::string(name) + "=";
+  for (auto it = args_.begin(); it != args_.end(); ++it) {
+    if (*it == name) {
+      if (it + 1 == args_.end()) {
+        throw UsageError(std::string(name) + " needs a value");
+      }
+      std::string value = *(it + 1);
+      args_.erase(it, it + 2);
+      return value;
+    }
+    if (it->rfind(prefix, 0) == 0) {
+      std::string value = it->substr(prefix.size());
+      args_.erase(it);
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int64_t> Arguments::TakeInteger(std::string_view name,
+                                              int64_t lo, int64_t hi) {
+  const std::optional<std::string> text = TakeOption(name);
+  if (!text) return std::nullopt;
+  int64_t value = 0;
+  const char* end = text->data() + text->size();
+  const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+  if (ec != std::errc() || ptr != end || value < lo || value > hi) {
+    throw UsageError(std::string(name) + " needs a whole number from " +
+                     std::to_string(lo) + " to " + std::to_string(hi) +
+                     ", not \"" + *text + "\"");
+  }
+  return value;
+}
+
+std::vector<std::string> Arguments::Positionals(std::size_t count,
+                                                std::string_view usage) {
+  for (const std::string& arg : args_) {
+    if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("unknown option " + arg + "; usage: " +
+                       std::string(usage));
+    }
+  }
+  if (args_.size() != count) {
+    throw UsageError("usage: " + std::string(usage));
+  }
+  return args_;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw UsageError("cannot read " + path + ": it is a folder");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw UsageError("cannot read " + path);
+  return std::move(bytes).str();
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw UsageError("cannot write " + path);
+}
+
+}  // namespace varnock::cli

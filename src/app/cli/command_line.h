@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnock::cli {
+
+/// A bad command line or input; its message is printed on one line and the
+/// command exits with code 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The arguments after the subcommand's name, consumed as they are read.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+
+  /// Removes a flag such as "--trace"; whether it was present.
+  bool TakeFlag(std::string_view name);
+  /// Removes "--name VALUE" (or "--name=VALUE"); the value if present.
+  std::optional<std::string> TakeOption(std::string_view name);
+  /// Removes "--name N" and reads N as an integer in lo..hi.
+  std::optional<int64_t> TakeInteger(std::string_view name, int64_t lo,
+                                     int64_t hi);
+  /// The remaining arguments, which must be positional; exactly count of
+  /// them.
+  std::vector<std::string> Positionals(std::size_t count,
+                                       std::string_view usage);
+
+ private:
+  std::vector<std::string> args_;
+};
+
+/// Reads a whole file as bytes; throws UsageError naming the file.
+std::string ReadFileBytes(const std::string& path);
+
+/// Writes a whole file; throws UsageError naming the file.
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+
+}  // namespace varnock::cli

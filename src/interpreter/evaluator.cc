@@ -1,0 +1,267 @@
+#include "evaluator.h"
+
+#include <cmath>
+
+#include "int16.h"
+
+namespace varnock {
+namespace {
+
+constexpr int kLoosestLevel = 1;
+constexpr int kPrefixLevel = 7;
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+int DigitValue(char c, int base) {
+  int digit = -1;
+  if (c >= '0' && c <= '9') {
+    digit = c - '0';
+  } else if (c >= 'A' && c <= 'F') {
+    digit = c - 'A' + 10;
+  } else if (c >= 'a' && c <= 'f') {
+    digit = c - 'a' + 10;
+  }
+  return digit < base ? digit : -1;
+}
+
+// Code of c minus the code of "0", as an unsigned byte.
+int16_t DigitByte(char c) {
+  return static_cast<int16_t>(static_cast<uint8_t>(c - '0'));
+}
+
+int16_t Sine(int16_t degrees) {
+  int index = degrees % 360;
+  if (index < 0) index += 360;
+  return SinTable()[static_cast<std::size_t>(index)];
+}
+
+int16_t Combine(char op, int16_t a, int16_t b) {
+  switch (op) {
+    case '=': return a == b ? -1 : 0;
+    case '#': return a != b ? -1 : 0;
+    case '<': return a < b ? -1 : 0;
+    case '>': return a > b ? -1 : 0;
+    case '!': return a >= b ? -1 : 0;
+    case '$': return a <= b ? -1 : 0;
+    case '+': return Wrap16(int32_t{a} + b);
+    case '-': return Wrap16(int32_t{a} - b);
+    case '*': return Wrap16(int32_t{a} * b);
+    // A division by zero yields 0: the language has no run-time errors.
+    case '/': return b == 0 ? int16_t{0} : Wrap16(int32_t{a} / int32_t{b});
+    case '|': return static_cast<int16_t>(a | b);
+    case '}': return static_cast<int16_t>(a & b);
+    default: return 0;
+  }
+}
+
+// Operators of binary levels 1 to 6, loosest first.
+constexpr const char* kLevelOperators[] = {"=#", "<>", "!$", "+-", "*/", "|}"};
+
+}  // namespace
+
+const std::array<uint8_t, 360>& SinTable() {
+  static const std::array<uint8_t, 360> table = [] {
+    std::array<uint8_t, 360> t{};
+    for (int i = 0; i < 360; ++i) {
+      const double v = 128.0 + 127.0 * std::sin(i * M_PI / 180.0) + 0.5;
+      t[static_cast<std::size_t>(i)] = static_cast<uint8_t>(std::floor(v));
+    }
+    return t;
+  }();
+  return table;
+}
+
+ParsedNumber ParseNumber(const char* text, std::size_t pos) {
+  int base = 10;
+  std::size_t start = pos;
+  if (text[pos] == '0' && text[pos + 1] == 'x') {
+    base = 16;
+    start = pos + 2;
+  } else if (text[pos] == '0') {
+    base = 8;
+  }
+  uint32_t accumulator = 0;
+  std::size_t i = start;
+  for (int digit; (digit = DigitValue(text[i], base)) >= 0; ++i) {
+    accumulator = accumulator * static_cast<uint32_t>(base) +
+                  static_cast<uint32_t>(digit);
+  }
+  if (i == start) return {0, pos};
+  return {static_cast<int32_t>(accumulator), i};
+}
+
+char Evaluator::Peek(std::size_t offset) const {
+  // Characters past a terminator read as zero, so no reading crosses into
+  // the next argument of a split statement.
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (buffer_.At(cursor_ + i) == '\0') return '\0';
+  }
+  return buffer_.At(cursor_ + offset);
+}
+
+void Evaluator::Skip(std::size_t count) {
+  for (std::size_t i = 0; i < count && buffer_.At(cursor_) != '\0'; ++i) {
+    ++cursor_;
+  }
+}
+
+int16_t Evaluator::Evaluate() { return Level(kLoosestLevel); }
+
+int16_t Evaluator::Level(int level) {
+  if (level >= kPrefixLevel) return Operand();
+  const int16_t left = Level(level + 1);
+  const char op = Peek();
+  for (const char* o = kLevelOperators[level - 1]; *o != '\0'; ++o) {
+    if (op == *o) {
+      Skip();
+      // Every binary operator groups to the right.
+      const int16_t right = Level(level);
+      return Combine(op, left, right);
+    }
+  }
+  return left;
+}
+
+int16_t Evaluator::Operand() {
+  const char c = Peek();
+  if (c == '-') {
+    Skip();
+    return Wrap16(-int32_t{Operand()});
+  }
+  if (c == '~') {
+    Skip();
+    return static_cast<int16_t>(~Operand());
+  }
+  if (c >= '0' && c <= '9') {
+    const ParsedNumber n = ParseNumber(buffer_.data(), cursor_);
+    cursor_ = n.end;
+    return Wrap16(n.value);
+  }
+  if (c == '(') {
+    Skip();
+    const int16_t value = Level(kLoosestLevel);
+    Skip();  // the closing parenthesis, unchecked
+    return value;
+  }
+  if (IsFunctionName()) return EvalFunction();
+  if (IsUpper(c)) {
+    Skip();
+    return (*inputs_.variables)[static_cast<std::size_t>(c - 'A')];
+  }
+  Skip();
+  return 0;
+}
+
+bool Evaluator::IsFunctionName() const {
+  const char c0 = Peek(0);
+  const char c1 = Peek(1);
+  const char c2 = Peek(2);
+  switch (c0) {
+    case 'A': return c1 == 'D';
+    case 'C': return c1 == 'O' && (c2 == 'S' || c2 == 'M' || c2 == 'L');
+    case 'H': return c1 == 'O';
+    case 'J': return c1 == 'K';
+    case 'M': return c1 == 'I' && (c2 == 'C' || c2 == 'N');
+    case 'P': return c1 == 'C' || c1 == 'I' || c1 == 'O';
+    case 'R': return c1 == 'A' || c1 == 'E';
+    case 'S': return c1 == 'I' || c1 == 'E';
+    default: return false;
+  }
+}
+
+int16_t Evaluator::ParenthesisedArgument() {
+  Skip();  // "("
+  const int16_t value = Level(kLoosestLevel);
+  Skip();  // ")"
+  return value;
+}
+
+int16_t Evaluator::EvalFunction() {
+  const char c0 = Peek(0);
+  const char c1 = Peek(1);
+  const char c2 = Peek(2);
+  const SensorState& sensors = *inputs_.sensors;
+  switch (c0) {
+    case 'A': {  // ADn
+      const char n = Peek(3);
+      Skip(4);
+      return DigitByte(n);
+    }
+    case 'C':
+      if (c2 == 'S') {  // COS(x)
+        Skip(3);
+        return Sine(Wrap16(90 - int32_t{ParenthesisedArgument()}));
+      }
+      if (c2 == 'M') {  // COMPASS
+        Skip(7);
+        return sensors.Heading;
+      } else {  // COLORn
+        const char n = Peek(5);
+        Skip(6);
+        if (n >= '3' && n <= '5') return sensors.ColorCode[n - '3'];
+        return 0;
+      }
+    case 'H': {  // HOUR
+      Skip(4);
+      return static_cast<int16_t>(inputs_.environment->local_time().tm_hour);
+    }
+    case 'J': {  // JKX, JKn
+      Skip(3);
+      const int16_t port = JkPortValue(sensors);
+      if (c2 == 'X') return port;
+      if (c2 >= '0' && c2 <= '5') {
+        return static_cast<int16_t>(port & (1 << (c2 - '0')));
+      }
+      return 0;
+    }
+    case 'M':
+      if (c2 == 'C') {  // MIC
+        Skip(3);
+        return 0;
+      } else {  // MINUTE
+        Skip(6);
+        return static_cast<int16_t>(inputs_.environment->local_time().tm_min);
+      }
+    case 'P':
+      if (c1 == 'C') {  // PCn
+        Skip(3);
+        return c2 == 'X' ? int16_t{0} : DigitByte(c2);
+      }
+      if (c1 == 'I') {  // PI..
+        Skip(4);
+        return 0;
+      } else {  // PORTn
+        Skip(5);
+        return 0;
+      }
+    case 'R':
+      if (c1 == 'E') {  // RECO
+        Skip(4);
+        return *inputs_.reco_code;
+      }
+      if (c2 == 'N') {  // RANDOM(n)
+        Skip(6);
+        const int16_t n = ParenthesisedArgument();
+        if (n <= 0) return 0;
+        uint32_t seed = inputs_.environment->random_seed();
+        seed = seed * 134775813u + 1u;
+        const uint64_t scaled = static_cast<uint64_t>(n) * seed;
+        return static_cast<int16_t>(scaled >> 32);
+      } else {  // RAn
+        Skip(3);
+        return c2 == 'X' ? int16_t{0} : DigitByte(c2);
+      }
+    case 'S':
+      if (c1 == 'I') {  // SIN(x)
+        Skip(3);
+        return Sine(ParenthesisedArgument());
+      } else {  // SECOND
+        Skip(6);
+        return static_cast<int16_t>(inputs_.environment->local_time().tm_sec);
+      }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace varnock

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "environment.h"
+#include "evaluator.h"
+#include "message_sink.h"
+#include "program_table.h"
+#include "robot_device.h"
+#include "run_state.h"
+#include "statement_buffer.h"
+
+namespace varnock {
+
+/// Runs a VIDIZAV program one statement per tick, with the run-control
+/// commands of the toolbar. Talks to the car only through a RobotDevice and
+/// writes only to a MessageSink.
+class Interpreter {
+ public:
+  /// Called for every statement executed: its line number and text.
+  using StatementObserver =
+      std::function<void(int16_t line, std::string_view statement)>;
+
+  Interpreter(RobotDevice& device, MessageSink& messages,
+              Environment environment = SystemEnvironment());
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  /// Run: loads the lines and starts the program when its header is valid.
+  /// Returns whether a run started.
+  bool Run(const std::vector<std::string>& lines);
+  void Pause();
+  void Resume();
+  /// Asks the next tick to end the run.
+  void Stop();
+
+  /// One interpreter step: serves a stop request, or the current wait, or
+  /// executes one statement. Does nothing when no program runs.
+  void StepProgram();
+  /// Executes the statement in the statement buffer.
+  void ExecuteStatement();
+  /// Ends the run.
+  void StopProgram();
+
+  /// Enabled state of Run, Pause, Resume and Stop.
+  const RunButtons& buttons() const { return buttons_; }
+  const RunState& run_state() const { return run_state_; }
+  bool running() const { return run_state_.Running; }
+  bool paused() const { return run_state_.Paused; }
+
+  const ProgramTable& program_table() const { return table_; }
+  const StatementBuffer& statement_buffer() const { return buffer_; }
+  const Variables& variables() const { return variables_; }
+  int16_t program_counter() const { return program_counter_; }
+  const GosubStack& gosub_stack() const { return gosub_; }
+  const LoopTable& loop_table() const { return loops_; }
+  int16_t melody_key() const { return melody_key_; }
+
+  /// Code of the spoken command heard within the last second, else 0.
+  int16_t reco_code() const { return reco_code_; }
+  void set_reco_code(int16_t code) { reco_code_ = code; }
+
+  void set_statement_observer(StatementObserver observer) {
+    statement_observer_ = std::move(observer);
+  }
+
+ private:
+  int16_t EvaluateAt(std::size_t pos);
+  void EndRun();
+  void Jump(int16_t line);
+  void StartWait(WaitKind kind, int16_t ticks);
+  void TimedDrive(WaitKind kind, void (RobotDevice::*drive)());
+  void ExecuteFor();
+  void ExecuteNext();
+  void ExecuteIf();
+  void ExecuteGosub();
+  void ExecuteReturn();
+  void ExecuteTwoArguments(bool motor);
+  void ExecutePlay();
+  void ExecuteSetStatement();
+
+  RobotDevice& device_;
+  MessageSink& messages_;
+  Environment environment_;
+
+  ProgramTable table_;
+  StatementBuffer buffer_;
+  Variables variables_{};
+  int16_t reco_code_ = 0;
+  Evaluator evaluator_;
+
+  RunState run_state_;
+  RunButtons buttons_;
+  int16_t program_counter_ = 0;
+  GosubStack gosub_;
+  LoopTable loops_{};
+  int16_t melody_key_ = 0;
+
+  StatementObserver statement_observer_;
+};
+
+}  // namespace varnock

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace varnock {
+
+/// The message pane as the interpreter sees it.
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  virtual void ClearMessages() = 0;
+  virtual void AddMessage(std::string_view line) = 0;
+};
+
+}  // namespace varnock

@@ -1,0 +1,206 @@
+#include "program_table.h"
+
+#include <optional>
+
+namespace varnock {
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ';'; }
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Field 1 as a 32-bit integer: optional sign, then decimal digits, or hex
+// digits after "$", "x" or "0x" (x in either case). Decimal values must fit
+// the signed range; hex values may use all 32 bits.
+std::optional<int32_t> ParseLineNumber(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  bool hex = false;
+  if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' &&
+             (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= text.size()) return std::nullopt;
+  uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = hex ? HexDigit(text[i])
+                          : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0'
+                                                              : -1);
+    if (digit < 0) return std::nullopt;
+    value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
+    if (value > 0xFFFFFFFFull) return std::nullopt;
+  }
+  int64_t signed_value;
+  if (hex) {
+    signed_value = static_cast<int32_t>(static_cast<uint32_t>(value));
+  } else {
+    signed_value = static_cast<int64_t>(value);
+    if (signed_value > (negative ? 2147483648LL : 2147483647LL)) {
+      return std::nullopt;
+    }
+  }
+  if (negative) signed_value = -signed_value;
+  return static_cast<int32_t>(signed_value);
+}
+
+// The content of a double-quoted text with doubled quotes undoubled; the text
+// itself when it has no leading quote or its content is empty.
+std::string Dequote(std::string_view text) {
+  std::string content;
+  if (!text.empty() && text[0] == '"') {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (text[i] == '"') {
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+          content.push_back('"');
+          ++i;
+        } else {
+          break;
+        }
+      } else {
+        content.push_back(text[i]);
+      }
+    }
+  }
+  if (content.empty()) return std::string(text);
+  return content;
+}
+
+std::string Quote(std::string_view content) {
+  std::string quoted = "\"";
+  for (char c : content) {
+    quoted.push_back(c);
+    if (c == '"') quoted.push_back('"');
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find(from, pos);
+    if (hit == std::string::npos) break;
+    out.append(text, pos, hit - pos);
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text, pos, std::string::npos);
+  text.swap(out);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLineFields(std::string_view line) {
+  // A zero byte ends the line for the field splitter.
+  line = line.substr(0, line.find('\0'));
+  std::vector<std::string> fields;
+  std::size_t pos = 0;
+  const std::size_t n = line.size();
+  while (pos < n) {
+    while (pos < n && IsSeparator(line[pos])) ++pos;
+    const std::size_t head = pos;
+    char open_quote = '\0';
+    while (pos < n) {
+      const char c = line[pos];
+      if (open_quote != '\0') {
+        if (c == open_quote) open_quote = '\0';
+      } else if (IsQuote(c)) {
+        open_quote = c;
+      } else if (IsSeparator(c)) {
+        break;
+      }
+      ++pos;
+    }
+    if (pos > head) fields.emplace_back(line.substr(head, pos - head));
+  }
+  return fields;
+}
+
+ParsedLine ParseProgramLine(std::string_view line) {
+  ParsedLine result;
+  if (line.size() <= 8) {
+    result.code = LineCheck::kTooShort;
+    return result;
+  }
+  const std::vector<std::string> fields = SplitLineFields(line);
+  if (fields.size() < 3) {
+    result.code = LineCheck::kTooFewFields;
+    return result;
+  }
+  result.code = LineCheck::kAccepted;
+  const std::optional<int32_t> number = ParseLineNumber(fields[0]);
+  if (number) {
+    result.number = *number;
+  } else {
+    result.code = LineCheck::kBadNumber;
+  }
+  if (fields[1].compare(0, 3, "REM") != 0) result.code = LineCheck::kNoRem;
+  const std::string content = Dequote(fields[2]);
+  result.quoted = Quote(content);
+  if (fields[2] != result.quoted) result.code = LineCheck::kNotQuoted;
+  if (content.compare(0, 3, "REM") == 0) {
+    result.code = LineCheck::kCommentStatement;
+  }
+  return result;
+}
+
+std::string RewriteStatement(std::string_view statement) {
+  static constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
+      {"<>", "#"},       {"<=", "$"},        {">=", "!"},
+      {"FOR", "FZR"},    {"PORT", "PZRT"},   {"MOTOR", "MOTZR"},
+      {"COLOR", "COLZR"}, {"OR", "|"},       {"FZR", "FOR"},
+      {"PZRT", "PORT"},  {"MOTZR", "MOTOR"}, {"COLZR", "COLOR"},
+      {"NOT", "~"},      {"RANDOM", "RAZDOM"}, {"AND", "}"},
+      {"RAZDOM", "RANDOM"}, {" ", ""},       {"\t", ""},
+  };
+  std::string text(statement);
+  for (const auto& [from, to] : kSteps) ReplaceAll(text, from, to);
+  return text;
+}
+
+ProgramTable LoadProgramTable(const std::vector<std::string>& lines) {
+  ProgramTable table;
+  table.reserve(lines.size());
+  for (const std::string& line : lines) {
+    const ParsedLine parsed = ParseProgramLine(line);
+    ProgramRow row;
+    if (parsed.code == LineCheck::kAccepted) {
+      row.LineNumber = parsed.number;
+      row.SourceText = parsed.quoted;
+      // The quoted text is canonical, so its content is the statement.
+      row.StatementText = RewriteStatement(Dequote(parsed.quoted));
+    }
+    table.push_back(std::move(row));
+  }
+  return table;
+}
+
+int32_t FindLine(const ProgramTable& table, int16_t target,
+                 StatementBuffer& buffer) {
+  for (const ProgramRow& row : table) {
+    if (row.LineNumber >= static_cast<int32_t>(target)) {
+      buffer.Assign(row.StatementText);
+      return row.LineNumber;
+    }
+  }
+  return -1;
+}
+
+}  // namespace varnock

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement_buffer.h"
+
+namespace varnock {
+
+/// Result of checking one program line; 0 accepts it, every other code
+/// rejects it for the reason named.
+enum class LineCheck : int {
+  kAccepted = 0,
+  kTooShort = 1,         ///< 8 characters or fewer
+  kTooFewFields = 2,     ///< fewer than three fields
+  kBadNumber = 3,        ///< field 1 is not an integer
+  kNoRem = 4,            ///< field 2 does not begin with "REM"
+  kNotQuoted = 5,        ///< field 3 is not a canonical double-quoted text
+  kCommentStatement = 6  ///< the statement itself begins with "REM"
+};
+
+/// What ParseProgramLine found in one line. number and quoted are meaningful
+/// only when code is kAccepted.
+struct ParsedLine {
+  LineCheck code = LineCheck::kTooShort;
+  int32_t number = 0;
+  std::string quoted;  ///< field 3 with its quotes, as written
+};
+
+/// Checks one text line against the program line format.
+ParsedLine ParseProgramLine(std::string_view line);
+
+/// Splits a line into fields the way the loader does (separators blank, tab
+/// and ";", quoted stretches kept whole with their quotes).
+std::vector<std::string> SplitLineFields(std::string_view line);
+
+/// Turns a statement into executable form: two-character and word operators
+/// become single characters and blanks are removed.
+std::string RewriteStatement(std::string_view statement);
+
+/// Marks rows of rejected lines.
+inline constexpr std::string_view kErrorText = "*ERROR*";
+
+/// One row of the program table, belonging to one editor line.
+struct ProgramRow {
+  int32_t LineNumber = -1;
+  std::string SourceText{kErrorText};
+  std::string StatementText{kErrorText};
+};
+
+/// The loaded program: one row per text line, in text order.
+using ProgramTable = std::vector<ProgramRow>;
+
+/// Builds the program table from the text lines of the editor.
+ProgramTable LoadProgramTable(const std::vector<std::string>& lines);
+
+/// Returns the line number of the first row numbered target or more, copying
+/// its statement into buffer; -1 (buffer unchanged) when there is none.
+int32_t FindLine(const ProgramTable& table, int16_t target,
+                 StatementBuffer& buffer);
+
+}  // namespace varnock
