@@ -9,7 +9,10 @@ namespace varnock::cli {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"run", RunProgramCommand},
+      {"run", RunProgramCommand},     {"walls", WallsCommand},
+      {"image", ImageCommand},        {"download", DownloadCommand},
+      {"melody", MelodyCommand},      {"clock", ClockCommand},
+      {"listen", ListenCommand},
   };
   return commands;
 }

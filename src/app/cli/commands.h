@@ -20,6 +20,13 @@ const std::vector<Command>& Commands();
 /// subcommand. Bad input is reported on stderr in one line.
 int RunCommand(const std::vector<std::string>& args);
 
+// Each lives in its own file, cli/<name>_command.cc.
 int RunProgramCommand(std::vector<std::string> args);
+int WallsCommand(std::vector<std::string> args);
+int ImageCommand(std::vector<std::string> args);
+int DownloadCommand(std::vector<std::string> args);
+int MelodyCommand(std::vector<std::string> args);
+int ClockCommand(std::vector<std::string> args);
+int ListenCommand(std::vector<std::string> args);
 
 }  // namespace varnock::cli
