@@ -16,6 +16,9 @@ class TracingDevice : public RobotDevice {
   TracingDevice(RobotDevice& inner, Sink sink)
       : inner_(inner), sink_(std::move(sink)) {}
 
+  /// Where the descriptions go; an empty sink describes nothing.
+  void set_sink(Sink sink) { sink_ = std::move(sink); }
+
   void MotorsBrake() override;
   void MotorsForward() override;
   void MotorsBackward() override;

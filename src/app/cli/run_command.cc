@@ -1,18 +1,21 @@
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "interpreter/interpreter.h"
 #include "interpreter/program_text.h"
-#include "interpreter/tracing_device.h"
+#include "interpreter/sound_port.h"
+#include "simulation/floor_picture.h"
+#include "simulation/simulator.h"
 
 namespace varnock::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "varnock-sim run PROGRAM.txt [--max-ticks N] [--trace] [--state]";
+    "varnock-sim run PROGRAM.txt [--max-ticks N] [--trace] [--state] "
+    "[--floor FILE.bmp] [--floor-out FILE.png]";
 
 // Prints each new line of the message pane on stdout as it is added.
 class StdoutMessages : public MessageSink {
@@ -31,6 +34,36 @@ std::string VariablesJson(const Variables& vars) {
   return object.Text();
 }
 
+template <typename T>
+std::string JsonArray(const T& values) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    if (i > 0) text += ",";
+    text += std::to_string(static_cast<long long>(values[i]));
+  }
+  return text + "]";
+}
+
+std::string StateJson(int64_t ticks, const Simulator& sim) {
+  const SensorState& s = sim.Sensors();
+  const Vec3 car = sim.world().BodyPose(CarPart::kCarBody).position;
+  const bool wall[3] = {s.WallLeft, s.WallFront, s.WallRight};
+  JsonObject object;
+  object.Field("ticks", static_cast<long long>(ticks))
+      .Field("running", sim.interpreter().running())
+      .Raw("vars", VariablesJson(sim.interpreter().variables()))
+      .Field("x", car.x)
+      .Field("z", car.z)
+      .Field("heading", s.Heading)
+      .Raw("wall", JsonArray(wall))
+      .Raw("color", JsonArray(s.ColorCode))
+      .Raw("bright", JsonArray(s.GroundBright))
+      .Field("jkx", JkPortValue(s))
+      .Raw("leds", JsonArray(sim.leds()))
+      .Field("pen_down", sim.floor().pen_is_down());
+  return object.Text();
+}
+
 }  // namespace
 
 int RunProgramCommand(std::vector<std::string> args) {
@@ -39,6 +72,9 @@ int RunProgramCommand(std::vector<std::string> args) {
   const bool state = arguments.TakeFlag("--state");
   const int64_t max_ticks =
       arguments.TakeInteger("--max-ticks", 0, 2'000'000'000).value_or(100000);
+  const std::optional<std::string> floor = arguments.TakeOption("--floor");
+  const std::optional<std::string> floor_out =
+      arguments.TakeOption("--floor-out");
   const std::string path = arguments.Positionals(1, kUsage)[0];
 
   const std::vector<std::string> lines =
@@ -48,31 +84,41 @@ int RunProgramCommand(std::vector<std::string> args) {
   const auto trace_line = [&](std::string_view text) {
     if (trace) std::cerr << "tick " << tick << ": " << text << "\n";
   };
-  StubDevice car;
-  TracingDevice device(car, [&](const std::string& op) { trace_line(op); });
   StdoutMessages messages;
-  Interpreter interpreter(device, messages);
-  interpreter.set_statement_observer(
-      [&](int16_t line, std::string_view statement) {
-        trace_line(std::to_string(line) + " " + std::string(statement));
-      });
+  SilentSoundPort sound;
+  Simulator sim(messages, sound);
+  if (floor) {
+    try {
+      sim.LoadFloorPicture(*floor);
+    } catch (const PictureError& e) {
+      throw UsageError(e.what());
+    }
+  }
+  if (trace) {
+    sim.set_device_trace([&](const std::string& op) { trace_line(op); });
+    sim.interpreter().set_statement_observer(
+        [&](int16_t line, std::string_view statement) {
+          trace_line(std::to_string(line) + " " + std::string(statement));
+        });
+  }
 
-  if (!interpreter.Run(lines)) {
+  if (!sim.interpreter().Run(lines)) {
     throw UsageError("no VIDIZAV header: nothing to run");
   }
-  while (interpreter.running() && tick < max_ticks) {
+  while (sim.interpreter().running() && tick < max_ticks) {
     ++tick;
-    interpreter.StepProgram();
+    sim.Tick();
   }
   std::cout.flush();
 
-  if (state) {
-    JsonObject object;
-    object.Field("ticks", static_cast<long long>(tick))
-        .Field("running", interpreter.running())
-        .Raw("vars", VariablesJson(interpreter.variables()));
-    std::cout << object.Text() << "\n";
+  if (floor_out) {
+    try {
+      SaveFloorPicture(sim.floor().texture(), *floor_out);
+    } catch (const PictureError& e) {
+      throw UsageError(e.what());
+    }
   }
+  if (state) std::cout << StateJson(tick, sim) << "\n";
   return 0;
 }
 

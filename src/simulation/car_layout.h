@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+
+#include "simulation/vec3.h"
+
+namespace varnock {
+
+/// The six rigid bodies of the car.
+enum class CarPart { kCarBody, kWheel1, kWheel2, kSenserL, kSenserF, kSenserR };
+
+inline constexpr int kCarPartCount = 6;
+
+/// Shape of a body's collision geometry.
+enum class ShapeKind { kCylinder, kBox };
+
+/// One body of the car as it stands at the start, heading 0 at the origin.
+struct CarPartLayout {
+  const char* name;
+  ShapeKind shape;
+  /// Cylinder: radius and length along the axis; box: X, Y, Z sides.
+  Vec3 size;
+  Vec3 start_position;
+  Vec3 start_direction;
+  Vec3 start_up;
+  /// Friction of its contact surface.
+  double mu;
+};
+
+/// The car's bodies in CarPart order.
+inline constexpr std::array<CarPartLayout, kCarPartCount> kCarLayout = {{
+    {"CarBody", ShapeKind::kCylinder, {1.0, 0.5, 0}, {0, 0.25, 0}, {0, 0, 1},
+     {0, 1, 0}, 0},
+    {"wheel1", ShapeKind::kCylinder, {0.5, 0.1, 0}, {-0.4, 0.5, 0.3},
+     {0, 0, 1}, {1, 0, 0}, 1000},
+    {"wheel2", ShapeKind::kCylinder, {0.5, 0.1, 0}, {0.4, 0.5, 0.3}, {0, 0, 1},
+     {1, 0, 0}, 1000},
+    {"SenserL", ShapeKind::kBox, {0.1, 0.1, 0.5}, {-1.25, 0.45, 0}, {1, 0, 0},
+     {0, 1, 0}, 1000},
+    {"SenserF", ShapeKind::kBox, {0.1, 0.1, 0.5}, {0, 0.45, -1.25}, {0, 0, 1},
+     {0, 1, 0}, 1000},
+    {"SenserR", ShapeKind::kBox, {0.1, 0.1, 0.5}, {1.25, 0.45, 0}, {1, 0, 0},
+     {0, 1, 0}, 1000},
+}};
+
+/// Error reduction of the physics world.
+inline constexpr double kWorldErp = 0.8;
+/// Constraint force mixing of the physics world: how soft every contact and
+/// joint is. 0.05 rather than 0.2: at 0.2 the wheels slip so much that a car
+/// turning on the spot wanders around a circle of 0.2 units.
+inline constexpr double kWorldCfm = 0.05;
+/// Iterations of the quick-step solver.
+inline constexpr int kSolverIterations = 20;
+
+/// Friction between the chassis and the floor: it glides (see
+/// CombinedFriction in physics_world.cc).
+inline constexpr double kChassisFloorMu = 0;
+
+/// Friction of the floor and of the walls.
+inline constexpr double kFloorMu = 1000;
+inline constexpr double kWallMu = 1000;
+
+/// Height of a wall and its thickness, in world units.
+inline constexpr double kWallHeight = 3.0;
+inline constexpr double kWallThickness = 0.1;
+
+/// Half the side of the drawn floor square, in world units.
+inline constexpr double kFloorHalfSize = 20.0;
+
+/// Order in which Reset places the bodies.
+inline constexpr std::array<CarPart, kCarPartCount> kPlacementOrder = {
+    CarPart::kCarBody, CarPart::kWheel1,  CarPart::kWheel2,
+    CarPart::kSenserF, CarPart::kSenserL, CarPart::kSenserR};
+
+}  // namespace varnock

@@ -1,0 +1,92 @@
+#include "simulation/floor_pen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnock {
+namespace {
+
+constexpr int kRefreshEveryTicks = 39;
+
+int ToPixel(double world) {
+  const float scaled = static_cast<float>(world * 256.0 / 20.0 + 256.0);
+  if (!std::isfinite(scaled)) return 0;
+  // nearbyint rounds halves to even in the default rounding mode.
+  const float rounded = std::nearbyint(std::clamp(scaled, -1.0f, 512.0f));
+  return std::clamp(static_cast<int>(rounded), 0, kFloorPixels - 1);
+}
+
+const Rgb& PaletteEntry(int index) {
+  return PenPalette()[static_cast<std::size_t>(std::clamp(index, 0, 47))];
+}
+
+}  // namespace
+
+FloorPixel WorldToFloorPixel(double x, double z) {
+  return {ToPixel(x), ToPixel(z)};
+}
+
+FloorPen::FloorPen() = default;
+
+void FloorPen::PenDown(FloorPixel car) {
+  pen_is_down_ = true;
+  pen_position_ = car;
+  pending_strokes_ = 0;
+  refresh_ticks_ = 0;
+}
+
+void FloorPen::PenUp() {
+  pen_is_down_ = false;
+  RefreshFloorTexture();
+}
+
+void FloorPen::ResetForRun() {
+  pen_is_down_ = false;
+  pen_width_ = 1;
+}
+
+void FloorPen::SetPenColor(int index) { pen_color_ = PaletteEntry(index); }
+
+void FloorPen::FillFloor(int index) {
+  fill_color_ = PaletteEntry(index);
+  canvas_.Fill(fill_color_);
+  CopyToTexture();
+}
+
+void FloorPen::SetPenWidth(int width) {
+  if (width >= 0) pen_width_ = width;
+}
+
+void FloorPen::Update(FloorPixel car) {
+  if (!pen_is_down_) return;
+  if (car != pen_position_) {
+    canvas_.DrawLine(pen_position_.x, pen_position_.y, car.x, car.y,
+                     pen_width_, pen_color_);
+    if (pen_width_ == 1) canvas_.SetPixel(car.x, car.y, pen_color_);
+    pen_position_ = car;
+    ++pending_strokes_;
+  }
+  if (refresh_ticks_ > kRefreshEveryTicks - 1) {
+    refresh_ticks_ = 0;
+    RefreshFloorTexture();
+  }
+  ++refresh_ticks_;
+}
+
+void FloorPen::RefreshFloorTexture() {
+  if (pending_strokes_ <= 0) return;
+  CopyToTexture();
+}
+
+void FloorPen::ReplaceCanvas(const FloorCanvas& picture) {
+  canvas_ = picture;
+  CopyToTexture();
+}
+
+void FloorPen::CopyToTexture() {
+  texture_ = canvas_;
+  pending_strokes_ = 0;
+  ++texture_version_;
+}
+
+}  // namespace varnock

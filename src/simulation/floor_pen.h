@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+
+#include "simulation/floor_canvas.h"
+
+namespace varnock {
+
+/// A canvas pixel.
+struct FloorPixel {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(FloorPixel, FloorPixel) = default;
+};
+
+/// The canvas pixel under world (x, z), rounded half to even and clamped to
+/// the canvas.
+FloorPixel WorldToFloorPixel(double x, double z);
+
+/// The floor picture, the pen that draws on it like a turtle, and the floor
+/// texture: the copy of the canvas that the view and the ground sensors see,
+/// made at the last refresh.
+class FloorPen {
+ public:
+  FloorPen();
+
+  // The statements.
+  /// PD: the pen goes down at the car's pixel without drawing.
+  void PenDown(FloorPixel car);
+  /// PU: the pen goes up and the texture shows what it drew.
+  void PenUp();
+  /// Run: the pen goes up (without a refresh) and its width becomes 1.
+  void ResetForRun();
+  /// SETPC with a palette index, clamped to 0..47.
+  void SetPenColor(int index);
+  /// SETBG: fills the canvas with a palette colour and refreshes at once.
+  void FillFloor(int index);
+  /// SETW: a negative width is ignored.
+  void SetPenWidth(int width);
+
+  /// The pen's part of a tick: draws to the car's pixel when it moved, and
+  /// refreshes the texture every 39 ticks.
+  void Update(FloorPixel car);
+
+  /// Copies the canvas to the texture if anything was drawn since the last
+  /// refresh.
+  void RefreshFloorTexture();
+  /// Replaces the canvas by a picture already scaled to 512 x 512 and
+  /// refreshes the texture at once.
+  void ReplaceCanvas(const FloorCanvas& picture);
+
+  bool pen_is_down() const { return pen_is_down_; }
+  FloorPixel pen_position() const { return pen_position_; }
+  int pending_strokes() const { return pending_strokes_; }
+  int refresh_ticks() const { return refresh_ticks_; }
+  Rgb pen_color() const { return pen_color_; }
+  int pen_width() const { return pen_width_; }
+
+  const FloorCanvas& canvas() const { return canvas_; }
+  /// What the floor shows.
+  const FloorCanvas& texture() const { return texture_; }
+  /// Grows by one with every change of the texture.
+  uint64_t texture_version() const { return texture_version_; }
+
+ private:
+  void CopyToTexture();
+
+  FloorCanvas canvas_;
+  FloorCanvas texture_;
+  uint64_t texture_version_ = 0;
+  bool pen_is_down_ = false;
+  FloorPixel pen_position_{256, 256};
+  int pending_strokes_ = 0;
+  int refresh_ticks_ = 0;
+  Rgb pen_color_{0, 0, 0};
+  int pen_width_ = 1;
+  Rgb fill_color_{255, 255, 255};
+};
+
+}  // namespace varnock

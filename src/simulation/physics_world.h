@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "simulation/car_layout.h"
+#include "simulation/vec3.h"
+
+// ODE's handles, kept out of this header.
+struct dxWorld;
+struct dxSpace;
+struct dxJointGroup;
+struct dxBody;
+struct dxGeom;
+struct dxJoint;
+
+namespace varnock {
+
+/// What a collision shape belongs to.
+enum class ObjectKind { kCarPart, kFloor, kWall };
+
+/// A registered physics object: its kind, which car part or wall it is, and
+/// the friction of its contact surface.
+struct PhysicsObject {
+  ObjectKind kind = ObjectKind::kFloor;
+  CarPart part = CarPart::kCarBody;  ///< for kCarPart
+  int wall_index = -1;               ///< for kWall
+  double mu = 0;
+};
+
+/// One wall of the arena: centre (x, y) on the floor, length and turn
+/// (degrees, counter-clockwise seen from above). The file's Y is the world's
+/// Z.
+struct ArenaWall {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double angle = 0;
+};
+
+/// The two wheel motors' settings.
+struct MotorSetting {
+  float velocity = 0;   ///< target hinge rate, radians per second
+  float max_force = 0;  ///< largest torque the motor may apply
+};
+
+/// The arena's physics: one ODE world with the floor, the car's six bodies
+/// joined by five joints, and the walls. It knows nothing of views.
+class PhysicsWorld {
+ public:
+  /// Called for every contact point during StepWorld with the two objects;
+  /// setting handle to false drops the point.
+  using ContactEvent = std::function<void(const PhysicsObject& first,
+                                          const PhysicsObject& second,
+                                          bool& handle)>;
+
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void set_contact_event(ContactEvent event) {
+    contact_event_ = std::move(event);
+  }
+
+  /// Advances the world by dt seconds (the system always passes 0.01).
+  void StepWorld(double dt);
+
+  /// Puts every body back to its start pose at rest; settles in two rounds
+  /// of 50 steps. Motor settings are kept.
+  void Reset() { PlaceCar(0, 0); }
+  /// Places the car with its centre at world (x, z), heading 0, in the same
+  /// two rounds as Reset.
+  void PlaceCar(double x, double z);
+  /// Sets one body to its start pose shifted by (x, 0, z), at rest.
+  void ResetBodyPose(CarPart part, double x = 0, double z = 0);
+
+  /// Sets a wheel motor (0 left, 1 right), force first; a value goes to ODE
+  /// only when it differs from the last one set.
+  void SetMotor(int wheel, float velocity, float max_force);
+  MotorSetting motor(int wheel) const { return motors_[static_cast<std::size_t>(wheel)]; }
+  /// How many motor parameters were handed to ODE so far.
+  long motor_parameter_writes() const { return motor_parameter_writes_; }
+
+  /// Pose and velocities of a car body after the last step.
+  Pose BodyPose(CarPart part) const;
+  Vec3 LinearVelocity(CarPart part) const;
+  Vec3 AngularVelocity(CarPart part) const;
+  /// Whether every body's position, rotation and velocities are finite.
+  bool IsFinite() const;
+
+  /// Removes every wall.
+  void ClearWalls();
+  /// Adds one wall as a static box; a wall of no length or with a number
+  /// that is not finite is kept in the list but has no box.
+  void AddArenaWall(const ArenaWall& wall);
+  const std::vector<ArenaWall>& walls() const { return walls_; }
+
+ private:
+  struct Part {
+    dxBody* body = nullptr;
+    dxGeom* geom = nullptr;
+    PhysicsObject object;
+  };
+
+  void CreateCar();
+  static void NearCallback(void* data, dxGeom* a, dxGeom* b);
+  void Collide(dxGeom* a, dxGeom* b);
+  Part& part(CarPart p) { return parts_[static_cast<std::size_t>(p)]; }
+  const Part& part(CarPart p) const {
+    return parts_[static_cast<std::size_t>(p)];
+  }
+
+  dxWorld* world_ = nullptr;
+  dxSpace* space_ = nullptr;
+  dxJointGroup* contacts_ = nullptr;
+  dxGeom* floor_ = nullptr;
+  PhysicsObject floor_object_;
+  std::array<Part, kCarPartCount> parts_;
+  std::array<dxJoint*, 2> hinges_{};
+  std::array<MotorSetting, 2> motors_{};
+  long motor_parameter_writes_ = 0;
+  std::vector<ArenaWall> walls_;
+  std::vector<dxGeom*> wall_geoms_;
+  // Stable addresses for the geoms' user data.
+  std::vector<std::unique_ptr<PhysicsObject>> wall_objects_;
+  ContactEvent contact_event_;
+};
+
+}  // namespace varnock

@@ -1,0 +1,152 @@
+#include "simulation/simulator.h"
+
+#include <algorithm>
+
+#include "simulation/floor_picture.h"
+#include "simulation/ground_sensors.h"
+
+namespace varnock {
+namespace {
+
+constexpr float kDriveSpeed = 5;    // radians per second
+// 10 rather than 5: with 5 the motors cannot hold their speed against the
+// chassis swinging round in a turn on the spot, and the car turns about a
+// point well off its axle.
+constexpr float kDriveForce = 10;
+constexpr float kBrakeForce = 100;
+
+bool IsBar(const PhysicsObject& o, CarPart bar) {
+  return o.kind == ObjectKind::kCarPart && o.part == bar;
+}
+
+}  // namespace
+
+WorldXZ XYToWorld(int16_t x, int16_t y) {
+  return {x * 20.0 / 256.0, -y * 20.0 / 256.0};
+}
+
+Simulator::Simulator(MessageSink& messages, SoundPort& sound,
+                     Environment environment)
+    : messages_(messages),
+      sound_(sound),
+      tracing_(*this, nullptr),
+      interpreter_(tracing_, messages, std::move(environment)) {
+  world_.set_contact_event(
+      [this](const PhysicsObject& a, const PhysicsObject& b, bool& handle) {
+        OnContact(a, b, handle);
+      });
+}
+
+void Simulator::Tick() {
+  if (minimized_ || interpreter_.paused()) return;
+  ++ticks_;
+  sound_.Tick();
+  interpreter_.StepProgram();
+  sensors_.WallLeft = sensors_.WallFront = sensors_.WallRight = false;
+  world_.StepWorld(kTickSeconds);
+  if (!world_.IsFinite()) {
+    // Never carry a broken physics state on: put the car back instead.
+    world_.Reset();
+    messages_.AddMessage("The car's physics went wrong; it was put back.");
+  }
+  UpdateSensors();
+  pen_.Update(CarFloorPixel());
+}
+
+void Simulator::OnContact(const PhysicsObject& a, const PhysicsObject& b,
+                          bool& handle) {
+  bool* flag = nullptr;
+  if (IsBar(a, CarPart::kSenserF) || IsBar(b, CarPart::kSenserF)) {
+    flag = &sensors_.WallFront;
+  } else if (IsBar(a, CarPart::kSenserL) || IsBar(b, CarPart::kSenserL)) {
+    flag = &sensors_.WallLeft;
+  } else if (IsBar(a, CarPart::kSenserR) || IsBar(b, CarPart::kSenserR)) {
+    flag = &sensors_.WallRight;
+  } else {
+    return;
+  }
+  // The bars only feel: they pass through what they touch.
+  handle = false;
+  *flag = true;
+}
+
+void Simulator::UpdateSensors() {
+  const Pose car = world_.BodyPose(CarPart::kCarBody);
+  const std::array<Rgb, 3> colors = SampleGround(pen_.texture(), car);
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    sensors_.GroundColor[i] = ToColorRef(colors[i]);
+    sensors_.ColorCode[i] = ColorClass(colors[i]);
+    sensors_.GroundBright[i] = (Luma(colors[i]) & 0x80) != 0;
+  }
+  sensors_.Heading = CompassHeading(car);
+}
+
+FloorPixel Simulator::CarFloorPixel() const {
+  const Vec3 p = world_.BodyPose(CarPart::kCarBody).position;
+  return WorldToFloorPixel(p.x, p.z);
+}
+
+void Simulator::ResetCar() { world_.Reset(); }
+
+void Simulator::LoadFloorPicture(const std::string& path) {
+  pen_.ReplaceCanvas(varnock::LoadFloorPicture(path));
+}
+
+void Simulator::SetBothMotors(float left, float right, float max_force) {
+  world_.SetMotor(0, left, max_force);
+  world_.SetMotor(1, right, max_force);
+}
+
+void Simulator::MotorsBrake() { SetBothMotors(0, 0, kBrakeForce); }
+
+void Simulator::MotorsForward() {
+  SetBothMotors(kDriveSpeed, kDriveSpeed, kDriveForce);
+}
+
+void Simulator::MotorsBackward() {
+  SetBothMotors(-kDriveSpeed, -kDriveSpeed, kDriveForce);
+}
+
+void Simulator::MotorsTurnLeft() {
+  SetBothMotors(-kDriveSpeed, kDriveSpeed, kDriveForce);
+}
+
+void Simulator::MotorsTurnRight() {
+  SetBothMotors(kDriveSpeed, -kDriveSpeed, kDriveForce);
+}
+
+void Simulator::MotorsSet(int16_t left, int16_t right) {
+  const auto speed = [](int16_t v) {
+    const int limited = std::clamp<int>(v, -255, 255);
+    return static_cast<float>(limited / 255.0 * kDriveSpeed);
+  };
+  SetBothMotors(speed(left), speed(right), kDriveForce);
+}
+
+void Simulator::SetCarXY(int16_t x, int16_t y) {
+  const WorldXZ at = XYToWorld(x, y);
+  world_.PlaceCar(at.x, at.z);
+}
+
+void Simulator::SetLeds(int16_t bits) {
+  for (std::size_t i = 0; i < leds_.size(); ++i) {
+    leds_[i] = (bits & (1 << i)) == 0;
+  }
+}
+
+void Simulator::PenDown() { pen_.PenDown(CarFloorPixel()); }
+void Simulator::PenUp() { pen_.PenUp(); }
+void Simulator::PenResetForRun() { pen_.ResetForRun(); }
+void Simulator::SetPenColor(int16_t index) { pen_.SetPenColor(index); }
+void Simulator::FillFloor(int16_t index) { pen_.FillFloor(index); }
+void Simulator::SetPenWidth(int16_t width) { pen_.SetPenWidth(width); }
+
+void Simulator::PlayVoiceClip(int16_t number) { sound_.PlayVoiceClip(number); }
+void Simulator::PlayDigits(std::string_view digits, int pairs, int16_t key) {
+  sound_.PlayDigits(digits, pairs, key);
+}
+bool Simulator::IsMelodyPlaying() { return sound_.IsMelodyPlaying(); }
+void Simulator::StartClock() { sound_.StartClock(); }
+bool Simulator::IsClockRunning() { return sound_.IsClockRunning(); }
+
+}  // namespace varnock

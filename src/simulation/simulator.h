@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "interpreter/environment.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/message_sink.h"
+#include "interpreter/robot_device.h"
+#include "interpreter/sound_port.h"
+#include "interpreter/tracing_device.h"
+#include "simulation/floor_pen.h"
+#include "simulation/physics_world.h"
+
+namespace varnock {
+
+/// Length of one tick in simulated seconds.
+inline constexpr double kTickSeconds = 0.01;
+
+/// The simulated car in its arena with the program that drives it. Owns the
+/// order of a tick; the window's frame clock and the headless runner both
+/// call Tick, so both behave the same. It knows nothing of views: a view
+/// reads the world, the floor texture and the sensor record after a tick.
+class Simulator : public RobotDevice {
+ public:
+  Simulator(MessageSink& messages, SoundPort& sound,
+            Environment environment = SystemEnvironment());
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  /// One frame tick: nothing while minimised or paused; otherwise one
+  /// interpreter step, the wall flags cleared, 0.01 s of physics, the sensor
+  /// update and the pen update.
+  void Tick();
+
+  /// Whether the application is minimised; ticks do nothing meanwhile.
+  void set_minimized(bool minimized) { minimized_ = minimized; }
+  bool minimized() const { return minimized_; }
+
+  /// The Reset button: the car back to its start pose.
+  void ResetCar();
+  /// Loads a picture file onto the floor; throws PictureError and leaves the
+  /// floor as it was when the file is not a readable picture.
+  void LoadFloorPicture(const std::string& path);
+
+  /// Sends a one-line description of every operation a statement makes on
+  /// the car to sink; an empty sink stops it.
+  void set_device_trace(TracingDevice::Sink sink) {
+    tracing_.set_sink(std::move(sink));
+  }
+
+  Interpreter& interpreter() { return interpreter_; }
+  const Interpreter& interpreter() const { return interpreter_; }
+  PhysicsWorld& world() { return world_; }
+  const PhysicsWorld& world() const { return world_; }
+  const FloorPen& floor() const { return pen_; }
+  /// LED0, LED1, LED2: whether each is lit.
+  const std::array<bool, 3>& leds() const { return leds_; }
+  /// The canvas pixel under the centre of the car.
+  FloorPixel CarFloorPixel() const;
+  /// Ticks that were not suspended since the simulator was made.
+  int64_t ticks() const { return ticks_; }
+
+  // RobotDevice: what a running program does to the car.
+  void MotorsBrake() override;
+  void MotorsForward() override;
+  void MotorsBackward() override;
+  void MotorsTurnLeft() override;
+  void MotorsTurnRight() override;
+  void MotorsSet(int16_t left, int16_t right) override;
+  void SetCarXY(int16_t x, int16_t y) override;
+  void SetLeds(int16_t bits) override;
+  void PenDown() override;
+  void PenUp() override;
+  void PenResetForRun() override;
+  void SetPenColor(int16_t index) override;
+  void FillFloor(int16_t index) override;
+  void SetPenWidth(int16_t width) override;
+  void PlayVoiceClip(int16_t number) override;
+  void PlayDigits(std::string_view digits, int pairs, int16_t key) override;
+  bool IsMelodyPlaying() override;
+  void StartClock() override;
+  bool IsClockRunning() override;
+  const SensorState& Sensors() const override { return sensors_; }
+
+ private:
+  void SetBothMotors(float left, float right, float max_force);
+  void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
+  void UpdateSensors();
+
+  MessageSink& messages_;
+  SoundPort& sound_;
+  PhysicsWorld world_;
+  FloorPen pen_;
+  SensorState sensors_;
+  std::array<bool, 3> leds_{};
+  bool minimized_ = false;
+  int64_t ticks_ = 0;
+  TracingDevice tracing_;
+  Interpreter interpreter_;
+};
+
+/// World X and Z of a SETXY floor position: 12.8 floor pixels a unit, the
+/// origin at the centre, y up the screen.
+struct WorldXZ {
+  double x = 0;
+  double z = 0;
+};
+WorldXZ XYToWorld(int16_t x, int16_t y);
+
+}  // namespace varnock
