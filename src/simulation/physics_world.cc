@@ -3,7 +3,10 @@
 #include <ode/ode.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace varnock {
 namespace {
@@ -12,9 +15,24 @@ constexpr int kMaxContactsPerPair = 8;
 constexpr int kSettlingSteps = 50;
 constexpr double kStepSeconds = 0.01;
 
+[[noreturn]] void ThrowOdeError(int number, const char* message,
+                                va_list args) {
+  char text[512];
+  std::vsnprintf(text, sizeof text, message, args);
+  throw PhysicsError("ODE error " + std::to_string(number) + ": " + text);
+}
+
+void IgnoreOdeMessage(int, const char*, va_list) {}
+
 void InitOde() {
   static std::once_flag once;
-  std::call_once(once, [] { dInitODE2(0); });
+  std::call_once(once, [] {
+    dInitODE2(0);
+    // ODE would abort the program; an exception lets the simulator recover.
+    dSetErrorHandler(&ThrowOdeError);
+    dSetDebugHandler(&ThrowOdeError);
+    dSetMessageHandler(&IgnoreOdeMessage);
+  });
   dAllocateODEDataForThread(dAllocateMaskAll);
 }
 
@@ -162,9 +180,14 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
 }
 
 void PhysicsWorld::StepWorld(double dt) {
+  // The solver shuffles its constraints with ODE's one random generator;
+  // each world keeps its own seed so that it plays out the same whatever
+  // other worlds do.
+  dRandSetSeed(random_seed_);
   dSpaceCollide(space_, this, &PhysicsWorld::NearCallback);
   dWorldQuickStep(world_, dt);
   dJointGroupEmpty(contacts_);
+  random_seed_ = dRandGetSeed();
 }
 
 void PhysicsWorld::ResetBodyPose(CarPart which, double x, double z) {
@@ -222,14 +245,24 @@ Vec3 PhysicsWorld::AngularVelocity(CarPart which) const {
   return ToVec3(dBodyGetAngularVel(part(which).body));
 }
 
-bool PhysicsWorld::IsFinite() const {
+void PhysicsWorld::SetBodyVelocity(CarPart which, Vec3 linear, Vec3 angular) {
+  dBodyID body = part(which).body;
+  dBodySetLinearVel(body, linear.x, linear.y, linear.z);
+  dBodySetAngularVel(body, angular.x, angular.y, angular.z);
+}
+
+bool PhysicsWorld::IsSane() const {
+  const auto within = [](Vec3 v, double bound) {
+    return varnock::IsFinite(v) && std::abs(v.x) < bound &&
+           std::abs(v.y) < bound && std::abs(v.z) < bound;
+  };
   for (int i = 0; i < kCarPartCount; ++i) {
     const auto which = static_cast<CarPart>(i);
     const Pose pose = BodyPose(which);
-    if (!varnock::IsFinite(pose.position) || !varnock::IsFinite(pose.axis_x) ||
-        !varnock::IsFinite(pose.up) || !varnock::IsFinite(pose.direction) ||
-        !varnock::IsFinite(LinearVelocity(which)) ||
-        !varnock::IsFinite(AngularVelocity(which))) {
+    if (!within(pose.position, 1e6) || !within(pose.axis_x, 2) ||
+        !within(pose.up, 2) || !within(pose.direction, 2) ||
+        !within(LinearVelocity(which), 1e4) ||
+        !within(AngularVelocity(which), 1e4)) {
       return false;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,13 @@ struct MotorSetting {
   float max_force = 0;  ///< largest torque the motor may apply
 };
 
+/// An internal error that ODE reported while stepping; the world that raised
+/// it must not be stepped again.
+class PhysicsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The arena's physics: one ODE world with the floor, the car's six bodies
 /// joined by five joints, and the walls. It knows nothing of views.
 class PhysicsWorld {
@@ -66,6 +74,7 @@ class PhysicsWorld {
   }
 
   /// Advances the world by dt seconds (the system always passes 0.01).
+  /// Throws PhysicsError when ODE fails inside the step.
   void StepWorld(double dt);
 
   /// Puts every body back to its start pose at rest; settles in two rounds
@@ -88,8 +97,12 @@ class PhysicsWorld {
   Pose BodyPose(CarPart part) const;
   Vec3 LinearVelocity(CarPart part) const;
   Vec3 AngularVelocity(CarPart part) const;
-  /// Whether every body's position, rotation and velocities are finite.
-  bool IsFinite() const;
+  /// Sets a body's velocities (a push from outside the simulation).
+  void SetBodyVelocity(CarPart part, Vec3 linear, Vec3 angular);
+  /// Whether every body's position, rotation and velocities are finite and
+  /// within bounds no car can reach (speeds of 10^4 units a second, places
+  /// 10^6 units away).
+  bool IsSane() const;
 
   /// Removes every wall.
   void ClearWalls();
@@ -122,6 +135,7 @@ class PhysicsWorld {
   std::array<dxJoint*, 2> hinges_{};
   std::array<MotorSetting, 2> motors_{};
   long motor_parameter_writes_ = 0;
+  unsigned long random_seed_ = 0;
   std::vector<ArenaWall> walls_;
   std::vector<dxGeom*> wall_geoms_;
   // Stable addresses for the geoms' user data.

@@ -15,6 +15,9 @@ constexpr float kDriveSpeed = 5;    // radians per second
 constexpr float kDriveForce = 10;
 constexpr float kBrakeForce = 100;
 
+constexpr const char* kPhysicsRecoveredMessage =
+    "The car's physics went wrong; the car was put back at the start.";
+
 bool IsBar(const PhysicsObject& o, CarPart bar) {
   return o.kind == ObjectKind::kCarPart && o.part == bar;
 }
@@ -29,12 +32,46 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
                      Environment environment)
     : messages_(messages),
       sound_(sound),
+      world_(std::make_unique<PhysicsWorld>()),
       tracing_(*this, nullptr),
       interpreter_(tracing_, messages, std::move(environment)) {
-  world_.set_contact_event(
+  world_->set_contact_event(
       [this](const PhysicsObject& a, const PhysicsObject& b, bool& handle) {
         OnContact(a, b, handle);
       });
+}
+
+template <typename Operation>
+void Simulator::Guarded(Operation operation) {
+  try {
+    if (world_->IsSane()) {
+      operation();
+      if (world_->IsSane()) return;
+    }
+    world_->Reset();
+    if (world_->IsSane()) {
+      messages_.AddMessage(kPhysicsRecoveredMessage);
+      return;
+    }
+  } catch (const PhysicsError&) {
+    // Fall through: a world that failed inside ODE is not touched again.
+  }
+  RebuildWorld();
+  messages_.AddMessage(kPhysicsRecoveredMessage);
+}
+
+void Simulator::RebuildWorld() {
+  auto fresh = std::make_unique<PhysicsWorld>();
+  for (const ArenaWall& wall : world_->walls()) fresh->AddArenaWall(wall);
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    const MotorSetting m = world_->motor(wheel);
+    fresh->SetMotor(wheel, m.velocity, m.max_force);
+  }
+  fresh->set_contact_event(
+      [this](const PhysicsObject& a, const PhysicsObject& b, bool& handle) {
+        OnContact(a, b, handle);
+      });
+  world_ = std::move(fresh);
 }
 
 void Simulator::Tick() {
@@ -43,12 +80,7 @@ void Simulator::Tick() {
   sound_.Tick();
   interpreter_.StepProgram();
   sensors_.WallLeft = sensors_.WallFront = sensors_.WallRight = false;
-  world_.StepWorld(kTickSeconds);
-  if (!world_.IsFinite()) {
-    // Never carry a broken physics state on: put the car back instead.
-    world_.Reset();
-    messages_.AddMessage("The car's physics went wrong; it was put back.");
-  }
+  Guarded([this] { world_->StepWorld(kTickSeconds); });
   UpdateSensors();
   pen_.Update(CarFloorPixel());
 }
@@ -71,7 +103,7 @@ void Simulator::OnContact(const PhysicsObject& a, const PhysicsObject& b,
 }
 
 void Simulator::UpdateSensors() {
-  const Pose car = world_.BodyPose(CarPart::kCarBody);
+  const Pose car = world_->BodyPose(CarPart::kCarBody);
   const std::array<Rgb, 3> colors = SampleGround(pen_.texture(), car);
   for (std::size_t i = 0; i < colors.size(); ++i) {
     sensors_.GroundColor[i] = ToColorRef(colors[i]);
@@ -82,19 +114,21 @@ void Simulator::UpdateSensors() {
 }
 
 FloorPixel Simulator::CarFloorPixel() const {
-  const Vec3 p = world_.BodyPose(CarPart::kCarBody).position;
+  const Vec3 p = world_->BodyPose(CarPart::kCarBody).position;
   return WorldToFloorPixel(p.x, p.z);
 }
 
-void Simulator::ResetCar() { world_.Reset(); }
+void Simulator::ResetCar() {
+  Guarded([this] { world_->Reset(); });
+}
 
 void Simulator::LoadFloorPicture(const std::string& path) {
   pen_.ReplaceCanvas(varnock::LoadFloorPicture(path));
 }
 
 void Simulator::SetBothMotors(float left, float right, float max_force) {
-  world_.SetMotor(0, left, max_force);
-  world_.SetMotor(1, right, max_force);
+  world_->SetMotor(0, left, max_force);
+  world_->SetMotor(1, right, max_force);
 }
 
 void Simulator::MotorsBrake() { SetBothMotors(0, 0, kBrakeForce); }
@@ -125,7 +159,7 @@ void Simulator::MotorsSet(int16_t left, int16_t right) {
 
 void Simulator::SetCarXY(int16_t x, int16_t y) {
   const WorldXZ at = XYToWorld(x, y);
-  world_.PlaceCar(at.x, at.z);
+  Guarded([this, at] { world_->PlaceCar(at.x, at.z); });
 }
 
 void Simulator::SetLeds(int16_t bits) {

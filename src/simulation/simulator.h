@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "interpreter/environment.h"
@@ -52,8 +53,8 @@ class Simulator : public RobotDevice {
 
   Interpreter& interpreter() { return interpreter_; }
   const Interpreter& interpreter() const { return interpreter_; }
-  PhysicsWorld& world() { return world_; }
-  const PhysicsWorld& world() const { return world_; }
+  PhysicsWorld& world() { return *world_; }
+  const PhysicsWorld& world() const { return *world_; }
   const FloorPen& floor() const { return pen_; }
   /// LED0, LED1, LED2: whether each is lit.
   const std::array<bool, 3>& leds() const { return leds_; }
@@ -86,12 +87,18 @@ class Simulator : public RobotDevice {
 
  private:
   void SetBothMotors(float left, float right, float max_force);
+  /// Runs an operation that steps the world; if the world breaks (a state
+  /// that is not finite, or an error inside ODE), the car is put back at the
+  /// start and the message pane says so.
+  template <typename Operation>
+  void Guarded(Operation operation);
+  void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
   void UpdateSensors();
 
   MessageSink& messages_;
   SoundPort& sound_;
-  PhysicsWorld world_;
+  std::unique_ptr<PhysicsWorld> world_;
   FloorPen pen_;
   SensorState sensors_;
   std::array<bool, 3> leds_{};

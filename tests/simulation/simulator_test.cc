@@ -1,0 +1,150 @@
+#include "simulation/simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "interpreter/sound_port.h"
+
+namespace varnock {
+namespace {
+
+class Messages : public MessageSink {
+ public:
+  void ClearMessages() override { lines.clear(); }
+  void AddMessage(std::string_view line) override {
+    lines.emplace_back(line);
+  }
+  std::vector<std::string> lines;
+};
+
+class SimulatorTest : public testing::Test {
+ protected:
+  bool Run(const std::vector<std::string>& statements) {
+    std::vector<std::string> lines = {R"(0 REM "VIDIZAV")"};
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+      lines.push_back(std::to_string(i + 1) + " REM \"" + statements[i] +
+                      "\"");
+    }
+    return sim_.interpreter().Run(lines);
+  }
+  int16_t Var(char letter) const {
+    return sim_.interpreter().variables()[letter - 'A'];
+  }
+  void RunToEnd() {
+    for (int i = 0; i < 100000 && sim_.interpreter().running(); ++i) {
+      sim_.Tick();
+    }
+    ASSERT_FALSE(sim_.interpreter().running());
+  }
+
+  Messages messages_;
+  SilentSoundPort sound_;
+  Simulator sim_{messages_, sound_};
+};
+
+TEST_F(SimulatorTest, StatementsReadTheSensorsOfThePreviousTick) {
+  sim_.Tick();  // the floor is white
+  ASSERT_TRUE(Run({"A = COLOR4", "SETBG 12", "B = COLOR4", "C = JKX"}));
+  RunToEnd();
+  EXPECT_EQ(Var('A'), 1);
+  EXPECT_EQ(Var('B'), 10);
+  EXPECT_EQ(Var('C'), 7 + 8 + 16 + 32);  // red is dark
+}
+
+TEST_F(SimulatorTest, PausedOrMinimisedTicksChangeNothing) {
+  ASSERT_TRUE(Run({"PD", "FD 100"}));
+  for (int i = 0; i < 20; ++i) sim_.Tick();
+  for (const bool pause : {true, false}) {
+    if (pause) {
+      sim_.interpreter().Pause();
+    } else {
+      sim_.interpreter().Resume();
+      sim_.set_minimized(true);
+    }
+    const Vec3 before = sim_.world().BodyPose(CarPart::kCarBody).position;
+    const int counter = sim_.interpreter().run_state().WaitCounter;
+    const int64_t ticks = sim_.ticks();
+    const auto canvas = sim_.floor().canvas().bytes();
+    for (int i = 0; i < 50; ++i) sim_.Tick();
+    EXPECT_EQ(sim_.world().BodyPose(CarPart::kCarBody).position, before);
+    EXPECT_EQ(sim_.interpreter().run_state().WaitCounter, counter);
+    EXPECT_EQ(sim_.ticks(), ticks);
+    EXPECT_EQ(sim_.floor().canvas().bytes(), canvas);
+  }
+  sim_.set_minimized(false);
+  sim_.Tick();
+  // FD started in tick 2 and counted down in ticks 3 to 21.
+  EXPECT_EQ(sim_.interpreter().run_state().WaitCounter, 100 - 19);
+}
+
+TEST_F(SimulatorTest, PenDownAndForwardDrawsAVerticalLineUpwards) {
+  ASSERT_TRUE(Run({"PD", "FD 100", "PRINT 1"}));
+  const Rgb black{0, 0, 0};
+  for (int i = 0; i < 39; ++i) sim_.Tick();
+  EXPECT_EQ(sim_.floor().canvas().Pixel(256, 250), black);
+  EXPECT_EQ(sim_.floor().texture().Pixel(256, 250), (Rgb{255, 255, 255}));
+  sim_.Tick();  // 39 ticks after PD
+  EXPECT_EQ(sim_.floor().texture().Pixel(256, 250), black);
+  RunToEnd();
+  // About 2.5 units, 32 pixels, upwards from the centre; all shown after the
+  // run has stopped.
+  const FloorCanvas& t = sim_.floor().texture();
+  EXPECT_EQ(t.Pixel(256, 256), black);
+  EXPECT_EQ(t.Pixel(256, 230), black);
+  EXPECT_EQ(t.Pixel(256, 262), (Rgb{255, 255, 255}));
+  EXPECT_EQ(t.Pixel(258, 240), (Rgb{255, 255, 255}));
+  EXPECT_FALSE(sim_.floor().pen_is_down());
+}
+
+TEST_F(SimulatorTest, SetXyWithThePenDownDrawsOneSegmentInTheSameTick) {
+  ASSERT_TRUE(Run({"PD", "SETXY 100, 0", "END"}));
+  sim_.Tick();
+  sim_.Tick();
+  const FloorCanvas& c = sim_.floor().canvas();
+  EXPECT_EQ(c.Pixel(300, 256), (Rgb{0, 0, 0}));
+  EXPECT_EQ(sim_.floor().pen_position(), sim_.CarFloorPixel());
+}
+
+TEST_F(SimulatorTest, LedStatementsLightTheLedsActiveLow) {
+  struct {
+    const char* statement;
+    std::array<bool, 3> lit;
+  } cases[] = {{"LED 0", {true, true, true}},
+               {"LED 7", {false, false, false}},
+               {"LED 6", {true, false, false}},
+               {"LED 8", {true, true, true}}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Run({c.statement}));
+    RunToEnd();
+    EXPECT_EQ(sim_.leds(), c.lit) << c.statement;
+  }
+}
+
+TEST_F(SimulatorTest, StopBrakesButEndLeavesTheCarDriving) {
+  ASSERT_TRUE(Run({"FDX", "END"}));
+  RunToEnd();
+  EXPECT_EQ(sim_.world().motor(0).velocity, 5.0f);
+  for (int i = 0; i < 20; ++i) sim_.Tick();
+  EXPECT_LT(sim_.world().BodyPose(CarPart::kCarBody).position.z, -0.3);
+  ASSERT_TRUE(Run({"FD 100"}));
+  sim_.Tick();
+  sim_.interpreter().Stop();
+  sim_.Tick();
+  EXPECT_FALSE(sim_.interpreter().running());
+  EXPECT_EQ(sim_.world().motor(0).velocity, 0.0f);
+  EXPECT_EQ(sim_.world().motor(0).max_force, 100.0f);
+}
+
+TEST_F(SimulatorTest, BrokenPhysicsPutsTheCarBackWithAMessage) {
+  sim_.world().SetBodyVelocity(CarPart::kWheel1, {NAN, 0, 0}, {0, 0, 0});
+  sim_.Tick();
+  EXPECT_TRUE(sim_.world().IsSane());
+  const Vec3 p = sim_.world().BodyPose(CarPart::kCarBody).position;
+  EXPECT_NEAR(p.x, 0, 0.01);
+  EXPECT_NEAR(p.z, 0, 0.01);
+  ASSERT_EQ(messages_.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace varnock
