@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+constexpr std::uint64_t kLargestReference = 0x7FFFFFFF;
+
 constexpr std::array<std::pair<std::string_view, char>, 5> kNamedEntities = {{
     {"&amp;", '&'},
     {"&lt;", '<'},
@@ -46,8 +48,8 @@ std::optional<std::pair<char, std::size_t>> NumericReference(
     if (digit < 0) return std::nullopt;
     value = value * static_cast<std::uint64_t>(base) +
             static_cast<std::uint64_t>(digit);
-    // Only the low 8 bits count, so the rest may be dropped as it grows.
-    value &= 0xFFFF;
+    // Beyond a 32-bit integer the reference is no number at all.
+    if (value > kLargestReference) return std::nullopt;
   }
   if (i == text.size() || i == first_digit) return std::nullopt;
   const auto byte = static_cast<unsigned char>(value & 0xFF);

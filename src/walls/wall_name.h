@@ -14,8 +14,8 @@ std::string EncodeWallName(std::string_view name);
 /// Undoes EncodeWallName on a NAME attribute as stored: the five named
 /// entities in any letter case, and decimal or hexadecimal character
 /// references, which give the byte of their low 8 bits. References that are
-/// not numbers, have no ";", or would give byte 0 are kept as they stand,
-/// as is a lone "&".
+/// not numbers (including values beyond 32 bits), have no ";", or would give
+/// byte 0 are kept as they stand, as is a lone "&".
 std::string DecodeWallName(std::string_view stored);
 
 }  // namespace varnock
