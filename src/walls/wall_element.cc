@@ -16,8 +16,7 @@ std::string ElementTextOf(const pugi::xml_document& document) {
 }  // namespace
 
 std::string WallElementText(pugi::xml_node element) {
-  std::string out(kWallDeclaration);
-  out += kWallLineEnd;
+  std::string out(kDefaultWallProlog);
   AppendWallXml(out, element, 0);
   return out;
 }

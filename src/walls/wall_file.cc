@@ -33,11 +33,11 @@ WallFile ParseWallFile(std::string_view bytes, std::string_view source) {
        node = node.next_sibling()) {
     if (node == file.document->first_child() &&
         node.type() != pugi::node_declaration) {
-      file.prolog = kDefaultWallProlog;
+      file.prolog = std::string(kDefaultWallProlog);
     }
     AppendWallXml(file.prolog, node, 0);
   }
-  if (file.prolog.empty()) file.prolog = kDefaultWallProlog;
+  if (file.prolog.empty()) file.prolog = std::string(kDefaultWallProlog);
   for (const pugi::xml_node record : root.children()) {
     // Processing instructions are markup for other readers, not records.
     if (record.type() == pugi::node_pi) continue;

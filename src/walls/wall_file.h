@@ -27,11 +27,6 @@ struct WallRecord {
   friend bool operator==(const WallRecord&, const WallRecord&) = default;
 };
 
-/// The items written before the root when no file gave others: the
-/// declaration line with its CR LF.
-inline const std::string kDefaultWallProlog =
-    std::string(kWallDeclaration) + std::string(kWallLineEnd);
-
 /// A parsed wall file.
 struct WallFile {
   /// Owns the tree that the nodes in walls point into.

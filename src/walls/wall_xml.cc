@@ -57,6 +57,8 @@ void AppendAttributes(std::string& out, pugi::xml_node node) {
     for (const char* c = attribute.value(); *c != '\0'; ++c) {
       if (*c == '"') {
         out += "&quot;";
+      } else if (*c == '<') {
+        out += "&lt;";
       } else {
         out += *c;
       }

@@ -8,9 +8,14 @@
 
 namespace varnock {
 
+/// The items written before the root when no file gave others: the
+/// declaration line with its CR LF.
+inline constexpr std::string_view kDefaultWallProlog =
+    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n";
+
 /// The declaration line written when no other is kept, without its CR LF.
 inline constexpr std::string_view kWallDeclaration =
-    R"(<?xml version="1.0" encoding="iso-8859-1"?>)";
+    kDefaultWallProlog.substr(0, kDefaultWallProlog.size() - 2);
 
 /// Every line of a wall file ends with this.
 inline constexpr std::string_view kWallLineEnd = "\r\n";
@@ -35,8 +40,9 @@ std::unique_ptr<pugi::xml_document> ParseWallXml(std::string_view bytes,
 
 /// Appends node and everything under it in the wall file layout, starting at
 /// indent spaces, two more per level, CR LF after every line. Texts and
-/// attribute values are written as held (a double quote inside an attribute
-/// value becomes "&quot;" so the output stays well-formed). Works without
+/// attribute values are written as held (a double quote or "<" inside an
+/// attribute value becomes "&quot;" or "&lt;" so the output stays
+/// well-formed). Works without
 /// recursion, so any depth is safe.
 void AppendWallXml(std::string& out, pugi::xml_node node, std::size_t indent);
 

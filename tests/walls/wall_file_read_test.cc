@@ -174,7 +174,8 @@ TEST(ReadWallFileTest, KeepsWhatPrecededTheRoot) {
 
   const WallFile bare =
       ParseWallFile("<!-- no declaration --><R/>", "test.wls");
-  EXPECT_EQ(bare.prolog, kDefaultWallProlog + "<!-- no declaration -->\r\n");
+  EXPECT_EQ(bare.prolog,
+            std::string(kDefaultWallProlog) + "<!-- no declaration -->\r\n");
   EXPECT_EQ(ParseWallFile("<R/>", "test.wls").prolog, kDefaultWallProlog);
 }
 

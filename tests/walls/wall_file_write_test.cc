@@ -101,13 +101,13 @@ TEST(FormatWallFileTest, LaysOutUnknownContentByTheSameRules) {
   pugi::xml_document document;
   ASSERT_TRUE(document.load_string(
       "<Wall NAME='x' "
-      "COLOR='a\"b'><POSX>1</POSX><NOTE/><MIX>t<!--c--><![CDATA[d]]></MIX>"
+      "COLOR='a\"b<'><POSX>1</POSX><NOTE/><MIX>t<!--c--><![CDATA[d]]></MIX>"
       "<EMPTY></EMPTY><TEXT><![CDATA[<raw>]]></TEXT></Wall>",
       pugi::parse_default | pugi::parse_comments));
   const pugi::xml_node wall = document.first_child();
   EXPECT_EQ(FormatWallFile({&wall, 1}, ""),
             CrLfLines({"<ZAVAVerev>", "  <record>",
-                       R"(    <Wall NAME="x" COLOR="a&quot;b">)",
+                       R"(    <Wall NAME="x" COLOR="a&quot;b&lt;">)",
                        "      <POSX>1</POSX>", "      <NOTE/>", "      <MIX>",
                        "        t", "        <!--c-->", "        <![CDATA[d]]>",
                        "      </MIX>", "      <EMPTY/>",
