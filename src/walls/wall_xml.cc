@@ -73,12 +73,6 @@ void AppendStartTag(std::string& out, pugi::xml_node element) {
   AppendAttributes(out, element);
 }
 
-void AppendCdata(std::string& out, pugi::xml_node node) {
-  out += "<![CDATA[";
-  out += node.value();
-  out += "]]>";
-}
-
 bool HasOnlyText(pugi::xml_node element) {
   for (const pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) {
@@ -94,72 +88,31 @@ struct PendingNode {
   bool end_tag;
 };
 
-// Writes one node's line(s); children of a multi-line element are pushed.
-void AppendNodeLines(std::string& out, const PendingNode& item,
-                     std::vector<PendingNode>& pending) {
-  const pugi::xml_node node = item.node;
-  const auto line_start = [&] { out.append(item.indent, ' '); };
-  const auto line_end = [&] { out += kWallLineEnd; };
-  if (item.end_tag) {
-    line_start();
-    out += "</";
-    out += node.name();
-    out += '>';
-    line_end();
-    return;
-  }
+void AppendEndTag(std::string& out, pugi::xml_node element) {
+  out += "</";
+  out += element.name();
+  out += '>';
+}
+
+// Appends the one-line form of a node that is not an element. Beside other
+// nodes a text's surrounding white space is layout, so it is left out.
+void AppendMarkup(std::string& out, pugi::xml_node node) {
   switch (node.type()) {
-    case pugi::node_element:
-      line_start();
-      AppendStartTag(out, node);
-      if (!node.first_child()) {
-        out += "/>";
-      } else if (HasOnlyText(node)) {
-        out += '>';
-        for (const pugi::xml_node child : node.children()) {
-          if (child.type() == pugi::node_cdata) {
-            AppendCdata(out, child);
-          } else {
-            out += child.value();
-          }
-        }
-        out += "</";
-        out += node.name();
-        out += '>';
-      } else {
-        out += '>';
-        pending.push_back({node, item.indent, true});
-        for (pugi::xml_node child = node.last_child(); child;
-             child = child.previous_sibling()) {
-          pending.push_back({child, item.indent + 2, false});
-        }
-      }
-      line_end();
+    case pugi::node_pcdata:
+      out += TrimAsciiBlanks(node.value());
       return;
-    case pugi::node_pcdata: {
-      // Beside other nodes a text's surrounding white space is layout.
-      const std::string_view text = TrimAsciiBlanks(node.value());
-      if (text.empty()) return;
-      line_start();
-      out += text;
-      line_end();
-      return;
-    }
     case pugi::node_cdata:
-      line_start();
-      AppendCdata(out, node);
-      line_end();
+      out += "<![CDATA[";
+      out += node.value();
+      out += "]]>";
       return;
     case pugi::node_comment:
-      line_start();
       out += "<!--";
       out += node.value();
       out += "-->";
-      line_end();
       return;
     case pugi::node_pi:
     case pugi::node_declaration:
-      line_start();
       out += "<?";
       out += node.name();
       AppendAttributes(out, node);
@@ -168,19 +121,57 @@ void AppendNodeLines(std::string& out, const PendingNode& item,
         out += node.value();
       }
       out += "?>";
-      line_end();
       return;
     case pugi::node_doctype:
-      line_start();
       out += "<!DOCTYPE ";
       out += node.value();
       out += '>';
-      line_end();
       return;
+    case pugi::node_element:
     case pugi::node_null:
     case pugi::node_document:
       return;
   }
+}
+
+// Writes one node's line(s); children of a multi-line element are pushed.
+void AppendNodeLines(std::string& out, const PendingNode& item,
+                     std::vector<PendingNode>& pending) {
+  const pugi::xml_node node = item.node;
+  if (node.type() == pugi::node_pcdata &&
+      TrimAsciiBlanks(node.value()).empty()) {
+    return;
+  }
+  out.append(item.indent, ' ');
+  if (item.end_tag) {
+    AppendEndTag(out, node);
+  } else if (node.type() != pugi::node_element) {
+    AppendMarkup(out, node);
+  } else if (!node.first_child()) {
+    AppendStartTag(out, node);
+    out += "/>";
+  } else if (HasOnlyText(node)) {
+    AppendStartTag(out, node);
+    out += '>';
+    for (const pugi::xml_node child : node.children()) {
+      // The text of a text-only element is written unchanged.
+      if (child.type() == pugi::node_pcdata) {
+        out += child.value();
+      } else {
+        AppendMarkup(out, child);
+      }
+    }
+    AppendEndTag(out, node);
+  } else {
+    AppendStartTag(out, node);
+    out += '>';
+    pending.push_back({node, item.indent, true});
+    for (pugi::xml_node child = node.last_child(); child;
+         child = child.previous_sibling()) {
+      pending.push_back({child, item.indent + 2, false});
+    }
+  }
+  out += kWallLineEnd;
 }
 
 }  // namespace
