@@ -1,0 +1,98 @@
+#include "walls/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "walls/wall_error.h"
+
+namespace varnock {
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& path, int error) {
+  throw WallFileError("cannot write " + path.string() + ": " +
+                      std::strerror(error));
+}
+
+// The mode a new file gets from open(2): 0666 less the process's umask.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Closes and removes the temporary file unless released.
+class TemporaryFile {
+ public:
+  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+
+  /// Closes the file; the error number, or 0.
+  int Close() {
+    const int result = close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+  /// Keeps the file: it has been renamed into place.
+  void Release() { path_.clear(); }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+}  // namespace
+
+void ReplaceFileContents(const std::filesystem::path& path,
+                         std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::path target = path;
+  if (std::filesystem::is_symlink(path, error)) {
+    target = std::filesystem::weakly_canonical(path, error);
+    if (error) Fail(path, error.value());
+  }
+  struct stat old_file {};
+  const bool exists = stat(target.c_str(), &old_file) == 0;
+  if (exists && S_ISDIR(old_file.st_mode)) Fail(path, EISDIR);
+
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern =
+      (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) Fail(path, errno);
+  TemporaryFile temporary(fd, pattern);
+
+  const mode_t mode = exists ? (old_file.st_mode & 07777) : NewFileMode();
+  if (fchmod(temporary.fd(), mode) != 0) Fail(path, errno);
+  while (!bytes.empty()) {
+    const ssize_t written = write(temporary.fd(), bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(path, errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (fsync(temporary.fd()) != 0) Fail(path, errno);
+  if (const int close_error = temporary.Close(); close_error != 0) {
+    Fail(path, close_error);
+  }
+  if (rename(temporary.path().c_str(), target.c_str()) != 0) Fail(path, errno);
+  temporary.Release();
+}
+
+}  // namespace varnock

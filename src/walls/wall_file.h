@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <pugixml.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "walls/wall_xml.h"
+
+namespace varnock {
+
+/// What one wall of a wall file amounts to once read.
+struct WallRecord {
+  /// The display name, 8-bit, already decoded by DecodeWallName.
+  std::string name;
+  /// Centre on the floor, arena units (file Y is the world's Z).
+  double x = 0.0;
+  double y = 0.0;
+  /// Length of the wall, arena units.
+  double width = 0.0;
+  /// Turn about the vertical axis, degrees counter-clockwise from above.
+  double angle = 0.0;
+
+  friend bool operator==(const WallRecord&, const WallRecord&) = default;
+};
+
+/// A parsed wall file.
+struct WallFile {
+  /// Owns the tree that the nodes in walls point into.
+  std::unique_ptr<pugi::xml_document> document;
+  /// What preceded the root element (declaration, comments, document type,
+  /// processing instructions), one item a line with CR LF, ready to be
+  /// written again; starts with the default declaration when the file had
+  /// none.
+  std::string prolog;
+  /// One entry per record, in file order: the record's first child node, or
+  /// a null node for a record without children (including comments, CDATA
+  /// and text directly under the root).
+  std::vector<pugi::xml_node> walls;
+};
+
+/// Parses the bytes of a wall file; source names it in error messages.
+/// Throws WallFileError for text that is not well-formed (see ParseWallXml).
+WallFile ParseWallFile(std::string_view bytes, std::string_view source);
+
+/// Reads and parses the wall file at path. Throws WallFileError when the
+/// file cannot be read or is not well-formed.
+WallFile ReadWallFile(const std::filesystem::path& path);
+
+/// The WallRecord of one wall element: NAME from its attribute, the numbers
+/// from its children POSX, POSY, WIDTH, ANGLE, names compared without regard
+/// to case and the last occurrence winning; missing or unreadable parts read
+/// as empty or 0. A null or non-element node gives the all-zero record.
+WallRecord ReadWallValues(pugi::xml_node wall);
+
+/// The exact bytes of a wall file: prolog, then the root ZAVAVerev with one
+/// record per wall (a null node gives an empty record), in the two-space
+/// layout with CR LF after every line.
+std::string FormatWallFile(std::span<const pugi::xml_node> walls,
+                           std::string_view prolog = kDefaultWallProlog);
+
+/// Writes FormatWallFile(walls, prolog) to path safely (see
+/// ReplaceFileContents); throws WallFileError with the system's message.
+void WriteWallFile(const std::filesystem::path& path,
+                   std::span<const pugi::xml_node> walls,
+                   std::string_view prolog = kDefaultWallProlog);
+
+/// Whether path ends in ".wls", compared without regard to case.
+bool HasWallFileExtension(const std::filesystem::path& path);
+
+}  // namespace varnock
