@@ -60,10 +60,6 @@ inline constexpr double kChassisFloorMu = 0;
 inline constexpr double kFloorMu = 1000;
 inline constexpr double kWallMu = 1000;
 
-/// Height of a wall and its thickness, in world units.
-inline constexpr double kWallHeight = 3.0;
-inline constexpr double kWallThickness = 0.1;
-
 /// Half the side of the drawn floor square, in world units.
 inline constexpr double kFloorHalfSize = 20.0;
 

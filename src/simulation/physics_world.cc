@@ -278,7 +278,7 @@ void PhysicsWorld::ClearWalls() {
   walls_.clear();
 }
 
-void PhysicsWorld::AddArenaWall(const ArenaWall& wall) {
+void PhysicsWorld::AddArenaWall(const WallBox& wall) {
   const int index = static_cast<int>(walls_.size());
   walls_.push_back(wall);
   auto object = std::make_unique<PhysicsObject>(
@@ -289,7 +289,7 @@ void PhysicsWorld::AddArenaWall(const ArenaWall& wall) {
                          std::isfinite(wall.angle) && wall.width > 0;
   if (buildable) {
     geom = dCreateBox(space_, wall.width, kWallHeight, kWallThickness);
-    dGeomSetPosition(geom, wall.x, kWallHeight / 2, wall.y);
+    dGeomSetPosition(geom, wall.x, kWallCentreHeight, wall.y);
     dMatrix3 rotation;
     dRFromAxisAndAngle(rotation, 0, 1, 0, wall.angle * M_PI / 180.0);
     dGeomSetRotation(geom, rotation);

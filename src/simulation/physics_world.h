@@ -8,6 +8,7 @@
 
 #include "simulation/car_layout.h"
 #include "simulation/vec3.h"
+#include "walls/wall_geometry.h"
 
 // ODE's handles, kept out of this header.
 struct dxWorld;
@@ -29,16 +30,6 @@ struct PhysicsObject {
   CarPart part = CarPart::kCarBody;  ///< for kCarPart
   int wall_index = -1;               ///< for kWall
   double mu = 0;
-};
-
-/// One wall of the arena: centre (x, y) on the floor, length and turn
-/// (degrees, counter-clockwise seen from above). The file's Y is the world's
-/// Z.
-struct ArenaWall {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double angle = 0;
 };
 
 /// The two wheel motors' settings.
@@ -108,8 +99,8 @@ class PhysicsWorld {
   void ClearWalls();
   /// Adds one wall as a static box; a wall of no length or with a number
   /// that is not finite is kept in the list but has no box.
-  void AddArenaWall(const ArenaWall& wall);
-  const std::vector<ArenaWall>& walls() const { return walls_; }
+  void AddArenaWall(const WallBox& wall);
+  const std::vector<WallBox>& walls() const { return walls_; }
 
  private:
   struct Part {
@@ -136,7 +127,7 @@ class PhysicsWorld {
   std::array<MotorSetting, 2> motors_{};
   long motor_parameter_writes_ = 0;
   unsigned long random_seed_ = 0;
-  std::vector<ArenaWall> walls_;
+  std::vector<WallBox> walls_;
   std::vector<dxGeom*> wall_geoms_;
   // Stable addresses for the geoms' user data.
   std::vector<std::unique_ptr<PhysicsObject>> wall_objects_;

@@ -4,6 +4,7 @@
 
 #include "simulation/floor_picture.h"
 #include "simulation/ground_sensors.h"
+#include "walls/wall_file.h"
 
 namespace varnock {
 namespace {
@@ -62,7 +63,7 @@ void Simulator::Guarded(Operation operation) {
 
 void Simulator::RebuildWorld() {
   auto fresh = std::make_unique<PhysicsWorld>();
-  for (const ArenaWall& wall : world_->walls()) fresh->AddArenaWall(wall);
+  for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
@@ -116,6 +117,16 @@ void Simulator::UpdateSensors() {
 FloorPixel Simulator::CarFloorPixel() const {
   const Vec3 p = world_->BodyPose(CarPart::kCarBody).position;
   return WorldToFloorPixel(p.x, p.z);
+}
+
+void Simulator::LoadArenaWalls(const std::string& path) {
+  // The old walls go first: a file that does not parse leaves no walls.
+  world_->ClearWalls();
+  const WallFile file = ReadWallFile(path);
+  for (const pugi::xml_node& node : file.walls) {
+    const WallRecord r = ReadWallValues(node);
+    world_->AddArenaWall({r.x, r.y, r.width, r.angle});
+  }
 }
 
 void Simulator::ResetCar() {

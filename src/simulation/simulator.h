@@ -41,6 +41,10 @@ class Simulator : public RobotDevice {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// The Wall button: replaces the arena's walls by those of a wall file.
+  /// Throws WallFileError when the file cannot be read or does not parse,
+  /// leaving the arena without walls.
+  void LoadArenaWalls(const std::string& path);
   /// Loads a picture file onto the floor; throws PictureError and leaves the
   /// floor as it was when the file is not a readable picture.
   void LoadFloorPicture(const std::string& path);

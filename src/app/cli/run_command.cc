@@ -9,13 +9,14 @@
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
+#include "walls/wall_error.h"
 
 namespace varnock::cli {
 namespace {
 
 constexpr std::string_view kUsage =
     "varnock-sim run PROGRAM.txt [--max-ticks N] [--trace] [--state] "
-    "[--floor FILE.bmp] [--floor-out FILE.png]";
+    "[--floor FILE.bmp] [--floor-out FILE.png] [--walls FILE.wls]";
 
 // Prints each new line of the message pane on stdout as it is added.
 class StdoutMessages : public MessageSink {
@@ -75,6 +76,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   const std::optional<std::string> floor = arguments.TakeOption("--floor");
   const std::optional<std::string> floor_out =
       arguments.TakeOption("--floor-out");
+  const std::optional<std::string> walls = arguments.TakeOption("--walls");
   const std::string path = arguments.Positionals(1, kUsage)[0];
 
   const std::vector<std::string> lines =
@@ -91,6 +93,13 @@ int RunProgramCommand(std::vector<std::string> args) {
     try {
       sim.LoadFloorPicture(*floor);
     } catch (const PictureError& e) {
+      throw UsageError(e.what());
+    }
+  }
+  if (walls) {
+    try {
+      sim.LoadArenaWalls(*walls);
+    } catch (const WallFileError& e) {
       throw UsageError(e.what());
     }
   }
