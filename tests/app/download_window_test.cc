@@ -178,6 +178,21 @@ TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
   EXPECT_EQ(robot.record().start_frames, 1);
 }
 
+TEST_F(DownloadWindowTest, SendsTheTextAsTyped) {
+  SimulatedRobot robot;
+  OpenPort(robot.device_path());
+  // A non-breaking space inside the statement must arrive as 0xA0.
+  form_.SetProgramText(
+      QString::fromUtf8("10 REM \"A\xC2\xA0"
+                        "B\"\n20 REM \"C\""));
+  form_.Button6->click();
+  ASSERT_TRUE(WaitForMessage());
+  EXPECT_EQ(messages_[0].detail, "");
+  EXPECT_EQ(robot.record().image, EncodeDownloadImage({"10 REM \"A\xA0"
+                                                       "B\"",
+                                                       "20 REM \"C\""}));
+}
+
 TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
   SimulatedRobot robot(Silent());
   form_.show();

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -27,6 +28,15 @@ QFont DownloadFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(14);
   return font;
+}
+
+// The memo's text exactly as typed: toPlainText() would turn non-breaking
+// spaces into blanks and so change the bytes inside a statement.
+QString MemoText(const QPlainTextEdit& memo) {
+  QString text = memo.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
 }
 
 }  // namespace
@@ -164,9 +174,10 @@ void TFormDownload::Button2Click() {
 void TFormDownload::Button5Click() { done(QDialog::Accepted); }
 
 void TFormDownload::Button6Click() {
-  if (send_thread_ || Memo2->toPlainText().isEmpty()) return;
-  std::vector<uint8_t> image = EncodeDownloadImage(
-      SplitProgramText(ProgramTextBytes(Memo2->toPlainText())));
+  const QString text = MemoText(*Memo2);
+  if (send_thread_ || text.isEmpty()) return;
+  std::vector<uint8_t> image =
+      EncodeDownloadImage(SplitProgramText(ProgramTextBytes(text)));
 
   receive_queue_.Clear();
   port_.ClearBuffers();
