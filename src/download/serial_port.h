@@ -50,11 +50,17 @@ class SerialPort : public SerialTransport {
   /// The path of the open device; empty when closed.
   std::string device() const;
 
+  /// Writes one byte; fails when closed or when the device takes nothing
+  /// for a second.
   void WriteByte(uint8_t b) override;
+  /// Polls the device's output count until it is 0; fails after 2 s.
   void WaitUntilSent() override;
+  /// Flushes the device's input and output; nothing when closed.
   void ClearBuffers() override;
 
  private:
+  // Pushes received bytes into queue_ until wake_fd becomes readable or the
+  // device goes away.
   void ReadLoop(int fd, int wake_fd);
 
   ReceiveQueue& queue_;

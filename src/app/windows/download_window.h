@@ -80,6 +80,7 @@ class TFormDownload : public QDialog {
   QLabel* LabelStatus = nullptr;         ///< state and last outcome
 
  protected:
+  /// Refreshes the port list when the port is closed.
   void showEvent(QShowEvent* event) override;
 
  private:
