@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "download/download_protocol.h"
+#include "download/receive_queue.h"
+#include "download/send_data_thread.h"
+#include "download/serial_port.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+
+namespace varnock {
+
+/// A message box the download window raises.
+struct DownloadMessage {
+  enum class Kind { kInformation, kError };
+  Kind kind = Kind::kInformation;
+  QString text;    ///< the box's text
+  QString detail;  ///< the reason behind it; empty when there is none
+};
+
+/// Program text as bytes for the robot: Latin-1 when every character fits,
+/// else UTF-8.
+std::string ProgramTextBytes(const QString& text);
+
+/// The "VIDIZAV Download" dialog: picks and opens a serial port and sends the
+/// program in Memo2 to the robot on a sender thread. It keeps its port open
+/// between showings.
+class TFormDownload : public QDialog {
+  Q_OBJECT
+
+ public:
+  /// Shows a message; the default raises a non-blocking modal box.
+  using MessageFunction = std::function<void(const DownloadMessage&)>;
+
+  explicit TFormDownload(QWidget* parent = nullptr);
+  ~TFormDownload() override;
+
+  /// Replaces the program text to send ("DLoad" passes the editor's lines
+  /// joined by CR LF).
+  void SetProgramText(const QString& text);
+
+  /// Replaces how messages are shown (tests inspect them instead).
+  void SetMessageFunction(MessageFunction show);
+
+  /// Replaces the protocol's waits for later transfers.
+  void SetTransferTimings(TransferTimings timings);
+
+  /// Whether a transfer is running.
+  bool transferring() const { return send_thread_ != nullptr; }
+
+  /// "Open": opens the port named in ComboBox1.
+  void Button1Click();
+  /// "Close": closes the port.
+  void Button2Click();
+  /// "Exit": closes the dialog; a running transfer goes on.
+  void Button5Click();
+  /// "Download": encodes Memo2 and starts the transfer.
+  void Button6Click();
+
+  // The controls, under their designer names; the dialog owns them.
+  QLabel* Label1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;  ///< data blocks sent
+  QLabel* LabelStatus = nullptr;         ///< state and last outcome
+
+ protected:
+  /// Refreshes the port list when the port is closed.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void RefreshPortList();
+  void ShowProgress(std::size_t sent, std::size_t total);
+  void SendDataThreadDone(const TransferResult& result);
+  void ShowMessage(const DownloadMessage& message);
+
+  ReceiveQueue receive_queue_;
+  SerialPort port_{receive_queue_};
+  TransferTimings timings_;
+  MessageFunction show_message_;
+  // Last, so it is stopped before the port and the queue go.
+  std::unique_ptr<TSendDataThread> send_thread_;
+};
+
+}  // namespace varnock

@@ -1,0 +1,237 @@
+#include "windows/download_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+#include "../download/simulated_robot.h"
+#include "download/download_image.h"
+#include "interpreter/program_text.h"
+
+namespace varnock {
+namespace {
+
+using robot_sim::RobotScript;
+using robot_sim::SimulatedRobot;
+using testing::HasSubstr;
+
+// Processes events until done() holds; false when 10 s pass first.
+bool WaitFor(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+RobotScript Silent() {
+  RobotScript script;
+  script.silent = true;
+  return script;
+}
+
+// 16-byte image: one record for "FD 50".
+const QString kProgram = "VIDIZAV\r\n10 REM \"FD 50\"\r\n";
+
+class DownloadWindowTest : public testing::Test {
+ protected:
+  DownloadWindowTest() {
+    form_.SetMessageFunction(
+        [this](const DownloadMessage& m) { messages_.push_back(m); });
+  }
+
+  void OpenPort(const std::string& device) {
+    form_.ComboBox1->setCurrentText(QString::fromStdString(device));
+    form_.Button1->click();
+    ASSERT_TRUE(messages_.empty()) << messages_[0].text.toStdString();
+  }
+
+  bool WaitForMessage() {
+    return WaitFor([this] { return !messages_.empty(); });
+  }
+
+  TFormDownload form_;
+  std::vector<DownloadMessage> messages_;
+};
+
+TEST_F(DownloadWindowTest, StartsWithThePortClosed) {
+  EXPECT_EQ(form_.windowTitle(), "VIDIZAV Download");
+  EXPECT_EQ(form_.size(), QSize(569, 343));
+  EXPECT_EQ(form_.Label1->text(), "COM:");
+  EXPECT_EQ(form_.Button1->text(), "Open");
+  EXPECT_EQ(form_.Button2->text(), "Close");
+  EXPECT_EQ(form_.Button6->text(), "Download");
+  EXPECT_EQ(form_.Button5->text(), "Exit");
+  EXPECT_TRUE(form_.Button1->isEnabled());
+  EXPECT_FALSE(form_.Button2->isEnabled());
+  EXPECT_TRUE(form_.Button6->isEnabled());
+  EXPECT_TRUE(form_.ComboBox1->isEditable());
+  EXPECT_EQ(form_.ComboBox1->findText("COM1"), -1);
+  for (int i = 0; i < form_.ComboBox1->count(); ++i) {
+    EXPECT_THAT(form_.ComboBox1->itemText(i).toStdString(),
+                testing::ContainsRegex("^/dev/tty(S|USB|ACM)"));
+  }
+  EXPECT_EQ(form_.Memo2->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_FALSE(form_.Memo2->isReadOnly());
+  EXPECT_TRUE(form_.ProgressBar1->isHidden());
+}
+
+TEST_F(DownloadWindowTest, OpenAndCloseSwapTheButtonsAndSurviveExit) {
+  SimulatedRobot robot(Silent());
+  form_.show();
+  OpenPort(robot.device_path());
+  EXPECT_FALSE(form_.Button1->isEnabled());
+  EXPECT_TRUE(form_.Button2->isEnabled());
+
+  form_.Button5->click();
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(form_.result(), 1);
+  form_.show();
+  EXPECT_TRUE(form_.Button2->isEnabled());
+
+  form_.Button2->click();
+  EXPECT_TRUE(form_.Button1->isEnabled());
+  EXPECT_FALSE(form_.Button2->isEnabled());
+}
+
+TEST_F(DownloadWindowTest, UnopenablePortShowsAnErrorAndLeavesTheButtons) {
+  SimulatedRobot robot(Silent());
+  ReceiveQueue holder_queue;
+  SerialPort holder(holder_queue);
+  holder.Open(robot.device_path());
+
+  for (const std::string& device :
+       {std::string("/dev/no-such-port"), std::string("/dev/null"),
+        robot.device_path()}) {
+    SCOPED_TRACE(device);
+    messages_.clear();
+    form_.ComboBox1->setCurrentText(QString::fromStdString(device));
+    form_.Button1->click();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].kind, DownloadMessage::Kind::kError);
+    EXPECT_THAT(messages_[0].text.toStdString(), HasSubstr("cannot open"));
+    EXPECT_TRUE(form_.Button1->isEnabled());
+    EXPECT_FALSE(form_.Button2->isEnabled());
+  }
+}
+
+TEST_F(DownloadWindowTest, DownloadWithEmptyTextDoesNothing) {
+  form_.Button6->click();
+  EXPECT_FALSE(form_.transferring());
+  EXPECT_TRUE(form_.Button6->isEnabled());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DownloadWindowTest, DownloadWithThePortClosedReportsFailure) {
+  form_.SetProgramText(kProgram);
+  form_.Button6->click();
+  ASSERT_TRUE(WaitForMessage());
+  EXPECT_EQ(messages_[0].kind, DownloadMessage::Kind::kInformation);
+  EXPECT_EQ(messages_[0].text, "16 bytes data send fail");
+  EXPECT_EQ(messages_[0].detail, "the port is not open");
+  EXPECT_THAT(form_.LabelStatus->text().toStdString(),
+              HasSubstr("the port is not open"));
+  EXPECT_TRUE(form_.Button6->isEnabled());
+}
+
+TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
+  SimulatedRobot robot;
+  OpenPort(robot.device_path());
+  // Twelve records of 12 bytes: a 147-byte image in three blocks.
+  QString text = "VIDIZAV\r\n";
+  for (int line = 10; line < 22; ++line) {
+    text += QString("%1 REM \"FD 5\"\r\n").arg(line);
+  }
+  form_.SetProgramText(text);
+  const std::vector<uint8_t> image =
+      EncodeDownloadImage(SplitProgramText(text.toStdString()));
+  ASSERT_EQ(image.size(), 147u);
+
+  form_.Button6->click();
+  EXPECT_TRUE(form_.transferring());
+  EXPECT_FALSE(form_.Button6->isEnabled());
+  EXPECT_FALSE(form_.ProgressBar1->isHidden());
+  EXPECT_EQ(form_.ProgressBar1->maximum(), 3);
+  form_.Button6->click();  // ignored while the transfer runs
+
+  ASSERT_TRUE(WaitForMessage());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, "147 bytes data send success");
+  EXPECT_TRUE(messages_[0].detail.isEmpty());
+  EXPECT_TRUE(form_.Button6->isEnabled());
+  EXPECT_TRUE(form_.ProgressBar1->isHidden());
+  EXPECT_FALSE(form_.transferring());
+  EXPECT_EQ(robot.record().image, image);
+  EXPECT_EQ(robot.record().start_frames, 1);
+}
+
+TEST_F(DownloadWindowTest, SendsTheTextAsTyped) {
+  SimulatedRobot robot;
+  OpenPort(robot.device_path());
+  // A non-breaking space inside the statement must arrive as 0xA0.
+  form_.SetProgramText(
+      QString::fromUtf8("10 REM \"A\xC2\xA0"
+                        "B\"\n20 REM \"C\""));
+  form_.Button6->click();
+  ASSERT_TRUE(WaitForMessage());
+  EXPECT_EQ(messages_[0].detail, "");
+  EXPECT_EQ(robot.record().image, EncodeDownloadImage({"10 REM \"A\xA0"
+                                                       "B\"",
+                                                       "20 REM \"C\""}));
+}
+
+TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
+  SimulatedRobot robot(Silent());
+  form_.show();
+  OpenPort(robot.device_path());
+  form_.SetProgramText(kProgram);
+  form_.Button6->click();
+  form_.Button5->click();
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_TRUE(form_.transferring());
+
+  ASSERT_TRUE(WaitForMessage());
+  EXPECT_EQ(messages_[0].text, "16 bytes data send fail");
+  EXPECT_EQ(messages_[0].detail, "GetChar Timeout");
+}
+
+TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
+  form_.SetMessageFunction(nullptr);
+  form_.SetProgramText(kProgram);
+  form_.Button6->click();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      box = qobject_cast<QMessageBox*>(widget);
+      if (box != nullptr && box->isVisible()) return true;
+    }
+    return false;
+  }));
+  EXPECT_EQ(box->text(), "16 bytes data send fail");
+  EXPECT_EQ(box->detailedText(), "the port is not open");
+  box->close();
+}
+
+TEST(ProgramTextBytesTest, Latin1WhenEveryCharacterFitsElseUtf8) {
+  EXPECT_EQ(ProgramTextBytes("10 REM \"FD\""), "10 REM \"FD\"");
+  EXPECT_EQ(ProgramTextBytes(QString::fromUtf8("\"caf\xC3\xA9\"")),
+            "\"caf\xE9\"");
+  EXPECT_EQ(ProgramTextBytes(QString::fromUtf8("\xC3\xA9\xD0\x96")),
+            "\xC3\xA9\xD0\x96");
+}
+
+}  // namespace
+}  // namespace varnock
