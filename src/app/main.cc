@@ -1,18 +1,40 @@
+#include <QApplication>
+#include <QScreen>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "windows/main_window.h"
+
+namespace {
+
+int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(varnock::kApplicationTitle);
+  QApplication::setApplicationDisplayName(varnock::kApplicationTitle);
+  varnock::TFormQZCar3D window;
+  const QRect screen = window.screen()->availableGeometry();
+  window.move(screen.center() - window.rect().center());
+  window.show();
+  (void)args;
+  return QApplication::exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int code = varnock::cli::RunCommand(args);
   if (code >= 0) return code;
-  if (!args.empty() && args[0].size() > 1 && args[0][0] != '-' &&
-      args[0].find('.') == std::string::npos) {
-    std::cerr << "varnock-sim: unknown command " << args[0] << "\n";
+  const bool program_file = args.size() == 1 && args[0].size() > 4 &&
+                            args[0].compare(args[0].size() - 4, 4, ".txt") == 0;
+  if (!args.empty() && !program_file && args[0].rfind("-", 0) != 0) {
+    std::cerr << "varnock-sim: unknown command " << args[0]
+              << " (commands: run, walls, image, download, melody, clock, "
+                 "listen; or a program FILE.txt to open)\n";
     return 2;
   }
-  std::cerr << "varnock-sim: the simulator window is not built yet\n";
-  return 2;
+  return RunWindow(argc, argv, args);
 }

@@ -1,0 +1,61 @@
+#include "windows/frame_clock.h"
+
+#include <cmath>
+
+namespace varnock {
+
+int SleepLengthForFrameRate(double frames_per_second) {
+  if (!(frames_per_second > 0)) return -1;
+  // nearbyint rounds halves to even in the default rounding mode.
+  return static_cast<int>(std::nearbyint(1000.0 / frames_per_second / 2.0)) +
+         5;
+}
+
+FrameClock::FrameClock(QObject* parent) : QObject(parent) {
+  connect(&cadencer_, &QTimer::timeout, this, &FrameClock::Progress);
+  TimerPerfTest.setSingleShot(true);
+  TimerPerfTest.setInterval(2000);
+  connect(&TimerPerfTest, &QTimer::timeout, this,
+          &FrameClock::TimerPerfTestTimer);
+}
+
+void FrameClock::Start() {
+  set_sleep_length(-1);
+  ResetFrameCounter();
+  TimerPerfTest.start();
+  cadencer_.start();
+}
+
+void FrameClock::Stop() {
+  cadencer_.stop();
+  TimerPerfTest.stop();
+}
+
+void FrameClock::set_sleep_length(int milliseconds) {
+  sleep_length_ = milliseconds;
+  // A zero interval runs the tick whenever the event loop has nothing else
+  // to do, so painting and input go on between ticks.
+  cadencer_.setInterval(milliseconds < 0 ? 0 : milliseconds);
+}
+
+double FrameClock::AverageFrameRate() const {
+  const double seconds =
+      since_reset_.isValid()
+          ? static_cast<double>(since_reset_.nsecsElapsed()) / 1e9
+          : 0.0;
+  return seconds > 0 ? static_cast<double>(frames_) / seconds : 0.0;
+}
+
+void FrameClock::ResetFrameCounter() {
+  frames_ = 0;
+  since_reset_.start();
+}
+
+void FrameClock::TimerPerfTestTimer() {
+  TimerPerfTest.stop();
+  const int sleep = SleepLengthForFrameRate(AverageFrameRate());
+  if (sleep >= 0) set_sleep_length(sleep);
+  ResetFrameCounter();
+}
+
+}  // namespace varnock

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+namespace varnock {
+
+/// The sleep before each frame for an average frame rate (frames a second):
+/// half the frame time plus 5 ms, rounded half to even; -1 (no sleep) when no
+/// frame was counted.
+int SleepLengthForFrameRate(double frames_per_second);
+
+/// The frame clock: calls Progress over and over from the event loop,
+/// sleeping sleep_length milliseconds before each call when that is 0 or
+/// more. Two seconds after Start it measures the frame rate once and sets
+/// the sleep from it.
+class FrameClock : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FrameClock(QObject* parent = nullptr);
+
+  void Start();
+  void Stop();
+
+  /// Milliseconds slept before each frame; -1 for none.
+  int sleep_length() const { return sleep_length_; }
+  void set_sleep_length(int milliseconds);
+
+  /// Counts one frame drawn by the view.
+  void CountFrame() { ++frames_; }
+  /// Frames a second since the counter was last reset.
+  double AverageFrameRate() const;
+  void ResetFrameCounter();
+
+  /// The one-shot measurement, normally 2000 ms after Start.
+  void TimerPerfTestTimer();
+
+ signals:
+  /// One frame tick.
+  void Progress();
+
+ private:
+  QTimer cadencer_;
+  QTimer TimerPerfTest;
+  int sleep_length_ = -1;
+  uint64_t frames_ = 0;
+  QElapsedTimer since_reset_;
+};
+
+}  // namespace varnock

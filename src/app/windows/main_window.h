@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interpreter/message_sink.h"
+#include "interpreter/sound_port.h"
+#include "simulation/simulator.h"
+#include "windows/frame_clock.h"
+#include "windows/indicator_panel.h"
+#include "windows/top_view.h"
+#include "windows/window_dialogs.h"
+
+namespace varnock {
+
+class TFormDownload;
+
+/// What the main window is made with.
+struct MainWindowOptions {
+  /// The car's sound; a silent one when null.
+  SoundPort* sound = nullptr;
+  /// Dialogs; the real ones when null.
+  WindowDialogs* dialogs = nullptr;
+  /// Folder searched for "floor.bmp"; the executable's folder when empty.
+  QString program_folder;
+  /// Whether to start the frame clock (tests drive ticks themselves).
+  bool start_clock = true;
+};
+
+/// The simulator window: toolbar, arena view, program editor, message pane
+/// and the indicator strip. It owns the simulator and calls its tick once per
+/// frame.
+class TFormQZCar3D : public QWidget, private MessageSink {
+  Q_OBJECT
+
+ public:
+  explicit TFormQZCar3D(MainWindowOptions options = {});
+  ~TFormQZCar3D() override;
+
+  Simulator& simulator() { return *simulator_; }
+  FrameClock& frame_clock() { return *GLCadencer1; }
+
+  /// The frame tick.
+  void GLCadencer1Progress();
+
+  // Toolbar handlers.
+  void ButtonRUNClick();
+  void ButtonPAUSEClick();
+  void ButtonCONTINUEClick();
+  void ButtonSTOPClick();
+  void ButtonGNDClick();
+  void ButtonResetClick();
+  void ButtonDownLoadClick();
+  void ButtonWLSClick();
+  void ButtonCarBMPClick();
+  void CB_ZoomSelect(int index);
+
+  /// The editor's lines as the 8-bit bytes a file would hold.
+  std::vector<std::string> EditorLines() const;
+
+  // Components, named as in the window's design.
+  QWidget* PanelTop;
+  QPushButton* ButtonRUN;
+  QPushButton* ButtonPAUSE;
+  QPushButton* ButtonCONTINUE;
+  QPushButton* ButtonSTOP;
+  QPushButton* ButtonGND;
+  QPushButton* ButtonReset;
+  QPushButton* ButtonNew;
+  QPushButton* ButtonOpen;
+  QPushButton* ButtonSave;
+  QPushButton* ButtonSaveAs;
+  QPushButton* ButtonDownLoad;
+  QPushButton* ButtonExit;
+  QPushButton* ButtonWLS;
+  QPushButton* ButtonWLSEdit;
+  QPushButton* ButtonCarBMP;
+  QSplitter* PanelMain;
+  TopView* GLSceneViewer1;
+  QSplitter* PanelEdit;
+  QPlainTextEdit* Editor;
+  QPlainTextEdit* MemoMessage;
+  IndicatorPanel* PanelBottom;
+  FrameClock* GLCadencer1;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The message pane as the interpreter writes to it.
+  void ClearMessages() override;
+  void AddMessage(std::string_view line) override;
+
+  void FormCreate();
+  QWidget* BuildToolbar();
+  void SyncRunButtons();
+  void ShowWorld();
+  void ShowError(const QString& message);
+
+  std::unique_ptr<SilentSoundPort> own_sound_;
+  std::unique_ptr<QtWindowDialogs> own_dialogs_;
+  SoundPort* sound_;
+  WindowDialogs* dialogs_;
+  QString program_folder_;
+  std::unique_ptr<Simulator> simulator_;
+  TFormDownload* download_form_ = nullptr;
+  std::vector<QString> start_warnings_;
+};
+
+/// A font of the given pixel size: Courier New where it is installed, the
+/// system's fixed-width font otherwise.
+QFont CourierFont(int pixel_size);
+
+}  // namespace varnock

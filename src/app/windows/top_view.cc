@@ -1,0 +1,188 @@
+#include "windows/top_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "simulation/car_layout.h"
+#include "simulation/ground_sensors.h"
+
+namespace varnock {
+namespace {
+
+// World units along the longer side of the view at zoom 1.
+constexpr double kUnitsAcross = 20.0;
+// Side of the car picture's square, world units.
+constexpr double kCarPictureSize = 2.0;
+
+}  // namespace
+
+double ZoomFactorForItem(int index) {
+  if (index < 0 || index >= static_cast<int>(kZoomFactors.size())) return 1.0;
+  return kZoomFactors[static_cast<std::size_t>(index)];
+}
+
+QImage WithBlackTransparent(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & 0x00FFFFFF) == 0) line[x] = 0;
+    }
+  }
+  return image;
+}
+
+QImage DefaultCarPicture() {
+  static const QImage picture = WithBlackTransparent(QImage(":/car.bmp"));
+  return picture;
+}
+
+TopView::TopView(QWidget* parent)
+    : QWidget(parent), car_picture_(DefaultCarPicture()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(false);
+}
+
+void TopView::SetZoomFactor(double factor) {
+  zoom_factor_ = factor;
+  update();
+}
+
+void TopView::SetCamera(QPointF camera) {
+  camera_ = camera;
+  update();
+}
+
+void TopView::SetFloor(const QImage& floor, uint64_t version) {
+  if (version == floor_version_) return;
+  floor_version_ = version;
+  floor_ = floor;
+  update();
+}
+
+void TopView::SetWalls(std::vector<ViewWall> walls) {
+  walls_ = std::move(walls);
+  update();
+}
+
+void TopView::SetCar(std::optional<CarPlacement> car) {
+  car_ = car;
+  update();
+}
+
+void TopView::SetCarPicture(const QImage& picture) {
+  car_picture_ =
+      picture.isNull() ? DefaultCarPicture() : WithBlackTransparent(picture);
+  update();
+}
+
+double TopView::UnitsPerPixel() const {
+  const int longer = std::max(1, std::max(width(), height()));
+  return kUnitsAcross / zoom_factor_ / longer;
+}
+
+QPointF TopView::WorldToView(double x, double z) const {
+  const double scale = 1.0 / UnitsPerPixel();
+  return {width() / 2.0 + (x - camera_.x()) * scale,
+          height() / 2.0 + (z - camera_.y()) * scale};
+}
+
+void TopView::Render(QPainter& painter) const {
+  const QColor background(kBackgroundColor.r, kBackgroundColor.g,
+                          kBackgroundColor.b);
+  painter.fillRect(QRect(0, 0, width(), height()), background);
+  const double scale = 1.0 / UnitsPerPixel();
+
+  if (!floor_.isNull()) {
+    // Only the part of the floor the view shows is scaled, with the same
+    // bilinear filter the ground sensors see.
+    const QPointF top_left = WorldToView(-kFloorHalfSize, -kFloorHalfSize);
+    const double side = 2 * kFloorHalfSize * scale;
+    const QRectF floor_rect(top_left, QSizeF(side, side));
+    const QRectF visible = floor_rect.intersected(QRectF(rect()));
+    if (!visible.isEmpty()) {
+      const double texels = floor_.width() / side;
+      const QRectF source((visible.left() - floor_rect.left()) * texels,
+                          (visible.top() - floor_rect.top()) * texels,
+                          visible.width() * texels, visible.height() * texels);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+      painter.drawImage(visible, floor_, source);
+    }
+  }
+
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (const ViewWall& wall : walls_) {
+    const WallBox& b = wall.box;
+    if (!(b.width > 0) || !std::isfinite(b.x) || !std::isfinite(b.y) ||
+        !std::isfinite(b.width) || !std::isfinite(b.angle)) {
+      continue;
+    }
+    painter.save();
+    painter.translate(WorldToView(b.x, b.y));
+    // Counter-clockwise seen from above is counter-clockwise on screen.
+    painter.rotate(-b.angle);
+    const double w = b.width * scale;
+    const double t = std::max(1.0, kWallThickness * scale);
+    painter.fillRect(QRectF(-w / 2, -t / 2, w, t), wall.color);
+    painter.restore();
+  }
+
+  if (car_ && !car_picture_.isNull()) {
+    painter.save();
+    painter.translate(WorldToView(car_->x, car_->z));
+    painter.rotate(std::atan2(car_->front_x, -car_->front_z) * 180.0 / M_PI);
+    const double s = kCarPictureSize * scale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(-s / 2, -s / 2, s, s), car_picture_);
+    painter.restore();
+  }
+}
+
+void TopView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  Render(painter);
+  emit Painted();
+}
+
+void TopView::mousePressEvent(QMouseEvent* event) {
+  GLSceneViewer1MouseDown(event->button(), event->position().toPoint());
+}
+
+void TopView::mouseMoveEvent(QMouseEvent* event) {
+  GLSceneViewer1MouseMove(event->position().toPoint());
+}
+
+void TopView::mouseReleaseEvent(QMouseEvent*) { GLSceneViewer1MouseUp(); }
+
+void TopView::GLSceneViewer1MouseDown(Qt::MouseButton button, QPoint at) {
+  if (button == Qt::RightButton) {
+    panning_ = true;
+    // Qt keeps sending moves to the view while a button is held, also
+    // outside it.
+    grabMouse();
+  }
+  last_mouse_ = at;
+  // The world size of a pixel, negative: dragging right shows more of the
+  // floor's left part.
+  pan_scale_x_ = -UnitsPerPixel();
+  pan_scale_z_ = -UnitsPerPixel();
+}
+
+void TopView::GLSceneViewer1MouseMove(QPoint at) {
+  if (panning_) {
+    SetCamera({(at.x() - last_mouse_.x()) * pan_scale_x_ + camera_.x(),
+               (at.y() - last_mouse_.y()) * pan_scale_z_ + camera_.y()});
+  }
+  last_mouse_ = at;
+}
+
+void TopView::GLSceneViewer1MouseUp() {
+  if (!panning_) return;
+  panning_ = false;
+  releaseMouse();
+}
+
+}  // namespace varnock

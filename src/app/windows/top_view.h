@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "walls/wall_geometry.h"
+
+namespace varnock {
+
+/// The nine zoom factors of the zoom lists, item by item; "100 %" is item 5.
+inline constexpr std::array<double, 9> kZoomFactors = {
+    0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3};
+inline constexpr int kDefaultZoomItem = 5;
+
+/// Zoom factor of a zoom list item; 1.0 for any index outside the list.
+double ZoomFactorForItem(int index);
+
+/// Where the car stands: its centre on the floor and the direction its front
+/// points to, in world X and Z.
+struct CarPlacement {
+  double x = 0;
+  double z = 0;
+  double front_x = 0;
+  double front_z = -1;
+};
+
+/// A wall as a view draws it.
+struct ViewWall {
+  WallBox box;
+  QColor color;
+};
+
+/// An unlit orthographic top view of the arena: the floor picture, the walls
+/// and the car picture, looking straight down with -Z at the top. At zoom 1
+/// its longer side shows 20 world units. The right mouse button drags the
+/// floor along.
+class TopView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TopView(QWidget* parent = nullptr);
+
+  /// Scales the view; the longer side then shows 20 / factor world units.
+  void SetZoomFactor(double factor);
+  double zoom_factor() const { return zoom_factor_; }
+
+  /// World X and Z at the centre of the view.
+  QPointF camera() const { return camera_; }
+  void SetCamera(QPointF camera);
+
+  /// The floor picture (512 x 512); version tells whether it changed since
+  /// the last call.
+  void SetFloor(const QImage& floor, uint64_t version);
+  void SetWalls(std::vector<ViewWall> walls);
+  /// The car, or none to hide it.
+  void SetCar(std::optional<CarPlacement> car);
+  /// The car picture; pure black pixels become transparent. A null image
+  /// restores the default picture.
+  void SetCarPicture(const QImage& picture);
+  const QImage& car_picture() const { return car_picture_; }
+
+  /// World units per pixel along X and Z, as panning measures them.
+  double UnitsPerPixel() const;
+  /// The view pixel of a world point.
+  QPointF WorldToView(double x, double z) const;
+  bool panning() const { return panning_; }
+
+  /// Draws the view into a painter of the view's size.
+  void Render(QPainter& painter) const;
+
+ signals:
+  /// A frame was drawn on screen.
+  void Painted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void GLSceneViewer1MouseDown(Qt::MouseButton button, QPoint at);
+  void GLSceneViewer1MouseMove(QPoint at);
+  void GLSceneViewer1MouseUp();
+
+  double zoom_factor_ = 1.0;
+  QPointF camera_{0, 0};
+  QImage floor_;
+  uint64_t floor_version_ = ~uint64_t{0};
+  std::vector<ViewWall> walls_;
+  std::optional<CarPlacement> car_;
+  QImage car_picture_;
+
+  bool panning_ = false;
+  QPoint last_mouse_;
+  double pan_scale_x_ = 0;
+  double pan_scale_z_ = 0;
+};
+
+/// The picture of the car that ships with the program.
+QImage DefaultCarPicture();
+
+/// A picture with every pure black pixel made fully transparent.
+QImage WithBlackTransparent(const QImage& picture);
+
+}  // namespace varnock

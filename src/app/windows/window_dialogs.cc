@@ -1,0 +1,24 @@
+#include "windows/window_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace varnock {
+
+QString QtWindowDialogs::OpenFileName(QWidget* parent, const QString& title,
+                                      const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+void QtWindowDialogs::ShowError(QWidget* parent, const QString& message) {
+  QMessageBox::critical(parent, kApplicationTitle, message);
+}
+
+bool IsExistingFileWithExtension(const QString& path,
+                                 const QString& extension) {
+  return path.endsWith(extension, Qt::CaseInsensitive) &&
+         QFileInfo(path).isFile();
+}
+
+}  // namespace varnock

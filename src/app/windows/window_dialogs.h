@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace varnock {
+
+/// The modal dialogs a window handler uses, replaceable so that tests can
+/// answer them.
+class WindowDialogs {
+ public:
+  virtual ~WindowDialogs() = default;
+  /// Asks for an existing file; empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& title,
+                               const QString& filter) = 0;
+  /// The application's error box.
+  virtual void ShowError(QWidget* parent, const QString& message) = 0;
+};
+
+/// The dialogs on screen.
+class QtWindowDialogs : public WindowDialogs {
+ public:
+  QString OpenFileName(QWidget* parent, const QString& title,
+                       const QString& filter) override;
+  void ShowError(QWidget* parent, const QString& message) override;
+};
+
+/// Whether path ends in the extension (".bmp"), compared without regard to
+/// case, and names an existing file.
+bool IsExistingFileWithExtension(const QString& path, const QString& extension);
+
+/// The application's title.
+inline constexpr const char* kApplicationTitle =
+    "Varnock Simulation Robot Ver3.0";
+
+}  // namespace varnock

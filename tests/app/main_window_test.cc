@@ -1,0 +1,213 @@
+#include "windows/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace varnock {
+namespace {
+
+// Dialogs answered by the test.
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  QString OpenFileName(QWidget*, const QString&, const QString&) override {
+    return next_file;
+  }
+  void ShowError(QWidget*, const QString& message) override {
+    errors.push_back(message);
+  }
+  QString next_file;
+  std::vector<QString> errors;
+};
+
+class MainWindowTest : public testing::Test {
+ protected:
+  MainWindowTest() {
+    options_.dialogs = &dialogs_;
+    options_.start_clock = false;
+    options_.program_folder = folder_.path();
+  }
+  std::unique_ptr<TFormQZCar3D> Make() {
+    auto window = std::make_unique<TFormQZCar3D>(options_);
+    window->show();
+    return window;
+  }
+  void Type(TFormQZCar3D& w, const QString& text) {
+    w.Editor->setPlainText(text);
+  }
+  void Ticks(TFormQZCar3D& w, int n) {
+    for (int i = 0; i < n; ++i) w.GLCadencer1Progress();
+  }
+  QStringList Messages(TFormQZCar3D& w) {
+    return w.MemoMessage->toPlainText().split('\n', Qt::SkipEmptyParts);
+  }
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  MainWindowOptions options_;
+};
+
+TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
+  auto w = Make();
+  const QStringList expected = {"Run",  "Pause", "Resume", "Stop",  "BG",
+                                "Reset", "New",  "Open",   "Save",  "SavAs",
+                                "DLoad", "Exit", "Wall",   "WallEdit", "Car"};
+  QStringList captions;
+  std::vector<int> lefts;
+  for (QObject* child : w->PanelTop->children()) {
+    if (auto* button = qobject_cast<QPushButton*>(child)) {
+      captions << button->text();
+      lefts.push_back(button->geometry().left());
+    }
+  }
+  EXPECT_EQ(captions, expected);
+  EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+  EXPECT_EQ(w->ButtonWLSEdit->size(), QSize(70, 46));
+  EXPECT_EQ(w->ButtonRUN->size(), QSize(46, 46));
+  // 1 pixel within a group, 9 between groups.
+  EXPECT_EQ(w->ButtonPAUSE->x() - w->ButtonRUN->geometry().right(), 2);
+  EXPECT_EQ(w->ButtonGND->x() - w->ButtonSTOP->geometry().right(), 10);
+  EXPECT_TRUE(w->ButtonRUN->toolTip().contains("F5"));
+  EXPECT_EQ(w->windowTitle(), "Varnock Simulation Robot Ver3.0");
+}
+
+TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
+  auto w = Make();
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"PRINT 6 * 7\"\n");
+  w->ButtonRUNClick();
+  Ticks(*w, 5);
+  EXPECT_EQ(Messages(*w), (QStringList{"START", "> 42 <", "END"}));
+}
+
+TEST_F(MainWindowTest, RunControlButtonsFollowTheRun) {
+  auto w = Make();
+  const auto states = [&] {
+    return std::vector<bool>{w->ButtonRUN->isEnabled(),
+                             w->ButtonPAUSE->isEnabled(),
+                             w->ButtonCONTINUE->isEnabled(),
+                             w->ButtonSTOP->isEnabled()};
+  };
+  using S = std::vector<bool>;
+  EXPECT_EQ(states(), (S{true, false, false, false}));
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"WAIT 1000\"\n");
+  w->ButtonRUNClick();
+  EXPECT_EQ(states(), (S{false, true, false, true}));
+  w->ButtonPAUSEClick();
+  EXPECT_EQ(states(), (S{false, false, true, false}));
+  Ticks(*w, 10);
+  EXPECT_EQ(states(), (S{false, false, true, false}));
+  w->ButtonCONTINUEClick();
+  EXPECT_EQ(states(), (S{false, true, false, true}));
+  w->ButtonSTOPClick();
+  EXPECT_EQ(states(), (S{false, false, false, false}));
+  Ticks(*w, 1);
+  EXPECT_EQ(states(), (S{true, false, false, false}));
+  EXPECT_EQ(Messages(*w).back(), "END");
+  // A text without the header does nothing.
+  Type(*w, "PRINT 1");
+  w->ButtonRUNClick();
+  EXPECT_EQ(states(), (S{true, false, false, false}));
+}
+
+TEST_F(MainWindowTest, ZoomListSetsTheViewExtent) {
+  auto w = Make();
+  w->GLSceneViewer1->resize(688, 500);
+  EXPECT_EQ(w->PanelBottom->CB_Zoom->currentText(), "100 %");
+  const std::pair<int, double> cases[] = {
+      {0, 40.0}, {5, 20.0}, {8, 20.0 / 1.3}, {2, 20.0 / 0.7}};
+  for (const auto& [item, units] : cases) {
+    w->CB_ZoomSelect(item);
+    EXPECT_NEAR(w->GLSceneViewer1->UnitsPerPixel() * 688, units, 1e-9) << item;
+  }
+  EXPECT_NEAR(1 / w->GLSceneViewer1->UnitsPerPixel(), 34.4 / 1.0 * 0.7, 1e-9);
+}
+
+TEST_F(MainWindowTest, PanningFollowsTheRightButtonOnly) {
+  auto w = Make();
+  TopView* view = w->GLSceneViewer1;
+  view->resize(688, 500);
+  const double pixel = view->UnitsPerPixel();
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+    QTest::mousePress(view, button, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120),
+                     Qt::NoButton, button, {});
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, button, {}, QPoint(150, 120));
+    EXPECT_EQ(view->camera(), QPointF(0, 0));
+  }
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_TRUE(view->panning());
+  QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120),
+                   Qt::NoButton, Qt::RightButton, {});
+  QApplication::sendEvent(view, &move);
+  // Dragging right shows more of the floor's left part.
+  EXPECT_NEAR(view->camera().x(), -50 * pixel, 1e-9);
+  EXPECT_NEAR(view->camera().y(), -20 * pixel, 1e-9);
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(150, 120));
+  EXPECT_FALSE(view->panning());
+}
+
+TEST_F(MainWindowTest, MinimisingFreezesTheRun) {
+  auto w = Make();
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"\n");
+  w->ButtonRUNClick();
+  Ticks(*w, 10);
+  const int counter = w->simulator().interpreter().run_state().WaitCounter;
+  w->showMinimized();
+  QApplication::processEvents();
+  if (!w->isMinimized()) GTEST_SKIP() << "this platform cannot minimise";
+  Ticks(*w, 10);
+  EXPECT_EQ(w->simulator().interpreter().run_state().WaitCounter, counter);
+  w->showNormal();
+  QApplication::processEvents();
+  Ticks(*w, 1);
+  EXPECT_EQ(w->simulator().interpreter().run_state().WaitCounter, counter - 1);
+}
+
+TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
+  auto w = Make();
+  const QString bad_bmp = folder_.filePath("bad.bmp");
+  QFile file(bad_bmp);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  dialogs_.next_file = bad_bmp;
+  w->ButtonGNDClick();
+  w->ButtonCarBMPClick();
+  EXPECT_EQ(dialogs_.errors.size(), 2u);
+  const QString bad_wls = folder_.filePath("bad.WLS");
+  QFile walls(bad_wls);
+  ASSERT_TRUE(walls.open(QIODevice::WriteOnly));
+  walls.write("<ZAVAVerev><record>");
+  walls.close();
+  dialogs_.next_file = bad_wls;
+  w->ButtonWLSClick();
+  EXPECT_EQ(dialogs_.errors.size(), 3u);
+  EXPECT_TRUE(w->simulator().world().walls().empty());
+  // Other extensions and cancelled dialogs are ignored silently.
+  dialogs_.next_file = folder_.filePath("bad.png");
+  w->ButtonGNDClick();
+  dialogs_.next_file = "";
+  w->ButtonWLSClick();
+  EXPECT_EQ(dialogs_.errors.size(), 3u);
+}
+
+TEST(SleepLengthTest, HalfTheFrameTimePlusFive) {
+  EXPECT_EQ(SleepLengthForFrameRate(60), 13);
+  EXPECT_EQ(SleepLengthForFrameRate(25), 25);
+  EXPECT_EQ(SleepLengthForFrameRate(0), -1);
+  EXPECT_EQ(SleepLengthForFrameRate(200), 7);   // 2.5 rounds to even
+  EXPECT_EQ(SleepLengthForFrameRate(1000.0 / 7), 9);  // 3.5 rounds to even
+}
+
+TEST(HeadingCaptionTest, RightAlignedInThreeCharacters) {
+  EXPECT_EQ(HeadingCaption(0), "  0 degree");
+  EXPECT_EQ(HeadingCaption(90), " 90 degree");
+  EXPECT_EQ(HeadingCaption(360), "360 degree");
+}
+
+}  // namespace
+}  // namespace varnock

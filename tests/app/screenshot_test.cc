@@ -1,0 +1,104 @@
+// Renders the whole simulator window and checks what the pupil sees: the car
+// picture at the centre of the arena, the pen's track after a run, the LEDs
+// and the compass. Runs on whatever platform the tests use; CTest also runs
+// it on a real X server (Xvfb).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "windows/main_window.h"
+
+namespace varnock {
+namespace {
+
+class NoDialogs : public WindowDialogs {
+ public:
+  QString OpenFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
+  void ShowError(QWidget*, const QString&) override {}
+};
+
+QColor ColorAt(const QImage& image, QPoint at) { return image.pixelColor(at); }
+
+bool Near(QColor a, QColor b, int tolerance = 12) {
+  return std::abs(a.red() - b.red()) <= tolerance &&
+         std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+void SaveForInspection(const QImage& image, const char* name) {
+  const QByteArray folder = qgetenv("VARNOCK_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) image.save(QString(folder) + "/" + name);
+}
+
+TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
+  QTemporaryDir folder;
+  NoDialogs dialogs;
+  MainWindowOptions options;
+  options.dialogs = &dialogs;
+  options.start_clock = false;
+  options.program_folder = folder.path();
+  TFormQZCar3D window(options);
+  window.resize(898, 616);
+  window.show();
+  QApplication::processEvents();
+
+  TopView* view = window.GLSceneViewer1;
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  QImage before = view->grab().toImage();
+  SaveForInspection(window.grab().toImage(), "before.png");
+  // The middle of the default car picture is its yellow body.
+  EXPECT_TRUE(Near(ColorAt(before, centre), QColor(250, 190, 40)))
+      << ColorAt(before, centre).name().toStdString();
+  // Around it the white floor.
+  EXPECT_EQ(ColorAt(before, centre + QPoint(0, 60)), QColor(Qt::white));
+
+  window.Editor->setPlainText(
+      "10 REM \"VIDIZAV\"\n20 REM \"LED 6\"\n30 REM \"PD\"\n"
+      "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
+  window.ButtonRUNClick();
+  for (int i = 0; i < 400 && window.simulator().interpreter().running(); ++i) {
+    window.GLCadencer1Progress();
+  }
+  ASSERT_FALSE(window.simulator().interpreter().running());
+  QApplication::processEvents();
+  const QImage after = view->grab().toImage();
+  const QImage whole = window.grab().toImage();
+  SaveForInspection(whole, "after.png");
+
+  // The track runs from the start up the screen; the car picture now stands
+  // about 2.5 units (86 pixels) higher and covers the track's upper part.
+  // A one-pixel line on the floor picture is blended over about three
+  // screen pixels: find its darkest one.
+  const auto darkest = [&](QPoint at) {
+    int value = 255;
+    for (int dx = -3; dx <= 3; ++dx) {
+      value = std::min(value, ColorAt(after, at + QPoint(dx, 0)).value());
+    }
+    return value;
+  };
+  for (const int up : {5, 20, 40}) {
+    EXPECT_LT(darkest(centre - QPoint(0, up)), 120) << up;
+  }
+  EXPECT_EQ(darkest(centre + QPoint(0, 20)), 255);
+  EXPECT_EQ(ColorAt(after, centre + QPoint(12, -20)), QColor(Qt::white));
+
+  // LED 6 lights only LED0; the white floor lights the ground LEDs.
+  const auto lamp = [&](QWidget* led) {
+    return ColorAt(whole, led->mapTo(&window, led->rect().center()));
+  };
+  IndicatorPanel* panel = window.PanelBottom;
+  EXPECT_TRUE(Near(lamp(panel->JvLED0), QColor(255, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp(panel->JvLED1), QColor(128, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp(panel->JvLEDDM_M), QColor(255, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp(panel->JvLEDZA_F), QColor(128, 0, 0), 60));
+  const int heading = window.simulator().Sensors().Heading;
+  EXPECT_GT(heading, 45);
+  EXPECT_EQ(panel->LabelFangXiang->text(), HeadingCaption(heading));
+}
+
+}  // namespace
+}  // namespace varnock
