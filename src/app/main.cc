@@ -19,6 +19,11 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   window.move(screen.center() - window.rect().center());
   window.show();
   (void)args;
+  if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
+    // For measuring start-up: the time from launch to the first frame.
+    QObject::connect(window.GLSceneViewer1, &varnock::TopView::Painted, &app,
+                     &QApplication::quit, Qt::QueuedConnection);
+  }
   return QApplication::exec();
 }
 
