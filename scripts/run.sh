@@ -4,7 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >&2
 build="${BUILD_DIR:-$root/build}"
-if [ $# -eq 0 ]; then
-  exec "$build/src/app/varnock-sim" run "$root/examples/hello.txt"
-fi
 exec "$build/src/app/varnock-sim" "$@"
