@@ -140,7 +140,8 @@ void ProgramEditor::CreatePopupMenu() {
 }
 
 void ProgramEditor::UpdateEditActions() {
-  const bool selected = hasSelectedText();
+  // Asked of Scintilla: hasSelectedText() is a copy kept up by a signal.
+  const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   ActionEditUndo->setEnabled(isUndoAvailable());
   ActionEditRedo->setEnabled(isRedoAvailable());
