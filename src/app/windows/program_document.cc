@@ -162,11 +162,11 @@ bool ProgramDocument::FormCloseQuery() { return AskToSave(); }
 ProgramDocument::SaveResult ProgramDocument::Save(bool choose_name) {
   QString target = program_file_name_;
   if (choose_name || target.isEmpty()) {
-    const QString chosen = WithDefaultExtension(dialogs_->GetSaveFileName());
-    if (chosen.isEmpty() || !HasTxtExtension(chosen)) {
-      return SaveResult::kNothingWritten;
-    }
-    target = QFileInfo(chosen).absoluteFilePath();
+    const QString chosen = dialogs_->GetSaveFileName();
+    if (chosen.isEmpty()) return SaveResult::kNothingWritten;
+    target = WithDefaultExtension(chosen);
+    if (!HasTxtExtension(target)) return SaveResult::kNothingWritten;
+    target = QFileInfo(target).absoluteFilePath();
   }
   const EncodedProgramLines encoded =
       EncodeProgramLines(editor_->Text(), encoding_);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "windows/edit_icons.h"
+#include "windows/program_file.h"
 #include "windows/vidizav_lexer.h"
 
 namespace varnock {
@@ -163,7 +164,8 @@ QString ProgramEditor::Text() const {
   if (length == 0) return {};
   const auto* bytes =
       static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-  return QString::fromUtf8(bytes, static_cast<qsizetype>(length));
+  return DecodeUtf8KeepingMark(
+      QByteArrayView(bytes, static_cast<qsizetype>(length)));
 }
 
 bool ProgramEditor::IsEmpty() const {

@@ -14,7 +14,19 @@ bool FitsLatin1(const QString& text) {
   return true;
 }
 
+QStringDecoder Utf8Decoder() {
+  // Stateless so that a truncated sequence at the end counts as an error.
+  return QStringDecoder(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless |
+                            QStringConverter::Flag::ConvertInitialBom);
+}
+
 }  // namespace
+
+QString DecodeUtf8KeepingMark(QByteArrayView bytes) {
+  QStringDecoder utf8 = Utf8Decoder();
+  return utf8.decode(bytes);
+}
 
 ProgramFileText DecodeProgramFile(QByteArrayView bytes) {
   const std::string_view raw(bytes.data(),
@@ -24,11 +36,7 @@ ProgramFileText DecodeProgramFile(QByteArrayView bytes) {
   const std::string joined = JoinProgramLines(SplitProgramText(raw), "\n");
   const QByteArrayView view(joined.data(),
                             static_cast<qsizetype>(joined.size()));
-  // Stateless so that a truncated sequence at the end counts as an error;
-  // ConvertInitialBom so that a byte order mark survives the round trip.
-  QStringDecoder utf8(QStringConverter::Utf8,
-                      QStringConverter::Flag::Stateless |
-                          QStringConverter::Flag::ConvertInitialBom);
+  QStringDecoder utf8 = Utf8Decoder();
   QString text = utf8.decode(view);
   if (utf8.hasError()) {
     result.text = QString::fromLatin1(view);

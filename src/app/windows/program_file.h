@@ -18,6 +18,10 @@ struct ProgramFileText {
   std::string separator = "\r\n";                     ///< the file's line break
 };
 
+/// UTF-8 bytes as characters, a leading byte order mark included (plain
+/// QString::fromUtf8 drops it).
+QString DecodeUtf8KeepingMark(QByteArrayView bytes);
+
 /// Reads a program file's bytes: UTF-8 when they are valid UTF-8 (a byte
 /// order mark is kept as a character), else Latin-1, one byte a character.
 ProgramFileText DecodeProgramFile(QByteArrayView bytes);
