@@ -230,6 +230,20 @@ TEST_F(ProgramDocumentTest, UnreadableFileShowsErrorAndChangesNothing) {
   EXPECT_EQ(document_->LineSeparator(), "\n");
 }
 
+TEST_F(ProgramDocumentTest, HugeFileShowsErrorAndChangesNothing) {
+  const QString path = Path("huge.txt");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(17 * 1024 * 1024));  // sparse: no disk used
+  }
+  Open(path);
+  ASSERT_EQ(dialogs_->errors.size(), 1u);
+  EXPECT_TRUE(dialogs_->errors[0].contains("too large"));
+  EXPECT_TRUE(editor_.IsEmpty());
+  EXPECT_TRUE(document_->ProgramFileName().isEmpty());
+}
+
 struct RoundTrip {
   const char* name;
   QByteArray bytes;

@@ -13,6 +13,8 @@
 namespace varnock {
 namespace {
 
+constexpr qint64 kMaxProgramFileSize = 16 * 1024 * 1024;
+
 bool HasTxtExtension(const QString& name) {
   return name.endsWith(".txt", Qt::CaseInsensitive);
 }
@@ -26,7 +28,8 @@ QString WithDefaultExtension(const QString& name) {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Reads the whole file; false with the reason in error.
+// Reads the whole file; false with the reason in error. Anything larger
+// than any program is refused rather than freezing the editor.
 bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -34,7 +37,13 @@ bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
                 .arg(Shown(path), file.errorString());
     return false;
   }
-  bytes = file.readAll();
+  bytes = file.read(kMaxProgramFileSize + 1);
+  if (bytes.size() > kMaxProgramFileSize) {
+    error = QString("File \"%1\" is too large for a program (more than %2 MB).")
+                .arg(Shown(path))
+                .arg(kMaxProgramFileSize / (1024 * 1024));
+    return false;
+  }
   if (file.error() != QFileDevice::NoError) {
     error = QString("Cannot read file \"%1\". %2")
                 .arg(Shown(path), file.errorString());

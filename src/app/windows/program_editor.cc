@@ -61,8 +61,8 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setFont(font_);
   SynVIDIZAVSyn = new TSynVIDIZAVSyn(font_, this);
   setLexer(SynVIDIZAVSyn);
-  // The lexer sets the word characters and the margin style; these come
-  // after it so that they stand.
+  // setLexer() leaves Scintilla's own word characters and resets the margin
+  // style, so both are set after it.
   SendScintilla(SCI_SETWORDCHARS, 0ul, SynVIDIZAVSyn->wordCharacters());
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
