@@ -107,10 +107,15 @@ TEST_F(ProgramEditorTest, Settings) {
   EXPECT_EQ(editor_.objectName(), "Editor");
   EXPECT_EQ(editor_.SynVIDIZAVSyn->objectName(), "SynVIDIZAVSyn");
   EXPECT_EQ(editor_.lexer(), editor_.SynVIDIZAVSyn);
-  EXPECT_EQ(ProgramEditorFont().pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(ProgramEditorFont()).pixelSize(), 13);
+  // The height Scintilla lays lines out with (it takes points only).
+  EXPECT_GE(editor_.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul), 13);
   EXPECT_TRUE(QFontInfo(ProgramEditorFont()).fixedPitch());
   EXPECT_EQ(editor_.edgeMode(), QsciScintilla::EdgeNone);
   EXPECT_EQ(editor_.marginType(0), QsciScintilla::NumberMargin);
+  for (int margin = 1; margin < editor_.margins(); ++margin) {
+    EXPECT_EQ(editor_.marginWidth(margin), 0) << margin;
+  }
   const QFontMetrics metrics(ProgramEditorFont());
   const int three_digits = editor_.marginWidth(0);
   EXPECT_GE(three_digits, metrics.horizontalAdvance("999") + 2);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 
@@ -45,7 +46,13 @@ QFont ProgramEditorFont() {
   QFont font = QFontDatabase::families().contains("Courier New")
                    ? QFont("Courier New")
                    : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPixelSize(kFontPixelSize);
+  // Scintilla takes sizes in points only, so the pixel height is turned
+  // into points at the screen's resolution.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dpi = screen != nullptr && screen->logicalDotsPerInchY() > 0
+                        ? screen->logicalDotsPerInchY()
+                        : 96.0;
+  font.setPointSizeF(kFontPixelSize * 72.0 / dpi);
   return font;
 }
 
@@ -67,6 +74,10 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
   setMarginLineNumbers(kLineNumberMargin, true);
+  // The gutter shows line numbers only: no marker or fold columns.
+  for (int margin = 0; margin < margins(); ++margin) {
+    if (margin != kLineNumberMargin) setMarginWidth(margin, 0);
+  }
   FitLineNumberMargin();
   connect(this, &QsciScintilla::linesChanged, this,
           &ProgramEditor::FitLineNumberMargin);
