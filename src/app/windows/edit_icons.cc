@@ -93,28 +93,15 @@ QIcon DrawnIcon(EditIcon icon) {
   return QIcon(pixmap);
 }
 
-const char* ThemeName(EditIcon icon) {
-  switch (icon) {
-    case EditIcon::kUndo:
-      return "edit-undo";
-    case EditIcon::kRedo:
-      return "edit-redo";
-    case EditIcon::kCut:
-      return "edit-cut";
-    case EditIcon::kCopy:
-      return "edit-copy";
-    case EditIcon::kPaste:
-      return "edit-paste";
-    case EditIcon::kDelete:
-      return "edit-delete";
-  }
-  return "";
-}
+// The desktop theme's names, in the order of EditIcon.
+constexpr const char* kThemeNames[] = {"edit-undo",  "edit-redo",
+                                       "edit-cut",   "edit-copy",
+                                       "edit-paste", "edit-delete"};
 
 }  // namespace
 
 QIcon EditActionIcon(EditIcon icon) {
-  return QIcon::fromTheme(ThemeName(icon), DrawnIcon(icon));
+  return QIcon::fromTheme(kThemeNames[static_cast<int>(icon)], DrawnIcon(icon));
 }
 
 }  // namespace varnock
