@@ -15,7 +15,8 @@ bool FitsLatin1(const QString& text) {
 }
 
 QStringDecoder Utf8Decoder() {
-  // Stateless so that a truncated sequence at the end counts as an error.
+  // Stateless so that a truncated sequence at the end counts as an error;
+  // ConvertInitialBom keeps a byte order mark as a character.
   return QStringDecoder(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless |
                             QStringConverter::Flag::ConvertInitialBom);
@@ -68,8 +69,8 @@ QString JoinEditorLines(const QString& text, std::string_view separator) {
       SplitProgramText(std::string_view(
           bytes.constData(), static_cast<std::size_t>(bytes.size()))),
       separator);
-  return QString::fromUtf8(joined.data(),
-                           static_cast<qsizetype>(joined.size()));
+  return DecodeUtf8KeepingMark(
+      QByteArrayView(joined.data(), static_cast<qsizetype>(joined.size())));
 }
 
 }  // namespace varnock
