@@ -161,6 +161,13 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
   EXPECT_EQ(ReadFile(path), "10 VIDIZAV");
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
+
+  Type("untitled");
+  dialogs_->answers = {Answer::kYes};
+  dialogs_->save_names = {Path("u.txt")};
+  EXPECT_TRUE(document_->FormCloseQuery());
+  EXPECT_EQ(ReadFile(Path("u.txt")), "untitled");
+  EXPECT_EQ(caption_, kTitle + " - u.txt");
 }
 
 TEST_F(ProgramDocumentTest, YesWithCancelledSaveDialogStillGoesOn) {
