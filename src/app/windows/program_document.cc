@@ -1,0 +1,213 @@
+#include "windows/program_document.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QSaveFile>
+
+#include "interpreter/program_text.h"
+#include "windows/program_editor.h"
+
+namespace varnock {
+namespace {
+
+constexpr qint64 kMaxProgramFileSize = 16 * 1024 * 1024;
+
+bool HasTxtExtension(const QString& name) {
+  return name.endsWith(".txt", Qt::CaseInsensitive);
+}
+
+// The save dialog's default extension: added when the name has none.
+QString WithDefaultExtension(const QString& name) {
+  const QFileInfo info(name);
+  if (info.isDir() || info.fileName().contains(u'.')) return name;
+  return name + ".txt";
+}
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Reads the whole file; false with the reason in error. Anything larger
+// than any program is refused rather than freezing the editor.
+bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = QString("Cannot open file \"%1\". %2")
+                .arg(Shown(path), file.errorString());
+    return false;
+  }
+  bytes = file.read(kMaxProgramFileSize + 1);
+  if (bytes.size() > kMaxProgramFileSize) {
+    error = QString("File \"%1\" is too large for a program (more than %2 MB).")
+                .arg(Shown(path))
+                .arg(kMaxProgramFileSize / (1024 * 1024));
+    return false;
+  }
+  if (file.error() != QFileDevice::NoError) {
+    error = QString("Cannot read file \"%1\". %2")
+                .arg(Shown(path), file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// Writes through a temporary file renamed into place, so a failure leaves
+// the old file as it was; false with the reason in error.
+bool WriteFile(const QString& path, const std::string& bytes, QString& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = QString("Cannot create file \"%1\". %2")
+                .arg(Shown(path), file.errorString());
+    return false;
+  }
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size || !file.commit()) {
+    error = QString("Cannot write file \"%1\". %2")
+                .arg(Shown(path), file.errorString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ProgramDocument::ProgramDocument(ProgramEditor* editor,
+                                 std::unique_ptr<DocumentDialogs> dialogs,
+                                 QObject* parent)
+    : QObject(parent), editor_(editor), dialogs_(std::move(dialogs)) {
+  if (!dialogs_) dialogs_ = std::make_unique<QtDocumentDialogs>(editor_);
+  CreateFileActions();
+}
+
+ProgramDocument::~ProgramDocument() = default;
+
+void ProgramDocument::CreateFileActions() {
+  const auto make = [this](const char* name, const char* caption,
+                           const QKeySequence& keys) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setToolTip(QString("%1 (%2)").arg(
+        caption, keys.toString(QKeySequence::NativeText)));
+    return action;
+  };
+  ActionFileNew = make("ActionFileNew", "New", QKeySequence("Ctrl+N"));
+  ActionFileOpen = make("ActionFileOpen", "Open", QKeySequence("Ctrl+O"));
+  ActionFileSave = make("ActionFileSave", "Save", QKeySequence("Ctrl+S"));
+  ActionFileSaveAs =
+      make("ActionFileSaveAs", "SavAs", QKeySequence("Ctrl+Shift+S"));
+  ActionFileExit = make("ActionFileExit", "Exit", QKeySequence("Ctrl+Q"));
+  connect(ActionFileNew, &QAction::triggered, this,
+          &ProgramDocument::ActionFileNewExecute);
+  connect(ActionFileOpen, &QAction::triggered, this,
+          &ProgramDocument::ActionFileOpenExecute);
+  connect(ActionFileSave, &QAction::triggered, this,
+          &ProgramDocument::ActionFileSaveExecute);
+  connect(ActionFileSaveAs, &QAction::triggered, this,
+          &ProgramDocument::ActionFileSaveAsExecute);
+}
+
+bool ProgramDocument::AskToSave() {
+  program_modified_ = editor_->isModified();
+  if (editor_->IsEmpty()) return true;
+  QString question;
+  if (program_file_name_.isEmpty()) {
+    question = "The content of VIDIZAV file has been changed,\r\nsave it?";
+  } else if (program_modified_) {
+    question =
+        QString("The content of VIDIZAV file %1 has been changed,\r\nsave it?")
+            .arg(program_file_name_);
+  } else {
+    return true;
+  }
+  switch (dialogs_->AskSave(question)) {
+    case DocumentDialogs::Answer::kYes:
+      // A save that wrote nothing (dialog cancelled, not a ".txt" name)
+      // goes on; one that failed keeps the text, as its error box says.
+      return Save(false) != SaveResult::kFailed;
+    case DocumentDialogs::Answer::kNo:
+      return true;
+    case DocumentDialogs::Answer::kCancel:
+      return false;
+  }
+  return false;
+}
+
+void ProgramDocument::ActionFileNewExecute() {
+  if (!AskToSave()) return;
+  editor_->ClearAll();
+  encoding_ = ProgramEncoding::kUtf8;
+  SetProgramFileName({});
+  program_modified_ = false;
+}
+
+void ProgramDocument::ActionFileOpenExecute() {
+  if (!AskToSave()) return;
+  const QString name = dialogs_->GetOpenFileName();
+  if (name.isEmpty() || !HasTxtExtension(name) || !QFileInfo(name).isFile()) {
+    return;
+  }
+  QByteArray bytes;
+  QString error;
+  if (!ReadFile(name, bytes, error)) {
+    dialogs_->ShowError(error);
+    return;
+  }
+  ProgramFileText file = DecodeProgramFile(bytes);
+  editor_->LoadText(file.text);
+  encoding_ = file.encoding;
+  separator_ = std::move(file.separator);
+  program_modified_ = false;
+  SetProgramFileName(QFileInfo(name).absoluteFilePath());
+}
+
+void ProgramDocument::ActionFileSaveExecute() { Save(false); }
+
+void ProgramDocument::ActionFileSaveAsExecute() { Save(true); }
+
+bool ProgramDocument::FormCloseQuery() { return AskToSave(); }
+
+ProgramDocument::SaveResult ProgramDocument::Save(bool choose_name) {
+  QString target = program_file_name_;
+  if (choose_name || target.isEmpty()) {
+    const QString chosen = dialogs_->GetSaveFileName();
+    if (chosen.isEmpty()) return SaveResult::kNothingWritten;
+    target = WithDefaultExtension(chosen);
+    if (!HasTxtExtension(target)) return SaveResult::kNothingWritten;
+    target = QFileInfo(target).absoluteFilePath();
+  }
+  const EncodedProgramLines encoded =
+      EncodeProgramLines(editor_->Text(), encoding_);
+  QString error;
+  if (!WriteFile(target, JoinProgramLines(encoded.lines, separator_), error)) {
+    dialogs_->ShowError(error);
+    return SaveResult::kFailed;
+  }
+  encoding_ = encoded.encoding;
+  editor_->setModified(false);
+  program_modified_ = false;
+  SetProgramFileName(target);
+  return SaveResult::kSaved;
+}
+
+void ProgramDocument::SetProgramFileName(const QString& path) {
+  program_file_name_ = path;
+  emit CaptionChanged(Caption());
+}
+
+QString ProgramDocument::Caption() const {
+  if (program_file_name_.isEmpty()) return kApplicationTitle;
+  return QString("%1 - %2").arg(kApplicationTitle,
+                                QFileInfo(program_file_name_).fileName());
+}
+
+std::vector<std::string> ProgramDocument::Lines() const {
+  return EncodeProgramLines(editor_->Text(), encoding_).lines;
+}
+
+QString ProgramDocument::TextForDownload() const {
+  return JoinEditorLines(editor_->Text(), "\r\n");
+}
+
+}  // namespace varnock

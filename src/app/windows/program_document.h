@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows/document_dialogs.h"
+#include "windows/program_file.h"
+
+class QAction;
+
+namespace varnock {
+
+class ProgramEditor;
+
+/// The program document around the editor: New, Open, Save, Save As, the
+/// save question that guards unsaved text, the caption naming the file, and
+/// the file's bytes on disk (line breaks and encoding kept as read).
+class ProgramDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  /// The application title, the caption of an untitled document.
+  static constexpr char kApplicationTitle[] = "Varnock Simulation Robot Ver3.0";
+
+  /// editor must outlive the document. dialogs answers the questions; null
+  /// means modal Qt boxes over the editor's window.
+  explicit ProgramDocument(ProgramEditor* editor,
+                           std::unique_ptr<DocumentDialogs> dialogs = nullptr,
+                           QObject* parent = nullptr);
+  ~ProgramDocument() override;
+
+  /// New: the save question, then an empty untitled document.
+  void ActionFileNewExecute();
+  /// Open: the save question, then a ".txt" file chosen in a dialog.
+  void ActionFileOpenExecute();
+  /// Save: to ProgramFileName, or to a name chosen in a dialog if untitled.
+  void ActionFileSaveExecute();
+  /// Save As: to a name chosen in a dialog.
+  void ActionFileSaveAsExecute();
+  /// The save question before the window closes; whether it may close.
+  bool FormCloseQuery();
+  /// The save question; false when the user abandoned the action that asked
+  /// (or a save the user asked for failed).
+  bool AskToSave();
+
+  /// Stores the file name and announces the new caption.
+  void SetProgramFileName(const QString& path);
+  /// Full path of the program file; empty when untitled.
+  const QString& ProgramFileName() const { return program_file_name_; }
+  /// The editor's modified flag as the last New, Open, save or question
+  /// left it.
+  bool ProgramModified() const { return program_modified_; }
+  /// The window caption for the current file name.
+  QString Caption() const;
+
+  /// The editor's lines as the bytes the file would hold, for Run.
+  std::vector<std::string> Lines() const;
+  /// The editor's lines joined by CR LF, none after the last, for DLoad.
+  QString TextForDownload() const;
+
+  /// The encoding the next save writes (if every character fits it).
+  ProgramEncoding Encoding() const { return encoding_; }
+  /// The line break the next save writes.
+  const std::string& LineSeparator() const { return separator_; }
+
+  // Toolbar actions with their keyboard shortcuts (Ctrl+N, Ctrl+O, Ctrl+S,
+  // Ctrl+Shift+S, Ctrl+Q), owned by the document. New to Save As run the
+  // commands above; Exit only triggers: the window closes itself on it.
+  QAction* ActionFileNew = nullptr;
+  QAction* ActionFileOpen = nullptr;
+  QAction* ActionFileSave = nullptr;
+  QAction* ActionFileSaveAs = nullptr;
+  QAction* ActionFileExit = nullptr;
+
+ signals:
+  /// The window caption changed ("Varnock Simulation Robot Ver3.0" or
+  /// "Varnock Simulation Robot Ver3.0 - name.txt").
+  void CaptionChanged(const QString& caption);
+
+ private:
+  enum class SaveResult { kSaved, kNothingWritten, kFailed };
+
+  SaveResult Save(bool choose_name);
+  void CreateFileActions();
+
+  ProgramEditor* editor_;
+  std::unique_ptr<DocumentDialogs> dialogs_;
+  QString program_file_name_;
+  bool program_modified_ = false;
+  ProgramEncoding encoding_ = ProgramEncoding::kUtf8;
+  std::string separator_ = "\r\n";
+};
+
+}  // namespace varnock

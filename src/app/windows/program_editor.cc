@@ -1,0 +1,229 @@
+#include "windows/program_editor.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <algorithm>
+#include <cstdint>
+
+#include "windows/edit_icons.h"
+#include "windows/program_file.h"
+#include "windows/vidizav_lexer.h"
+
+namespace varnock {
+namespace {
+
+constexpr int kFontPixelSize = 13;
+constexpr int kLineNumberMargin = 0;
+constexpr int kGutterDigits = 3;
+constexpr int kGutterLeftOffset = 2;
+// Scintilla leaves a few pixels right of the numbers.
+constexpr int kGutterRightPadding = 4;
+constexpr int kRunningLineMarker = 1;
+const QColor kRunningLineBackground(0xFF, 0xE8, 0x80);
+
+int DigitCount(int value) {
+  int digits = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+}  // namespace
+
+QFont ProgramEditorFont() {
+  QFont font = QFontDatabase::families().contains("Courier New")
+                   ? QFont("Courier New")
+                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // Scintilla takes sizes in points only, so the pixel height is turned
+  // into points at the screen's resolution.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dpi = screen != nullptr && screen->logicalDotsPerInchY() > 0
+                        ? screen->logicalDotsPerInchY()
+                        : 96.0;
+  font.setPointSizeF(kFontPixelSize * 72.0 / dpi);
+  return font;
+}
+
+ProgramEditor::ProgramEditor(QWidget* parent)
+    : QsciScintilla(parent), font_(ProgramEditorFont()) {
+  setObjectName("Editor");
+  setUtf8(true);
+  setEolMode(EolUnix);
+  setEolVisibility(false);
+  setWrapMode(WrapNone);
+  setEdgeMode(EdgeNone);
+
+  setFont(font_);
+  SynVIDIZAVSyn = new TSynVIDIZAVSyn(font_, this);
+  setLexer(SynVIDIZAVSyn);
+  // setLexer() leaves Scintilla's own word characters and resets the margin
+  // style, so both are set after it.
+  SendScintilla(SCI_SETWORDCHARS, 0ul, SynVIDIZAVSyn->wordCharacters());
+  setMarginType(kLineNumberMargin, NumberMargin);
+  setMarginsFont(font_);
+  setMarginLineNumbers(kLineNumberMargin, true);
+  // The gutter shows line numbers only: no marker or fold columns.
+  for (int margin = 0; margin < margins(); ++margin) {
+    if (margin != kLineNumberMargin) setMarginWidth(margin, 0);
+  }
+  FitLineNumberMargin();
+  connect(this, &QsciScintilla::linesChanged, this,
+          &ProgramEditor::FitLineNumberMargin);
+
+  // Ctrl+Shift+Z is the other usual redo key on this desktop.
+  if (QsciCommand* redo = standardCommands()->find(QsciCommand::Redo)) {
+    redo->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
+  }
+
+  markerDefine(Background, kRunningLineMarker);
+  setMarkerBackgroundColor(kRunningLineBackground, kRunningLineMarker);
+
+  CreateEditActions();
+  CreatePopupMenu();
+  connect(this, &QsciScintilla::textChanged, this,
+          &ProgramEditor::UpdateEditActions);
+  connect(this, &QsciScintilla::selectionChanged, this,
+          &ProgramEditor::UpdateEditActions);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &ProgramEditor::UpdateEditActions);
+}
+
+ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::CreateEditActions() {
+  const auto make = [this](const char* name, const char* caption) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setEnabled(false);
+    return action;
+  };
+  ActionEditUndo = make("ActionEditUndo", "Undo(&U)");
+  ActionEditRedo = make("ActionEditRedo", "Redo(&R)");
+  ActionEditCut = make("ActionEditCut", "Cut(&T)");
+  ActionEditCopy = make("ActionEditCopy", "Copy(&C)");
+  ActionEditPaste = make("ActionEditPaste", "Paste(&P)");
+  ActionEditDelete = make("ActionEditDelete", "Delete(&L)");
+  ActionEditSelectAll = make("ActionEditSelectAll", "SelectAll(&A)");
+
+  ActionEditUndo->setIcon(EditActionIcon(EditIcon::kUndo));
+  ActionEditRedo->setIcon(EditActionIcon(EditIcon::kRedo));
+  ActionEditCut->setIcon(EditActionIcon(EditIcon::kCut));
+  ActionEditCopy->setIcon(EditActionIcon(EditIcon::kCopy));
+  ActionEditPaste->setIcon(EditActionIcon(EditIcon::kPaste));
+  ActionEditDelete->setIcon(EditActionIcon(EditIcon::kDelete));
+
+  connect(ActionEditUndo, &QAction::triggered, this, &QsciScintilla::undo);
+  connect(ActionEditRedo, &QAction::triggered, this, &QsciScintilla::redo);
+  connect(ActionEditCut, &QAction::triggered, this, &QsciScintilla::cut);
+  connect(ActionEditCopy, &QAction::triggered, this, &QsciScintilla::copy);
+  connect(ActionEditPaste, &QAction::triggered, this, &QsciScintilla::paste);
+  connect(ActionEditDelete, &QAction::triggered, this,
+          &QsciScintilla::removeSelectedText);
+  connect(ActionEditSelectAll, &QAction::triggered, this,
+          [this] { selectAll(true); });
+}
+
+void ProgramEditor::CreatePopupMenu() {
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName("PopupMenu2");
+  PopupMenu2->addAction(ActionEditUndo);
+  PopupMenu2->addAction(ActionEditRedo);
+  PopupMenu2->addSeparator();
+  PopupMenu2->addAction(ActionEditCut);
+  PopupMenu2->addAction(ActionEditCopy);
+  PopupMenu2->addAction(ActionEditPaste);
+  PopupMenu2->addAction(ActionEditDelete);
+  PopupMenu2->addSeparator();
+  PopupMenu2->addAction(ActionEditSelectAll);
+  connect(PopupMenu2, &QMenu::aboutToShow, this,
+          &ProgramEditor::UpdateEditActions);
+}
+
+void ProgramEditor::UpdateEditActions() {
+  // Asked of Scintilla: hasSelectedText() is a copy kept up by a signal.
+  const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+  ActionEditUndo->setEnabled(isUndoAvailable());
+  ActionEditRedo->setEnabled(isRedoAvailable());
+  ActionEditCut->setEnabled(selected);
+  ActionEditCopy->setEnabled(selected);
+  ActionEditPaste->setEnabled(clipboard != nullptr && clipboard->hasText());
+  ActionEditDelete->setEnabled(selected);
+  ActionEditSelectAll->setEnabled(!IsEmpty());
+}
+
+void ProgramEditor::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu2->exec(event->globalPos());
+  event->accept();
+}
+
+QString ProgramEditor::Text() const {
+  // Read the bytes directly: text() would stop at a NUL character.
+  const long length = SendScintilla(SCI_GETLENGTH);
+  if (length == 0) return {};
+  const auto* bytes =
+      static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+  return DecodeUtf8KeepingMark(
+      QByteArrayView(bytes, static_cast<qsizetype>(length)));
+}
+
+bool ProgramEditor::IsEmpty() const {
+  return SendScintilla(SCI_GETLENGTH) == 0;
+}
+
+void ProgramEditor::LoadText(const QString& text) {
+  // Appended with its length: setText() would stop at a NUL character.
+  const QByteArray bytes = text.toUtf8();
+  SendScintilla(SCI_CLEARALL);
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
+                bytes.constData());
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_GOTOPOS, 0ul);
+  setModified(false);
+  UpdateEditActions();
+}
+
+void ProgramEditor::ClearAll() {
+  SendScintilla(SCI_CLEARALL);
+  markerDeleteAll();
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  setModified(false);
+  UpdateEditActions();
+}
+
+void ProgramEditor::MarkRunningLine(int editor_line) {
+  ClearRunningLine();
+  if (editor_line < 0 || editor_line >= lines()) return;
+  markerAdd(editor_line, kRunningLineMarker);
+  ensureLineVisible(editor_line);
+}
+
+void ProgramEditor::ClearRunningLine() { markerDeleteAll(kRunningLineMarker); }
+
+int ProgramEditor::RunningLine() const {
+  const int line = markerFindNext(0, 1u << kRunningLineMarker);
+  return line < 0 ? -1 : line;
+}
+
+void ProgramEditor::FitLineNumberMargin() {
+  const int digits = std::max(kGutterDigits, DigitCount(lines()));
+  const QFontMetrics metrics(font_);
+  setMarginWidth(kLineNumberMargin,
+                 kGutterLeftOffset +
+                     metrics.horizontalAdvance(QString(digits, '9')) +
+                     kGutterRightPadding);
+}
+
+}  // namespace varnock

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace varnock {
+
+/// The styles of the VIDIZAV highlighter. Only keywords (bold) and comments
+/// (grey background) look different; the others keep the normal look and
+/// exist so that the tokens can be told apart.
+enum VidizavStyle : int {
+  kVidizavDefault = 0,
+  kVidizavComment = 1,
+  kVidizavKeyword = 2,
+  kVidizavString = 3,
+  kVidizavNumber = 4,
+  kVidizavIdentifier = 5,
+};
+
+/// The background of comments.
+inline const QColor kVidizavCommentPaper{0xE0, 0xE0, 0xE0};
+
+/// Whether word is one of the language's keywords, in any letter case.
+bool IsVidizavKeyword(std::string_view word);
+
+/// The style of each byte of one line (without its line break).
+std::vector<VidizavStyle> StyleVidizavLine(std::string_view line);
+
+/// The VIDIZAV highlighter (object name "SynVIDIZAVSyn"): keywords in bold,
+/// ";" comments on a grey background, apostrophe strings.
+class TSynVIDIZAVSyn : public QsciLexerCustom {
+  Q_OBJECT
+
+ public:
+  /// font is the editor's font; keywords get its bold form.
+  explicit TSynVIDIZAVSyn(const QFont& font, QObject* parent = nullptr);
+
+  const char* language() const override;
+  QString description(int style) const override;
+  QFont defaultFont(int style) const override;
+  QColor defaultColor(int style) const override;
+  QColor defaultPaper(int style) const override;
+  /// Every byte from "!" up to 255: words end only at blanks and controls.
+  const char* wordCharacters() const override;
+  void styleText(int start, int end) override;
+
+ private:
+  QFont font_;
+};
+
+}  // namespace varnock
