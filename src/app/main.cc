@@ -18,7 +18,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();
-  (void)args;
+  if (!args.empty()) window.OpenProgramFile(QString::fromStdString(args[0]));
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up: the time from launch to the first frame.
     QObject::connect(window.GLSceneViewer1, &varnock::TopView::Painted, &app,

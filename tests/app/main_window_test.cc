@@ -1,4 +1,5 @@
 #include "windows/main_window.h"
+#include "windows/program_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,16 @@ class ScriptedDialogs : public WindowDialogs {
 
 class MainWindowTest : public testing::Test {
  protected:
-  MainWindowTest() {
-    options_.dialogs = &dialogs_;
-    options_.start_clock = false;
-    options_.program_folder = folder_.path();
-  }
   std::unique_ptr<TFormQZCar3D> Make() {
-    auto window = std::make_unique<TFormQZCar3D>(options_);
+    MainWindowOptions options;
+    options.dialogs = &dialogs_;
+    options.start_clock = false;
+    options.program_folder = folder_.path();
+    auto window = std::make_unique<TFormQZCar3D>(std::move(options));
     window->show();
     return window;
   }
-  void Type(TFormQZCar3D& w, const QString& text) {
-    w.Editor->setPlainText(text);
-  }
+  void Type(TFormQZCar3D& w, const QString& text) { w.Editor->setText(text); }
   void Ticks(TFormQZCar3D& w, int n) {
     for (int i = 0; i < n; ++i) w.GLCadencer1Progress();
   }
@@ -47,7 +45,6 @@ class MainWindowTest : public testing::Test {
 
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
-  MainWindowOptions options_;
 };
 
 TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {

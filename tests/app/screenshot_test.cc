@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "windows/main_window.h"
+#include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
@@ -41,7 +42,7 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   options.dialogs = &dialogs;
   options.start_clock = false;
   options.program_folder = folder.path();
-  TFormQZCar3D window(options);
+  TFormQZCar3D window(std::move(options));
   window.resize(898, 616);
   window.show();
   QApplication::processEvents();
@@ -56,7 +57,7 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   // Around it the white floor.
   EXPECT_EQ(ColorAt(before, centre + QPoint(0, 60)), QColor(Qt::white));
 
-  window.Editor->setPlainText(
+  window.Editor->setText(
       "10 REM \"VIDIZAV\"\n20 REM \"LED 6\"\n30 REM \"PD\"\n"
       "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
   window.ButtonRUNClick();

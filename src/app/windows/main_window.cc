@@ -15,6 +15,8 @@
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "windows/download_window.h"
+#include "windows/program_document.h"
+#include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
@@ -23,27 +25,7 @@ QColor ToQColor(const WallColor& c) {
   return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
 }
 
-// Latin-1 when every character fits, else UTF-8: the bytes a program file
-// would hold.
-std::string ToProgramBytes(const QString& line) {
-  for (const QChar c : line) {
-    if (c.unicode() > 0xFF) return line.toStdString();
-  }
-  const QByteArray latin = line.toLatin1();
-  return std::string(latin.constData(), static_cast<std::size_t>(latin.size()));
-}
-
 }  // namespace
-
-QFont CourierFont(int pixel_size) {
-  QFont font("Courier New");
-  font.setPixelSize(pixel_size);
-  if (QFontInfo(font).family() != "Courier New") {
-    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(pixel_size);
-  }
-  return font;
-}
 
 TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
     : program_folder_(options.program_folder) {
@@ -84,10 +66,11 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   PanelEdit->setHandleWidth(5);
   PanelEdit->setMinimumWidth(128);
   PanelEdit->setChildrenCollapsible(false);
-  Editor = new QPlainTextEdit(PanelEdit);
-  Editor->setObjectName("Editor");
-  Editor->setFont(CourierFont(13));
-  Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Editor = new ProgramEditor(PanelEdit);
+  document_ = new ProgramDocument(Editor, std::move(options.document_dialogs),
+                                  this);
+  connect(document_, &ProgramDocument::CaptionChanged, this,
+          &QWidget::setWindowTitle);
   MemoMessage = new QPlainTextEdit(PanelEdit);
   MemoMessage->setObjectName("MemoMessage");
   MemoMessage->setReadOnly(true);
@@ -114,6 +97,21 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
           &FrameClock::CountFrame);
   connect(PanelBottom->CB_Zoom, &QComboBox::activated, this,
           &TFormQZCar3D::CB_ZoomSelect);
+
+  // The document's actions carry the keyboard shortcuts for the window.
+  const std::pair<QPushButton*, QAction*> document_buttons[] = {
+      {ButtonNew, document_->ActionFileNew},
+      {ButtonOpen, document_->ActionFileOpen},
+      {ButtonSave, document_->ActionFileSave},
+      {ButtonSaveAs, document_->ActionFileSaveAs},
+      {ButtonExit, document_->ActionFileExit}};
+  for (const auto& [button, action] : document_buttons) {
+    addAction(action);
+    button->setToolTip(action->toolTip());
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  }
+  connect(document_->ActionFileExit, &QAction::triggered, this,
+          &QWidget::close);
 
   FormCreate();
   download_form_ = new TFormDownload(this);
@@ -153,20 +151,14 @@ QWidget* TFormQZCar3D::BuildToolbar() {
       {{&ButtonReset, "ButtonReset", "Reset",
         &TFormQZCar3D::ButtonResetClick, "Put the car back to the start",
         QKeySequence()}},
-      {{&ButtonNew, "ButtonNew", "New", nullptr, "New program",
-        QKeySequence::New},
-       {&ButtonOpen, "ButtonOpen", "Open", nullptr, "Open a program",
-        QKeySequence::Open},
-       {&ButtonSave, "ButtonSave", "Save", nullptr, "Save the program",
-        QKeySequence::Save},
-       {&ButtonSaveAs, "ButtonSaveAs", "SavAs", nullptr,
-        "Save the program under a new name",
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {{&ButtonNew, "ButtonNew", "New", nullptr, "", QKeySequence()},
+       {&ButtonOpen, "ButtonOpen", "Open", nullptr, "", QKeySequence()},
+       {&ButtonSave, "ButtonSave", "Save", nullptr, "", QKeySequence()},
+       {&ButtonSaveAs, "ButtonSaveAs", "SavAs", nullptr, "", QKeySequence()}},
       {{&ButtonDownLoad, "ButtonDownLoad", "DLoad",
         &TFormQZCar3D::ButtonDownLoadClick, "Download the program to the robot",
         QKeySequence()}},
-      {{&ButtonExit, "ButtonExit", "Exit", nullptr, "Exit",
-        QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {{&ButtonExit, "ButtonExit", "Exit", nullptr, "", QKeySequence()}},
       {{&ButtonWLS, "ButtonWLS", "Wall", &TFormQZCar3D::ButtonWLSClick,
         "Load a wall file into the arena", QKeySequence()},
        {&ButtonWLSEdit, "ButtonWLSEdit", "WallEdit", nullptr,
@@ -201,7 +193,6 @@ QWidget* TFormQZCar3D::BuildToolbar() {
     }
   }
   row->addStretch(1);
-  connect(ButtonExit, &QPushButton::clicked, this, &QWidget::close);
   return bar;
 }
 
@@ -215,8 +206,9 @@ void TFormQZCar3D::FormCreate() {
       start_warnings_.push_back(QString::fromStdString(e.what()));
     }
   }
+  document_->SetProgramFileName({});
   MemoMessage->clear();
-  Editor->clear();
+  Editor->ClearAll();
   PanelBottom->ShowHeading(0);
   SyncRunButtons();
   ShowWorld();
@@ -255,18 +247,12 @@ void TFormQZCar3D::SyncRunButtons() {
   ButtonSTOP->setEnabled(b.stop);
 }
 
-std::vector<std::string> TFormQZCar3D::EditorLines() const {
-  const QString text = Editor->toPlainText();
-  std::vector<std::string> lines;
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split('\n')) {
-    lines.push_back(ToProgramBytes(line));
-  }
-  return lines;
+bool TFormQZCar3D::OpenProgramFile(const QString& path) {
+  return document_->OpenFile(path);
 }
 
 void TFormQZCar3D::ButtonRUNClick() {
-  simulator_->interpreter().Run(EditorLines());
+  simulator_->interpreter().Run(document_->Lines());
   SyncRunButtons();
 }
 
@@ -332,8 +318,7 @@ void TFormQZCar3D::ButtonCarBMPClick() {
 }
 
 void TFormQZCar3D::ButtonDownLoadClick() {
-  const QString text = Editor->toPlainText().replace('\n', "\r\n");
-  download_form_->SetProgramText(text);
+  download_form_->SetProgramText(document_->TextForDownload());
   download_form_->exec();
 }
 
@@ -350,6 +335,14 @@ void TFormQZCar3D::changeEvent(QEvent* event) {
     simulator_->set_minimized(isMinimized());
   }
   QWidget::changeEvent(event);
+}
+
+void TFormQZCar3D::closeEvent(QCloseEvent* event) {
+  if (document_->FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void TFormQZCar3D::ClearMessages() { MemoMessage->clear(); }

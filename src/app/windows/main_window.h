@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -12,6 +13,8 @@
 #include "interpreter/message_sink.h"
 #include "interpreter/sound_port.h"
 #include "simulation/simulator.h"
+#include "windows/document_dialogs.h"
+#include "windows/fonts.h"
 #include "windows/frame_clock.h"
 #include "windows/indicator_panel.h"
 #include "windows/top_view.h"
@@ -20,6 +23,8 @@
 namespace varnock {
 
 class TFormDownload;
+class ProgramDocument;
+class ProgramEditor;
 
 /// What the main window is made with.
 struct MainWindowOptions {
@@ -27,6 +32,8 @@ struct MainWindowOptions {
   SoundPort* sound = nullptr;
   /// Dialogs; the real ones when null.
   WindowDialogs* dialogs = nullptr;
+  /// The program document's dialogs; the real ones when null.
+  std::unique_ptr<DocumentDialogs> document_dialogs;
   /// Folder searched for "floor.bmp"; the executable's folder when empty.
   QString program_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
@@ -61,8 +68,11 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   void ButtonCarBMPClick();
   void CB_ZoomSelect(int index);
 
-  /// The editor's lines as the 8-bit bytes a file would hold.
-  std::vector<std::string> EditorLines() const;
+  /// Opens a program file at start, as Open would after its dialog; false
+  /// when it is not an existing ".txt" file or cannot be read.
+  bool OpenProgramFile(const QString& path);
+
+  ProgramDocument& document() { return *document_; }
 
   // Components, named as in the window's design.
   QWidget* PanelTop;
@@ -84,13 +94,15 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   QSplitter* PanelMain;
   TopView* GLSceneViewer1;
   QSplitter* PanelEdit;
-  QPlainTextEdit* Editor;
+  ProgramEditor* Editor;
   QPlainTextEdit* MemoMessage;
   IndicatorPanel* PanelBottom;
   FrameClock* GLCadencer1;
 
  protected:
   void changeEvent(QEvent* event) override;
+  /// FormCloseQuery: the save question decides whether the window closes.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The message pane as the interpreter writes to it.
@@ -110,11 +122,8 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   QString program_folder_;
   std::unique_ptr<Simulator> simulator_;
   TFormDownload* download_form_ = nullptr;
+  ProgramDocument* document_ = nullptr;
   std::vector<QString> start_warnings_;
 };
-
-/// A font of the given pixel size: Courier New where it is installed, the
-/// system's fixed-width font otherwise.
-QFont CourierFont(int pixel_size);
 
 }  // namespace varnock

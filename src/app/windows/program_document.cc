@@ -1,5 +1,7 @@
 #include "windows/program_document.h"
 
+#include "windows/fonts.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -144,15 +146,18 @@ void ProgramDocument::ActionFileNewExecute() {
 
 void ProgramDocument::ActionFileOpenExecute() {
   if (!AskToSave()) return;
-  const QString name = dialogs_->GetOpenFileName();
+  OpenFile(dialogs_->GetOpenFileName());
+}
+
+bool ProgramDocument::OpenFile(const QString& name) {
   if (name.isEmpty() || !HasTxtExtension(name) || !QFileInfo(name).isFile()) {
-    return;
+    return false;
   }
   QByteArray bytes;
   QString error;
   if (!ReadFile(name, bytes, error)) {
     dialogs_->ShowError(error);
-    return;
+    return false;
   }
   ProgramFileText file = DecodeProgramFile(bytes);
   editor_->LoadText(file.text);
@@ -160,6 +165,7 @@ void ProgramDocument::ActionFileOpenExecute() {
   separator_ = std::move(file.separator);
   program_modified_ = false;
   SetProgramFileName(QFileInfo(name).absoluteFilePath());
+  return true;
 }
 
 void ProgramDocument::ActionFileSaveExecute() { Save(false); }

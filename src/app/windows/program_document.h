@@ -22,9 +22,6 @@ class ProgramDocument : public QObject {
   Q_OBJECT
 
  public:
-  /// The application title, the caption of an untitled document.
-  static constexpr char kApplicationTitle[] = "Varnock Simulation Robot Ver3.0";
-
   /// editor must outlive the document. dialogs answers the questions; null
   /// means modal Qt boxes over the editor's window.
   explicit ProgramDocument(ProgramEditor* editor,
@@ -36,6 +33,10 @@ class ProgramDocument : public QObject {
   void ActionFileNewExecute();
   /// Open: the save question, then a ".txt" file chosen in a dialog.
   void ActionFileOpenExecute();
+  /// Open without its dialog and question: reads the ".txt" file name;
+  /// false when it is no such existing file or cannot be read (the error
+  /// box says why).
+  bool OpenFile(const QString& name);
   /// Save: to ProgramFileName, or to a name chosen in a dialog if untitled.
   void ActionFileSaveExecute();
   /// Save As: to a name chosen in a dialog.

@@ -1,5 +1,7 @@
 #include "windows/program_editor.h"
 
+#include "windows/fonts.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -43,9 +45,7 @@ int DigitCount(int value) {
 }  // namespace
 
 QFont ProgramEditorFont() {
-  QFont font = QFontDatabase::families().contains("Courier New")
-                   ? QFont("Courier New")
-                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = CourierOrFixedFont();
   // Scintilla takes sizes in points only, so the pixel height is turned
   // into points at the screen's resolution.
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,5 +1,7 @@
 #include "windows/window_dialogs.h"
 
+#include "windows/fonts.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>

@@ -29,8 +29,4 @@ class QtWindowDialogs : public WindowDialogs {
 /// case, and names an existing file.
 bool IsExistingFileWithExtension(const QString& path, const QString& extension);
 
-/// The application's title.
-inline constexpr const char* kApplicationTitle =
-    "Varnock Simulation Robot Ver3.0";
-
 }  // namespace varnock

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+namespace varnock {
+
+/// Courier New where it is installed, the system's fixed-width font
+/// otherwise, at its default size.
+QFont CourierOrFixedFont();
+
+/// The same font with a height of pixel_size pixels.
+QFont CourierFont(int pixel_size);
+
+/// The application's title.
+inline constexpr const char* kApplicationTitle =
+    "Varnock Simulation Robot Ver3.0";
+
+}  // namespace varnock
