@@ -27,11 +27,11 @@ struct ModelPaths {
 struct RejectionLimits {
   /// Least share (0..1) of the utterance's loud 10 ms frames that must lie
   /// within the recognised phrase; speech outside it means other words.
-  double min_coverage = 0.8;
+  double min_coverage = 0.7;
   /// Least mean acoustic score per 10 ms frame of the phrase's words,
   /// in PocketSphinx's scaled log units relative to the best-matching
   /// sound of each frame (0 is a perfect match, lower is worse).
-  double min_score = -45.0;
+  double min_score = -52.0;
 };
 
 /// What the recogniser made of one utterance, accepted or not.
@@ -45,6 +45,9 @@ struct UtteranceResult {
   double coverage = 0.0;
   /// Mean acoustic score per frame of the phrase's words.
   double score = 0.0;
+  /// Longest mean sound length within one word of the phrase, in 10 ms
+  /// frames per sound; a word stretched over other speech is long.
+  double stretch = 0.0;
   /// Where the utterance lies in the stream, in seconds from its start.
   double start_s = 0.0;
   double end_s = 0.0;
