@@ -3,6 +3,8 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/cmd_ln.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +52,8 @@ bool IsWordSegment(const char* word) {
 }
 
 DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
-                       const std::string& grammar, std::string* error) {
+                       const std::vector<std::string>& phrases,
+                       std::string* error) {
   std::vector<std::string> args = {
       "varnock",
       "-hmm",
@@ -80,6 +83,15 @@ DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
     *error = "cannot load the speech model at " + model.acoustic_model;
     return nullptr;
   }
+  for (const std::string& word : PhraseWords(phrases)) {
+    char* pronunciation = ps_lookup_word(decoder.get(), word.c_str());
+    if (pronunciation == nullptr) {
+      *error = "the word \"" + word + "\" is not in the dictionary";
+      return nullptr;
+    }
+    ckd_free(pronunciation);
+  }
+  const std::string grammar = BuildCommandGrammar(phrases);
   if (ps_set_jsgf_string(decoder.get(), kSearchName, grammar.c_str()) < 0 ||
       ps_set_search(decoder.get(), kSearchName) < 0) {
     *error = "the recogniser refused the command grammar";
@@ -132,6 +144,9 @@ struct CommandRecognizer::Decoders {
   DecoderPtr segmenter;
   // Decodes each whole utterance, silence kept so frames map to samples.
   DecoderPtr classifier;
+  // The classifier's starting cepstral mean; each utterance starts from it
+  // so that its result does not depend on what was heard before.
+  std::vector<mfcc_t> initial_mean;
 };
 
 std::unique_ptr<CommandRecognizer> CommandRecognizer::Create(
@@ -147,21 +162,15 @@ std::unique_ptr<CommandRecognizer> CommandRecognizer::Create(
     *error = "no pronouncing dictionary at " + model.dictionary;
     return nullptr;
   }
-  const std::string grammar = BuildCommandGrammar(phrases);
   auto decoders = std::make_unique<Decoders>();
-  decoders->segmenter = MakeDecoder(model, true, grammar, error);
+  decoders->segmenter = MakeDecoder(model, true, phrases, error);
   if (decoders->segmenter == nullptr) return nullptr;
-  for (const std::string& word : PhraseWords(phrases)) {
-    char* pronunciation =
-        ps_lookup_word(decoders->segmenter.get(), word.c_str());
-    if (pronunciation == nullptr) {
-      *error = "the word \"" + word + "\" is not in the dictionary";
-      return nullptr;
-    }
-    ckd_free(pronunciation);
-  }
-  decoders->classifier = MakeDecoder(model, false, grammar, error);
+  decoders->classifier = MakeDecoder(model, false, phrases, error);
   if (decoders->classifier == nullptr) return nullptr;
+  feat_t* features = ps_get_feat(decoders->classifier.get());
+  decoders->initial_mean.resize(
+      static_cast<std::size_t>(feat_cepsize(features)));
+  cmn_live_get(features->cmn_struct, decoders->initial_mean.data());
   if (ps_start_utt(decoders->segmenter.get()) < 0) {
     *error = "the recogniser cannot start";
     return nullptr;
@@ -265,7 +274,12 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
       history_.data() + (start - history_start_),
       static_cast<std::size_t>(end - start));
   ps_decoder_t* classifier = decoders_->classifier.get();
-  if (ps_start_utt(classifier) < 0) return result;
+  cmn_live_set(ps_get_feat(classifier)->cmn_struct,
+               decoders_->initial_mean.data());
+  // A new stream numbers the frames from the utterance's first sample.
+  if (ps_start_stream(classifier) < 0 || ps_start_utt(classifier) < 0) {
+    return result;
+  }
   ps_process_raw(classifier, samples.data(), samples.size(), FALSE, FALSE);
   ps_end_utt(classifier);
   int32 path_score = 0;
@@ -293,7 +307,8 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
     word = word.substr(0, word.find('('));
     const int phones = PhoneCount(classifier, word);
     if (phones > 0) {
-      result.stretch = std::max(result.stretch, (seg_end - seg_start + 1.0) / phones);
+      result.stretch =
+          std::max(result.stretch, (seg_end - seg_start + 1.0) / phones);
     }
     word_score += acoustic;
     word_frames += seg_end - seg_start + 1;
