@@ -37,12 +37,11 @@ int ListenCommand(std::vector<std::string> args) {
        recognizer->RecognizeRecording(samples)) {
     if (verbose) {
       char line[200];
-      std::snprintf(
-          line, sizeof line,
-          "%.2f-%.2f s: \"%s\" coverage %.2f score %.1f stretch %.1f %s\n",
-          result.start_s, result.end_s, result.hypothesis.c_str(),
-          result.coverage, result.score, result.stretch,
-          result.accepted ? "accepted" : "rejected");
+      std::snprintf(line, sizeof line,
+                    "%.2f-%.2f s: \"%s\" coverage %.2f score %.1f %s\n",
+                    result.start_s, result.end_s, result.hypothesis.c_str(),
+                    result.coverage, result.score,
+                    result.accepted ? "accepted" : "rejected");
       std::cerr << line;
     }
     if (!result.accepted) continue;

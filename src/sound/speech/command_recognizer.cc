@@ -114,21 +114,6 @@ std::vector<double> FrameEnergies(std::span<const int16_t> samples) {
   return energies;
 }
 
-// Number of sounds in the first pronunciation of word, 0 if it has none.
-int PhoneCount(ps_decoder_t* decoder, const std::string& word) {
-  char* pronunciation = ps_lookup_word(decoder, word.c_str());
-  if (pronunciation == nullptr) return 0;
-  int count = 0;
-  bool in_phone = false;
-  for (const char* c = pronunciation; *c != '\0'; ++c) {
-    const bool blank = *c == ' ';
-    if (!blank && !in_phone) ++count;
-    in_phone = !blank;
-  }
-  ckd_free(pronunciation);
-  return count;
-}
-
 }  // namespace
 
 ModelPaths ModelPaths::Default() {
@@ -303,13 +288,6 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
     ps_seg_prob(seg, &acoustic, &language, &backoff);
     if (first_frame < 0) first_frame = seg_start;
     last_frame = seg_end;
-    std::string word = ps_seg_word(seg);
-    word = word.substr(0, word.find('('));
-    const int phones = PhoneCount(classifier, word);
-    if (phones > 0) {
-      result.stretch =
-          std::max(result.stretch, (seg_end - seg_start + 1.0) / phones);
-    }
     word_score += acoustic;
     word_frames += seg_end - seg_start + 1;
   }
@@ -346,9 +324,11 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
       break;
     }
   }
-  result.accepted = result.index >= 0 &&
-                    result.coverage >= limits_.min_coverage &&
-                    result.score >= limits_.min_score;
+  const bool several_words = heard.find(' ') != std::string::npos;
+  result.accepted =
+      result.index >= 0 && result.coverage >= limits_.min_coverage &&
+      result.score >=
+          (several_words ? limits_.min_score_several_words : limits_.min_score);
   if (!result.accepted) result.index = -1;
   return result;
 }

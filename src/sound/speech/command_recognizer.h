@@ -28,10 +28,14 @@ struct RejectionLimits {
   /// Least share (0..1) of the utterance's loud 10 ms frames that must lie
   /// within the recognised phrase; speech outside it means other words.
   double min_coverage = 0.7;
-  /// Least mean acoustic score per 10 ms frame of the phrase's words,
-  /// in PocketSphinx's scaled log units relative to the best-matching
-  /// sound of each frame (0 is a perfect match, lower is worse).
+  /// Least mean acoustic score per 10 ms frame of a one-word phrase, in
+  /// PocketSphinx's scaled log units relative to the best-matching sound
+  /// of each frame (0 is a perfect match, lower is worse).
   double min_score = -52.0;
+  /// The same for phrases of several words: their mean runs over many
+  /// more sounds, so a true match strays less from the model and other
+  /// speech forced onto the phrase shows more clearly.
+  double min_score_several_words = -36.0;
 };
 
 /// What the recogniser made of one utterance, accepted or not.
@@ -45,9 +49,6 @@ struct UtteranceResult {
   double coverage = 0.0;
   /// Mean acoustic score per frame of the phrase's words.
   double score = 0.0;
-  /// Longest mean sound length within one word of the phrase, in 10 ms
-  /// frames per sound; a word stretched over other speech is long.
-  double stretch = 0.0;
   /// Where the utterance lies in the stream, in seconds from its start.
   double start_s = 0.0;
   double end_s = 0.0;

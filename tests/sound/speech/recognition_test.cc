@@ -34,7 +34,9 @@ struct Stranger {
 };
 constexpr Stranger kStrangers[] = {
     {"The weather is nice today", "en-us+m3"},
+    {"The weather is nice today", "en-us+f3"},
     {"Turn around please", "en-us+m3"},
+    {"Turn around please", "en-us+f3"},
 };
 
 struct Recording {
