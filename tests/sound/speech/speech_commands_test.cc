@@ -144,3 +144,29 @@ TEST(QtRecoTimerTest, StartsAndStopsWithoutFiring) {
 
 }  // namespace
 }  // namespace varnock
+
+namespace varnock {
+namespace {
+
+// With the simulator's own set-up: a machine without a microphone (as CI)
+// gets the one-line warning; one with a microphone gets none. Either way
+// the code stays 0 and the object goes away cleanly.
+TEST(SpeechCommandsMicrophoneTest, DefaultSetUpNeverBlocksOrCrashes) {
+  auto speech = std::make_unique<SpeechCommands>();
+  QSignalSpy ready(speech.get(), &SpeechCommands::RecognizerReady);
+  QSignalSpy warnings(speech.get(), &SpeechCommands::WarningChanged);
+  ASSERT_TRUE(ready.count() > 0 || ready.wait(20000));
+  // The microphone is opened right after the model is ready.
+  if (warnings.count() == 0) warnings.wait(2000);
+  const QString warning = speech->warning();
+  if (!warning.isEmpty()) {
+    EXPECT_TRUE(warning.startsWith("speech commands off: "))
+        << warning.toStdString();
+    EXPECT_FALSE(warning.contains('\n'));
+  }
+  EXPECT_EQ(speech->RecoCode(), 0);
+  speech.reset();
+}
+
+}  // namespace
+}  // namespace varnock
