@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <map>
 
+#include "manual_timer.h"
 #include "sound/speech/command_recognizer.h"
 #include "sound/speech/phrase_list.h"
 #include "sound/speech/speech_audio.h"
@@ -14,6 +15,7 @@
 namespace varnock {
 namespace {
 
+using testing::ManualTimer;
 using testing::RunCommand;
 using testing::Speak;
 using testing::TempFolder;
@@ -147,23 +149,9 @@ TEST_F(RecognitionTest, ListenCommandRejectsBadInput) {
             "varnock-sim listen: no speech model at /nonexistent/en-us\n");
 }
 
-// A timer that only the test fires.
-class HeldTimer : public RecoTimer {
- public:
-  void Start() override { active_ = true; }
-  void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
-  void Elapse() {
-    if (active_) Fire();
-  }
-
- private:
-  bool active_ = false;
-};
-
 TEST_F(RecognitionTest, SpeechObjectSetsRecoCodeFromItsThread) {
-  auto timer = std::make_unique<HeldTimer>();
-  HeldTimer* held = timer.get();
+  auto timer = std::make_unique<ManualTimer>();
+  ManualTimer* held = timer.get();
   SpeechOptions options;
   options.use_microphone = false;
   options.timer = std::move(timer);

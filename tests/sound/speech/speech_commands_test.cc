@@ -4,28 +4,12 @@
 
 #include <QSignalSpy>
 
+#include "manual_timer.h"
+
 namespace varnock {
 namespace {
 
-// A timer the test fires by hand; counts how often it was started.
-class ManualTimer : public RecoTimer {
- public:
-  void Start() override {
-    active_ = true;
-    ++starts_;
-  }
-  void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
-
-  void Elapse() {
-    if (active_) Fire();
-  }
-  int starts() const { return starts_; }
-
- private:
-  bool active_ = false;
-  int starts_ = 0;
-};
+using testing::ManualTimer;
 
 // SpeechCommands without microphone or model, its timer in the test's hand.
 class SpeechCommandsTest : public ::testing::Test {
