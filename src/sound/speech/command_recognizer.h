@@ -93,18 +93,23 @@ class CommandRecognizer {
   CommandRecognizer(std::vector<std::string> phrases, RejectionLimits limits,
                     std::unique_ptr<Decoders> decoders);
 
+  /// Passes one short step of samples to the voice detector; appends the
+  /// result of an utterance that ended.
   void FeedSegmenter(std::span<const int16_t> samples,
                      std::vector<UtteranceResult>& results);
+  /// Decodes stream samples start..end (sample indices) and judges them.
   UtteranceResult Classify(int64_t start, int64_t end);
+  /// Drops samples no longer needed for the utterance being heard.
   void TrimHistory();
 
   std::vector<std::string> phrases_;
   RejectionLimits limits_;
   std::unique_ptr<Decoders> decoders_;
-  // Samples of the stream kept for the utterance being heard; history_[0]
-  // is sample history_start_ of the stream.
+  /// Samples kept for the utterance being heard; history_[0] is sample
+  /// history_start_ of the stream.
   std::vector<int16_t> history_;
   int64_t history_start_ = 0;
+  /// Stream sample where the utterance being heard began; -1 in a pause.
   int64_t utterance_start_ = -1;
 };
 

@@ -44,18 +44,24 @@ class SpeechListener : public QObject {
   void Ready(double load_ms);
 
  private:
+  /// Takes what the microphone has recorded since the last call.
   void ReadMicrophone();
+  /// Opens the default audio input; reports why when it cannot.
   void OpenMicrophone();
+  /// Microphone frames in format_ as interleaved floats (-1..1).
   std::vector<float> ToFloat(const char* bytes, std::size_t frames) const;
 
   std::vector<std::string> phrases_;
   ModelPaths model_;
   bool use_microphone_;
   std::unique_ptr<CommandRecognizer> recognizer_;
+  /// The microphone's sample format.
   QAudioFormat format_;
+  /// Converts to 16 kHz mono when the microphone cannot deliver it.
   std::unique_ptr<SpeechResampler> resampler_;
-  QAudioSource* source_ = nullptr;
-  QIODevice* input_ = nullptr;
+  QAudioSource* source_ = nullptr;  // Child of this object.
+  QIODevice* input_ = nullptr;      // Owned by source_.
+  /// Bytes of an incomplete frame left from the last read.
   QByteArray pending_;
 };
 
