@@ -1,0 +1,336 @@
+#include "sound/speech/command_recognizer.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/cmd_ln.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "sound/speech/phrase_list.h"
+#include "sound/speech/speech_audio.h"
+
+namespace varnock {
+namespace {
+
+constexpr int64_t kRate = kSpeechSampleRate;
+// PocketSphinx's analysis frames are 10 ms apart.
+constexpr int64_t kFrameSamples = kRate / 100;
+// The segmenter reacts within this many samples, whatever the caller's
+// chunks.
+constexpr std::size_t kStepSamples = 3 * kFrameSamples;
+// Audio kept before the voice detector's start decision: it decides only
+// after a tenth of a second of speech and soft onsets come earlier still.
+constexpr int64_t kPreRollSamples = kRate / 2;
+// A longer utterance is decoded at this length and cut; commands are short.
+constexpr int64_t kMaxUtteranceSamples = 10 * kRate;
+// Pause added around a recording so that speech at its edges is heard.
+constexpr int64_t kLeadSamples = kRate / 2;
+constexpr int64_t kTailSamples = kRate;
+// A frame is loud when it is within this many dB of the loudest frame...
+constexpr double kLoudBelowPeakDb = 30.0;
+// ...and this many dB above the quiet floor of the utterance.
+constexpr double kLoudAboveFloorDb = 10.0;
+constexpr const char* kSearchName = "commands";
+
+using ConfigPtr = std::unique_ptr<cmd_ln_t, int (*)(cmd_ln_t*)>;
+
+struct DecoderDeleter {
+  void operator()(ps_decoder_t* decoder) const { ps_free(decoder); }
+};
+using DecoderPtr = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
+
+bool IsWordSegment(const char* word) {
+  // Silences (<sil>, <s>, </s>), fillers ([NOISE]) and null transitions are
+  // not words of the phrase.
+  return word != nullptr && word[0] != '\0' && word[0] != '<' &&
+         word[0] != '[' && word[0] != '(';
+}
+
+DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
+                       const std::vector<std::string>& phrases,
+                       std::string* error) {
+  std::vector<std::string> args = {
+      "varnock",
+      "-hmm",
+      model.acoustic_model,
+      "-dict",
+      model.dictionary,
+      "-logfn",
+      "/dev/null",
+      "-remove_silence",
+      remove_silence ? "yes" : "no",
+      "-dither",
+      "yes",
+      "-seed",
+      "1",
+  };
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  cmd_ln_t* raw_config = cmd_ln_parse_r(
+      nullptr, ps_args(), static_cast<int32>(argv.size()), argv.data(), TRUE);
+  if (raw_config == nullptr) {
+    *error = "cannot configure the recogniser";
+    return nullptr;
+  }
+  ConfigPtr config(raw_config, cmd_ln_free_r);
+  DecoderPtr decoder(ps_init(config.get()));
+  if (decoder == nullptr) {
+    *error = "cannot load the speech model at " + model.acoustic_model;
+    return nullptr;
+  }
+  for (const std::string& word : PhraseWords(phrases)) {
+    char* pronunciation = ps_lookup_word(decoder.get(), word.c_str());
+    if (pronunciation == nullptr) {
+      *error = "the word \"" + word + "\" is not in the dictionary";
+      return nullptr;
+    }
+    ckd_free(pronunciation);
+  }
+  const std::string grammar = BuildCommandGrammar(phrases);
+  if (ps_set_jsgf_string(decoder.get(), kSearchName, grammar.c_str()) < 0 ||
+      ps_set_search(decoder.get(), kSearchName) < 0) {
+    *error = "the recogniser refused the command grammar";
+    return nullptr;
+  }
+  return decoder;
+}
+
+// Energy of each 10 ms frame in dB (0 for digital silence).
+std::vector<double> FrameEnergies(std::span<const int16_t> samples) {
+  std::vector<double> energies(samples.size() / kFrameSamples);
+  for (std::size_t f = 0; f < energies.size(); ++f) {
+    double sum = 0.0;
+    for (int64_t i = 0; i < kFrameSamples; ++i) {
+      const double s = samples[f * kFrameSamples + i];
+      sum += s * s;
+    }
+    energies[f] = 10.0 * std::log10(sum / kFrameSamples + 1.0);
+  }
+  return energies;
+}
+
+}  // namespace
+
+ModelPaths ModelPaths::Default() {
+  return InFolder("/usr/share/pocketsphinx/model/en-us");
+}
+
+ModelPaths ModelPaths::InFolder(const std::string& dir) {
+  return {dir + "/en-us", dir + "/cmudict-en-us.dict"};
+}
+
+struct CommandRecognizer::Decoders {
+  // Runs on every sample and only finds where utterances begin and end.
+  DecoderPtr segmenter;
+  // Decodes each whole utterance, silence kept so frames map to samples.
+  DecoderPtr classifier;
+  // The classifier's starting cepstral mean; each utterance starts from it
+  // so that its result does not depend on what was heard before.
+  std::vector<mfcc_t> initial_mean;
+};
+
+std::unique_ptr<CommandRecognizer> CommandRecognizer::Create(
+    const std::vector<std::string>& phrases, const ModelPaths& model,
+    std::string* error, RejectionLimits limits) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(model.acoustic_model + "/mdef",
+                                        ignored)) {
+    *error = "no speech model at " + model.acoustic_model;
+    return nullptr;
+  }
+  if (!std::filesystem::is_regular_file(model.dictionary, ignored)) {
+    *error = "no pronouncing dictionary at " + model.dictionary;
+    return nullptr;
+  }
+  auto decoders = std::make_unique<Decoders>();
+  decoders->segmenter = MakeDecoder(model, true, phrases, error);
+  if (decoders->segmenter == nullptr) return nullptr;
+  decoders->classifier = MakeDecoder(model, false, phrases, error);
+  if (decoders->classifier == nullptr) return nullptr;
+  feat_t* features = ps_get_feat(decoders->classifier.get());
+  decoders->initial_mean.resize(
+      static_cast<std::size_t>(feat_cepsize(features)));
+  cmn_live_get(features->cmn_struct, decoders->initial_mean.data());
+  if (ps_start_utt(decoders->segmenter.get()) < 0) {
+    *error = "the recogniser cannot start";
+    return nullptr;
+  }
+  return std::unique_ptr<CommandRecognizer>(
+      new CommandRecognizer(phrases, limits, std::move(decoders)));
+}
+
+CommandRecognizer::CommandRecognizer(std::vector<std::string> phrases,
+                                     RejectionLimits limits,
+                                     std::unique_ptr<Decoders> decoders)
+    : phrases_(std::move(phrases)),
+      limits_(limits),
+      decoders_(std::move(decoders)) {}
+
+CommandRecognizer::~CommandRecognizer() {
+  ps_end_utt(decoders_->segmenter.get());
+}
+
+std::vector<UtteranceResult> CommandRecognizer::AcceptAudio(
+    std::span<const int16_t> samples) {
+  std::vector<UtteranceResult> results;
+  while (!samples.empty()) {
+    const std::size_t step = std::min(samples.size(), kStepSamples);
+    FeedSegmenter(samples.first(step), results);
+    samples = samples.subspan(step);
+  }
+  return results;
+}
+
+std::vector<UtteranceResult> CommandRecognizer::Finish() {
+  std::vector<UtteranceResult> results;
+  const int64_t end = history_start_ + static_cast<int64_t>(history_.size());
+  if (utterance_start_ >= 0) {
+    results.push_back(Classify(utterance_start_, end));
+  }
+  ps_end_utt(decoders_->segmenter.get());
+  ps_start_utt(decoders_->segmenter.get());
+  history_.clear();
+  history_start_ = 0;
+  utterance_start_ = -1;
+  return results;
+}
+
+std::vector<UtteranceResult> CommandRecognizer::RecognizeRecording(
+    std::span<const int16_t> samples) {
+  Finish();
+  const std::vector<int16_t> lead(kLeadSamples, 0);
+  const std::vector<int16_t> tail(kTailSamples, 0);
+  std::vector<UtteranceResult> results = AcceptAudio(lead);
+  for (std::vector<UtteranceResult> more :
+       {AcceptAudio(samples), AcceptAudio(tail), Finish()}) {
+    results.insert(results.end(), more.begin(), more.end());
+  }
+  const double lead_s = static_cast<double>(kLeadSamples) / kRate;
+  for (UtteranceResult& result : results) {
+    result.start_s = std::max(0.0, result.start_s - lead_s);
+    result.end_s = std::max(0.0, result.end_s - lead_s);
+  }
+  return results;
+}
+
+void CommandRecognizer::FeedSegmenter(std::span<const int16_t> samples,
+                                      std::vector<UtteranceResult>& results) {
+  ps_decoder_t* segmenter = decoders_->segmenter.get();
+  history_.insert(history_.end(), samples.begin(), samples.end());
+  ps_process_raw(segmenter, samples.data(), samples.size(), FALSE, FALSE);
+  const int64_t end = history_start_ + static_cast<int64_t>(history_.size());
+  const bool in_speech = ps_get_in_speech(segmenter) != 0;
+  if (in_speech && utterance_start_ < 0) {
+    const int64_t step_start = end - static_cast<int64_t>(samples.size());
+    utterance_start_ = std::max(history_start_, step_start - kPreRollSamples);
+  } else if (utterance_start_ >= 0 &&
+             (!in_speech || end - utterance_start_ >= kMaxUtteranceSamples)) {
+    results.push_back(Classify(utterance_start_, end));
+    utterance_start_ = -1;
+    // A fresh utterance keeps the segmenter's search from growing without
+    // end while the program runs.
+    ps_end_utt(segmenter);
+    ps_start_utt(segmenter);
+  }
+  TrimHistory();
+}
+
+void CommandRecognizer::TrimHistory() {
+  const int64_t end = history_start_ + static_cast<int64_t>(history_.size());
+  const int64_t keep_from =
+      utterance_start_ >= 0 ? utterance_start_ : end - kPreRollSamples;
+  const int64_t excess = keep_from - history_start_;
+  // Trimming in large steps keeps the cost of moving samples small.
+  if (excess < kRate) return;
+  history_.erase(history_.begin(), history_.begin() + excess);
+  history_start_ = keep_from;
+}
+
+UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
+  UtteranceResult result;
+  result.start_s = static_cast<double>(start) / kRate;
+  result.end_s = static_cast<double>(end) / kRate;
+  const std::span<const int16_t> samples(
+      history_.data() + (start - history_start_),
+      static_cast<std::size_t>(end - start));
+  ps_decoder_t* classifier = decoders_->classifier.get();
+  cmn_live_set(ps_get_feat(classifier)->cmn_struct,
+               decoders_->initial_mean.data());
+  // A new stream numbers the frames from the utterance's first sample.
+  if (ps_start_stream(classifier) < 0 || ps_start_utt(classifier) < 0) {
+    return result;
+  }
+  ps_process_raw(classifier, samples.data(), samples.size(), FALSE, FALSE);
+  ps_end_utt(classifier);
+  int32 path_score = 0;
+  const char* hypothesis = ps_get_hyp(classifier, &path_score);
+  if (hypothesis == nullptr || hypothesis[0] == '\0') return result;
+  result.hypothesis = hypothesis;
+
+  int first_frame = -1;
+  int last_frame = -1;
+  int64_t word_score = 0;
+  int64_t word_frames = 0;
+  for (ps_seg_t* seg = ps_seg_iter(classifier); seg != nullptr;
+       seg = ps_seg_next(seg)) {
+    if (!IsWordSegment(ps_seg_word(seg))) continue;
+    int seg_start = 0;
+    int seg_end = 0;
+    ps_seg_frames(seg, &seg_start, &seg_end);
+    int32 acoustic = 0;
+    int32 language = 0;
+    int32 backoff = 0;
+    ps_seg_prob(seg, &acoustic, &language, &backoff);
+    if (first_frame < 0) first_frame = seg_start;
+    last_frame = seg_end;
+    word_score += acoustic;
+    word_frames += seg_end - seg_start + 1;
+  }
+  if (word_frames > 0) {
+    result.score =
+        static_cast<double>(word_score) / static_cast<double>(word_frames);
+  }
+
+  const std::vector<double> energies = FrameEnergies(samples);
+  if (!energies.empty() && first_frame >= 0) {
+    std::vector<double> sorted = energies;
+    std::sort(sorted.begin(), sorted.end());
+    const double floor = sorted[sorted.size() / 10];
+    const double loud =
+        std::max(sorted.back() - kLoudBelowPeakDb, floor + kLoudAboveFloorDb);
+    int64_t loud_frames = 0;
+    int64_t covered = 0;
+    for (std::size_t f = 0; f < energies.size(); ++f) {
+      if (energies[f] <= loud) continue;
+      ++loud_frames;
+      const int frame = static_cast<int>(f);
+      if (frame >= first_frame && frame <= last_frame) ++covered;
+    }
+    if (loud_frames > 0) {
+      result.coverage =
+          static_cast<double>(covered) / static_cast<double>(loud_frames);
+    }
+  }
+
+  const std::string heard = NormalizePhrase(result.hypothesis);
+  for (std::size_t i = 0; i < phrases_.size(); ++i) {
+    if (NormalizePhrase(phrases_[i]) == heard) {
+      result.index = static_cast<int>(i);
+      break;
+    }
+  }
+  const bool several_words = heard.find(' ') != std::string::npos;
+  result.accepted =
+      result.index >= 0 && result.coverage >= limits_.min_coverage &&
+      result.score >=
+          (several_words ? limits_.min_score_several_words : limits_.min_score);
+  if (!result.accepted) result.index = -1;
+  return result;
+}
+
+}  // namespace varnock

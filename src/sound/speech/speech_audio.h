@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace varnock {
+
+/// Sample rate the recogniser works at, in Hz.
+inline constexpr int kSpeechSampleRate = 16000;
+
+/// A sound file or stream that cannot be read or converted; the message is
+/// one line naming the cause.
+class AudioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads a sound file (WAV in 8, 16, 24 or 32-bit PCM or float, any rate,
+/// any channel count) and returns it as 16 kHz mono 16-bit samples.
+/// Throws AudioError for a missing, unreadable or empty file.
+std::vector<int16_t> ReadSpeechFile(const std::string& path);
+
+/// Mixes interleaved float frames (-1..1) down to mono and resamples them
+/// from rate_hz to 16 kHz 16-bit samples.
+std::vector<int16_t> ToSpeechSamples(std::span<const float> interleaved,
+                                     int channels, double rate_hz);
+
+/// Converts a live stream of interleaved float frames at any rate into
+/// 16 kHz mono 16-bit samples, keeping the resampler's state between calls.
+class SpeechResampler {
+ public:
+  /// Throws AudioError when the rates or channel count are unusable.
+  SpeechResampler(int channels, double rate_hz);
+  ~SpeechResampler();
+  SpeechResampler(const SpeechResampler&) = delete;
+  SpeechResampler& operator=(const SpeechResampler&) = delete;
+
+  /// Converts the next frames; the result may lag the input by a few ms.
+  std::vector<int16_t> Convert(std::span<const float> interleaved);
+  /// Returns what the resampler still holds at the end of the stream.
+  std::vector<int16_t> Flush();
+
+ private:
+  std::vector<int16_t> Run(const float* frames, std::size_t count);
+
+  struct State;
+  std::unique_ptr<State> state_;
+  int channels_;
+  double ratio_;
+  std::vector<float> mono_;
+};
+
+}  // namespace varnock
