@@ -31,6 +31,7 @@ bool Interpreter::Run(const std::vector<std::string>& lines) {
   messages_.AddMessage("START");
   gosub_.depth = 0;
   program_counter_ = 1;
+  current_row_ = -1;
   melody_key_ = 0;
   variables_.fill(0);
   run_state_.Paused = false;
@@ -106,7 +107,7 @@ void Interpreter::StepProgram() {
     EndRun();
     return;
   }
-  const int32_t line = FindLine(table_, program_counter_, buffer_);
+  const int32_t line = FindLine(table_, program_counter_, buffer_, &current_row_);
   if (line == -1) {
     EndRun();
     return;

@@ -56,6 +56,9 @@ class Interpreter {
   const StatementBuffer& statement_buffer() const { return buffer_; }
   const Variables& variables() const { return variables_; }
   int16_t program_counter() const { return program_counter_; }
+  /// Row of the program table (the editor line) of the statement executed
+  /// last; -1 before the first.
+  int current_row() const { return current_row_; }
   const GosubStack& gosub_stack() const { return gosub_; }
   const LoopTable& loop_table() const { return loops_; }
   int16_t melody_key() const { return melody_key_; }
@@ -96,6 +99,7 @@ class Interpreter {
   RunState run_state_;
   RunButtons buttons_;
   int16_t program_counter_ = 0;
+  int current_row_ = -1;
   GosubStack gosub_;
   LoopTable loops_{};
   int16_t melody_key_ = 0;

@@ -193,11 +193,12 @@ ProgramTable LoadProgramTable(const std::vector<std::string>& lines) {
 }
 
 int32_t FindLine(const ProgramTable& table, int16_t target,
-                 StatementBuffer& buffer) {
-  for (const ProgramRow& row : table) {
-    if (row.LineNumber >= static_cast<int32_t>(target)) {
-      buffer.Assign(row.StatementText);
-      return row.LineNumber;
+                 StatementBuffer& buffer, int* row) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].LineNumber >= static_cast<int32_t>(target)) {
+      buffer.Assign(table[i].StatementText);
+      if (row != nullptr) *row = static_cast<int>(i);
+      return table[i].LineNumber;
     }
   }
   return -1;

@@ -57,8 +57,9 @@ using ProgramTable = std::vector<ProgramRow>;
 ProgramTable LoadProgramTable(const std::vector<std::string>& lines);
 
 /// Returns the line number of the first row numbered target or more, copying
-/// its statement into buffer; -1 (buffer unchanged) when there is none.
+/// its statement into buffer; -1 (buffer unchanged) when there is none. When
+/// row is given it receives the index of the row found.
 int32_t FindLine(const ProgramTable& table, int16_t target,
-                 StatementBuffer& buffer);
+                 StatementBuffer& buffer, int* row = nullptr);
 
 }  // namespace varnock

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ class MainWindowTest : public testing::Test {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
     options.start_clock = false;
+    options.speech = false;
     options.program_folder = folder_.path();
     auto window = std::make_unique<TFormQZCar3D>(std::move(options));
     window->show();
@@ -107,6 +109,34 @@ TEST_F(MainWindowTest, RunControlButtonsFollowTheRun) {
   Type(*w, "PRINT 1");
   w->ButtonRUNClick();
   EXPECT_EQ(states(), (S{true, false, false, false}));
+}
+
+TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
+  auto w = Make();
+  Type(*w, "10 REM \"VIDIZAV\"\njunk\n20 REM \"WAIT 5\"\n30 REM \"END\"");
+  w->ButtonRUNClick();
+  Ticks(*w, 2);
+  EXPECT_EQ(w->Editor->RunningLine(), 2);
+  Ticks(*w, 10);
+  EXPECT_FALSE(w->simulator().interpreter().running());
+  EXPECT_EQ(w->Editor->RunningLine(), -1);
+}
+
+TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
+  MainWindowOptions options;
+  options.dialogs = &dialogs_;
+  options.start_clock = false;
+  options.program_folder = folder_.path();
+  TFormQZCar3D window(std::move(options));
+  window.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 3000 &&
+         !window.MemoMessage->toPlainText().contains("speech")) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_EQ(window.simulator().interpreter().reco_code(), 0);
+  EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(MainWindowTest, ZoomListSetsTheViewExtent) {

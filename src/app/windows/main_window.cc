@@ -17,6 +17,7 @@
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
+#include "sound/speech/speech_commands.h"
 
 namespace varnock {
 namespace {
@@ -28,7 +29,7 @@ QColor ToQColor(const WallColor& c) {
 }  // namespace
 
 TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
-    : program_folder_(options.program_folder) {
+    : program_folder_(options.program_folder), speech_enabled_(options.speech) {
   if (options.sound == nullptr) {
     own_sound_ = std::make_unique<SilentSoundPort>();
     options.sound = own_sound_.get();
@@ -217,12 +218,42 @@ void TFormQZCar3D::FormCreate() {
   }
   GLSceneViewer1->setFocusPolicy(Qt::NoFocus);
   Editor->setFocus();
+  // Last, so that the window works fully whatever the speech set-up does.
+  if (speech_enabled_) SetUpSpeech();
+}
+
+void TFormQZCar3D::SetUpSpeech() {
+  speech_ = new SpeechCommands({}, this);
+  connect(speech_, &SpeechCommands::RecoCodeChanged, this,
+          [this](int16_t code) {
+            simulator_->interpreter().set_reco_code(code);
+          });
+  connect(speech_, &SpeechCommands::WarningChanged, this,
+          [this](const QString& warning) {
+            if (!warning.isEmpty()) MemoMessage->appendPlainText(warning);
+          });
+  if (!speech_->warning().isEmpty()) {
+    MemoMessage->appendPlainText(speech_->warning());
+  }
 }
 
 void TFormQZCar3D::GLCadencer1Progress() {
   simulator_->Tick();
   ShowWorld();
   SyncRunButtons();
+  MarkRunningLine();
+}
+
+void TFormQZCar3D::MarkRunningLine() {
+  const Interpreter& interpreter = simulator_->interpreter();
+  const int row = interpreter.running() ? interpreter.current_row() : -1;
+  if (row == marked_row_) return;
+  marked_row_ = row;
+  if (row < 0) {
+    Editor->ClearRunningLine();
+  } else {
+    Editor->MarkRunningLine(row);
+  }
 }
 
 void TFormQZCar3D::ShowWorld() {

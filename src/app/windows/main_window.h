@@ -25,6 +25,7 @@ namespace varnock {
 class TFormDownload;
 class ProgramDocument;
 class ProgramEditor;
+class SpeechCommands;
 
 /// What the main window is made with.
 struct MainWindowOptions {
@@ -38,6 +39,8 @@ struct MainWindowOptions {
   QString program_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
   bool start_clock = true;
+  /// Whether to listen for spoken commands.
+  bool speech = true;
 };
 
 /// The simulator window: toolbar, arena view, program editor, message pane
@@ -112,6 +115,8 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   void FormCreate();
   QWidget* BuildToolbar();
   void SyncRunButtons();
+  void MarkRunningLine();
+  void SetUpSpeech();
   void ShowWorld();
   void ShowError(const QString& message);
 
@@ -123,6 +128,9 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   std::unique_ptr<Simulator> simulator_;
   TFormDownload* download_form_ = nullptr;
   ProgramDocument* document_ = nullptr;
+  SpeechCommands* speech_ = nullptr;
+  bool speech_enabled_ = true;
+  int marked_row_ = -1;
   std::vector<QString> start_warnings_;
 };
 
