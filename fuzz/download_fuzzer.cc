@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnock;
   if (size == 0) return 0;
   // The first byte picks the image size, the rest is what the robot says.
-  const std::vector<uint8_t> image(static_cast<std::size_t>(data[0]) * 3,
-                                   0x42);
+  const std::vector<uint8_t> image(static_cast<std::size_t>(data[0]) * 3, 0x42);
   NullPort port;
   ReceiveQueue queue;
   queue.Push(std::span<const uint8_t>(data + 1, size - 1));

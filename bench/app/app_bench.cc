@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,17 +36,17 @@ void BM_ArenaViewFrame(benchmark::State& state) {
   std::vector<ViewWall> walls;
   for (int i = 0; i < 20; ++i) {
     const double a = i * 2 * M_PI / 20;
-    walls.push_back({{15 * std::cos(a), 15 * std::sin(a), 4.5,
-                      90 - a * 180 / M_PI},
-                     QColor(128, 83, 83)});
+    walls.push_back(
+        {{15 * std::cos(a), 15 * std::sin(a), 4.5, 90 - a * 180 / M_PI},
+         QColor(128, 83, 83)});
   }
   view.SetWalls(walls);
   QImage frame(690, 560, QImage::Format_RGB32);
   double angle = 0;
   for (auto _ : state) {
     angle += 0.01;
-    view.SetCar(CarPlacement{std::sin(angle), -std::cos(angle),
-                             std::cos(angle), std::sin(angle)});
+    view.SetCar(CarPlacement{std::sin(angle), -std::cos(angle), std::cos(angle),
+                             std::sin(angle)});
     QPainter painter(&frame);
     view.Render(painter);
     painter.end();
@@ -66,7 +65,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VARNOCK_EXIT_AFTER_FIRST_FRAME", "1");
-    if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!env.contains("QT_QPA_PLATFORM"))
+      env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,8 @@
 //
 //   soak [TICKS] [MAZE.wls] [SEED]
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +14,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "interpreter/sound_port.h"
 #include "simulation/simulator.h"
@@ -47,14 +48,25 @@ std::vector<std::string> RandomProgram(std::mt19937& rng) {
   for (int i = 0; i < 20; ++i, number += 10) {
     std::string statement;
     switch (pick(0, 5)) {
-      case 0: statement = "MOTOR " + std::to_string(pick(-300, 300)) + ", " +
-                          std::to_string(pick(-300, 300));
+      case 0:
+        statement = "MOTOR " + std::to_string(pick(-300, 300)) + ", " +
+                    std::to_string(pick(-300, 300));
         break;
-      case 1: statement = "FD " + std::to_string(pick(-5, 300)); break;
-      case 2: statement = "LT " + std::to_string(pick(-5, 120)); break;
-      case 3: statement = "RT " + std::to_string(pick(-5, 120)); break;
-      case 4: statement = "BK " + std::to_string(pick(-5, 200)); break;
-      default: statement = "WAIT " + std::to_string(pick(0, 100)); break;
+      case 1:
+        statement = "FD " + std::to_string(pick(-5, 300));
+        break;
+      case 2:
+        statement = "LT " + std::to_string(pick(-5, 120));
+        break;
+      case 3:
+        statement = "RT " + std::to_string(pick(-5, 120));
+        break;
+      case 4:
+        statement = "BK " + std::to_string(pick(-5, 200));
+        break;
+      default:
+        statement = "WAIT " + std::to_string(pick(0, 100));
+        break;
     }
     lines.push_back(std::to_string(number) + " REM \"" + statement + "\"");
   }
@@ -67,7 +79,8 @@ std::vector<std::string> RandomProgram(std::mt19937& rng) {
 int main(int argc, char** argv) {
   const long total = argc > 1 ? std::atol(argv[1]) : 1'000'000;
   const std::string maze = argc > 2 ? argv[2] : "examples/maze.wls";
-  const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1;
+  const unsigned seed =
+      argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1;
   std::mt19937 rng(seed);
   CountingMessages messages;
   SilentSoundPort sound;
@@ -95,11 +108,12 @@ int main(int argc, char** argv) {
     }
     lowest = std::min(lowest, world.BodyPose(CarPart::kCarBody).position.y);
     if (tick == total / 10) memory_warm = ResidentMegabytes();
-    if (tick % 10'000 == 0) memory_peak = std::max(memory_peak, ResidentMegabytes());
+    if (tick % 10'000 == 0)
+      memory_peak = std::max(memory_peak, ResidentMegabytes());
   }
-  const double seconds = std::chrono::duration<double>(
-                             std::chrono::steady_clock::now() - start)
-                             .count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   const double memory_end = ResidentMegabytes();
   const bool speeds_ok = max_speed < 50 && max_spin < 200;
   const bool floor_ok = lowest > 0.0;
@@ -108,10 +122,13 @@ int main(int argc, char** argv) {
               seconds, static_cast<double>(total) / seconds, programs);
   std::printf("broken states %ld, recoveries %ld\n", failures,
               messages.recoveries);
-  std::printf("lowest chassis centre %.4f (floor 0), fastest body %.2f units/s, "
-              "fastest spin %.1f rad/s\n", lowest, max_speed, max_spin);
-  std::printf("memory %.1f MB after warm-up, %.1f MB at the end, peak %.1f MB\n",
-              memory_warm, memory_end, memory_peak);
+  std::printf(
+      "lowest chassis centre %.4f (floor 0), fastest body %.2f units/s, "
+      "fastest spin %.1f rad/s\n",
+      lowest, max_speed, max_spin);
+  std::printf(
+      "memory %.1f MB after warm-up, %.1f MB at the end, peak %.1f MB\n",
+      memory_warm, memory_end, memory_peak);
   const bool ok = failures == 0 && speeds_ok && floor_ok && memory_ok;
   std::printf("%s\n", ok ? "soak passed" : "soak FAILED");
   return ok ? 0 : 1;

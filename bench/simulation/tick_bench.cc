@@ -32,9 +32,8 @@ class NoMessages : public MessageSink {
 };
 
 std::vector<std::string> SquareProgram() {
-  return {R"(10 REM "VIDIZAV")", R"(20 REM "PD")",
-          R"(30 REM "FD 200")",  R"(40 REM "RT 32")",
-          R"(50 REM "GOTO 30")"};
+  return {R"(10 REM "VIDIZAV")", R"(20 REM "PD")", R"(30 REM "FD 200")",
+          R"(40 REM "RT 32")", R"(50 REM "GOTO 30")"};
 }
 
 void BM_SimulatorTick(benchmark::State& state) {
@@ -44,9 +43,8 @@ void BM_SimulatorTick(benchmark::State& state) {
   for (int i = 0; i < kWalls; ++i) sim.world().AddArenaWall(RingWall(i));
   sim.interpreter().Run(SquareProgram());
   for (auto _ : state) sim.Tick();
-  state.counters["ticks_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["ticks_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorTick)->MinTime(3.0);
 
@@ -161,9 +159,8 @@ void BM_BareOdeStep(benchmark::State& state) {
     dJointSetHingeParam(scene.hinges[1], dParamVel, right);
     scene.Step();
   }
-  state.counters["ticks_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["ticks_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareOdeStep)->MinTime(3.0);
 

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-
 #include <iostream>
 #include <string>
 #include <vector>

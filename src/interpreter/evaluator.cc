@@ -37,20 +37,33 @@ int16_t Sine(int16_t degrees) {
 
 int16_t Combine(char op, int16_t a, int16_t b) {
   switch (op) {
-    case '=': return a == b ? -1 : 0;
-    case '#': return a != b ? -1 : 0;
-    case '<': return a < b ? -1 : 0;
-    case '>': return a > b ? -1 : 0;
-    case '!': return a >= b ? -1 : 0;
-    case '$': return a <= b ? -1 : 0;
-    case '+': return Wrap16(int32_t{a} + b);
-    case '-': return Wrap16(int32_t{a} - b);
-    case '*': return Wrap16(int32_t{a} * b);
+    case '=':
+      return a == b ? -1 : 0;
+    case '#':
+      return a != b ? -1 : 0;
+    case '<':
+      return a < b ? -1 : 0;
+    case '>':
+      return a > b ? -1 : 0;
+    case '!':
+      return a >= b ? -1 : 0;
+    case '$':
+      return a <= b ? -1 : 0;
+    case '+':
+      return Wrap16(int32_t{a} + b);
+    case '-':
+      return Wrap16(int32_t{a} - b);
+    case '*':
+      return Wrap16(int32_t{a} * b);
     // A division by zero yields 0: the language has no run-time errors.
-    case '/': return b == 0 ? int16_t{0} : Wrap16(int32_t{a} / int32_t{b});
-    case '|': return static_cast<int16_t>(a | b);
-    case '}': return static_cast<int16_t>(a & b);
-    default: return 0;
+    case '/':
+      return b == 0 ? int16_t{0} : Wrap16(int32_t{a} / int32_t{b});
+    case '|':
+      return static_cast<int16_t>(a | b);
+    case '}':
+      return static_cast<int16_t>(a & b);
+    default:
+      return 0;
   }
 }
 
@@ -157,15 +170,24 @@ bool Evaluator::IsFunctionName() const {
   const char c1 = Peek(1);
   const char c2 = Peek(2);
   switch (c0) {
-    case 'A': return c1 == 'D';
-    case 'C': return c1 == 'O' && (c2 == 'S' || c2 == 'M' || c2 == 'L');
-    case 'H': return c1 == 'O';
-    case 'J': return c1 == 'K';
-    case 'M': return c1 == 'I' && (c2 == 'C' || c2 == 'N');
-    case 'P': return c1 == 'C' || c1 == 'I' || c1 == 'O';
-    case 'R': return c1 == 'A' || c1 == 'E';
-    case 'S': return c1 == 'I' || c1 == 'E';
-    default: return false;
+    case 'A':
+      return c1 == 'D';
+    case 'C':
+      return c1 == 'O' && (c2 == 'S' || c2 == 'M' || c2 == 'L');
+    case 'H':
+      return c1 == 'O';
+    case 'J':
+      return c1 == 'K';
+    case 'M':
+      return c1 == 'I' && (c2 == 'C' || c2 == 'N');
+    case 'P':
+      return c1 == 'C' || c1 == 'I' || c1 == 'O';
+    case 'R':
+      return c1 == 'A' || c1 == 'E';
+    case 'S':
+      return c1 == 'I' || c1 == 'E';
+    default:
+      return false;
   }
 }
 

@@ -107,13 +107,15 @@ void Interpreter::StepProgram() {
     EndRun();
     return;
   }
-  const int32_t line = FindLine(table_, program_counter_, buffer_, &current_row_);
+  const int32_t line =
+      FindLine(table_, program_counter_, buffer_, &current_row_);
   if (line == -1) {
     EndRun();
     return;
   }
   program_counter_ = Wrap16(line);
-  if (statement_observer_) statement_observer_(program_counter_, buffer_.Text());
+  if (statement_observer_)
+    statement_observer_(program_counter_, buffer_.Text());
   ExecuteStatement();
   // A statement may have ended the run (a GOSUB with a full stack).
   program_counter_ = Wrap16(program_counter_ + 1);

@@ -38,9 +38,9 @@ std::optional<int32_t> ParseLineNumber(std::string_view text) {
   if (i >= text.size()) return std::nullopt;
   uint64_t value = 0;
   for (; i < text.size(); ++i) {
-    const int digit = hex ? HexDigit(text[i])
-                          : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0'
-                                                              : -1);
+    const int digit =
+        hex ? HexDigit(text[i])
+            : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
     if (digit < 0) return std::nullopt;
     value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
     if (value > 0xFFFFFFFFull) return std::nullopt;
@@ -163,12 +163,15 @@ ParsedLine ParseProgramLine(std::string_view line) {
 
 std::string RewriteStatement(std::string_view statement) {
   static constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
-      {"<>", "#"},       {"<=", "$"},        {">=", "!"},
-      {"FOR", "FZR"},    {"PORT", "PZRT"},   {"MOTOR", "MOTZR"},
-      {"COLOR", "COLZR"}, {"OR", "|"},       {"FZR", "FOR"},
-      {"PZRT", "PORT"},  {"MOTZR", "MOTOR"}, {"COLZR", "COLOR"},
-      {"NOT", "~"},      {"RANDOM", "RAZDOM"}, {"AND", "}"},
-      {"RAZDOM", "RANDOM"}, {" ", ""},       {"\t", ""},
+      {"<>", "#"},        {"<=", "$"},
+      {">=", "!"},        {"FOR", "FZR"},
+      {"PORT", "PZRT"},   {"MOTOR", "MOTZR"},
+      {"COLOR", "COLZR"}, {"OR", "|"},
+      {"FZR", "FOR"},     {"PZRT", "PORT"},
+      {"MOTZR", "MOTOR"}, {"COLZR", "COLOR"},
+      {"NOT", "~"},       {"RANDOM", "RAZDOM"},
+      {"AND", "}"},       {"RAZDOM", "RANDOM"},
+      {" ", ""},          {"\t", ""},
   };
   std::string text(statement);
   for (const auto& [from, to] : kSteps) ReplaceAll(text, from, to);

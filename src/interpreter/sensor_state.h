@@ -10,10 +10,10 @@ struct SensorState {
   bool WallLeft = false;
   bool WallFront = false;
   bool WallRight = false;
-  uint32_t GroundColor[3] = {0, 0, 0};   ///< left, middle, right
+  uint32_t GroundColor[3] = {0, 0, 0};  ///< left, middle, right
   bool GroundBright[3] = {false, false, false};
-  int16_t ColorCode[3] = {0, 0, 0};      ///< 0 to 73, left, middle, right
-  int16_t Heading = 0;                   ///< degrees, 0 to 360
+  int16_t ColorCode[3] = {0, 0, 0};  ///< 0 to 73, left, middle, right
+  int16_t Heading = 0;               ///< degrees, 0 to 360
 };
 
 /// The six-bit active-low port view of the wall and ground flags: a bit is 1

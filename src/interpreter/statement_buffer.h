@@ -20,9 +20,8 @@ class StatementBuffer {
   /// Replaces the content with text cut to kStatementCapacity characters.
   void Assign(std::string_view text) {
     Clear();
-    const std::size_t n = text.size() < kStatementCapacity
-                              ? text.size()
-                              : kStatementCapacity;
+    const std::size_t n =
+        text.size() < kStatementCapacity ? text.size() : kStatementCapacity;
     for (std::size_t i = 0; i < n; ++i) chars_[i] = text[i];
   }
 

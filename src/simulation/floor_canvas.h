@@ -39,7 +39,8 @@ class FloorCanvas {
  private:
   static std::size_t Index(int x, int y) {
     return (static_cast<std::size_t>(y) * kFloorPixels +
-            static_cast<std::size_t>(x)) * 3;
+            static_cast<std::size_t>(x)) *
+           3;
   }
   void DrawThinLine(int x0, int y0, int x1, int y1, Rgb color);
   void DrawWideLine(int x0, int y0, int x1, int y1, int width, Rgb color);

@@ -60,8 +60,8 @@ void FloorPen::SetPenWidth(int width) {
 void FloorPen::Update(FloorPixel car) {
   if (!pen_is_down_) return;
   if (car != pen_position_) {
-    canvas_.DrawLine(pen_position_.x, pen_position_.y, car.x, car.y,
-                     pen_width_, pen_color_);
+    canvas_.DrawLine(pen_position_.x, pen_position_.y, car.x, car.y, pen_width_,
+                     pen_color_);
     if (pen_width_ == 1) canvas_.SetPixel(car.x, car.y, pen_color_);
     pen_position_ = car;
     ++pending_strokes_;

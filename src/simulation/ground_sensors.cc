@@ -29,8 +29,7 @@ uint8_t ToByte(double v) {
 }  // namespace
 
 Rgb FloorColorAt(const FloorCanvas& texture, double x, double z) {
-  if (!(std::abs(x) <= 20.0 &&
-        std::abs(z) <= 20.0)) {
+  if (!(std::abs(x) <= 20.0 && std::abs(z) <= 20.0)) {
     return kBackgroundColor;
   }
   // Texel centres sit at half pixels, as a linear texture filter has them.

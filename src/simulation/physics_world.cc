@@ -15,8 +15,7 @@ constexpr int kMaxContactsPerPair = 8;
 constexpr int kSettlingSteps = 50;
 constexpr double kStepSeconds = 0.01;
 
-[[noreturn]] void ThrowOdeError(int number, const char* message,
-                                va_list args) {
+[[noreturn]] void ThrowOdeError(int number, const char* message, va_list args) {
   char text[512];
   std::vsnprintf(text, sizeof text, message, args);
   throw PhysicsError("ODE error " + std::to_string(number) + ": " + text);
@@ -46,9 +45,18 @@ void RotationFromAxes(Vec3 direction, Vec3 up, dMatrix3 r) {
   const Vec3 z = Normalised(direction);
   const Vec3 x = Normalised(Cross(up, z));
   const Vec3 y = Cross(z, x);
-  r[0] = x.x; r[1] = y.x; r[2] = z.x; r[3] = 0;
-  r[4] = x.y; r[5] = y.y; r[6] = z.y; r[7] = 0;
-  r[8] = x.z; r[9] = y.z; r[10] = z.z; r[11] = 0;
+  r[0] = x.x;
+  r[1] = y.x;
+  r[2] = z.x;
+  r[3] = 0;
+  r[4] = x.y;
+  r[5] = y.y;
+  r[6] = z.y;
+  r[7] = 0;
+  r[8] = x.z;
+  r[9] = y.z;
+  r[10] = z.z;
+  r[11] = 0;
 }
 
 Vec3 ToVec3(const dReal* v) { return {v[0], v[1], v[2]}; }
@@ -125,7 +133,8 @@ void PhysicsWorld::CreateCar() {
   dBodyID chassis = part(CarPart::kCarBody).body;
   const CarPart wheels[2] = {CarPart::kWheel1, CarPart::kWheel2};
   for (int i = 0; i < 2; ++i) {
-    const CarPartLayout& layout = kCarLayout[static_cast<std::size_t>(wheels[i])];
+    const CarPartLayout& layout =
+        kCarLayout[static_cast<std::size_t>(wheels[i])];
     dJointID hinge = dJointCreateHinge(world_, nullptr);
     dJointAttach(hinge, chassis, part(wheels[i]).body);
     dJointSetHingeAnchor(hinge, layout.start_position.x,
@@ -160,8 +169,8 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
     return;
   }
   dContact contacts[kMaxContactsPerPair];
-  const int count = dCollide(a, b, kMaxContactsPerPair, &contacts[0].geom,
-                             sizeof(dContact));
+  const int count =
+      dCollide(a, b, kMaxContactsPerPair, &contacts[0].geom, sizeof(dContact));
   if (count <= 0) return;
   const auto* object_a = static_cast<const PhysicsObject*>(dGeomGetData(a));
   const auto* object_b = static_cast<const PhysicsObject*>(dGeomGetData(b));

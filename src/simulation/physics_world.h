@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "simulation/car_layout.h"
@@ -51,9 +51,8 @@ class PhysicsWorld {
  public:
   /// Called for every contact point during StepWorld with the two objects;
   /// setting handle to false drops the point.
-  using ContactEvent = std::function<void(const PhysicsObject& first,
-                                          const PhysicsObject& second,
-                                          bool& handle)>;
+  using ContactEvent = std::function<void(
+      const PhysicsObject& first, const PhysicsObject& second, bool& handle)>;
 
   PhysicsWorld();
   ~PhysicsWorld();
@@ -80,7 +79,9 @@ class PhysicsWorld {
   /// Sets a wheel motor (0 left, 1 right), force first; a value goes to ODE
   /// only when it differs from the last one set.
   void SetMotor(int wheel, float velocity, float max_force);
-  MotorSetting motor(int wheel) const { return motors_[static_cast<std::size_t>(wheel)]; }
+  MotorSetting motor(int wheel) const {
+    return motors_[static_cast<std::size_t>(wheel)];
+  }
   /// How many motor parameters were handed to ODE so far.
   long motor_parameter_writes() const { return motor_parameter_writes_; }
 

@@ -9,7 +9,7 @@
 namespace varnock {
 namespace {
 
-constexpr float kDriveSpeed = 5;    // radians per second
+constexpr float kDriveSpeed = 5;  // radians per second
 // 10 rather than 5: with 5 the motors cannot hold their speed against the
 // chassis swinging round in a turn on the spot, and the car turns about a
 // point well off its axle.
@@ -36,10 +36,9 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
       world_(std::make_unique<PhysicsWorld>()),
       tracing_(*this, nullptr),
       interpreter_(tracing_, messages, std::move(environment)) {
-  world_->set_contact_event(
-      [this](const PhysicsObject& a, const PhysicsObject& b, bool& handle) {
-        OnContact(a, b, handle);
-      });
+  world_->set_contact_event([this](const PhysicsObject& a,
+                                   const PhysicsObject& b,
+                                   bool& handle) { OnContact(a, b, handle); });
 }
 
 template <typename Operation>
@@ -68,10 +67,9 @@ void Simulator::RebuildWorld() {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
   }
-  fresh->set_contact_event(
-      [this](const PhysicsObject& a, const PhysicsObject& b, bool& handle) {
-        OnContact(a, b, handle);
-      });
+  fresh->set_contact_event([this](const PhysicsObject& a,
+                                  const PhysicsObject& b,
+                                  bool& handle) { OnContact(a, b, handle); });
   world_ = std::move(fresh);
 }
 

@@ -1,5 +1,4 @@
 #include "windows/main_window.h"
-#include "windows/program_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
@@ -51,9 +52,9 @@ class MainWindowTest : public testing::Test {
 
 TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
   auto w = Make();
-  const QStringList expected = {"Run",  "Pause", "Resume", "Stop",  "BG",
-                                "Reset", "New",  "Open",   "Save",  "SavAs",
-                                "DLoad", "Exit", "Wall",   "WallEdit", "Car"};
+  const QStringList expected = {"Run",   "Pause", "Resume", "Stop",     "BG",
+                                "Reset", "New",   "Open",   "Save",     "SavAs",
+                                "DLoad", "Exit",  "Wall",   "WallEdit", "Car"};
   QStringList captions;
   std::vector<int> lefts;
   for (QObject* child : w->PanelTop->children()) {
@@ -84,10 +85,9 @@ TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
 TEST_F(MainWindowTest, RunControlButtonsFollowTheRun) {
   auto w = Make();
   const auto states = [&] {
-    return std::vector<bool>{w->ButtonRUN->isEnabled(),
-                             w->ButtonPAUSE->isEnabled(),
-                             w->ButtonCONTINUE->isEnabled(),
-                             w->ButtonSTOP->isEnabled()};
+    return std::vector<bool>{
+        w->ButtonRUN->isEnabled(), w->ButtonPAUSE->isEnabled(),
+        w->ButtonCONTINUE->isEnabled(), w->ButtonSTOP->isEnabled()};
   };
   using S = std::vector<bool>;
   EXPECT_EQ(states(), (S{true, false, false, false}));
@@ -226,7 +226,7 @@ TEST(SleepLengthTest, HalfTheFrameTimePlusFive) {
   EXPECT_EQ(SleepLengthForFrameRate(60), 13);
   EXPECT_EQ(SleepLengthForFrameRate(25), 25);
   EXPECT_EQ(SleepLengthForFrameRate(0), -1);
-  EXPECT_EQ(SleepLengthForFrameRate(200), 7);   // 2.5 rounds to even
+  EXPECT_EQ(SleepLengthForFrameRate(200), 7);         // 2.5 rounds to even
   EXPECT_EQ(SleepLengthForFrameRate(1000.0 / 7), 9);  // 3.5 rounds to even
 }
 

@@ -41,7 +41,7 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   MainWindowOptions options;
   options.dialogs = &dialogs;
   options.start_clock = false;
-    options.speech = false;
+  options.speech = false;
   options.program_folder = folder.path();
   TFormQZCar3D window(std::move(options));
   window.resize(898, 616);

@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"-7/2", -3}, ExprCase{"2*3|4", 14}, ExprCase{"1+2=3", -1},
         ExprCase{"5#5", 0}, ExprCase{"3!3", -1}, ExprCase{"4$3", 0},
         ExprCase{"3<4", -1}, ExprCase{"3>4", 0}, ExprCase{"1<2<3", 0},
-        ExprCase{"A=1}B=2", 0}, ExprCase{"(A=1)}(B=2)", -1},
-        ExprCase{"6}3", 2}, ExprCase{"~0", -1}, ExprCase{"~8", -9},
-        ExprCase{"~-1", 0}, ExprCase{"--5", 5}, ExprCase{"-~0", 1},
+        ExprCase{"A=1}B=2", 0}, ExprCase{"(A=1)}(B=2)", -1}, ExprCase{"6}3", 2},
+        ExprCase{"~0", -1}, ExprCase{"~8", -9}, ExprCase{"~-1", 0},
+        ExprCase{"--5", 5}, ExprCase{"-~0", 1},
         // 16-bit wrap.
         ExprCase{"32767+1", -32768}, ExprCase{"300*300", 24464},
         ExprCase{"0x7FFF+1", -32768}, ExprCase{"-32768/-1", -32768},
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"0x1F", 31}, ExprCase{"017", 15}, ExprCase{"08", 0},
         ExprCase{"0X1F", 0}, ExprCase{"0xg", 0}, ExprCase{"0xff", 255},
         // Operands that cannot be read.
-        ExprCase{"a", 0}, ExprCase{"(", 0}, ExprCase{"5+", 5},
-        ExprCase{"", 0}, ExprCase{"?+3", 3}, ExprCase{"(2+3", 5},
-        ExprCase{"(1+1]*3", 6}, ExprCase{"A+B*C", 7},
+        ExprCase{"a", 0}, ExprCase{"(", 0}, ExprCase{"5+", 5}, ExprCase{"", 0},
+        ExprCase{"?+3", 3}, ExprCase{"(2+3", 5}, ExprCase{"(1+1]*3", 6},
+        ExprCase{"A+B*C", 7},
         // Function names take precedence over variables.
         ExprCase{"SIN(0)", 128}, ExprCase{"SIN(90)", 255},
         ExprCase{"SIN(270)", 1}, ExprCase{"COS(0)", 255},
@@ -93,9 +93,9 @@ TEST(EvaluatorTest, CursorStopsAtTheFirstCharacterNotUsed) {
   struct {
     const char* text;
     std::size_t cursor;
-  } cases[] = {{"5+", 2},      {"(", 1},     {"12,5", 2},  {"08", 1},
-               {"0xZ", 0},     {"COMPASS", 7}, {"COM", 3}, {"SIN(5)+1", 8},
-               {"A=08", 3},    {"", 0}};
+  } cases[] = {{"5+", 2},   {"(", 1},       {"12,5", 2}, {"08", 1},
+               {"0xZ", 0},  {"COMPASS", 7}, {"COM", 3},  {"SIN(5)+1", 8},
+               {"A=08", 3}, {"", 0}};
   for (const auto& c : cases) {
     std::size_t cursor = 99;
     h.Eval(c.text, &cursor);
@@ -160,8 +160,8 @@ TEST(ParseNumberTest, ChoosesTheBaseFromTheFirstCharacters) {
     const char* text;
     int32_t value;
     std::size_t end;
-  } cases[] = {{"0x1F", 31, 4},      {"017", 15, 3},  {"08", 0, 1},
-               {"123abc", 123, 3},   {"0x", 0, 0},    {"0", 0, 1},
+  } cases[] = {{"0x1F", 31, 4},       {"017", 15, 3},        {"08", 0, 1},
+               {"123abc", 123, 3},    {"0x", 0, 0},          {"0", 0, 1},
                {"4294967297", 1, 10}, {"0xFFFFFFFF", -1, 10}};
   for (const auto& c : cases) {
     const ParsedNumber n = ParseNumber(c.text, 0);

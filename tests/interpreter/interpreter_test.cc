@@ -26,8 +26,7 @@ class ProgramHarness : public MessageSink {
   bool RunStatements(const std::vector<std::string>& statements) {
     std::vector<std::string> lines = {R"(0 REM "VIDIZAV")"};
     for (std::size_t i = 0; i < statements.size(); ++i) {
-      lines.push_back(std::to_string(i + 1) + " REM \"" + statements[i] +
-                      "\"");
+      lines.push_back(std::to_string(i + 1) + " REM \"" + statements[i] + "\"");
     }
     return Run(lines);
   }
@@ -116,25 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {"FD 1", "PRINT 1"},
                     {"1 motors forward", "2 motors brake", "3 > 1 <",
                      "4 pen up", "4 END"}},
-        ProgramCase{"OtherTimedDrives",
-                    {"BK 2", "LT 1", "RT 1"},
-                    {"1 motors backward", "3 motors brake",
-                     "4 motors turn left", "5 motors brake",
-                     "6 motors turn right", "7 motors brake", "8 pen up",
-                     "8 END"}},
+        ProgramCase{
+            "OtherTimedDrives",
+            {"BK 2", "LT 1", "RT 1"},
+            {"1 motors backward", "3 motors brake", "4 motors turn left",
+             "5 motors brake", "6 motors turn right", "7 motors brake",
+             "8 pen up", "8 END"}},
         ProgramCase{"NonPositiveCountsDoNothing",
                     {"WAIT 0", "WAIT -3", "FD 0", "FD -5", "BK", "PRINT 1"},
                     {"6 > 1 <", "7 pen up", "7 END"}},
         ProgramCase{"WaitCountsTicks",
                     {"WAIT 3", "PRINT 1"},
                     {"5 > 1 <", "6 pen up", "6 END"}},
-        ProgramCase{"ContinuousDrives",
-                    {"FDX", "BKX", "LTX", "RTX", "STX", "MOTOR 300, -300",
-                     "MOTOR 5"},
-                    {"1 motors forward", "2 motors backward",
-                     "3 motors turn left", "4 motors turn right",
-                     "5 motors brake", "6 motors set 300 -300", "8 pen up",
-                     "8 END"}},
+        ProgramCase{
+            "ContinuousDrives",
+            {"FDX", "BKX", "LTX", "RTX", "STX", "MOTOR 300, -300", "MOTOR 5"},
+            {"1 motors forward", "2 motors backward", "3 motors turn left",
+             "4 motors turn right", "5 motors brake", "6 motors set 300 -300",
+             "8 pen up", "8 END"}},
         ProgramCase{"FdxThenEndKeepsDriving",
                     {"FDX", "END", "PRINT 9"},
                     {"1 motors forward", "3 pen up", "3 END"}},
@@ -146,31 +144,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "8 place car 256 -256", "10 pen up", "10 END"}},
         ProgramCase{"LedsUseThreeBits",
                     {"LED 8", "LED 6", "LED -1"},
-                    {"1 leds 0", "2 leds 6", "3 leds 7", "4 pen up",
-                     "4 END"}},
+                    {"1 leds 0", "2 leds 6", "3 leds 7", "4 pen up", "4 END"}},
         ProgramCase{"Voice",
                     {"VOICEX 5", "VOICEX -1", "VOICEX 300"},
                     {"1 voice 5", "3 voice 300", "4 pen up", "4 END"}},
-        ProgramCase{"PlayUsesWholePairs",
-                    {"PLAY 1", "PLAY 12345", "KEY 9", "PLAY F1", "KEY -1",
-                     "PLAY 14"},
-                    {"2 play 1234 key 0", "5 play F1 key 7",
-                     "8 play 14 key 0", "10 pen up", "10 END"}},
+        ProgramCase{
+            "PlayUsesWholePairs",
+            {"PLAY 1", "PLAY 12345", "KEY 9", "PLAY F1", "KEY -1", "PLAY 14"},
+            {"2 play 1234 key 0", "5 play F1 key 7", "8 play 14 key 0",
+             "10 pen up", "10 END"}},
         ProgramCase{"ClockWaitsForTheClock",
                     {"CLOCK", "PRINT 1"},
                     {"1 clock start", "3 > 1 <", "4 pen up", "4 END"}},
-        ProgramCase{"GotoJumpsToFirstLineAtOrAbove",
-                    {"GOTO 4", "PRINT 2", "PRINT 3", "PRINT 4", "GOTO 0",
-                     "PRINT 6"},
-                    {"2 > 4 <", "4 pen up", "4 END"}},
+        ProgramCase{
+            "GotoJumpsToFirstLineAtOrAbove",
+            {"GOTO 4", "PRINT 2", "PRINT 3", "PRINT 4", "GOTO 0", "PRINT 6"},
+            {"2 > 4 <", "4 pen up", "4 END"}},
         ProgramCase{"IfForms",
-                    {"IF 0 THEN 4", "IF 1 THEN 5", "PRINT 3", "PRINT 4",
-                     "IF 1", "PRINT 6"},
+                    {"IF 0 THEN 4", "IF 1 THEN 5", "PRINT 3", "PRINT 4", "IF 1",
+                     "PRINT 6"},
                     {"4 > 6 <", "5 pen up", "5 END"}},
-        ProgramCase{"GosubAndReturn",
-                    {"RETURN", "GOSUB 5", "PRINT 3", "END", "PRINT 5",
-                     "RETURN"},
-                    {"3 > 5 <", "5 > 3 <", "7 pen up", "7 END"}},
+        ProgramCase{
+            "GosubAndReturn",
+            {"RETURN", "GOSUB 5", "PRINT 3", "END", "PRINT 5", "RETURN"},
+            {"3 > 5 <", "5 > 3 <", "7 pen up", "7 END"}},
         ProgramCase{"UnknownStatementsDoNothing",
                     {"HELLO", "1=5", "RXM", "STOP", "ST", "S", "PRINT 1"},
                     {"7 > 1 <", "8 pen up", "8 END"}}),
@@ -226,8 +223,8 @@ TEST(ForNextTest, LoopsAndLeavesTheVariablePastTheLimit) {
   } cases[] = {{"1 TO 3", 3, 4}, {"5 TO 1", 1, 6}, {"-2 TO 2", 5, 3}};
   for (const auto& c : cases) {
     ProgramHarness h;
-    ASSERT_TRUE(h.RunStatements({std::string("FOR I = ") + c.range,
-                                 "C = C + 1", "NEXT I"}));
+    ASSERT_TRUE(h.RunStatements(
+        {std::string("FOR I = ") + c.range, "C = C + 1", "NEXT I"}));
     ASSERT_TRUE(h.RunToEnd());
     EXPECT_EQ(h.Var('C'), c.passes) << c.range;
     EXPECT_EQ(h.Var('I'), c.after) << c.range;
@@ -242,8 +239,8 @@ TEST(ForNextTest, LoopToTheLargestValueNeverEnds) {
 
 TEST(ForNextTest, NestedLoopsOnDifferentLetters) {
   ProgramHarness h;
-  ASSERT_TRUE(h.RunStatements({"FOR I = 1 TO 3", "FOR J = 1 TO 4",
-                               "C = C + 1", "NEXT J", "NEXT I"}));
+  ASSERT_TRUE(h.RunStatements(
+      {"FOR I = 1 TO 3", "FOR J = 1 TO 4", "C = C + 1", "NEXT J", "NEXT I"}));
   ASSERT_TRUE(h.RunToEnd());
   EXPECT_EQ(h.Var('C'), 12);
 }
@@ -310,9 +307,8 @@ TEST(RunControlTest, StopDuringATimedDriveBrakesAtTheNextTick) {
   h.Tick();
   h.interpreter().Stop();
   h.Tick();
-  EXPECT_EQ(h.log, (Log{"0 clear", "0 START", "0 pen reset",
-                        "1 motors forward", "3 pen up", "3 END",
-                        "3 motors brake"}));
+  EXPECT_EQ(h.log, (Log{"0 clear", "0 START", "0 pen reset", "1 motors forward",
+                        "3 pen up", "3 END", "3 motors brake"}));
 }
 
 TEST(RunControlTest, SecondRunClearsVariablesButNotTheLoopTable) {
@@ -348,11 +344,11 @@ TEST(RunControlTest, RecoCodeIsReadButNotReset) {
 TEST(RobustnessTest, RandomStatementsAlwaysReturn) {
   std::mt19937 rng(2024);
   const std::vector<std::string> words = {
-      "FD",  "BK",   "LT",    "RT",   "FOR",  "TO",    "NEXT", "GOTO",
-      "GOSUB", "RETURN", "IF", "THEN", "PLAY", "PRINT", "SETXY", "MOTOR",
-      "WAIT", "CLOCK", "LED",  "KEY",  "SIN(", "RANDOM(", "A=", ",",
-      "(",   ")",    "-",     "0x",   "9",    "I",     "=",    "<>",
-      "AND", "OR",   "NOT",   "END",  "PD",   "SETBG", "VOICEX", "'"};
+      "FD",    "BK",     "LT",  "RT",   "FOR",  "TO",      "NEXT",   "GOTO",
+      "GOSUB", "RETURN", "IF",  "THEN", "PLAY", "PRINT",   "SETXY",  "MOTOR",
+      "WAIT",  "CLOCK",  "LED", "KEY",  "SIN(", "RANDOM(", "A=",     ",",
+      "(",     ")",      "-",   "0x",   "9",    "I",       "=",      "<>",
+      "AND",   "OR",     "NOT", "END",  "PD",   "SETBG",   "VOICEX", "'"};
   for (int program = 0; program < 300; ++program) {
     std::vector<std::string> statements;
     for (int i = 0; i < 12; ++i) {

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"", LineCheck::kTooShort, 0, ""},
         LineCase{"123456789", LineCheck::kTooFewFields, 0, ""},
         LineCase{"10    REM   ", LineCheck::kTooFewFields, 0, ""},
-        LineCase{"\t10\tREM\t\"FD 5\"", LineCheck::kAccepted, 10,
-                 R"("FD 5")"},
+        LineCase{"\t10\tREM\t\"FD 5\"", LineCheck::kAccepted, 10, R"("FD 5")"},
         LineCase{R"(10;REM;"FD 5")", LineCheck::kAccepted, 10, R"("FD 5")"},
         LineCase{R"(10 rem "FD 50")", LineCheck::kNoRem, 0, ""},
         LineCase{R"(10 REMARK "FD 50")", LineCheck::kAccepted, 10,
@@ -96,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"MOTOR 1,2", "MOTOR1,2"},
         RewriteCase{"A = PORT1 OR NOT B", "A=PORT1|~B"},
         RewriteCase{"X = RANDOM(6) AND 3", "X=RANDOM(6)}3"},
-        RewriteCase{"A = B <= C", "A=B$C"},
-        RewriteCase{"A = O R", "A=OR"},
+        RewriteCase{"A = B <= C", "A=B$C"}, RewriteCase{"A = O R", "A=OR"},
         RewriteCase{"A = 1 or 2 and not 3", "A=1or2andnot3"},
         RewriteCase{"A = B =< C => D >< E", "A=B=<C=>D><E"},
         RewriteCase{"FZR PZRT MOTZR COLZR RAZDOM", "FORPORTMOTORCOLORRANDOM"},
@@ -126,9 +124,9 @@ TEST(LoadProgramTableTest, DoubledQuotesAreUndoubledInTheStatement) {
 }
 
 TEST(FindLineTest, FindsFirstRowInTextOrderAtOrAboveTarget) {
-  const ProgramTable table = LoadProgramTable(
-      {R"(10 REM "A=1")", "bad line here", R"(30 REM "A=3")",
-       R"(20 REM "A=2")"});
+  const ProgramTable table =
+      LoadProgramTable({R"(10 REM "A=1")", "bad line here", R"(30 REM "A=3")",
+                        R"(20 REM "A=2")"});
   StatementBuffer buffer;
   struct {
     int16_t target;
@@ -156,8 +154,7 @@ TEST(FindLineTest, RejectedRowsAreFoundOnlyForNegativeTargets) {
 
 TEST(FindLineTest, CutsLongStatementsTo128Characters) {
   const std::string statement = "A=" + std::string(200, '1');
-  const ProgramTable table =
-      LoadProgramTable({"10 REM \"" + statement + "\""});
+  const ProgramTable table = LoadProgramTable({"10 REM \"" + statement + "\""});
   EXPECT_EQ(table[0].StatementText.size(), 202u);
   StatementBuffer buffer;
   buffer.Assign(std::string(128, 'Z'));

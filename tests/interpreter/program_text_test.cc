@@ -29,9 +29,8 @@ TEST(ProgramTextTest, SplitsAtEveryKindOfLineBreak) {
 }
 
 TEST(ProgramTextTest, SplitAndJoinGiveBackTheSameBytes) {
-  for (const std::string text :
-       {"10 REM \"VIDIZAV\"\r\n20 REM \"FD 5\"\r\n", "x\ny", "x\ry\r",
-        "\xC7\xBD\n\xff"}) {
+  for (const std::string text : {"10 REM \"VIDIZAV\"\r\n20 REM \"FD 5\"\r\n",
+                                 "x\ny", "x\ry\r", "\xC7\xBD\n\xff"}) {
     const std::string_view separator = DetectLineSeparator(text);
     EXPECT_EQ(JoinProgramLines(SplitProgramText(text), separator), text);
   }

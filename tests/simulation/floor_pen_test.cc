@@ -24,8 +24,11 @@ TEST(FloorCanvasTest, ThinLinesLeaveOutTheEndPixel) {
   struct {
     int x0, y0, x1, y1;
     std::size_t count;
-  } cases[] = {{10, 10, 20, 10, 10}, {10, 10, 10, 0, 10}, {5, 5, 9, 9, 4},
-               {0, 0, 3, 1, 3},      {7, 7, 7, 7, 0}};
+  } cases[] = {{10, 10, 20, 10, 10},
+               {10, 10, 10, 0, 10},
+               {5, 5, 9, 9, 4},
+               {0, 0, 3, 1, 3},
+               {7, 7, 7, 7, 0}};
   for (const auto& c : cases) {
     FloorCanvas canvas;
     canvas.DrawLine(c.x0, c.y0, c.x1, c.y1, 1, kBlack);

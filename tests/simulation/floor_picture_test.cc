@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QTemporaryDir>
-
 #include <fstream>
 
 #include "interpreter/sound_port.h"

@@ -21,7 +21,7 @@ Pose CarFacing(double bearing_degrees, double x = 0, double z = 0) {
 
 TEST(CompassTest, BearingOfTheFront) {
   const std::pair<double, int> cases[] = {
-      {0, 0},     {45, 45},   {90, 90},   {135, 135}, {180, 180},
+      {0, 0},     {45, 45},   {90, 90},   {135, 135},   {180, 180},
       {225, 225}, {270, 270}, {315, 315}, {359.4, 359}, {359.6, 360},
       {0.4, 0},   {89.4, 89}, {90.6, 91}};
   for (const auto& [bearing, heading] : cases) {

@@ -12,9 +12,7 @@ namespace {
 class Messages : public MessageSink {
  public:
   void ClearMessages() override { lines.clear(); }
-  void AddMessage(std::string_view line) override {
-    lines.emplace_back(line);
-  }
+  void AddMessage(std::string_view line) override { lines.emplace_back(line); }
   std::vector<std::string> lines;
 };
 
@@ -23,8 +21,7 @@ class SimulatorTest : public testing::Test {
   bool Run(const std::vector<std::string>& statements) {
     std::vector<std::string> lines = {R"(0 REM "VIDIZAV")"};
     for (std::size_t i = 0; i < statements.size(); ++i) {
-      lines.push_back(std::to_string(i + 1) + " REM \"" + statements[i] +
-                      "\"");
+      lines.push_back(std::to_string(i + 1) + " REM \"" + statements[i] + "\"");
     }
     return sim_.interpreter().Run(lines);
   }

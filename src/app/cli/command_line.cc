@@ -39,8 +39,8 @@ std::optional<std::string> Arguments::TakeOption(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<int64_t> Arguments::TakeInteger(std::string_view name,
-                                              int64_t lo, int64_t hi) {
+std::optional<int64_t> Arguments::TakeInteger(std::string_view name, int64_t lo,
+                                              int64_t hi) {
   const std::optional<std::string> text = TakeOption(name);
   if (!text) return std::nullopt;
   int64_t value = 0;
@@ -58,8 +58,8 @@ std::vector<std::string> Arguments::Positionals(std::size_t count,
                                                 std::string_view usage) {
   for (const std::string& arg : args_) {
     if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("unknown option " + arg + "; usage: " +
-                       std::string(usage));
+      throw UsageError("unknown option " + arg +
+                       "; usage: " + std::string(usage));
     }
   }
   if (args_.size() != count) {

@@ -9,9 +9,9 @@ namespace varnock::cli {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"run", RunProgramCommand},     {"walls", WallsCommand},
-      {"image", ImageCommand},        {"download", DownloadCommand},
-      {"melody", MelodyCommand},      {"clock", ClockCommand},
+      {"run", RunProgramCommand}, {"walls", WallsCommand},
+      {"image", ImageCommand},    {"download", DownloadCommand},
+      {"melody", MelodyCommand},  {"clock", ClockCommand},
       {"listen", ListenCommand},
   };
   return commands;
@@ -22,7 +22,8 @@ int RunCommand(const std::vector<std::string>& args) {
   for (const Command& command : Commands()) {
     if (args[0] != command.name) continue;
     try {
-      return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+      return command.run(
+          std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const UsageError& e) {
       std::cerr << "varnock-sim " << command.name << ": " << e.what() << "\n";
       return 2;

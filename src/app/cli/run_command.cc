@@ -22,9 +22,7 @@ constexpr std::string_view kUsage =
 class StdoutMessages : public MessageSink {
  public:
   void ClearMessages() override {}
-  void AddMessage(std::string_view line) override {
-    std::cout << line << "\n";
-  }
+  void AddMessage(std::string_view line) override { std::cout << line << "\n"; }
 };
 
 std::string VariablesJson(const Variables& vars) {
@@ -79,8 +77,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   const std::optional<std::string> walls = arguments.TakeOption("--walls");
   const std::string path = arguments.Positionals(1, kUsage)[0];
 
-  const std::vector<std::string> lines =
-      SplitProgramText(ReadFileBytes(path));
+  const std::vector<std::string> lines = SplitProgramText(ReadFileBytes(path));
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {

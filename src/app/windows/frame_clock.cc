@@ -7,8 +7,7 @@ namespace varnock {
 int SleepLengthForFrameRate(double frames_per_second) {
   if (!(frames_per_second > 0)) return -1;
   // nearbyint rounds halves to even in the default rounding mode.
-  return static_cast<int>(std::nearbyint(1000.0 / frames_per_second / 2.0)) +
-         5;
+  return static_cast<int>(std::nearbyint(1000.0 / frames_per_second / 2.0)) + 5;
 }
 
 FrameClock::FrameClock(QObject* parent) : QObject(parent) {

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
-
 #include <array>
 
 #include "interpreter/sensor_state.h"

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include "simulation/floor_picture.h"
+#include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
-#include "sound/speech/speech_commands.h"
 
 namespace varnock {
 namespace {
@@ -43,7 +43,8 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   if (program_folder_.isEmpty()) {
     program_folder_ = QCoreApplication::applicationDirPath();
   }
-  simulator_ = std::make_unique<Simulator>(static_cast<MessageSink&>(*this), *sound_);
+  simulator_ =
+      std::make_unique<Simulator>(static_cast<MessageSink&>(*this), *sound_);
 
   setObjectName("FormQZCar3D");
   setFont(CourierFont(11));
@@ -68,8 +69,8 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   PanelEdit->setMinimumWidth(128);
   PanelEdit->setChildrenCollapsible(false);
   Editor = new ProgramEditor(PanelEdit);
-  document_ = new ProgramDocument(Editor, std::move(options.document_dialogs),
-                                  this);
+  document_ =
+      new ProgramDocument(Editor, std::move(options.document_dialogs), this);
   connect(document_, &ProgramDocument::CaptionChanged, this,
           &QWidget::setWindowTitle);
   MemoMessage = new QPlainTextEdit(PanelEdit);
@@ -149,9 +150,8 @@ QWidget* TFormQZCar3D::BuildToolbar() {
         "Stop the run", QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
       {{&ButtonGND, "ButtonGND", "BG", &TFormQZCar3D::ButtonGNDClick,
         "Load a floor picture", QKeySequence()}},
-      {{&ButtonReset, "ButtonReset", "Reset",
-        &TFormQZCar3D::ButtonResetClick, "Put the car back to the start",
-        QKeySequence()}},
+      {{&ButtonReset, "ButtonReset", "Reset", &TFormQZCar3D::ButtonResetClick,
+        "Put the car back to the start", QKeySequence()}},
       {{&ButtonNew, "ButtonNew", "New", nullptr, "", QKeySequence()},
        {&ButtonOpen, "ButtonOpen", "Open", nullptr, "", QKeySequence()},
        {&ButtonSave, "ButtonSave", "Save", nullptr, "", QKeySequence()},
@@ -180,10 +180,9 @@ QWidget* TFormQZCar3D::BuildToolbar() {
       if (!item.key.isEmpty()) {
         tip += " (" + item.key.toString(QKeySequence::NativeText) + ")";
         auto* shortcut = new QShortcut(item.key, this);
-        connect(shortcut, &QShortcut::activated, button,
-                [button] {
-                  if (button->isEnabled()) button->click();
-                });
+        connect(shortcut, &QShortcut::activated, button, [button] {
+          if (button->isEnabled()) button->click();
+        });
       }
       button->setToolTip(tip);
       if (item.handler != nullptr) {
@@ -224,10 +223,9 @@ void TFormQZCar3D::FormCreate() {
 
 void TFormQZCar3D::SetUpSpeech() {
   speech_ = new SpeechCommands({}, this);
-  connect(speech_, &SpeechCommands::RecoCodeChanged, this,
-          [this](int16_t code) {
-            simulator_->interpreter().set_reco_code(code);
-          });
+  connect(
+      speech_, &SpeechCommands::RecoCodeChanged, this,
+      [this](int16_t code) { simulator_->interpreter().set_reco_code(code); });
   connect(speech_, &SpeechCommands::WarningChanged, this,
           [this](const QString& warning) {
             if (!warning.isEmpty()) MemoMessage->appendPlainText(warning);
@@ -308,8 +306,8 @@ void TFormQZCar3D::ButtonResetClick() {
 }
 
 void TFormQZCar3D::ButtonGNDClick() {
-  const QString path = dialogs_->OpenFileName(this, "Floor picture",
-                                              "Bitmap file (*.bmp)");
+  const QString path =
+      dialogs_->OpenFileName(this, "Floor picture", "Bitmap file (*.bmp)");
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   try {
     simulator_->LoadFloorPicture(path.toStdString());
@@ -336,8 +334,8 @@ void TFormQZCar3D::ButtonWLSClick() {
 }
 
 void TFormQZCar3D::ButtonCarBMPClick() {
-  const QString path = dialogs_->OpenFileName(this, "Car picture",
-                                              "Bitmap file (*.bmp)");
+  const QString path =
+      dialogs_->OpenFileName(this, "Car picture", "Bitmap file (*.bmp)");
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   QImageReader reader(path);
   const QImage picture = reader.read();
@@ -379,8 +377,8 @@ void TFormQZCar3D::closeEvent(QCloseEvent* event) {
 void TFormQZCar3D::ClearMessages() { MemoMessage->clear(); }
 
 void TFormQZCar3D::AddMessage(std::string_view line) {
-  MemoMessage->appendPlainText(QString::fromUtf8(line.data(),
-                                                 static_cast<qsizetype>(line.size())));
+  MemoMessage->appendPlainText(
+      QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 }  // namespace varnock

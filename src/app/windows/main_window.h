@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "windows/program_document.h"
 
-#include "windows/fonts.h"
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,6 +8,7 @@
 #include <QSaveFile>
 
 #include "interpreter/program_text.h"
+#include "windows/fonts.h"
 #include "windows/program_editor.h"
 
 namespace varnock {

@@ -1,7 +1,5 @@
 #include "windows/program_editor.h"
 
-#include "windows/fonts.h"
-
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -18,6 +16,7 @@
 #include <cstdint>
 
 #include "windows/edit_icons.h"
+#include "windows/fonts.h"
 #include "windows/program_file.h"
 #include "windows/vidizav_lexer.h"
 

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,8 +14,8 @@
 namespace varnock {
 
 /// The nine zoom factors of the zoom lists, item by item; "100 %" is item 5.
-inline constexpr std::array<double, 9> kZoomFactors = {
-    0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3};
+inline constexpr std::array<double, 9> kZoomFactors = {0.5, 0.6, 0.7, 0.8, 0.9,
+                                                       1.0, 1.1, 1.2, 1.3};
 inline constexpr int kDefaultZoomItem = 5;
 
 /// Zoom factor of a zoom list item; 1.0 for any index outside the list.

@@ -1,10 +1,10 @@
 #include "windows/window_dialogs.h"
 
-#include "windows/fonts.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include "windows/fonts.h"
 
 namespace varnock {
 
