@@ -24,6 +24,14 @@ namespace varnock {
 namespace {
 
 constexpr const char* kWallFileFilter = "Wall file(*.wls)";
+// The window's design, in pixels.
+constexpr int kWidth = 898;
+constexpr int kHeight = 616;
+constexpr int kTopBarHeight = 50;
+constexpr int kBottomBarHeight = 82;
+constexpr int kViewWidth = 690;
+constexpr int kSplitterWidth = 5;
+constexpr int kWallPanelHeight = 175;
 constexpr int kButtonSize = 46;
 constexpr int kFieldLeft = 64;
 constexpr int kFieldWidth = 100;
@@ -48,6 +56,16 @@ QColor ToQColor(const WallColor& c) {
   return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
 }
 
+// A splitter whose parts keep their minimum sizes.
+QSplitter* NewSplitter(Qt::Orientation orientation, QWidget* parent,
+                       const char* name) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(name);
+  splitter->setHandleWidth(kSplitterWidth);
+  splitter->setChildrenCollapsible(false);
+  return splitter;
+}
+
 QImage ImageOf(const FloorCanvas& canvas) {
   return QImage(canvas.bytes().data(), kFloorPixels, kFloorPixels,
                 kFloorPixels * 3, QImage::Format_RGB888)
@@ -69,7 +87,7 @@ TFormWallEditor::TFormWallEditor(QWidget* parent, WallEditorOptions options)
 
   setObjectName("FormWallEditor");
   setFont(CourierFont(11));
-  resize(898, 616);
+  resize(kWidth, kHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -80,29 +98,24 @@ TFormWallEditor::TFormWallEditor(QWidget* parent, WallEditorOptions options)
   PanelTop = BuildTopBar();
   layout->addWidget(PanelTop);
 
-  PanelMain = new QSplitter(Qt::Horizontal, this);
-  PanelMain->setObjectName("PanelMain");
-  PanelMain->setHandleWidth(5);
-  PanelMain->setChildrenCollapsible(false);
+  PanelMain = NewSplitter(Qt::Horizontal, this, "PanelMain");
   GLSceneViewer1 = new TopView(PanelMain);
   GLSceneViewer1->setObjectName("GLSceneViewer1");
   GLSceneViewer1->setMinimumWidth(128);
   GLSceneViewer1->setFocusPolicy(Qt::NoFocus);
-  PanelRight = new QSplitter(Qt::Vertical, PanelMain);
-  PanelRight->setObjectName("PanelRight");
-  PanelRight->setHandleWidth(5);
-  PanelRight->setChildrenCollapsible(false);
+  PanelRight = NewSplitter(Qt::Vertical, PanelMain, "PanelRight");
   ListBox1 = new QListWidget(PanelRight);
   ListBox1->setObjectName("ListBox1");
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   PanelWall = BuildWallPanel();
   PanelRight->addWidget(PanelWall);
-  PanelRight->setStretchFactor(0, 1);
-  PanelRight->setStretchFactor(1, 0);
-  PanelRight->setSizes({616 - 50 - 82 - 5 - 175, 175});
+  PanelRight->setSizes({kHeight - kTopBarHeight - kBottomBarHeight -
+                            kSplitterWidth - kWallPanelHeight,
+                        kWallPanelHeight});
+  PanelMain->setSizes({kViewWidth, kWidth - kViewWidth - kSplitterWidth});
+  // The view and the list take what the window gains or loses.
   PanelMain->setStretchFactor(0, 1);
-  PanelMain->setStretchFactor(1, 0);
-  PanelMain->setSizes({690, 898 - 690 - 5});
+  PanelRight->setStretchFactor(0, 1);
   layout->addWidget(PanelMain, 1);
 
   PanelBottom = BuildBottomBar();
@@ -137,7 +150,7 @@ TFormWallEditor::~TFormWallEditor() {
 QWidget* TFormWallEditor::BuildTopBar() {
   auto* bar = new QWidget(this);
   bar->setObjectName("PanelTop");
-  bar->setFixedHeight(50);
+  bar->setFixedHeight(kTopBarHeight);
   struct Item {
     QPushButton** button;
     const char* name;
@@ -224,7 +237,7 @@ WallSpinEdit* TFormWallEditor::AddSpinEdit(QWidget* panel, WallField which,
 QWidget* TFormWallEditor::BuildBottomBar() {
   auto* bar = new QWidget(this);
   bar->setObjectName("PanelBottom");
-  bar->setFixedHeight(82);
+  bar->setFixedHeight(kBottomBarHeight);
   CB_Zoom = new QComboBox(bar);
   CB_Zoom->setObjectName("CB_Zoom");
   CB_Zoom->setGeometry(768, 32, 70, 22);
