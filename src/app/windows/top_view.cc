@@ -112,6 +112,18 @@ void TopView::Render(QPainter& painter) const {
     }
   }
 
+  if (car_ && !car_picture_.isNull()) {
+    painter.save();
+    painter.translate(WorldToView(car_->x, car_->z));
+    painter.rotate(std::atan2(car_->front_x, -car_->front_z) * 180.0 / M_PI);
+    const double s = kCarPictureSize * scale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(-s / 2, -s / 2, s, s), car_picture_);
+    painter.restore();
+  }
+
+  // After the car picture: it lies at 1.25, below the tops of the 3-high
+  // walls, so a wall across it hides it.
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const ViewWall& wall : walls_) {
     const WallBox& b = wall.box;
@@ -126,16 +138,6 @@ void TopView::Render(QPainter& painter) const {
     const double w = b.width * scale;
     const double t = std::max(1.0, kWallThickness * scale);
     painter.fillRect(QRectF(-w / 2, -t / 2, w, t), wall.color);
-    painter.restore();
-  }
-
-  if (car_ && !car_picture_.isNull()) {
-    painter.save();
-    painter.translate(WorldToView(car_->x, car_->z));
-    painter.rotate(std::atan2(car_->front_x, -car_->front_z) * 180.0 / M_PI);
-    const double s = kCarPictureSize * scale;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(-s / 2, -s / 2, s, s), car_picture_);
     painter.restore();
   }
 }

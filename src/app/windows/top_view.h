@@ -58,6 +58,8 @@ class TopView : public QWidget {
   /// the last call.
   void SetFloor(const QImage& floor, uint64_t version);
   void SetWalls(std::vector<ViewWall> walls);
+  /// The walls being drawn.
+  const std::vector<ViewWall>& walls() const { return walls_; }
   /// The car, or none to hide it.
   void SetCar(std::optional<CarPlacement> car);
   /// The car picture; pure black pixels become transparent. A null image

@@ -1,0 +1,526 @@
+#include "windows/wall_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "walls/wall_geometry.h"
+
+namespace varnock {
+namespace {
+
+// Dialogs answered by the test; every question and error is recorded.
+class ScriptedWallDialogs : public WallEditorDialogs {
+ public:
+  QString OpenFileName(QWidget*, const QString&, const QString&) override {
+    return open_file;
+  }
+  void ShowError(QWidget*, const QString& message) override {
+    errors.push_back(message);
+  }
+  QString SaveFileName(QWidget*, const QString&, const QString& filter,
+                       const QString& default_suffix) override {
+    save_filters.push_back(filter + " / " + default_suffix);
+    return save_file;
+  }
+  SaveAnswer AskSave(QWidget*, const QString& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+
+  QString open_file;
+  QString save_file;
+  SaveAnswer answer = SaveAnswer::kCancel;
+  std::vector<QString> errors;
+  std::vector<QString> save_filters;
+  std::vector<QString> questions;
+};
+
+const QString kUntitledQuestion =
+    "The content of Wall file has been changed,\r\nsave it?";
+
+std::string CrLf(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\r\n";
+  return text;
+}
+
+// A file with one wall, as the editor writes it.
+std::string OneWallFile(const char* posx) {
+  return CrLf({R"(<?xml version="1.0" encoding="iso-8859-1"?>)", "<ZAVAVerev>",
+               "  <record>", R"(    <CtrlNode NAME="W">)",
+               (std::string("      <POSX>") + posx + "</POSX>").c_str(),
+               "      <POSY>2</POSY>", "      <WIDTH>5</WIDTH>",
+               "      <ANGLE>30</ANGLE>", "    </CtrlNode>", "  </record>",
+               "</ZAVAVerev>"});
+}
+
+class WallEditorWindowTest : public testing::Test {
+ protected:
+  std::unique_ptr<TFormWallEditor> Make() {
+    WallEditorOptions options;
+    options.dialogs = &dialogs_;
+    options.program_folder = folder_.path();
+    auto window = std::make_unique<TFormWallEditor>(nullptr, options);
+    window->show();
+    return window;
+  }
+
+  QString Path(const char* name) const { return folder_.filePath(name); }
+
+  QString Write(const char* name, const std::string& bytes) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return Path(name);
+  }
+
+  static std::string Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "(missing)";
+    return file.readAll().toStdString();
+  }
+
+  void Open(TFormWallEditor& w, const QString& path) {
+    dialogs_.open_file = path;
+    w.ButtonOpenClick();
+  }
+
+  // The colours the view was given, wall by wall.
+  static std::vector<QColor> Colors(const TFormWallEditor& w) {
+    std::vector<QColor> colors;
+    for (const ViewWall& wall : w.GLSceneViewer1->walls()) {
+      colors.push_back(wall.color);
+    }
+    return colors;
+  }
+
+  static void Type(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(field, text);
+    }
+  }
+
+  static QString Text(const WallSpinEdit* spin) {
+    return spin->findChild<QLineEdit*>()->text();
+  }
+
+  QTemporaryDir folder_;
+  ScriptedWallDialogs dialogs_;
+  const QColor normal_ = QColor(128, 83, 83);
+  const QColor red_ = QColor(255, 0, 0);
+};
+
+TEST_F(WallEditorWindowTest, LaidOutAsDesigned) {
+  auto w = Make();
+  EXPECT_EQ(w->windowTitle(), "Wall Editor");
+  EXPECT_EQ(w->size(), QSize(898, 616));
+  const std::vector<std::pair<QPushButton*, std::pair<const char*, int>>>
+      buttons = {{w->ButtonNew, {"New", 2}},
+                 {w->ButtonOpen, {"Open", 49}},
+                 {w->ButtonSave, {"Save", 96}},
+                 {w->ButtonSaveAs, {"SavAs", 143}},
+                 {w->ButtonExit, {"Exit", 198}},
+                 {w->ButtonGND, {"BG", 253}},
+                 {w->ButtonWallAdd, {"Add", 308}},
+                 {w->ButtonWallDelete, {"Del", 355}}};
+  for (const auto& [button, expected] : buttons) {
+    EXPECT_EQ(button->text(), expected.first);
+    EXPECT_EQ(button->geometry(), QRect(expected.second, 2, 46, 46))
+        << expected.first;
+    EXPECT_FALSE(button->autoDefault()) << expected.first;
+  }
+  EXPECT_EQ(w->PanelTop->height(), 50);
+  EXPECT_EQ(w->PanelBottom->height(), 82);
+  EXPECT_EQ(w->GLSceneViewer1->width(), 690);
+  EXPECT_EQ(w->PanelMain->handleWidth(), 5);
+  EXPECT_EQ(w->PanelWall->height(), 175);
+  EXPECT_EQ(w->CB_Zoom->geometry(), QRect(768, 32, 70, 22));
+  QStringList zoom;
+  for (int i = 0; i < w->CB_Zoom->count(); ++i) zoom << w->CB_Zoom->itemText(i);
+  EXPECT_EQ(zoom, (QStringList{"50 %", "60 %", "70 %", "80 %", "90 %", "100 %",
+                               "110 %", "120 %", "130 %"}));
+  EXPECT_EQ(w->CB_Zoom->currentText(), "100 %");
+  EXPECT_FALSE(w->CB_Zoom->isEditable());
+  QStringList labels;
+  for (const QLabel* label : w->PanelWall->findChildren<QLabel*>()) {
+    labels << label->text();
+  }
+  EXPECT_EQ(labels, (QStringList{"Name", "X POS", "Y POS", "Width", "Angle"}));
+  const std::pair<QWidget*, int> fields[] = {{w->EditWallName, 6},
+                                             {w->JvSpinEditPOSX, 31},
+                                             {w->JvSpinEditPOSY, 56},
+                                             {w->JvSpinEditWallWidth, 81},
+                                             {w->JvSpinEditWallAngle, 106}};
+  for (const auto& [field, top] : fields) {
+    EXPECT_EQ(field->geometry().topLeft(), QPoint(64, top));
+    EXPECT_EQ(field->width(), 100);
+  }
+  EXPECT_EQ(Text(w->JvSpinEditPOSX), "0.00");
+  EXPECT_TRUE(w->JvSpinEditWallAngle->alignment() & Qt::AlignRight);
+}
+
+TEST_F(WallEditorWindowTest, SaveQuestionOnClosing) {
+  auto w = Make();
+  // Empty: nothing is asked.
+  w->ButtonExitClick();
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_FALSE(w->isVisible());
+
+  // An added wall always asks, without a file name; CANCEL keeps the window,
+  // whether closed by Exit, the close box or Esc.
+  w->show();
+  w->ButtonWallAddClick();
+  dialogs_.answer = SaveAnswer::kCancel;
+  w->ButtonExitClick();
+  w->close();
+  QTest::keyClick(w.get(), Qt::Key_Escape);
+  ASSERT_EQ(dialogs_.questions.size(), 3u);
+  EXPECT_EQ(dialogs_.questions[0], kUntitledQuestion);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->ListBox1->count(), 1);
+
+  // NO discards the walls; the editor opens empty again.
+  dialogs_.answer = SaveAnswer::kNo;
+  QTest::keyClick(w.get(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  w->show();
+  EXPECT_EQ(w->ListBox1->count(), 0);
+  EXPECT_EQ(w->windowTitle(), "Wall Editor");
+  EXPECT_EQ(w->EditWallName->text(), "");
+
+  // YES for an untitled set with the save dialog cancelled discards too.
+  w->ButtonWallAddClick();
+  dialogs_.answer = SaveAnswer::kYes;
+  dialogs_.save_file = "";
+  w->ButtonExitClick();
+  EXPECT_EQ(dialogs_.save_filters.size(), 1u);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(w->model().walls().empty());
+
+  // A file opened and left alone asks nothing.
+  w->show();
+  dialogs_.questions.clear();
+  Open(*w, Write("one.wls", OneWallFile("1")));
+  EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
+  EXPECT_EQ(w->ListBox1->count(), 1);
+  w->ButtonExitClick();
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), "Wall Editor");
+}
+
+TEST_F(WallEditorWindowTest, YesSavesAndAFailedSaveKeepsTheWindowOpen) {
+  auto w = Make();
+  w->ButtonWallAddClick();
+  dialogs_.answer = SaveAnswer::kYes;
+  dialogs_.save_file = Path("missing/walls.wls");
+  w->ButtonNewClick();
+  EXPECT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(w->ListBox1->count(), 1);
+
+  dialogs_.save_file = Path("kept.wls");
+  w->ButtonExitClick();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_NE(Read(Path("kept.wls")).find("Wall_1"), std::string::npos);
+}
+
+TEST_F(WallEditorWindowTest, AddSelectsTheNewWallInRed) {
+  auto w = Make();
+  w->ButtonWallAddClick();
+  EXPECT_EQ(Colors(*w), (std::vector<QColor>{red_}));
+  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box, (WallBox{0, 0, 3, 0}));
+  w->ButtonWallAddClick();
+  EXPECT_EQ(Colors(*w), (std::vector<QColor>{normal_, red_}));
+  EXPECT_EQ(w->ListBox1->currentRow(), 1);
+  EXPECT_EQ(w->EditWallName->text(), "Wall_2");
+  EXPECT_EQ(Text(w->JvSpinEditWallWidth), "3.00");
+  // The new wall is drawn over the car picture: the view's centre is red.
+  w->GLSceneViewer1->SetZoomFactor(1.3);
+  const QImage image = w->GLSceneViewer1->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.rect().center()), red_);
+
+  // Choosing an entry with the keys selects it.
+  w->ListBox1->setFocus();
+  QTest::keyClick(w->ListBox1, Qt::Key_Up);
+  EXPECT_EQ(w->model().selected(), 0u);
+  EXPECT_EQ(Colors(*w), (std::vector<QColor>{red_, normal_}));
+  EXPECT_EQ(w->EditWallName->text(), "Wall_1");
+}
+
+TEST_F(WallEditorWindowTest, DeleteRemovesOnlyASelectedWall) {
+  auto w = Make();
+  Open(*w, Write("one.wls", OneWallFile("1")));
+  ASSERT_FALSE(w->model().selected());
+  w->ButtonWallDeleteClick();
+  EXPECT_EQ(w->ListBox1->count(), 1);
+
+  w->ListBox1->setCurrentRow(0);
+  EXPECT_EQ(w->EditWallName->text(), "W");
+  w->ButtonWallDeleteClick();
+  EXPECT_EQ(w->ListBox1->count(), 0);
+  EXPECT_TRUE(Colors(*w).empty());
+  EXPECT_EQ(w->EditWallName->text(), "");
+  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "0.00");
+}
+
+TEST_F(WallEditorWindowTest, SelectingRoundsTheValuesAndThenClosingAsks) {
+  auto w = Make();
+  const QString path = Write("round.wls", OneWallFile("1.234"));
+  Open(*w, path);
+  w->ListBox1->setCurrentRow(0);
+  EXPECT_EQ(Text(w->JvSpinEditPOSX), "1.23");
+  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "30.00");
+  dialogs_.answer = SaveAnswer::kCancel;
+  w->ButtonExitClick();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0], "The content of Wall file " + path +
+                                       " has been changed,\r\nsave it?");
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(WallEditorWindowTest, NumberFieldsCutTypedValuesToTheirLimits) {
+  auto w = Make();
+  w->ButtonWallAddClick();
+  struct Case {
+    WallSpinEdit* field;
+    QString typed;
+    QString shown_while_typing;
+    double value;
+  };
+  const Case cases[] = {
+      {w->JvSpinEditPOSX, "120", "100.00", 100},
+      {w->JvSpinEditPOSX, "", "", -100},
+      {w->JvSpinEditPOSY, "-2.5", "-2.5", -2.5},
+      {w->JvSpinEditPOSY, "abc", "abc", -100},
+      {w->JvSpinEditWallWidth, "-5", "0.00", 0},
+      {w->JvSpinEditWallAngle, "200", "180.00", 180},
+      {w->JvSpinEditWallAngle, "1.239", "1.24", 1.24},
+  };
+  for (const Case& c : cases) {
+    Type(c.field, c.typed);
+    const QString name = c.field->objectName() + " " + c.typed;
+    EXPECT_EQ(Text(c.field), c.shown_while_typing) << name.toStdString();
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_EQ(Text(c.field), QString::number(c.value, 'f', 2))
+        << name.toStdString();
+  }
+  // The selected wall follows the fields.
+  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box, (WallBox{-100, -100, 0, 1.24}));
+
+  // Arrow keys step by the field's step and stop at the limits.
+  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Up);
+  EXPECT_EQ(Text(w->JvSpinEditPOSX), "-99.90");
+  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Down);
+  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Down);
+  EXPECT_EQ(Text(w->JvSpinEditPOSX), "-100.00");
+  QTest::keyClick(w->JvSpinEditWallAngle, Qt::Key_Up);
+  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "2.24");
+  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box.angle, 2.24);
+  // Enter in a field presses no button.
+  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
+  auto w = Make();
+  w->ButtonWallAddClick();
+  Type(w->EditWallName, QString::fromLatin1("A&B \xC7"));
+  EXPECT_EQ(w->ListBox1->item(0)->text(), QString::fromLatin1("A&B \xC7"));
+  // Clearing the name keeps the old one.
+  Type(w->EditWallName, "");
+  EXPECT_EQ(w->ListBox1->item(0)->text(), QString::fromLatin1("A&B \xC7"));
+
+  // A name that does not end in .wls saves nothing and says nothing.
+  dialogs_.save_file = Path("walls.txt");
+  w->ButtonSaveClick();
+  EXPECT_EQ(Read(Path("walls.txt")), "(missing)");
+  EXPECT_EQ(w->windowTitle(), "Wall Editor");
+
+  dialogs_.save_file = Path("named.WLS");
+  w->ButtonSaveClick();
+  EXPECT_TRUE(dialogs_.errors.empty());
+  EXPECT_EQ(dialogs_.save_filters.back(), "Wall file(*.wls) / wls");
+  EXPECT_EQ(w->windowTitle(), "Wall Editor - named.WLS");
+  EXPECT_NE(Read(Path("named.WLS")).find(R"(<CtrlNode NAME="A&amp;B &#xC7;">)"),
+            std::string::npos);
+
+  // Titled: Save writes without asking, Save As asks again.
+  Type(w->EditWallName, "C");
+  w->ButtonSaveClick();
+  EXPECT_EQ(dialogs_.save_filters.size(), 2u);
+  EXPECT_NE(Read(Path("named.WLS")).find(R"(NAME="C")"), std::string::npos);
+  dialogs_.save_file = Path("other.wls");
+  w->ButtonSaveAsClick();
+  EXPECT_EQ(dialogs_.save_filters.size(), 3u);
+  EXPECT_EQ(w->windowTitle(), "Wall Editor - other.wls");
+}
+
+TEST_F(WallEditorWindowTest, EmptySetSavesAsTheTwoLineFile) {
+  auto w = Make();
+  dialogs_.save_file = Path("empty.wls");
+  w->ButtonSaveClick();
+  EXPECT_EQ(
+      Read(Path("empty.wls")),
+      CrLf({R"(<?xml version="1.0" encoding="iso-8859-1"?>)", "<ZAVAVerev/>"}));
+}
+
+TEST_F(WallEditorWindowTest, FailedSaveShowsTheErrorAndKeepsTheState) {
+  auto w = Make();
+  Open(*w, Write("one.wls", OneWallFile("1")));
+  w->ButtonWallAddClick();
+  QDir(folder_.path()).mkdir("folder.wls");
+  QDir(folder_.path()).mkdir("locked");
+  QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+  const bool locked_is_writable =
+      QFile(Path("locked/probe")).open(QIODevice::WriteOnly);
+  std::vector<QString> targets = {Path("missing/walls.wls"),
+                                  Path("folder.wls")};
+  // Skipped where the user may write anywhere (root).
+  if (!locked_is_writable) targets.push_back(Path("locked/walls.wls"));
+  for (const QString& target : targets) {
+    dialogs_.errors.clear();
+    dialogs_.save_file = target;
+    w->ButtonSaveAsClick();
+    ASSERT_EQ(dialogs_.errors.size(), 1u) << target.toStdString();
+    EXPECT_FALSE(dialogs_.errors[0].isEmpty());
+    EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
+    EXPECT_EQ(w->model().wall_file_name(), Path("one.wls").toStdString());
+    EXPECT_EQ(w->ListBox1->count(), 2);
+  }
+  QFile::setPermissions(Path("locked"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(WallEditorWindowTest, BadWallFileShowsTheErrorAndKeepsTheSet) {
+  auto w = Make();
+  Open(*w, Write("one.wls", OneWallFile("1")));
+  Open(*w, Write("bad.wls", "<ZAVAVerev><record>"));
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
+  // Another extension, a missing file or a cancelled dialog: nothing.
+  for (const QString& path :
+       {Write("walls.xml", OneWallFile("1")), Path("gone.wls"), QString()}) {
+    Open(*w, path);
+  }
+  EXPECT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
+}
+
+TEST_F(WallEditorWindowTest, UnknownContentSurvivesOpenAndSave) {
+  const std::string text = CrLf(
+      {R"(<?xml version="1.0" encoding="UTF-8"?>)",
+       "<!-- arena for lesson 3 -->", "<ZAVAVerev>", "  <record>",
+       R"(    <CtrlNode NAME="Gate" COLOR="blue">)", "      <POSX>1</POSX>",
+       "      <POSY>2</POSY>", "      <WIDTH>5</WIDTH>",
+       "      <ANGLE>30</ANGLE>", R"(      <NOTE by="tutor">keep</NOTE>)",
+       "    </CtrlNode>", "  </record>", "</ZAVAVerev>"});
+  auto w = Make();
+  const QString path = Write("unknown.wls", text);
+  Open(*w, path);
+  w->ButtonSaveClick();
+  EXPECT_TRUE(dialogs_.save_filters.empty());
+  EXPECT_EQ(Read(path), text);
+}
+
+TEST_F(WallEditorWindowTest, FloorFromTheProgramFolderAndZoomToTheWholeWidth) {
+  QImage blue(64, 64, QImage::Format_RGB32);
+  blue.fill(QColor(0, 0, 255));
+  ASSERT_TRUE(blue.save(Path("floor.bmp")));
+  auto w = Make();
+  TopView* view = w->GLSceneViewer1;
+  w->CB_Zoom->setCurrentIndex(0);
+  w->CB_ZoomSelect(0);
+  EXPECT_NEAR(view->WorldToView(-20, 0).x(), 0, 1e-9);
+  EXPECT_NEAR(view->WorldToView(20, 0).x(), view->width(), 1e-9);
+  const QImage image = view->grab().toImage();
+  const int middle = view->height() / 4;
+  EXPECT_EQ(image.pixelColor(1, middle), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(view->width() - 2, middle), QColor(0, 0, 255));
+
+  // Zoom, pan and floor stay over closing and showing again.
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
+  QMouseEvent move(QEvent::MouseMove, QPointF(150, 100), QPointF(150, 100),
+                   Qt::NoButton, Qt::RightButton, {});
+  QApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(150, 100));
+  const QPointF camera = view->camera();
+  EXPECT_LT(camera.x(), 0);
+  w->ButtonExitClick();
+  w->show();
+  EXPECT_EQ(view->camera(), camera);
+  EXPECT_EQ(view->zoom_factor(), 0.5);
+  EXPECT_EQ(w->CB_Zoom->currentText(), "50 %");
+  EXPECT_EQ(view->grab().toImage().pixelColor(view->width() - 2, middle),
+            QColor(0, 0, 255));
+}
+
+TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
+  auto w = Make();
+  TopView* view = w->GLSceneViewer1;
+  const QPoint floor_point(view->width() / 2, view->height() / 4);
+  EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
+
+  // A picture that cannot be loaded shows the loader's message.
+  dialogs_.open_file = Write("bad.bmp", "not a picture");
+  w->ButtonGNDClick();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_TRUE(dialogs_.errors[0].contains("bad.bmp"));
+  // Another extension is ignored without a word.
+  QImage green(8, 8, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  ASSERT_TRUE(green.save(Path("green.png")));
+  dialogs_.open_file = Path("green.png");
+  w->ButtonGNDClick();
+  EXPECT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
+  ASSERT_TRUE(green.save(Path("green.BMP")));
+  dialogs_.open_file = Path("green.BMP");
+  w->ButtonGNDClick();
+  EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(0, 255, 0));
+
+  // The car picture at the origin, black transparent.
+  QImage car(16, 16, QImage::Format_RGB32);
+  car.fill(QColor(0, 0, 0));
+  car.setPixelColor(8, 8, QColor(255, 255, 0));
+  w->SetCarPicture(car);
+  EXPECT_EQ(view->car_picture().pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(view->car_picture().pixelColor(8, 8), QColor(255, 255, 0));
+  w->SetCarPicture(QImage());
+  EXPECT_EQ(view->car_picture(), DefaultCarPicture());
+}
+
+TEST_F(WallEditorWindowTest, ShowingStartsTheOneShotRedraw) {
+  auto w = Make();
+  EXPECT_TRUE(w->TimerPerfTest->isActive());
+  EXPECT_TRUE(w->TimerPerfTest->isSingleShot());
+  EXPECT_EQ(w->TimerPerfTest->interval(), 200);
+  QSignalSpy painted(w->GLSceneViewer1, &TopView::Painted);
+  QApplication::processEvents();
+  painted.clear();
+  QDeadlineTimer deadline(5000);
+  while (w->TimerPerfTest->isActive() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(w->TimerPerfTest->isActive());
+  EXPECT_GE(painted.count(), 1);
+}
+
+}  // namespace
+}  // namespace varnock
