@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "windows/program_editor.h"
+#include "windows/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -220,6 +222,27 @@ TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
   dialogs_.next_file = "";
   w->ButtonWLSClick();
   EXPECT_EQ(dialogs_.errors.size(), 3u);
+}
+
+TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
+  auto w = Make();
+  bool shown_modal = false;
+  QTimer::singleShot(0, [&] {
+    shown_modal = w->wall_editor().isVisible() && w->wall_editor().isModal();
+    w->wall_editor().reject();
+  });
+  w->ButtonWLSEditClick();
+  EXPECT_TRUE(shown_modal);
+
+  QImage picture(16, 8, QImage::Format_RGB32);
+  picture.fill(QColor(10, 200, 30));
+  const QString path = folder_.filePath("car.BMP");
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  dialogs_.next_file = path;
+  w->ButtonCarBMPClick();
+  EXPECT_EQ(w->GLSceneViewer1->car_picture().size(), QSize(16, 8));
+  EXPECT_EQ(w->wall_editor().GLSceneViewer1->car_picture().size(),
+            QSize(16, 8));
 }
 
 TEST(SleepLengthTest, HalfTheFrameTimePlusFive) {

@@ -450,47 +450,5 @@ TEST_F(ProgramDocumentTest, ToolbarActions) {
   EXPECT_TRUE(dialogs_->save_names.empty() && dialogs_->open_names.empty());
 }
 
-TEST(SaveQuestionBoxTest, LooksAndAnswers) {
-  QMessageBox box;
-  const SaveQuestionButtons buttons =
-      SetUpSaveQuestionBox(box, "The content\r\nsave it?");
-  EXPECT_EQ(box.windowTitle(), "Warning");
-  EXPECT_EQ(box.icon(), QMessageBox::Warning);
-  EXPECT_EQ(box.text(), "The content\nsave it?");
-  EXPECT_EQ(buttons.yes->text(), "YES");
-  EXPECT_EQ(buttons.no->text(), "NO");
-  EXPECT_EQ(buttons.cancel->text(), "CANCEL");
-  EXPECT_EQ(box.defaultButton(), buttons.yes);
-  EXPECT_EQ(box.escapeButton(), buttons.cancel);
-
-  box.show();
-  // Tab order: YES, NO, CANCEL.
-  std::vector<QWidget*> order;
-  QWidget* w = buttons.yes;
-  do {
-    if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
-    w = w->nextInFocusChain();
-  } while (w != buttons.yes && order.size() < 10);
-  ASSERT_GE(order.size(), 3u);
-  EXPECT_EQ(order[1], buttons.no);
-  EXPECT_EQ(order[2], buttons.cancel);
-
-  EXPECT_EQ(SaveQuestionAnswer(box, buttons), Answer::kCancel);  // none yet
-  buttons.no->click();
-  EXPECT_EQ(SaveQuestionAnswer(box, buttons), Answer::kNo);
-  box.show();
-  buttons.yes->click();
-  EXPECT_EQ(SaveQuestionAnswer(box, buttons), Answer::kYes);
-  box.show();
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(&box, &escape);
-  EXPECT_EQ(SaveQuestionAnswer(box, buttons), Answer::kCancel);
-  box.show();
-  buttons.yes->click();
-  box.show();
-  box.close();
-  EXPECT_EQ(SaveQuestionAnswer(box, buttons), Answer::kCancel);
-}
-
 }  // namespace
 }  // namespace varnock

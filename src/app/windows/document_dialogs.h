@@ -4,8 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-class QMessageBox;
-class QPushButton;
+#include "windows/save_question.h"
 
 namespace varnock {
 
@@ -14,7 +13,7 @@ namespace varnock {
 class DocumentDialogs {
  public:
   /// The answer to the save question.
-  enum class Answer { kYes, kNo, kCancel };
+  using Answer = SaveAnswer;
 
   virtual ~DocumentDialogs() = default;
 
@@ -30,23 +29,6 @@ class DocumentDialogs {
 
 /// The file type of program files in the file dialogs.
 inline constexpr char kProgramFileFilter[] = "VIDIZAV file(*.txt)";
-
-/// The buttons of a save question box.
-struct SaveQuestionButtons {
-  QPushButton* yes = nullptr;
-  QPushButton* no = nullptr;
-  QPushButton* cancel = nullptr;
-};
-
-/// Makes box the save question: a warning titled "Warning" with "YES",
-/// "NO" and "CANCEL" in this tab order, "YES" the default, and Esc and the
-/// close box meaning "CANCEL".
-SaveQuestionButtons SetUpSaveQuestionBox(QMessageBox& box,
-                                         const QString& question);
-
-/// The answer given by the button the box was closed with.
-DocumentDialogs::Answer SaveQuestionAnswer(const QMessageBox& box,
-                                           const SaveQuestionButtons& buttons);
 
 /// The dialogs as modal Qt boxes over parent's window.
 class QtDocumentDialogs : public DocumentDialogs {

@@ -18,6 +18,7 @@
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
+#include "windows/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -117,6 +118,10 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
 
   FormCreate();
   download_form_ = new TFormDownload(this);
+  WallEditorOptions wall_options;
+  wall_options.dialogs = options.wall_editor_dialogs;
+  wall_options.program_folder = program_folder_;
+  wall_editor_ = new TFormWallEditor(this, wall_options);
   if (options.start_clock) GLCadencer1->Start();
 }
 
@@ -162,8 +167,9 @@ QWidget* TFormQZCar3D::BuildToolbar() {
       {{&ButtonExit, "ButtonExit", "Exit", nullptr, "", QKeySequence()}},
       {{&ButtonWLS, "ButtonWLS", "Wall", &TFormQZCar3D::ButtonWLSClick,
         "Load a wall file into the arena", QKeySequence()},
-       {&ButtonWLSEdit, "ButtonWLSEdit", "WallEdit", nullptr,
-        "Open the wall editor", QKeySequence()},
+       {&ButtonWLSEdit, "ButtonWLSEdit", "WallEdit",
+        &TFormQZCar3D::ButtonWLSEditClick, "Open the wall editor",
+        QKeySequence()},
        {&ButtonCarBMP, "ButtonCarBMP", "Car", &TFormQZCar3D::ButtonCarBMPClick,
         "Load a picture for the car", QKeySequence()}}};
 
@@ -344,7 +350,10 @@ void TFormQZCar3D::ButtonCarBMPClick() {
     return;
   }
   GLSceneViewer1->SetCarPicture(picture);
+  wall_editor_->SetCarPicture(picture);
 }
+
+void TFormQZCar3D::ButtonWLSEditClick() { wall_editor_->exec(); }
 
 void TFormQZCar3D::ButtonDownLoadClick() {
   download_form_->SetProgramText(document_->TextForDownload());

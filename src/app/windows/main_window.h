@@ -25,6 +25,8 @@ class TFormDownload;
 class ProgramDocument;
 class ProgramEditor;
 class SpeechCommands;
+class TFormWallEditor;
+class WallEditorDialogs;
 
 /// What the main window is made with.
 struct MainWindowOptions {
@@ -34,6 +36,8 @@ struct MainWindowOptions {
   WindowDialogs* dialogs = nullptr;
   /// The program document's dialogs; the real ones when null.
   std::unique_ptr<DocumentDialogs> document_dialogs;
+  /// The wall editor's dialogs; the real ones when null.
+  WallEditorDialogs* wall_editor_dialogs = nullptr;
   /// Folder searched for "floor.bmp"; the executable's folder when empty.
   QString program_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
@@ -67,6 +71,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   void ButtonResetClick();
   void ButtonDownLoadClick();
   void ButtonWLSClick();
+  void ButtonWLSEditClick();
   void ButtonCarBMPClick();
   void CB_ZoomSelect(int index);
 
@@ -75,6 +80,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   bool OpenProgramFile(const QString& path);
 
   ProgramDocument& document() { return *document_; }
+  TFormWallEditor& wall_editor() { return *wall_editor_; }
 
   // Components, named as in the window's design.
   QWidget* PanelTop;
@@ -126,6 +132,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   QString program_folder_;
   std::unique_ptr<Simulator> simulator_;
   TFormDownload* download_form_ = nullptr;
+  TFormWallEditor* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
   bool speech_enabled_ = true;
