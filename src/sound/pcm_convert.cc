@@ -1,0 +1,75 @@
+#include "sound/pcm_convert.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace varnock {
+namespace {
+
+struct StreamDeleter {
+  void operator()(SDL_AudioStream* stream) const {
+    SDL_FreeAudioStream(stream);
+  }
+};
+using StreamPtr = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
+
+// Runs bytes of one SDL format through a converter to 16-bit samples.
+std::optional<std::vector<int16_t>> Convert(const void* data, int bytes,
+                                            SDL_AudioFormat format,
+                                            int in_channels, int in_rate,
+                                            int out_channels, int out_rate) {
+  StreamPtr stream(SDL_NewAudioStream(
+      format, static_cast<Uint8>(in_channels), in_rate, AUDIO_S16SYS,
+      static_cast<Uint8>(out_channels), out_rate));
+  if (!stream) return std::nullopt;
+  if (bytes > 0 && SDL_AudioStreamPut(stream.get(), data, bytes) != 0) {
+    return std::nullopt;
+  }
+  if (SDL_AudioStreamFlush(stream.get()) != 0) return std::nullopt;
+  std::vector<int16_t> out(
+      static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / 2);
+  const int got = SDL_AudioStreamGet(stream.get(), out.data(),
+                                     static_cast<int>(out.size() * 2));
+  if (got < 0) return std::nullopt;
+  out.resize(static_cast<std::size_t>(got) / 2);
+  return out;
+}
+
+}  // namespace
+
+std::vector<int16_t> ConvertPcm16(std::span<const int16_t> samples,
+                                  int in_channels, int in_rate,
+                                  int out_channels, int out_rate) {
+  if (in_channels == out_channels && in_rate == out_rate) {
+    return {samples.begin(), samples.end()};
+  }
+  return Convert(samples.data(), static_cast<int>(samples.size() * 2),
+                 AUDIO_S16SYS, in_channels, in_rate, out_channels, out_rate)
+      .value_or(std::vector<int16_t>{});
+}
+
+std::optional<std::vector<int16_t>> DecodeWave(std::span<const uint8_t> image,
+                                               int channels, int rate) {
+  if (image.empty() || image.size() > static_cast<std::size_t>(INT32_MAX)) {
+    return std::nullopt;
+  }
+  SDL_RWops* source =
+      SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+  if (source == nullptr) return std::nullopt;
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  // The last argument makes SDL close the source whatever happens.
+  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<int16_t>> out =
+      Convert(buffer, static_cast<int>(length), spec.format, spec.channels,
+              spec.freq, channels, rate);
+  SDL_FreeWAV(buffer);
+  return out;
+}
+
+}  // namespace varnock
