@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -15,25 +16,42 @@ struct StreamDeleter {
 };
 using StreamPtr = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
 
-// Runs bytes of one SDL format through a converter to 16-bit samples.
+// Runs bytes of one SDL format through a converter to 16-bit samples. SDL's
+// resampler keeps back the last few milliseconds even when flushed, so the
+// input gets a tail of silence and the output is cut to its exact length.
 std::optional<std::vector<int16_t>> Convert(const void* data, int bytes,
                                             SDL_AudioFormat format,
                                             int in_channels, int in_rate,
                                             int out_channels, int out_rate) {
+  if (in_channels <= 0 || in_rate <= 0 || out_channels <= 0 || out_rate <= 0 ||
+      bytes < 0) {
+    return std::nullopt;
+  }
   StreamPtr stream(SDL_NewAudioStream(
       format, static_cast<Uint8>(in_channels), in_rate, AUDIO_S16SYS,
       static_cast<Uint8>(out_channels), out_rate));
   if (!stream) return std::nullopt;
-  if (bytes > 0 && SDL_AudioStreamPut(stream.get(), data, bytes) != 0) {
+  const int in_frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * in_channels;
+  const std::vector<uint8_t> silence(
+      static_cast<std::size_t>(in_frame_bytes) *
+          static_cast<std::size_t>(in_rate / 10 + 64),
+      format == AUDIO_U8 ? 0x80 : 0x00);
+  if ((bytes > 0 && SDL_AudioStreamPut(stream.get(), data, bytes) != 0) ||
+      SDL_AudioStreamPut(stream.get(), silence.data(),
+                         static_cast<int>(silence.size())) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0) {
     return std::nullopt;
   }
-  if (SDL_AudioStreamFlush(stream.get()) != 0) return std::nullopt;
   std::vector<int16_t> out(
       static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / 2);
   const int got = SDL_AudioStreamGet(stream.get(), out.data(),
                                      static_cast<int>(out.size() * 2));
   if (got < 0) return std::nullopt;
-  out.resize(static_cast<std::size_t>(got) / 2);
+  const auto in_frames = static_cast<int64_t>(bytes / in_frame_bytes);
+  const auto out_frames =
+      static_cast<std::size_t>((in_frames * out_rate + in_rate / 2) / in_rate);
+  out.resize(std::min(static_cast<std::size_t>(got) / 2,
+                      out_frames * static_cast<std::size_t>(out_channels)));
   return out;
 }
 
