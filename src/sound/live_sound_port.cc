@@ -41,11 +41,14 @@ LiveSoundPort::~LiveSoundPort() {
   // The clock may be just starting a clip as the first one is cut off, so
   // cut off until it has stopped (a clip at most).
   const auto give_up = std::chrono::steady_clock::now() + kClockStopLimit;
-  do {
+  for (;;) {
     engine_->StopClip();
-  } while (clock_.RunningCount() > 0 &&
-           std::chrono::steady_clock::now() < give_up &&
-           (std::this_thread::sleep_for(std::chrono::milliseconds(5)), true));
+    if (clock_.RunningCount() == 0 ||
+        std::chrono::steady_clock::now() >= give_up) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void LiveSoundPort::PlayVoiceClip(int16_t number) {
