@@ -15,7 +15,7 @@ constexpr const char* kSoundFonts[] = {
 
 // Loud enough beside the voice clips, with room for a few sustained notes
 // before clipping.
-constexpr double kGain = 0.4;
+constexpr double kGain = 0.5;
 
 // The generator's note names count octaves from key 0, so C4 is key 48,
 // where General MIDI has it at key 60. The melodic channels are tuned an
