@@ -18,7 +18,9 @@ constexpr std::string_view kUsage =
 class StdoutMessages : public MessageSink {
  public:
   void ClearMessages() override {}
-  void AddMessage(std::string_view line) override { std::cout << line << "\n"; }
+  void AddMessage(std::string_view line) override {
+    std::cout << line << "\n";
+  }
 };
 
 std::string VariablesJson(const Variables& vars) {
@@ -39,7 +41,8 @@ int RunProgramCommand(std::vector<std::string> args) {
       arguments.TakeInteger("--max-ticks", 0, 2'000'000'000).value_or(100000);
   const std::string path = arguments.Positionals(1, kUsage)[0];
 
-  const std::vector<std::string> lines = SplitProgramText(ReadFileBytes(path));
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadFileBytes(path));
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
