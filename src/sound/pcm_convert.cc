@@ -76,16 +76,16 @@ std::optional<std::vector<int16_t>> DecodeWave(std::span<const uint8_t> image,
   SDL_RWops* source =
       SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   if (source == nullptr) return std::nullopt;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec layout{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   // The last argument makes SDL close the source whatever happens.
-  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(source, 1, &layout, &buffer, &length) == nullptr) {
     return std::nullopt;
   }
   std::optional<std::vector<int16_t>> out =
-      Convert(buffer, static_cast<int>(length), spec.format, spec.channels,
-              spec.freq, channels, rate);
+      Convert(buffer, static_cast<int>(length), layout.format, layout.channels,
+              layout.freq, channels, rate);
   SDL_FreeWAV(buffer);
   return out;
 }
