@@ -1,6 +1,7 @@
 #include "sound/audio_engine.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,37 @@ int16_t Saturate(int32_t value) {
                           std::numeric_limits<int16_t>::max()));
 }
 
+// While it lives, ALSA's own error printing is turned off: opening the
+// output on a machine without a sound card makes ALSA fill stderr, and a
+// missing card is no error here. SDL loads ALSA itself, so it is reached the
+// same way, and nothing happens where it is not installed.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_LAZY);
+    if (library_ == nullptr) return;
+    set_handler_ = reinterpret_cast<SetHandler>(
+        dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_handler_ != nullptr) set_handler_(&Ignore);
+  }
+  ~QuietAlsa() {
+    // A null handler brings back ALSA's default one.
+    if (set_handler_ != nullptr) set_handler_(nullptr);
+    if (library_ != nullptr) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*,
+                           ...);
+  using SetHandler = int (*)(Handler);
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler set_handler_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioEngine> AudioEngine::Open(const Options& options) {
@@ -35,6 +67,7 @@ std::unique_ptr<AudioEngine> AudioEngine::Open(const Options& options) {
   } else {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
   }
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   // From here on the engine's destructor balances the initialisation.
   std::unique_ptr<AudioEngine> engine(new AudioEngine());

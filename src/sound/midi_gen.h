@@ -151,7 +151,6 @@ class TMidiGen : public MidiNotificationSink {
   bool stream_open_ = false;
   bool is_playing_ = false;
   bool repeat_allowed_ = false;
-  bool open_seen_ = false;
   uint32_t passes_left_ = 0;
   bool ready_ = true;
 

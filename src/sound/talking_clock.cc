@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #include "sound/voice_clip.h"
 
@@ -50,13 +51,18 @@ bool TalkingClock::Execute() {
   if (running_) return false;
   // A finished worker has nothing left to do but return.
   if (thread_.joinable()) thread_.join();
-  running_ = true;
   cancelled_ = false;
-  thread_ = std::thread([this] {
-    JvThreadClockExecute();
-    std::lock_guard<std::mutex> done(mutex_);
-    running_ = false;
-  });
+  try {
+    thread_ = std::thread([this] {
+      JvThreadClockExecute();
+      std::lock_guard<std::mutex> done(mutex_);
+      running_ = false;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the clock stays silent, like a missing card.
+    return false;
+  }
+  running_ = true;
   return true;
 }
 
