@@ -77,6 +77,11 @@ void LiveSoundPort::StartClock() { clock_.Execute(); }
 
 bool LiveSoundPort::IsClockRunning() { return clock_.RunningCount() > 0; }
 
+bool LiveSoundPort::IsSounding() {
+  return IsMelodyPlaying() || IsClockRunning() ||
+         (engine_ && engine_->IsClipPlaying());
+}
+
 void LiveSoundPort::SpeakClip(const std::string& name) {
   if (!engine_) return;
   if (const auto wave = FindClip(name)) engine_->PlayClipAndWait(*wave);

@@ -46,6 +46,10 @@ class LiveSoundPort : public SoundPort {
   TMidiGen& midi_gen() { return midi_gen_; }
   /// Whether a sound card was found.
   bool has_audio() const { return engine_ != nullptr; }
+  /// Whether anything still sounds: a clip, a melody or the clock. A
+  /// headless run waits for this before it exits, so that a clip started
+  /// by its last statements is heard to the end.
+  bool IsSounding();
 
  private:
   void SpeakClip(const std::string& name);

@@ -51,6 +51,7 @@ void ExpectSilentAndQuick(LiveSoundPort& port) {
   if (port.has_audio()) return;
   EXPECT_FALSE(port.IsMelodyPlaying());
   EXPECT_TRUE(Eventually([&] { return !port.IsClockRunning(); }, kAtOnce));
+  EXPECT_FALSE(port.IsSounding());
 }
 
 TEST(LiveSoundPortTest, WithoutASoundCardEverythingIsSilentAndQuick) {
@@ -78,9 +79,18 @@ TEST(LiveSoundPortTest, MelodyPlaysInRealTimeOnACard) {
   const Clock::time_point start = Clock::now();
   port.PlayDigits("11", 1, 0);
   EXPECT_TRUE(port.IsMelodyPlaying());
+  EXPECT_TRUE(port.IsSounding());
   EXPECT_TRUE(Eventually([&] { return !port.IsMelodyPlaying(); }, kPatience));
   // 12 ticks are 120 ms of sound; the card cannot play them much faster.
   EXPECT_GT(Elapsed(start), milliseconds(60));
+}
+
+TEST(LiveSoundPortTest, VoiceClipSoundsUntilItsEnd) {
+  LiveSoundPort port(OnDriver("dummy"));
+  ASSERT_TRUE(port.has_audio());
+  port.PlayVoiceClip(150);
+  EXPECT_TRUE(port.IsSounding());
+  EXPECT_TRUE(Eventually([&] { return !port.IsSounding(); }, kPatience));
 }
 
 TEST(LiveSoundPortTest, LoopsRepeatOnACardUntilStop) {
