@@ -6,8 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "sound/wave_file.h"
+
 namespace varnock {
 namespace {
+
+constexpr uint32_t kMinRate = 1000;    // Hz
+constexpr uint32_t kMaxRate = 384000;  // Hz
+constexpr double kMaxSeconds = 600;
 
 struct StreamDeleter {
   void operator()(SDL_AudioStream* stream) const {
@@ -55,6 +61,34 @@ std::optional<std::vector<int16_t>> Convert(const void* data, int bytes,
   return out;
 }
 
+// Uncompressed sound only (PCM, float, or either in the extensible form):
+// compressed formats let a few bytes claim any length. Rates and lengths
+// are kept to what a clip can sensibly be, which bounds what decoding makes.
+bool IsDecodable(const WaveInfo& info) {
+  constexpr uint16_t kPcm = 1;
+  constexpr uint16_t kFloat = 3;
+  constexpr uint16_t kExtensible = 0xFFFE;
+  const bool plain = info.format_tag == kPcm || info.format_tag == kFloat ||
+                     info.format_tag == kExtensible;
+  const int bits = info.bits_per_sample;
+  if (!plain || (bits != 8 && bits != 16 && bits != 24 && bits != 32) ||
+      info.channels > 8 || info.sample_rate < kMinRate ||
+      info.sample_rate > kMaxRate) {
+    return false;
+  }
+  // The length from the sample size, whatever the header's block size says.
+  const double frames = static_cast<double>(info.data_size) /
+                        (info.channels * static_cast<std::size_t>(bits / 8));
+  return frames / info.sample_rate <= kMaxSeconds;
+}
+
+void PutSize(std::vector<uint8_t>& image, std::size_t at, std::size_t size) {
+  for (int i = 0; i < 4; ++i) {
+    image[at + static_cast<std::size_t>(i)] =
+        static_cast<uint8_t>(size >> (8 * i));
+  }
+}
+
 }  // namespace
 
 std::vector<int16_t> ConvertPcm16(std::span<const int16_t> samples,
@@ -70,8 +104,22 @@ std::vector<int16_t> ConvertPcm16(std::span<const int16_t> samples,
 
 std::optional<std::vector<int16_t>> DecodeWave(std::span<const uint8_t> image,
                                                int channels, int rate) {
-  if (image.empty() || image.size() > static_cast<std::size_t>(INT32_MAX)) {
+  // SDL believes the sizes written in the file and allocates them before it
+  // reads, so a damaged header must not reach it as it stands.
+  const std::optional<WaveInfo> info = ReadWaveInfo(image);
+  if (!info || !IsDecodable(*info) ||
+      image.size() > static_cast<std::size_t>(INT32_MAX)) {
     return std::nullopt;
+  }
+  std::vector<uint8_t> repaired;
+  if (!info->complete) {
+    // Keep what is there, with sizes that say so.
+    repaired.assign(image.begin(),
+                    image.begin() + static_cast<std::ptrdiff_t>(
+                                        info->data_offset + info->data_size));
+    PutSize(repaired, 4, repaired.size() - 8);
+    PutSize(repaired, info->data_offset - 4, info->data_size);
+    image = repaired;
   }
   SDL_RWops* source =
       SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));

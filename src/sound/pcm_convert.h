@@ -13,9 +13,11 @@ std::vector<int16_t> ConvertPcm16(std::span<const int16_t> samples,
                                   int in_channels, int in_rate,
                                   int out_channels, int out_rate);
 
-/// Decodes a wave image of any layout SDL reads (8 to 32-bit PCM, float,
-/// ADPCM, with or without extra chunks) into interleaved 16-bit samples of
-/// the given channels and rate (Hz); nullopt when it cannot be read.
+/// Decodes an uncompressed wave image (8 to 32-bit PCM or float, 1 to 8
+/// channels, 1 to 384 kHz, at most 10 minutes, with or without extra
+/// chunks) into interleaved 16-bit samples of the given channels and rate
+/// (Hz). A file cut short plays what it holds. Nullopt when it cannot be
+/// read.
 std::optional<std::vector<int16_t>> DecodeWave(std::span<const uint8_t> image,
                                                int channels, int rate);
 

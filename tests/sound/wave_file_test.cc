@@ -71,6 +71,38 @@ TEST(PcmConvertTest, ResamplesToTheRequestedLayout) {
   EXPECT_NEAR(out[out.size() / 2], 1000, 20);
 }
 
+// A wave image of 8-bit mono sound with its header values.
+std::vector<uint8_t> EightBitImage(std::size_t bytes, uint32_t rate,
+                                   uint16_t format_tag = 1) {
+  std::vector<uint8_t> image = MakeWaveImage({}, 1, 16000);
+  image[20] = static_cast<uint8_t>(format_tag);
+  image[21] = static_cast<uint8_t>(format_tag >> 8);
+  for (int i = 0; i < 4; ++i) {
+    image[24 + i] = static_cast<uint8_t>(rate >> (8 * i));   // rate
+    image[28 + i] = static_cast<uint8_t>(rate >> (8 * i));   // bytes a second
+    image[40 + i] = static_cast<uint8_t>(bytes >> (8 * i));  // data size
+    image[4 + i] = static_cast<uint8_t>((36 + bytes) >> (8 * i));
+  }
+  image[32] = 1;  // block align
+  image[34] = 8;  // bits
+  image.resize(44 + bytes, 0x80);
+  return image;
+}
+
+TEST(PcmConvertTest, DamagedOrUnreasonableImagesAreRefusedOrCut) {
+  EXPECT_EQ(DecodeWave(EightBitImage(8000, 8000), 1, 8000)->size(), 8000u);
+  // A header claiming far more data than the file holds: what is there plays.
+  std::vector<uint8_t> cut = EightBitImage(8000, 8000);
+  cut[43] = 0x7F;
+  EXPECT_EQ(DecodeWave(cut, 1, 8000)->size(), 8000u);
+  // Compressed formats, absurd rates and clips over ten minutes do not.
+  EXPECT_FALSE(DecodeWave(EightBitImage(800, 8000, 2), 1, 8000));
+  EXPECT_FALSE(DecodeWave(EightBitImage(800, 999), 1, 8000));
+  EXPECT_FALSE(DecodeWave(EightBitImage(800, 400000), 1, 8000));
+  EXPECT_FALSE(DecodeWave(EightBitImage(601 * 1000, 1000), 1, 8000));
+  EXPECT_TRUE(DecodeWave(EightBitImage(599 * 1000, 1000), 1, 1000));
+}
+
 TEST(PcmConvertTest, DecodesStoredClipsOfBothRates) {
   for (const char* name : {"EN_M_05WAV", "EN_F_80WAV"}) {
     const std::span<const uint8_t> clip = *FindClip(name);
