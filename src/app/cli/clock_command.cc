@@ -1,10 +1,84 @@
+#include <charconv>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "sound/clip_store.h"
+#include "sound/pcm_convert.h"
+#include "sound/talking_clock.h"
+#include "sound/wave_file.h"
 
 namespace varnock::cli {
+namespace {
 
-int ClockCommand(std::vector<std::string>) {
-  throw UsageError("this command is not available yet");
+constexpr std::string_view kUsage =
+    "varnock-sim clock [--at HH:MM] [--wav FILE]";
+constexpr int kClipRate = 16000;
+
+int Number(std::string_view text, int hi) {
+  int value = -1;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || text.size() > 2 || ec != std::errc() || ptr != end ||
+      value > hi) {
+    return -1;
+  }
+  return value;
+}
+
+// Hour and minute of "H:MM" or "HH:MM".
+std::pair<int, int> ParseTime(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  const int hour = colon == std::string::npos
+                       ? -1
+                       : Number(std::string_view(text).substr(0, colon), 23);
+  const int minute = colon == std::string::npos || text.size() - colon != 3
+                         ? -1
+                         : Number(std::string_view(text).substr(colon + 1), 59);
+  if (hour < 0 || minute < 0) {
+    throw UsageError("--at needs a time from 00:00 to 23:59, not \"" + text +
+                     "\"");
+  }
+  return {hour, minute};
+}
+
+}  // namespace
+
+int ClockCommand(std::vector<std::string> args) {
+  Arguments arguments(std::move(args));
+  const std::optional<std::string> at = arguments.TakeOption("--at");
+  const std::optional<std::string> wav = arguments.TakeOption("--wav");
+  arguments.Positionals(0, kUsage);
+
+  std::pair<int, int> time;
+  if (at) {
+    time = ParseTime(*at);
+  } else {
+    const std::tm now = LocalTimeNow();
+    time = {now.tm_hour, now.tm_min};
+  }
+  const std::array<std::string, 6> clips =
+      ClockAnnouncement(time.first, time.second);
+  for (const std::string& clip : clips) std::cout << clip << "\n";
+  std::cout.flush();
+
+  if (wav) {
+    std::vector<int16_t> samples;
+    for (const std::string& clip : clips) {
+      const std::optional<std::vector<int16_t>> pcm = DecodeWave(
+          FindClip(clip).value_or(std::span<const uint8_t>{}), 1, kClipRate);
+      if (!pcm) throw std::runtime_error("the clip " + clip + " is unreadable");
+      samples.insert(samples.end(), pcm->begin(), pcm->end());
+    }
+    const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);
+    WriteFileBytes(*wav,
+                   std::string_view(reinterpret_cast<const char*>(image.data()),
+                                    image.size()));
+  }
+  return 0;
 }
 
 }  // namespace varnock::cli

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "sound/midi_output.h"
+#include "sound/stream_player.h"
+#include "sound/synthesizer.h"
+
+namespace varnock {
+
+/// The sound card: one SDL audio output that mixes the voice clip playing
+/// (one at a time for the whole program) with the melody synthesizer. SDL
+/// renders on its own thread, so nobody needs to run an event loop; every
+/// method may be called from any thread.
+class AudioEngine {
+ public:
+  struct Options {
+    /// General MIDI soundfont; "" for DefaultSoundFont(). Without one the
+    /// melody output has no device and clips still play.
+    std::string soundfont;
+    /// SDL audio driver; "" for SDL's own choice (SDL_AUDIODRIVER). "dummy"
+    /// plays into nothing at the pace of a real card.
+    std::string driver;
+  };
+
+  /// Opens the audio output; null when there is none (no sound card).
+  static std::unique_ptr<AudioEngine> Open(const Options& options);
+  /// Opens the default audio output with the default soundfont.
+  static std::unique_ptr<AudioEngine> Open() { return Open(Options{}); }
+  ~AudioEngine();
+
+  AudioEngine(const AudioEngine&) = delete;
+  AudioEngine& operator=(const AudioEngine&) = delete;
+
+  /// Starts a wave image playing and returns at once, cutting off the clip
+  /// that plays. A wave that cannot be read only stops the clip.
+  void PlayClip(std::span<const uint8_t> wave);
+  /// Plays a wave image and returns when it has ended or was cut off by
+  /// another clip or StopClip.
+  void PlayClipAndWait(std::span<const uint8_t> wave);
+  /// Silences the clip that plays.
+  void StopClip();
+  /// Whether a clip is sounding.
+  bool IsClipPlaying();
+  /// The MIDI stream output playing through the synthesizer; lives as long
+  /// as the engine.
+  MidiStreamOutput& midi_output() { return midi_output_; }
+  /// Frames per second of the output, Hz.
+  int sample_rate() const { return sample_rate_; }
+
+ private:
+  class SynthOutput : public MidiStreamOutput {
+   public:
+    explicit SynthOutput(AudioEngine& engine) : engine_(engine) {}
+    int DeviceCount() override;
+    bool Probe(int device) override;
+    bool Open(int device, MidiNotificationSink* sink) override;
+    void Reset() override;
+    bool Out(std::span<const StreamEvent> buffer) override;
+    bool Restart() override;
+    void Stop() override;
+    void Close() override;
+
+   private:
+    void Notify(MidiNotification notification);
+    friend class AudioEngine;
+    AudioEngine& engine_;
+    bool open_ = false;
+    MidiNotificationSink* sink_ = nullptr;
+  };
+
+  AudioEngine();
+  static void Callback(void* engine, uint8_t* stream, int bytes);
+  void Fill(int16_t* out, int frames);
+  uint64_t StartClip(std::span<const uint8_t> wave);
+
+  uint32_t device_ = 0;
+  const int sample_rate_;
+
+  std::mutex mutex_;
+  std::condition_variable clip_changed_;
+  std::unique_ptr<Synthesizer> synth_;
+  StreamPlayer player_;
+  SynthOutput midi_output_{*this};
+  std::vector<int16_t> clip_;  // interleaved stereo at sample_rate_
+  std::size_t clip_position_ = 0;
+  bool clip_active_ = false;
+  uint64_t clip_generation_ = 0;
+};
+
+}  // namespace varnock

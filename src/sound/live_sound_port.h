@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "interpreter/sound_port.h"
+#include "sound/audio_engine.h"
+#include "sound/midi_gen.h"
+#include "sound/talking_clock.h"
+#include "sound/virtual_midi_output.h"
+#include "sound/voice_clip.h"
+
+namespace varnock {
+
+/// The sound port that plays on the sound card: voice clips and clock clips
+/// share one player (a new clip cuts off the one playing), melodies play
+/// through FluidSynth, and the clock speaks in its own thread. Without a
+/// sound card every call is silent and returns at once: melodies and the
+/// clock end straight away. Tick does nothing; sounds take real time. Used
+/// from one thread (the window's, or the headless runner's).
+class LiveSoundPort : public SoundPort {
+ public:
+  struct Options {
+    /// The sound card and soundfont.
+    AudioEngine::Options audio;
+    /// VOICEX 300..393 looks in the folder WAV of this folder.
+    std::filesystem::path program_folder = ExecutableFolder();
+    /// The clock's time source, called on the clock's thread.
+    TalkingClock::LocalTime local_time = LocalTimeNow;
+  };
+
+  explicit LiveSoundPort(Options options);
+  LiveSoundPort() : LiveSoundPort(Options{}) {}
+  /// Cuts off the clip and the melody and waits for the clock's thread.
+  ~LiveSoundPort() override;
+
+  void PlayVoiceClip(int16_t number) override;
+  void PlayDigits(std::string_view digits, int pairs, int16_t key) override;
+  bool IsMelodyPlaying() override;
+  void StartClock() override;
+  bool IsClockRunning() override;
+
+  /// The melody generator (MidiGen1 of the main window).
+  TMidiGen& midi_gen() { return midi_gen_; }
+  /// Whether a sound card was found.
+  bool has_audio() const { return engine_ != nullptr; }
+  /// Whether anything still sounds: a clip, a melody or the clock. A
+  /// headless run waits for this before it exits, so that a clip started
+  /// by its last statements is heard to the end.
+  bool IsSounding();
+
+ private:
+  void SpeakClip(const std::string& name);
+
+  Options options_;
+  std::unique_ptr<AudioEngine> engine_;
+  // The generator's output when there is no sound card: one without a
+  // device, so every request fails at once.
+  VirtualMidiOutput no_device_{false};
+  TMidiGen midi_gen_;
+  TalkingClock clock_;
+};
+
+}  // namespace varnock
