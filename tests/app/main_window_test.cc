@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "windows/program_editor.h"
@@ -35,6 +36,7 @@ class MainWindowTest : public testing::Test {
     options.dialogs = &dialogs_;
     options.start_clock = false;
     options.speech = false;
+    options.sound = &sound_;
     options.program_folder = folder_.path();
     auto window = std::make_unique<TFormQZCar3D>(std::move(options));
     window->show();
@@ -50,6 +52,7 @@ class MainWindowTest : public testing::Test {
 
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
+  SilentSoundPort sound_;
 };
 
 TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
@@ -122,6 +125,30 @@ TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
   Ticks(*w, 10);
   EXPECT_FALSE(w->simulator().interpreter().running());
   EXPECT_EQ(w->Editor->RunningLine(), -1);
+}
+
+TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
+  MainWindowOptions options;
+  options.dialogs = &dialogs_;
+  options.start_clock = false;
+  options.speech = false;
+  options.program_folder = folder_.path();
+  TFormQZCar3D window(std::move(options));  // plays on the sound card
+  window.show();
+  Type(window,
+       "10 REM \"VIDIZAV\"\n20 REM \"VOICEX 5\"\n30 REM \"PLAY 1414\"\n"
+       "40 REM \"CLOCK\"\n50 REM \"PRINT 1\"");
+  window.ButtonRUNClick();
+  // Where there is a card the tune and the clock take their time; without
+  // one they end at once.
+  int ticks = 0;
+  while (window.simulator().interpreter().running() && ticks < 3000) {
+    window.GLCadencer1Progress();
+    QThread::msleep(1);
+    ++ticks;
+  }
+  EXPECT_FALSE(window.simulator().interpreter().running());
+  EXPECT_TRUE(window.MemoMessage->toPlainText().contains("> 1 <"));
 }
 
 TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <iostream>
+#include <memory>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -7,6 +10,8 @@
 #include "cli/json_writer.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
+#include "sound/headless_sound_port.h"
+#include "sound/live_sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "walls/wall_error.h"
@@ -16,7 +21,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "varnock-sim run PROGRAM.txt [--max-ticks N] [--trace] [--state] "
-    "[--floor FILE.bmp] [--floor-out FILE.png] [--walls FILE.wls]";
+    "[--floor FILE.bmp] [--floor-out FILE.png] [--walls FILE.wls] [--sound]";
+
+// Longest wait for the last sounds of a run with --sound before exiting.
+constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
 
 // Prints each new line of the message pane on stdout as it is added.
 class StdoutMessages : public MessageSink {
@@ -75,6 +83,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   const std::optional<std::string> floor_out =
       arguments.TakeOption("--floor-out");
   const std::optional<std::string> walls = arguments.TakeOption("--walls");
+  const bool live_sound = arguments.TakeFlag("--sound");
   const std::string path = arguments.Positionals(1, kUsage)[0];
 
   const std::vector<std::string> lines = SplitProgramText(ReadFileBytes(path));
@@ -84,8 +93,24 @@ int RunProgramCommand(std::vector<std::string> args) {
     if (trace) std::cerr << "tick " << tick << ": " << text << "\n";
   };
   StdoutMessages messages;
-  SilentSoundPort sound;
-  Simulator sim(messages, sound);
+  const Environment environment = SystemEnvironment();
+  // Headless runs count sounds in ticks, so they run as fast as they can and
+  // give the same result every time; --sound plays them for real, ticking
+  // at 10 ms of real time.
+  std::unique_ptr<LiveSoundPort> live;
+  std::unique_ptr<HeadlessSoundPort> headless;
+  SoundPort* sound = nullptr;
+  if (live_sound) {
+    live = std::make_unique<LiveSoundPort>();
+    live->midi_gen().SetSustain(true);
+    sound = live.get();
+  } else {
+    headless = std::make_unique<HeadlessSoundPort>(
+        [&](const std::string& line) { trace_line(line); },
+        environment.local_time);
+    sound = headless.get();
+  }
+  Simulator sim(messages, *sound, environment);
   if (floor) {
     try {
       sim.LoadFloorPicture(*floor);
@@ -111,11 +136,22 @@ int RunProgramCommand(std::vector<std::string> args) {
   if (!sim.interpreter().Run(lines)) {
     throw UsageError("no VIDIZAV header: nothing to run");
   }
+  auto next_tick = std::chrono::steady_clock::now();
   while (sim.interpreter().running() && tick < max_ticks) {
     ++tick;
     sim.Tick();
+    if (live) {
+      next_tick += std::chrono::milliseconds(10);
+      std::this_thread::sleep_until(next_tick);
+    }
   }
   std::cout.flush();
+  if (live) {
+    const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
+    while (live->IsSounding() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
 
   if (floor_out) {
     try {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "simulation/floor_picture.h"
+#include "sound/live_sound_port.h"
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -32,7 +33,10 @@ QColor ToQColor(const WallColor& c) {
 TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
     : program_folder_(options.program_folder), speech_enabled_(options.speech) {
   if (options.sound == nullptr) {
-    own_sound_ = std::make_unique<SilentSoundPort>();
+    auto live = std::make_unique<LiveSoundPort>();
+    // The melodies of PLAY let every note ring on until the tune ends.
+    live->midi_gen().SetSustain(true);
+    own_sound_ = std::move(live);
     options.sound = own_sound_.get();
   }
   if (options.dialogs == nullptr) {

@@ -30,7 +30,8 @@ class WallEditorDialogs;
 
 /// What the main window is made with.
 struct MainWindowOptions {
-  /// The car's sound; a silent one when null.
+  /// The car's sound; the sound card (through a LiveSoundPort the window
+  /// owns) when null.
   SoundPort* sound = nullptr;
   /// Dialogs; the real ones when null.
   WindowDialogs* dialogs = nullptr;
@@ -125,7 +126,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   void ShowWorld();
   void ShowError(const QString& message);
 
-  std::unique_ptr<SilentSoundPort> own_sound_;
+  std::unique_ptr<SoundPort> own_sound_;
   std::unique_ptr<QtWindowDialogs> own_dialogs_;
   SoundPort* sound_;
   WindowDialogs* dialogs_;
