@@ -15,6 +15,7 @@ fi
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 cd "$build"
 ASAN_OPTIONS="detect_leaks=1" ctest --output-on-failure -j "$(nproc)" -LE gui "$@"
 ASAN_OPTIONS="detect_leaks=0" ctest --output-on-failure -j "$(nproc)" -L gui "$@"
