@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table of the figures that matter:
+# simulation speed, the arena view's frame time, start-up time, speech and
+# melody speed, and peak memory. docs/performance.md keeps a copy.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/build.sh" >/dev/null
+build="${BUILD_DIR:-$root/build}"
+bench="$build/bench"
+sim="$build/src/app/varnock-sim"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+# The value in column col of the first CSV row whose name matches row.
+csv_value() {
+  awk -F, -v row="$2" -v col="$3" '
+    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); c[h] = i }; next }
+    c["name"] { n = $1; gsub(/"/, "", n); if (n ~ row) { v = $c[col]; gsub(/"/, "", v); print v; exit } }
+  ' <<<"$1"
+}
+
+echo "running the benchmarks (a few minutes)..." >&2
+simulation=$("$bench/simulation/simulation_bench" | grep '^simulator tick:')
+ticks=$(sed -E 's/simulator tick: ([0-9]+) ticks.*/\1/' <<<"$simulation")
+bare=$(sed -E 's/.*bare ODE step: ([0-9]+) steps.*/\1/' <<<"$simulation")
+ratio=$(sed -E 's/.*costs ([0-9.]+) bare.*/\1/' <<<"$simulation")
+
+app=$("$bench/app/app_bench" --benchmark_format=csv 2>/dev/null)
+frame=$(csv_value "$app" 'BM_ArenaViewFrame.*_median' real_time)
+start=$(csv_value "$app" 'BM_StartToFirstFrame' real_time)
+
+speech=$("$bench/sound/speech/speech_bench" --benchmark_format=csv \
+  --benchmark_filter=BM_DecodeSpeech 2>/dev/null)
+rtf=$(csv_value "$speech" 'BM_DecodeSpeech' rtf)
+
+sound=$("$bench/sound/sound_bench" --benchmark_format=csv \
+  --benchmark_filter=BM_RenderMelody 2>/dev/null)
+melody=$(csv_value "$sound" 'BM_RenderMelody/64' audio_s_per_cpu_s)
+
+# Peak resident memory (kB) of the window, left running a few seconds with
+# a program open, and of a headless run of the maze.
+window_kb=$( { /usr/bin/time -f '%M' timeout -s TERM 5 "$sim" \
+  "$root/examples/square.txt" >/dev/null 2>/dev/null; } 2>&1 | tail -1 || true)
+headless_kb=$( { /usr/bin/time -f '%M' "$sim" run "$root/examples/maze.txt" \
+  --walls "$root/examples/maze.wls" >/dev/null; } 2>&1 | tail -1)
+
+machine=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
+printf 'Machine: %s, %s cores, %s\n\n' "${machine:-unknown}" "$(nproc)" \
+  "$(date +%Y-%m-%d)"
+printf '| Figure | Measured | Aim |\n|---|---|---|\n'
+printf '| simulator ticks a second (reference scene, one core) | %s | at least 20,000 |\n' "$ticks"
+printf '| bare ODE steps a second (same bodies and walls) | %s | |\n' "$bare"
+printf '| a tick against a bare ODE step | %s | at most 1.2 |\n' "$ratio"
+printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$frame"
+printf '| start to the first frame | %.0f ms | under 1000 ms |\n' "$start"
+printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
+printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
+printf '| peak memory, window | %s MB | |\n' "$(( ${window_kb:-0} / 1024 ))"
+printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"
