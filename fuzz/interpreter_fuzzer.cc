@@ -17,11 +17,6 @@
 
 namespace {
 
-class NoMessages : public varnock::MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 varnock::Environment FixedEnvironment() {
   varnock::Environment env;
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   RecordingDevice device;
   device.stub().melody_ticks_left = 3;
-  NoMessages messages;
+  NullMessageSink messages;
   Interpreter interpreter(device, messages, FixedEnvironment());
   if (interpreter.Run(lines)) {
     for (int tick = 0; tick < 3000 && interpreter.running(); ++tick) {

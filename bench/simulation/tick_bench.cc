@@ -25,11 +25,6 @@ WallBox RingWall(int i) {
   return {15 * std::cos(a), 15 * std::sin(a), 4.5, 90 - a * 180 / M_PI};
 }
 
-class NoMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 std::vector<std::string> SquareProgram() {
   return {R"(10 REM "VIDIZAV")", R"(20 REM "PD")", R"(30 REM "FD 200")",
@@ -37,7 +32,7 @@ std::vector<std::string> SquareProgram() {
 }
 
 void BM_SimulatorTick(benchmark::State& state) {
-  NoMessages messages;
+  NullMessageSink messages;
   SilentSoundPort sound;
   Simulator sim(messages, sound);
   for (int i = 0; i < kWalls; ++i) sim.world().AddArenaWall(RingWall(i));

@@ -12,4 +12,11 @@ class MessageSink {
   virtual void AddMessage(std::string_view line) = 0;
 };
 
+/// A message pane nobody reads.
+class NullMessageSink : public MessageSink {
+ public:
+  void ClearMessages() override {}
+  void AddMessage(std::string_view) override {}
+};
+
 }  // namespace varnock

@@ -12,11 +12,6 @@
 namespace varnock {
 namespace {
 
-class NoMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 class FloorPictureTest : public testing::Test {
  protected:
@@ -56,7 +51,7 @@ TEST_F(FloorPictureTest, AFileThatIsNoPictureLeavesTheFloorAlone) {
   EXPECT_THROW(LoadFloorPicture(bad), PictureError);
   EXPECT_THROW(LoadFloorPicture(Path("missing.bmp")), PictureError);
 
-  NoMessages messages;
+  NullMessageSink messages;
   SilentSoundPort sound;
   Simulator sim(messages, sound);
   sim.FillFloor(12);

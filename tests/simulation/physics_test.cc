@@ -8,11 +8,6 @@
 namespace varnock {
 namespace {
 
-class NoMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 // A simulator driven directly through its device operations.
 class PhysicsTest : public testing::Test {
@@ -32,7 +27,7 @@ class PhysicsTest : public testing::Test {
     return std::hypot(a.x - b.x, a.z - b.z);
   }
 
-  NoMessages messages_;
+  NullMessageSink messages_;
   SilentSoundPort sound_;
   Simulator sim_{messages_, sound_};
 };
@@ -235,7 +230,7 @@ TEST(PhysicsWorldTest, OdeFailuresBecomeErrorsInsteadOfAborts) {
 }
 
 TEST_F(PhysicsTest, SameScenePlaysOutTheSameTwice) {
-  NoMessages m;
+  NullMessageSink m;
   SilentSoundPort s;
   Simulator other(m, s);
   for (Simulator* sim : {&sim_, &other}) {
