@@ -17,7 +17,10 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();
-  if (!args.empty()) window.OpenProgramFile(QString::fromStdString(args[0]));
+  if (!args.empty() &&
+      !window.OpenProgramFile(QString::fromStdString(args[0]))) {
+    std::cerr << "varnock-sim: cannot open " << args[0] << "\n";
+  }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up: the time from launch to the first frame.
     QObject::connect(window.GLSceneViewer1, &varnock::TopView::Painted, &app,
