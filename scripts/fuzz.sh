@@ -29,7 +29,7 @@ for t in $targets; do
   "$build/fuzz/${t}_fuzzer" "$build/corpus/$t" "$root/fuzz/corpus/$t" \
     "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$t-" -rss_limit_mb=2048 \
-    2>&1 | grep -E '^#[0-9]+ +DONE|stat::|ERROR|SUMMARY|Test unit written' || true
+    2>&1 | grep -E '^#[0-9]+[[:space:]]+DONE|stat::|ERROR|SUMMARY|Test unit written' || true
   if ls "$build/crashes/$t-"* >/dev/null 2>&1; then status=1; fi
 done
 exit $status
