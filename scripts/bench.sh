@@ -19,14 +19,19 @@ csv_value() {
 }
 
 echo "running the benchmarks (a few minutes)..." >&2
-simulation=$("$bench/simulation/simulation_bench" | grep '^simulator tick:')
+simulation=$("$bench/simulation/simulation_bench" --benchmark_color=false 2>/dev/null | grep 'simulator tick:')
 ticks=$(sed -E 's/simulator tick: ([0-9]+) ticks.*/\1/' <<<"$simulation")
 bare=$(sed -E 's/.*bare ODE step: ([0-9]+) steps.*/\1/' <<<"$simulation")
 ratio=$(sed -E 's/.*costs ([0-9.]+) bare.*/\1/' <<<"$simulation")
 
-app=$("$bench/app/app_bench" --benchmark_format=csv 2>/dev/null)
-frame=$(csv_value "$app" 'BM_ArenaViewFrame.*_median' real_time)
-start=$(csv_value "$app" 'BM_StartToFirstFrame' real_time)
+# One run each: the CSV report wants the same counters in every row.
+app_bench() {
+  "$bench/app/app_bench" --benchmark_format=csv --benchmark_filter="$1" \
+    2>/dev/null
+}
+frame=$(csv_value "$(app_bench BM_ArenaViewFrame)" '_median' real_time)
+start=$(csv_value "$(app_bench BM_StartToFirstFrame)" 'BM_Start' real_time)
+window_mb=$(csv_value "$(app_bench BM_WindowPeakMemory)" 'BM_Window' peak_MB)
 
 speech=$("$bench/sound/speech/speech_bench" --benchmark_format=csv \
   --benchmark_filter=BM_DecodeSpeech 2>/dev/null)
@@ -36,10 +41,7 @@ sound=$("$bench/sound/sound_bench" --benchmark_format=csv \
   --benchmark_filter=BM_RenderMelody 2>/dev/null)
 melody=$(csv_value "$sound" 'BM_RenderMelody/64' audio_s_per_cpu_s)
 
-# Peak resident memory (kB) of the window, left running a few seconds with
-# a program open, and of a headless run of the maze.
-window_kb=$( { /usr/bin/time -f '%M' timeout -s TERM 5 "$sim" \
-  "$root/examples/square.txt" >/dev/null 2>/dev/null; } 2>&1 | tail -1 || true)
+# Peak resident memory (kB) of a headless run of the maze.
 headless_kb=$( { /usr/bin/time -f '%M' "$sim" run "$root/examples/maze.txt" \
   --walls "$root/examples/maze.wls" >/dev/null; } 2>&1 | tail -1)
 
@@ -54,5 +56,5 @@ printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$fr
 printf '| start to the first frame | %.0f ms | under 1000 ms |\n' "$start"
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
-printf '| peak memory, window | %s MB | |\n' "$(( ${window_kb:-0} / 1024 ))"
+printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"
 printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"

@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "simulation/floor_pen.h"
+#include "windows/main_window.h"
+#include "windows/program_editor.h"
 #include "windows/top_view.h"
 
 namespace varnock {
@@ -57,6 +61,31 @@ BENCHMARK(BM_ArenaViewFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// The peak resident memory of a process holding the main window, after it
+// ran a drawing program for 1000 frames with sound and speech on.
+void BM_WindowPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    TFormQZCar3D window;
+    window.show();
+    window.Editor->setText(
+        "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n"
+        "40 REM \"RT 31\"\n50 REM \"GOTO 30\"");
+    window.ButtonRUNClick();
+    for (int frame = 0; frame < 1000; ++frame) {
+      window.GLCadencer1Progress();
+      QApplication::processEvents();
+    }
+  }
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  double peak_kb = 0;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::stod(line.substr(6));
+  }
+  state.counters["peak_MB"] = peak_kb / 1024.0;
+}
+BENCHMARK(BM_WindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Starts the program, which quits after drawing its first frame when told
 // to; the wall time of the whole process is the start-up time.

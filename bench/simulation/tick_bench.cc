@@ -162,6 +162,7 @@ BENCHMARK(BM_BareOdeStep)->MinTime(3.0);
 // Prints the summary line once both benchmarks have run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
