@@ -268,11 +268,17 @@ void TFormQZCar3D::ShowWorld() {
   const Simulator& sim = *simulator_;
   PanelBottom->ShowSensors(sim.Sensors());
   PanelBottom->ShowLeds(sim.leds());
-  const FloorCanvas& texture = sim.floor().texture();
-  GLSceneViewer1->SetFloor(
-      QImage(texture.bytes().data(), kFloorPixels, kFloorPixels,
-             kFloorPixels * 3, QImage::Format_RGB888),
-      sim.floor().texture_version());
+  const uint64_t version = sim.floor().texture_version();
+  if (version != shown_floor_version_) {
+    // The view keeps its own copy: the texture changes under it.
+    const FloorCanvas& texture = sim.floor().texture();
+    GLSceneViewer1->SetFloor(
+        QImage(texture.bytes().data(), kFloorPixels, kFloorPixels,
+               kFloorPixels * 3, QImage::Format_RGB888)
+            .copy(),
+        version);
+    shown_floor_version_ = version;
+  }
   const Pose car = sim.world().BodyPose(CarPart::kCarBody);
   GLSceneViewer1->SetCar(CarPlacement{car.position.x, car.position.z,
                                       -car.direction.x, -car.direction.z});

@@ -138,6 +138,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   SpeechCommands* speech_ = nullptr;
   bool speech_enabled_ = true;
   int marked_row_ = -1;
+  uint64_t shown_floor_version_ = ~uint64_t{0};
   std::vector<QString> start_warnings_;
 };
 
