@@ -44,10 +44,10 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
 template <typename Operation>
 void Simulator::Guarded(Operation operation) {
   try {
-    if (world_->IsSane()) {
-      operation();
-      if (world_->IsSane()) return;
-    }
+    // Every change of the world goes through here, so checking after the
+    // operation is enough: a broken state never reaches the next one.
+    operation();
+    if (world_->IsSane()) return;
     world_->Reset();
     if (world_->IsSane()) {
       messages_.AddMessage(kPhysicsRecoveredMessage);

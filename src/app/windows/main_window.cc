@@ -32,8 +32,14 @@ QColor ToQColor(const WallColor& c) {
 
 TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
     : program_folder_(options.program_folder), speech_enabled_(options.speech) {
+  if (program_folder_.isEmpty()) {
+    program_folder_ = QCoreApplication::applicationDirPath();
+  }
   if (options.sound == nullptr) {
-    auto live = std::make_unique<LiveSoundPort>();
+    // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
+    LiveSoundPort::Options sound_options;
+    sound_options.program_folder = program_folder_.toStdString();
+    auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
     // The melodies of PLAY let every note ring on until the tune ends.
     live->midi_gen().SetSustain(true);
     own_sound_ = std::move(live);
@@ -45,9 +51,6 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   }
   sound_ = options.sound;
   dialogs_ = options.dialogs;
-  if (program_folder_.isEmpty()) {
-    program_folder_ = QCoreApplication::applicationDirPath();
-  }
   simulator_ =
       std::make_unique<Simulator>(static_cast<MessageSink&>(*this), *sound_);
 
