@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dispatch_pattern.h"
 #include "int16.h"
 
 namespace varnock {
@@ -165,32 +166,6 @@ int16_t Evaluator::Operand() {
   return 0;
 }
 
-bool Evaluator::IsFunctionName() const {
-  const char c0 = Peek(0);
-  const char c1 = Peek(1);
-  const char c2 = Peek(2);
-  switch (c0) {
-    case 'A':
-      return c1 == 'D';
-    case 'C':
-      return c1 == 'O' && (c2 == 'S' || c2 == 'M' || c2 == 'L');
-    case 'H':
-      return c1 == 'O';
-    case 'J':
-      return c1 == 'K';
-    case 'M':
-      return c1 == 'I' && (c2 == 'C' || c2 == 'N');
-    case 'P':
-      return c1 == 'C' || c1 == 'I' || c1 == 'O';
-    case 'R':
-      return c1 == 'A' || c1 == 'E';
-    case 'S':
-      return c1 == 'I' || c1 == 'E';
-    default:
-      return false;
-  }
-}
-
 int16_t Evaluator::ParenthesisedArgument() {
   Skip();  // "("
   const int16_t value = Level(kLoosestLevel);
@@ -198,92 +173,129 @@ int16_t Evaluator::ParenthesisedArgument() {
   return value;
 }
 
-int16_t Evaluator::EvalFunction() {
-  const char c0 = Peek(0);
-  const char c1 = Peek(1);
-  const char c2 = Peek(2);
-  const SensorState& sensors = *inputs_.sensors;
-  switch (c0) {
-    case 'A': {  // ADn
-      const char n = Peek(3);
-      Skip(4);
-      return DigitByte(n);
-    }
-    case 'C':
-      if (c2 == 'S') {  // COS(x)
-        Skip(3);
-        return Sine(Wrap16(90 - int32_t{ParenthesisedArgument()}));
-      }
-      if (c2 == 'M') {  // COMPASS
-        Skip(7);
-        return sensors.Heading;
-      } else {  // COLORn
-        const char n = Peek(5);
-        Skip(6);
-        if (n >= '3' && n <= '5') return sensors.ColorCode[n - '3'];
-        return 0;
-      }
-    case 'H': {  // HOUR
-      Skip(4);
-      return static_cast<int16_t>(inputs_.environment->local_time().tm_hour);
-    }
-    case 'J': {  // JKX, JKn
-      Skip(3);
-      const int16_t port = JkPortValue(sensors);
-      if (c2 == 'X') return port;
-      if (c2 >= '0' && c2 <= '5') {
-        return static_cast<int16_t>(port & (1 << (c2 - '0')));
-      }
-      return 0;
-    }
-    case 'M':
-      if (c2 == 'C') {  // MIC
-        Skip(3);
-        return 0;
-      } else {  // MINUTE
-        Skip(6);
-        return static_cast<int16_t>(inputs_.environment->local_time().tm_min);
-      }
-    case 'P':
-      if (c1 == 'C') {  // PCn
-        Skip(3);
-        return c2 == 'X' ? int16_t{0} : DigitByte(c2);
-      }
-      if (c1 == 'I') {  // PI..
-        Skip(4);
-        return 0;
-      } else {  // PORTn
-        Skip(5);
-        return 0;
-      }
-    case 'R':
-      if (c1 == 'E') {  // RECO
-        Skip(4);
-        return *inputs_.reco_code;
-      }
-      if (c2 == 'N') {  // RANDOM(n)
-        Skip(6);
-        const int16_t n = ParenthesisedArgument();
-        if (n <= 0) return 0;
-        uint32_t seed = inputs_.environment->random_seed();
-        seed = seed * 134775813u + 1u;
-        const uint64_t scaled = static_cast<uint64_t>(n) * seed;
-        return static_cast<int16_t>(scaled >> 32);
-      } else {  // RAn
-        Skip(3);
-        return c2 == 'X' ? int16_t{0} : DigitByte(c2);
-      }
-    case 'S':
-      if (c1 == 'I') {  // SIN(x)
-        Skip(3);
-        return Sine(ParenthesisedArgument());
-      } else {  // SECOND
-        Skip(6);
-        return static_cast<int16_t>(inputs_.environment->local_time().tm_sec);
-      }
-    default:
-      return 0;
+// Rules with the same pattern share one evaluation; a longer pattern comes
+// before a shorter one that would also match it.
+const std::array<FunctionRule, 24> Evaluator::kFunctions = {{
+    {"AD", "AD", false,
+     [](Evaluator& e) {
+       const char n = e.Peek(3);
+       e.Skip(4);
+       return DigitByte(n);
+     }},
+    {"COS", "COS", true,
+     [](Evaluator& e) {
+       e.Skip(3);
+       return Sine(Wrap16(90 - int32_t{e.ParenthesisedArgument()}));
+     }},
+    {"COMPASS", "COM", true,
+     [](Evaluator& e) {
+       e.Skip(7);
+       return e.inputs_.sensors->Heading;
+     }},
+    {"COLOR3", "COL", true, &Evaluator::EvalColor},
+    {"COLOR4", "COL", true, &Evaluator::EvalColor},
+    {"COLOR5", "COL", true, &Evaluator::EvalColor},
+    {"HOUR", "HO", true,
+     [](Evaluator& e) {
+       e.Skip(4);
+       return static_cast<int16_t>(e.inputs_.environment->local_time().tm_hour);
+     }},
+    {"JKX", "JK", true, &Evaluator::EvalJk},
+    {"JK0", "JK", true, &Evaluator::EvalJk},
+    {"JK1", "JK", true, &Evaluator::EvalJk},
+    {"JK2", "JK", true, &Evaluator::EvalJk},
+    {"JK3", "JK", true, &Evaluator::EvalJk},
+    {"JK4", "JK", true, &Evaluator::EvalJk},
+    {"JK5", "JK", true, &Evaluator::EvalJk},
+    {"MIC", "MIC", false,
+     [](Evaluator& e) {
+       e.Skip(3);
+       return int16_t{0};
+     }},
+    {"MINUTE", "MIN", true,
+     [](Evaluator& e) {
+       e.Skip(6);
+       return static_cast<int16_t>(e.inputs_.environment->local_time().tm_min);
+     }},
+    {"PC", "PC", false,
+     [](Evaluator& e) {
+       const char n = e.Peek(2);
+       e.Skip(3);
+       return n == 'X' ? int16_t{0} : DigitByte(n);
+     }},
+    {"PI", "PI", false,
+     [](Evaluator& e) {
+       e.Skip(4);
+       return int16_t{0};
+     }},
+    {"PORT", "PO", false,
+     [](Evaluator& e) {
+       e.Skip(5);
+       return int16_t{0};
+     }},
+    {"RECO", "RE", true,
+     [](Evaluator& e) {
+       e.Skip(4);
+       return *e.inputs_.reco_code;
+     }},
+    {"RANDOM", "RAN", true,
+     [](Evaluator& e) {
+       e.Skip(6);
+       const int16_t n = e.ParenthesisedArgument();
+       if (n <= 0) return int16_t{0};
+       uint32_t seed = e.inputs_.environment->random_seed();
+       seed = seed * 134775813u + 1u;
+       const uint64_t scaled = static_cast<uint64_t>(n) * seed;
+       return static_cast<int16_t>(scaled >> 32);
+     }},
+    {"RA", "RA", false,
+     [](Evaluator& e) {
+       const char n = e.Peek(2);
+       e.Skip(3);
+       return n == 'X' ? int16_t{0} : DigitByte(n);
+     }},
+    {"SIN", "SI", true,
+     [](Evaluator& e) {
+       e.Skip(3);
+       return Sine(e.ParenthesisedArgument());
+     }},
+    {"SECOND", "SE", true,
+     [](Evaluator& e) {
+       e.Skip(6);
+       return static_cast<int16_t>(e.inputs_.environment->local_time().tm_sec);
+     }},
+}};
+
+const FunctionRule* Evaluator::FunctionAtCursor() const {
+  const auto at = [this](std::size_t offset) { return Peek(offset); };
+  for (const FunctionRule& rule : kFunctions) {
+    if (MatchesDispatchPattern(rule.pattern, at)) return &rule;
   }
+  return nullptr;
+}
+
+bool Evaluator::IsFunctionName() const { return FunctionAtCursor() != nullptr; }
+
+int16_t Evaluator::EvalFunction() {
+  const FunctionRule* rule = FunctionAtCursor();
+  return rule != nullptr ? rule->evaluate(*this) : int16_t{0};
+}
+
+int16_t Evaluator::EvalColor(Evaluator& e) {
+  const char n = e.Peek(5);
+  e.Skip(6);
+  if (n >= '3' && n <= '5') return e.inputs_.sensors->ColorCode[n - '3'];
+  return 0;
+}
+
+int16_t Evaluator::EvalJk(Evaluator& e) {
+  const char n = e.Peek(2);
+  e.Skip(3);
+  const int16_t port = JkPortValue(*e.inputs_.sensors);
+  if (n == 'X') return port;
+  if (n >= '0' && n <= '5')
+    return static_cast<int16_t>(port & (1 << (n - '0')));
+  return 0;
 }
 
 }  // namespace varnock

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "environment.h"
 #include "sensor_state.h"
@@ -35,10 +36,29 @@ struct EvaluatorInputs {
   const Environment* environment = nullptr;
 };
 
+class Evaluator;
+
+/// One built-in function and how the evaluator recognises it.
+struct FunctionRule {
+  /// The name as a pupil writes it.
+  std::string_view name;
+  /// The characters at the cursor that select the function; "." matches any
+  /// character. The rest of the name is passed over unchecked.
+  std::string_view pattern;
+  /// Whether the editor and the guide show it; the others stand for ports of
+  /// the real robot that the simulated car lacks.
+  bool documented;
+  /// Moves the cursor past the function and yields its value.
+  int16_t (*evaluate)(Evaluator&);
+};
+
 /// Reads 16-bit integer expressions from the executable form of a statement.
 /// It never fails: what it cannot read counts as 0.
 class Evaluator {
  public:
+  /// Every built-in function, tried in this order.
+  static const std::array<FunctionRule, 24> kFunctions;
+
   Evaluator(const StatementBuffer& buffer, EvaluatorInputs inputs)
       : buffer_(buffer), inputs_(inputs) {}
 
@@ -62,6 +82,9 @@ class Evaluator {
   int16_t Level(int level);
   int16_t Operand();
   int16_t ParenthesisedArgument();
+  const FunctionRule* FunctionAtCursor() const;
+  static int16_t EvalColor(Evaluator& e);
+  static int16_t EvalJk(Evaluator& e);
 
   const StatementBuffer& buffer_;
   EvaluatorInputs inputs_;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "dispatch_pattern.h"
 #include "int16.h"
+#include "keywords.h"
 
 namespace varnock {
 namespace {
@@ -24,7 +26,8 @@ Interpreter::Interpreter(RobotDevice& device, MessageSink& messages,
 bool Interpreter::Run(const std::vector<std::string>& lines) {
   if (!buttons_.run) return false;
   table_ = LoadProgramTable(lines);
-  if (FindLine(table_, 0, buffer_) == -1 || buffer_.Text() != "VIDIZAV") {
+  if (FindLine(table_, 0, buffer_) == -1 ||
+      buffer_.Text() != kHeaderStatement) {
     return false;
   }
   messages_.ClearMessages();
@@ -141,127 +144,98 @@ void Interpreter::TimedDrive(WaitKind kind, void (RobotDevice::*drive)()) {
   StartWait(kind, n);
 }
 
+// Ordered so that a rule with a longer pattern comes before the shorter rule
+// of the same first letter that would also match it.
+const std::array<StatementRule, 31> Interpreter::kStatements = {{
+    {"BKX", "B.X", "", [](Interpreter& i) { i.device_.MotorsBackward(); }},
+    {"BK", "B", "",
+     [](Interpreter& i) {
+       i.TimedDrive(WaitKind::WaitBack, &RobotDevice::MotorsBackward);
+     }},
+    {"CLOCK", "C.O", "",
+     [](Interpreter& i) {
+       i.device_.StartClock();
+       i.StartWait(WaitKind::WaitClock, 0);
+     }},
+    {"END", "E", "", [](Interpreter& i) { i.program_counter_ = -1; }},
+    {"FDX", "FDX", "", [](Interpreter& i) { i.device_.MotorsForward(); }},
+    {"FD", "FD", "",
+     [](Interpreter& i) {
+       i.TimedDrive(WaitKind::WaitForward, &RobotDevice::MotorsForward);
+     }},
+    {"FOR", "F", "TO", [](Interpreter& i) { i.ExecuteFor(); }},
+    {"GOSUB", "G.S", "", [](Interpreter& i) { i.ExecuteGosub(); }},
+    {"GOTO", "G", "", [](Interpreter& i) { i.Jump(i.EvaluateAt(4)); }},
+    {"IF", "I", "THEN", [](Interpreter& i) { i.ExecuteIf(); }},
+    {"KEY", "K", "",
+     [](Interpreter& i) { i.melody_key_ = Limit16(i.EvaluateAt(3), 0, 7); }},
+    {"LED", "L.D", "",
+     [](Interpreter& i) {
+       i.device_.SetLeds(static_cast<int16_t>(i.EvaluateAt(3) & 7));
+     }},
+    {"LTX", "L.X", "", [](Interpreter& i) { i.device_.MotorsTurnLeft(); }},
+    {"LT", "L", "",
+     [](Interpreter& i) {
+       i.TimedDrive(WaitKind::WaitLeft, &RobotDevice::MotorsTurnLeft);
+     }},
+    {"MOTOR", "M", "",
+     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/true); }},
+    {"NEXT", "N", "", [](Interpreter& i) { i.ExecuteNext(); }},
+    {"PLAY", "PL", "", [](Interpreter& i) { i.ExecutePlay(); }},
+    {"PRINT", "PR", "",
+     [](Interpreter& i) {
+       i.messages_.AddMessage("> " + std::to_string(i.EvaluateAt(5)) + " <");
+     }},
+    {"PU", "PU", "", [](Interpreter& i) { i.device_.PenUp(); }},
+    {"PD", "PD", "", [](Interpreter& i) { i.device_.PenDown(); }},
+    {"RTX", "RTX", "", [](Interpreter& i) { i.device_.MotorsTurnRight(); }},
+    {"RT", "RT", "",
+     [](Interpreter& i) {
+       i.TimedDrive(WaitKind::WaitRight, &RobotDevice::MotorsTurnRight);
+     }},
+    {"REM", "R.M", "", [](Interpreter&) {}},
+    {"RETURN", "R", "", [](Interpreter& i) { i.ExecuteReturn(); }},
+    {"STX", "STX", "", [](Interpreter& i) { i.device_.MotorsBrake(); }},
+    {"SETW", "SE.W", "",
+     [](Interpreter& i) {
+       const int16_t n = i.EvaluateAt(4);
+       if (n >= 0) i.device_.SetPenWidth(n);
+     }},
+    {"SETPC", "SE.PC", "",
+     [](Interpreter& i) {
+       i.device_.SetPenColor(Limit16(i.EvaluateAt(5), 0, 47));
+     }},
+    {"SETBG", "SE.BG", "",
+     [](Interpreter& i) {
+       i.device_.FillFloor(Limit16(i.EvaluateAt(5), 0, 47));
+     }},
+    {"SETXY", "SE.XY", "",
+     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/false); }},
+    {"VOICEX", "VO...X", "",
+     [](Interpreter& i) {
+       const int16_t n = i.EvaluateAt(6);
+       if (n >= 0) i.device_.PlayVoiceClip(n);
+     }},
+    {"WAIT", "W", "",
+     [](Interpreter& i) {
+       const int16_t n = i.EvaluateAt(4);
+       if (n > 0) i.StartWait(WaitKind::WaitTicks, n);
+     }},
+}};
+
 void Interpreter::ExecuteStatement() {
   const StatementBuffer& s = buffer_;
+  // An assignment is recognised before any keyword.
   if (s.At(1) == '=') {
     if (IsLetter(s.At(0))) variables_[LetterIndex(s.At(0))] = EvaluateAt(2);
     return;
   }
-  switch (s.At(0)) {
-    case 'B':
-      if (s.At(2) == 'X') {
-        device_.MotorsBackward();
-      } else {
-        TimedDrive(WaitKind::WaitBack, &RobotDevice::MotorsBackward);
-      }
-      break;
-    case 'C':
-      if (s.At(2) == 'O') {
-        device_.StartClock();
-        StartWait(WaitKind::WaitClock, 0);
-      }
-      break;
-    case 'E':
-      program_counter_ = -1;
-      break;
-    case 'F':
-      if (s.At(1) == 'D' && s.At(2) == 'X') {
-        device_.MotorsForward();
-      } else if (s.At(1) == 'D') {
-        TimedDrive(WaitKind::WaitForward, &RobotDevice::MotorsForward);
-      } else {
-        ExecuteFor();
-      }
-      break;
-    case 'G':
-      if (s.At(2) == 'S') {
-        ExecuteGosub();
-      } else {
-        Jump(EvaluateAt(4));
-      }
-      break;
-    case 'I':
-      ExecuteIf();
-      break;
-    case 'K':
-      melody_key_ = Limit16(EvaluateAt(3), 0, 7);
-      break;
-    case 'L':
-      if (s.At(2) == 'D') {
-        device_.SetLeds(static_cast<int16_t>(EvaluateAt(3) & 7));
-      } else if (s.At(2) == 'X') {
-        device_.MotorsTurnLeft();
-      } else {
-        TimedDrive(WaitKind::WaitLeft, &RobotDevice::MotorsTurnLeft);
-      }
-      break;
-    case 'M':
-      ExecuteTwoArguments(/*motor=*/true);
-      break;
-    case 'N':
-      ExecuteNext();
-      break;
-    case 'P':
-      switch (s.At(1)) {
-        case 'L':
-          ExecutePlay();
-          break;
-        case 'R':
-          messages_.AddMessage("> " + std::to_string(EvaluateAt(5)) + " <");
-          break;
-        case 'U':
-          device_.PenUp();
-          break;
-        case 'D':
-          device_.PenDown();
-          break;
-        default:
-          break;
-      }
-      break;
-    case 'R':
-      if (s.At(1) == 'T' && s.At(2) == 'X') {
-        device_.MotorsTurnRight();
-      } else if (s.At(1) == 'T') {
-        TimedDrive(WaitKind::WaitRight, &RobotDevice::MotorsTurnRight);
-      } else if (s.At(2) != 'M') {
-        ExecuteReturn();
-      }
-      break;
-    case 'S':
-      if (s.At(1) == 'T' && s.At(2) == 'X') {
-        device_.MotorsBrake();
-      } else if (s.At(1) == 'E') {
-        ExecuteSetStatement();
-      }
-      break;
-    case 'V':
-      if (s.At(1) == 'O' && s.At(5) == 'X') {
-        const int16_t n = EvaluateAt(6);
-        if (n >= 0) device_.PlayVoiceClip(n);
-      }
-      break;
-    case 'W': {
-      const int16_t n = EvaluateAt(4);
-      if (n > 0) StartWait(WaitKind::WaitTicks, n);
-      break;
+  const auto at = [&s](std::size_t pos) { return s.At(pos); };
+  for (const StatementRule& rule : kStatements) {
+    if (MatchesDispatchPattern(rule.pattern, at)) {
+      rule.execute(*this);
+      return;
     }
-    default:
-      break;
-  }
-}
-
-void Interpreter::ExecuteSetStatement() {
-  const StatementBuffer& s = buffer_;
-  if (s.At(3) == 'W') {
-    const int16_t n = EvaluateAt(4);
-    if (n >= 0) device_.SetPenWidth(n);
-  } else if (s.At(3) == 'P' && s.At(4) == 'C') {
-    device_.SetPenColor(Limit16(EvaluateAt(5), 0, 47));
-  } else if (s.At(3) == 'B' && s.At(4) == 'G') {
-    device_.FillFloor(Limit16(EvaluateAt(5), 0, 47));
-  } else if (s.At(3) == 'X' && s.At(4) == 'Y') {
-    ExecuteTwoArguments(/*motor=*/false);
   }
 }
 

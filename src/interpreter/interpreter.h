@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,23 @@
 
 namespace varnock {
 
+class Interpreter;
+
+/// One statement of the language and how the executor recognises it.
+struct StatementRule {
+  /// The keyword as a pupil writes it.
+  std::string_view keyword;
+  /// The characters of the executable form the executor dispatches on, from
+  /// position 0; "." matches any character ("B.X": 'B' at 0, 'X' at 2). The
+  /// rest of the keyword is not checked.
+  std::string_view pattern;
+  /// Further words the statement is written with ("THEN", "TO"), blank
+  /// separated; empty for most.
+  std::string_view more_words;
+  /// Carries the statement out on the interpreter.
+  void (*execute)(Interpreter&);
+};
+
 /// Runs a VIDIZAV program one statement per tick, with the run-control
 /// commands of the toolbar. Talks to the car only through a RobotDevice and
 /// writes only to a MessageSink.
@@ -24,6 +42,11 @@ class Interpreter {
   /// Called for every statement executed: its line number and text.
   using StatementObserver =
       std::function<void(int16_t line, std::string_view statement)>;
+
+  /// Every statement, tried in this order after the assignment test; the
+  /// first rule whose pattern matches executes. Text no rule matches does
+  /// nothing.
+  static const std::array<StatementRule, 31> kStatements;
 
   Interpreter(RobotDevice& device, MessageSink& messages,
               Environment environment = SystemEnvironment());
@@ -84,7 +107,6 @@ class Interpreter {
   void ExecuteReturn();
   void ExecuteTwoArguments(bool motor);
   void ExecutePlay();
-  void ExecuteSetStatement();
 
   RobotDevice& device_;
   MessageSink& messages_;

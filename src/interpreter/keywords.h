@@ -1,20 +1,19 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace varnock {
 
-/// The words of the language that the editor shows in bold, upper case.
-inline constexpr std::array<std::string_view, 55> kKeywords = {
-    "AND",     "BK",    "BKX",     "CLOCK",  "COLOR3", "COLOR4", "COLOR5",
-    "COMPASS", "COS",   "END",     "FD",     "FDX",    "FOR",    "GOSUB",
-    "GOTO",    "HOUR",  "IF",      "JK0",    "JK1",    "JK2",    "JK3",
-    "JK4",     "JK5",   "JKX",     "KEY",    "LED",    "LT",     "LTX",
-    "MINUTE",  "MOTOR", "NEXT",    "NOT",    "OR",     "PD",     "PLAY",
-    "PRINT",   "PU",    "VIDIZAV", "RANDOM", "RECO",   "REM",    "RETURN",
-    "RT",      "RTX",   "SECOND",  "SETBG",  "SETPC",  "SETW",   "SETXY",
-    "SIN",     "STX",   "THEN",    "TO",     "VOICEX", "WAIT",
-};
+/// The statement a program's header holds.
+inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
+
+/// The operators written as words.
+inline constexpr std::string_view kOperatorWords[] = {"AND", "NOT", "OR"};
+
+/// Every word of the language that the editor shows as a keyword and the
+/// guide documents, upper case: the statements with their further words,
+/// the documented functions, the word operators and the header.
+std::span<const std::string_view> Keywords();
 
 }  // namespace varnock

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"", ""}));
 
 TEST(HighlighterKeywordTest, EveryKeywordInAnyCase) {
-  for (const std::string_view keyword : kKeywords) {
+  for (const std::string_view keyword : Keywords()) {
     std::string lower(keyword);
     for (char& c : lower) c = static_cast<char>(std::tolower(c));
     EXPECT_TRUE(IsVidizavKeyword(keyword)) << keyword;

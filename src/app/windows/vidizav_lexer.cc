@@ -34,7 +34,7 @@ std::string MakeWordCharacters() {
 }  // namespace
 
 bool IsVidizavKeyword(std::string_view word) {
-  return std::ranges::any_of(kKeywords, [word](std::string_view keyword) {
+  return std::ranges::any_of(Keywords(), [word](std::string_view keyword) {
     return std::ranges::equal(word, keyword,
                               [](char a, char b) { return ToUpper(a) == b; });
   });
