@@ -1,5 +1,6 @@
 #include "interpreter.h"
 
+#include <limits>
 #include <string>
 
 #include "dispatch_pattern.h"
@@ -120,8 +121,12 @@ void Interpreter::StepProgram() {
   if (statement_observer_)
     statement_observer_(program_counter_, buffer_.Text());
   ExecuteStatement();
-  // A statement may have ended the run (a GOSUB with a full stack).
-  program_counter_ = Wrap16(program_counter_ + 1);
+  // A statement may have ended the run (a GOSUB with a full stack). After
+  // the highest line number there is no further line: the counter would wrap
+  // to -32768 and find the program's first line again, so the run ends.
+  program_counter_ = program_counter_ == std::numeric_limits<int16_t>::max()
+                         ? int16_t{0}
+                         : Wrap16(program_counter_ + 1);
 }
 
 int16_t Interpreter::EvaluateAt(std::size_t pos) {

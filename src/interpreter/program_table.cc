@@ -1,6 +1,9 @@
 #include "program_table.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace varnock {
 namespace {
@@ -178,8 +181,32 @@ std::string RewriteStatement(std::string_view statement) {
   return text;
 }
 
+ProgramTable::ProgramTable(std::vector<ProgramRow> rows)
+    : rows_(std::move(rows)) {
+  std::vector<std::pair<int32_t, int>> by_number;
+  by_number.reserve(rows_.size());
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    by_number.emplace_back(rows_[i].LineNumber, static_cast<int>(i));
+  }
+  std::ranges::sort(by_number);
+  numbers_.resize(by_number.size());
+  first_row_.resize(by_number.size());
+  int first = std::numeric_limits<int>::max();
+  for (std::size_t k = by_number.size(); k-- > 0;) {
+    first = std::min(first, by_number[k].second);
+    numbers_[k] = by_number[k].first;
+    first_row_[k] = first;
+  }
+}
+
+int ProgramTable::FirstRowAtOrAbove(int32_t target) const {
+  const auto at = std::ranges::lower_bound(numbers_, target);
+  if (at == numbers_.end()) return -1;
+  return first_row_[static_cast<std::size_t>(at - numbers_.begin())];
+}
+
 ProgramTable LoadProgramTable(const std::vector<std::string>& lines) {
-  ProgramTable table;
+  std::vector<ProgramRow> table;
   table.reserve(lines.size());
   for (const std::string& line : lines) {
     const ParsedLine parsed = ParseProgramLine(line);
@@ -192,19 +219,17 @@ ProgramTable LoadProgramTable(const std::vector<std::string>& lines) {
     }
     table.push_back(std::move(row));
   }
-  return table;
+  return ProgramTable(std::move(table));
 }
 
 int32_t FindLine(const ProgramTable& table, int16_t target,
                  StatementBuffer& buffer, int* row) {
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].LineNumber >= static_cast<int32_t>(target)) {
-      buffer.Assign(table[i].StatementText);
-      if (row != nullptr) *row = static_cast<int>(i);
-      return table[i].LineNumber;
-    }
-  }
-  return -1;
+  const int found = table.FirstRowAtOrAbove(target);
+  if (found < 0) return -1;
+  const ProgramRow& match = table[static_cast<std::size_t>(found)];
+  buffer.Assign(match.StatementText);
+  if (row != nullptr) *row = found;
+  return match.LineNumber;
 }
 
 }  // namespace varnock

@@ -50,8 +50,32 @@ struct ProgramRow {
   std::string StatementText{kErrorText};
 };
 
-/// The loaded program: one row per text line, in text order.
-using ProgramTable = std::vector<ProgramRow>;
+/// The loaded program: one row per text line, in text order, with an index
+/// that finds rows by number without scanning the rows before them.
+class ProgramTable {
+ public:
+  ProgramTable() = default;
+  explicit ProgramTable(std::vector<ProgramRow> rows);
+
+  const std::vector<ProgramRow>& rows() const { return rows_; }
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  const ProgramRow& operator[](std::size_t i) const { return rows_[i]; }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+
+  /// Index of the first row in text order whose LineNumber is target or
+  /// more; -1 when there is none.
+  int FirstRowAtOrAbove(int32_t target) const;
+
+ private:
+  std::vector<ProgramRow> rows_;
+  /// Every row's LineNumber, ascending.
+  std::vector<int32_t> numbers_;
+  /// first_row_[k]: the smallest row index among the rows whose numbers
+  /// are numbers_[k] or more.
+  std::vector<int> first_row_;
+};
 
 /// Builds the program table from the text lines of the editor.
 ProgramTable LoadProgramTable(const std::vector<std::string>& lines);

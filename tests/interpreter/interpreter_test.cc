@@ -215,6 +215,29 @@ TEST(RunTest, LinesOutOfOrderAreFoundByNumberInTextOrder) {
                         "2 > 30 <", "3 pen up", "3 END"}));
 }
 
+// After the highest line number the counter would wrap to -32768 and find
+// the first line again; the run ends there instead of starting over.
+TEST(RunTest, RunEndsAfterTheHighestLineNumber) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Log expected;
+  } cases[] = {
+      {"last line 32767",
+       {R"(10 REM "VIDIZAV")", R"(32767 REM "PRINT 1")"},
+       {"0 clear", "0 START", "0 pen reset", "2 > 1 <", "3 pen up", "3 END"}},
+      {"jump past it",
+       {R"(10 REM "VIDIZAV")", R"(20 REM "GOTO 32768")"},
+       {"0 clear", "0 START", "0 pen reset", "3 pen up", "3 END"}},
+  };
+  for (const Case& c : cases) {
+    ProgramHarness h;
+    ASSERT_TRUE(h.Run(c.lines)) << c.name;
+    EXPECT_TRUE(h.RunToEnd(100)) << c.name;
+    EXPECT_EQ(h.log, c.expected) << c.name;
+  }
+}
+
 TEST(ForNextTest, LoopsAndLeavesTheVariablePastTheLimit) {
   struct {
     const char* range;

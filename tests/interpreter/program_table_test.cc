@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace varnock {
 namespace {
 
@@ -150,6 +152,35 @@ TEST(FindLineTest, RejectedRowsAreFoundOnlyForNegativeTargets) {
   EXPECT_EQ(FindLine(table, 0, buffer), 5);
   EXPECT_EQ(FindLine(table, -1, buffer), -1);
   EXPECT_EQ(buffer.Text(), "*ERROR*");
+}
+
+// The index finds what a scan of the rows in text order finds, for tables
+// with duplicate, negative, unordered and rejected line numbers.
+TEST(FindLineTest, IndexAgreesWithAScanInTextOrder) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> number(-6, 12);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> lines;
+    const int count = round % 9;
+    for (int i = 0; i < count; ++i) {
+      const int n = number(random);
+      lines.push_back(n == 12 ? "not a program line"
+                              : std::to_string(n) +
+                                    " REM \"A=" + std::to_string(i) + "\"");
+    }
+    const ProgramTable table = LoadProgramTable(lines);
+    for (int16_t target = -8; target <= 14; ++target) {
+      int expected = -1;
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].LineNumber >= target) {
+          expected = static_cast<int>(i);
+          break;
+        }
+      }
+      ASSERT_EQ(table.FirstRowAtOrAbove(target), expected)
+          << "round " << round << " target " << target;
+    }
+  }
 }
 
 TEST(FindLineTest, CutsLongStatementsTo128Characters) {
