@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
                             args[0].compare(args[0].size() - 4, 4, ".txt") == 0;
   if (!args.empty() && !program_file && args[0].rfind("-", 0) != 0) {
     std::cerr << "varnock-sim: unknown command " << args[0]
-              << " (commands: run, walls, image, download, melody, clock, "
-                 "listen; or a program FILE.txt to open)\n";
+              << " (commands: " << varnock::cli::CommandList()
+              << "; or a program FILE.txt to open)\n";
     return 2;
   }
   return RunWindow(argc, argv, args);
