@@ -66,14 +66,14 @@ BENCHMARK(BM_ArenaViewFrame)
 // ran a drawing program for 1000 frames with sound and speech on.
 void BM_WindowPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
-    TFormQZCar3D window;
+    MainWindow window;
     window.show();
-    window.Editor->setText(
+    window.findChild<ProgramEditor*>("Editor")->setText(
         "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n"
         "40 REM \"RT 31\"\n50 REM \"GOTO 30\"");
-    window.ButtonRUNClick();
+    window.Run();
     for (int frame = 0; frame < 1000; ++frame) {
-      window.GLCadencer1Progress();
+      window.Tick();
       QApplication::processEvents();
     }
   }

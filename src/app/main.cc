@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "windows/application_title.h"
 #include "windows/main_window.h"
 
 namespace {
@@ -13,7 +14,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(varnock::kApplicationTitle);
   QApplication::setApplicationDisplayName(varnock::kApplicationTitle);
-  varnock::TFormQZCar3D window;
+  varnock::MainWindow window;
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();
@@ -23,7 +24,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up: the time from launch to the first frame.
-    QObject::connect(window.GLSceneViewer1, &varnock::TopView::Painted, &app,
+    QObject::connect(&window, &varnock::MainWindow::FrameDrawn, &app,
                      &QApplication::quit, Qt::QueuedConnection);
   }
   return QApplication::exec();
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
                             args[0].compare(args[0].size() - 4, 4, ".txt") == 0;
   if (!args.empty() && !program_file && args[0].rfind("-", 0) != 0) {
     std::cerr << "varnock-sim: unknown command " << args[0]
-              << " (commands: run, walls, image, download, melody, clock, "
-                 "listen; or a program FILE.txt to open)\n";
+              << " (commands: " << varnock::cli::CommandList()
+              << "; or a program FILE.txt to open)\n";
     return 2;
   }
   return RunWindow(argc, argv, args);

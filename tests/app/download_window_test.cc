@@ -17,6 +17,7 @@
 
 #include "../download/simulated_robot.h"
 #include "download/download_image.h"
+#include "find_child.h"
 #include "interpreter/program_text.h"
 
 namespace varnock {
@@ -52,9 +53,21 @@ class DownloadWindowTest : public testing::Test {
         [this](const DownloadMessage& m) { messages_.push_back(m); });
   }
 
+  // The controls, by object name.
+  QComboBox* PortList() { return FindChild<QComboBox>(form_, "ComboBox1"); }
+  QPushButton* Button(const char* name) {
+    return FindChild<QPushButton>(form_, name);
+  }
+  QPlainTextEdit* ProgramText() {
+    return FindChild<QPlainTextEdit>(form_, "Memo2");
+  }
+  QProgressBar* Progress() {
+    return FindChild<QProgressBar>(form_, "ProgressBar1");
+  }
+
   void OpenPort(const std::string& device) {
-    form_.ComboBox1->setCurrentText(QString::fromStdString(device));
-    form_.Button1->click();
+    PortList()->setCurrentText(QString::fromStdString(device));
+    Button("Button1")->click();
     ASSERT_TRUE(messages_.empty()) << messages_[0].text.toStdString();
   }
 
@@ -62,48 +75,48 @@ class DownloadWindowTest : public testing::Test {
     return WaitFor([this] { return !messages_.empty(); });
   }
 
-  TFormDownload form_;
+  DownloadWindow form_;
   std::vector<DownloadMessage> messages_;
 };
 
 TEST_F(DownloadWindowTest, StartsWithThePortClosed) {
   EXPECT_EQ(form_.windowTitle(), "VIDIZAV Download");
   EXPECT_EQ(form_.size(), QSize(569, 343));
-  EXPECT_EQ(form_.Label1->text(), "COM:");
-  EXPECT_EQ(form_.Button1->text(), "Open");
-  EXPECT_EQ(form_.Button2->text(), "Close");
-  EXPECT_EQ(form_.Button6->text(), "Download");
-  EXPECT_EQ(form_.Button5->text(), "Exit");
-  EXPECT_TRUE(form_.Button1->isEnabled());
-  EXPECT_FALSE(form_.Button2->isEnabled());
-  EXPECT_TRUE(form_.Button6->isEnabled());
-  EXPECT_TRUE(form_.ComboBox1->isEditable());
-  EXPECT_EQ(form_.ComboBox1->findText("COM1"), -1);
-  for (int i = 0; i < form_.ComboBox1->count(); ++i) {
-    EXPECT_THAT(form_.ComboBox1->itemText(i).toStdString(),
+  EXPECT_EQ(FindChild<QLabel>(form_, "Label1")->text(), "COM:");
+  EXPECT_EQ(Button("Button1")->text(), "Open");
+  EXPECT_EQ(Button("Button2")->text(), "Close");
+  EXPECT_EQ(Button("Button6")->text(), "Download");
+  EXPECT_EQ(Button("Button5")->text(), "Exit");
+  EXPECT_TRUE(Button("Button1")->isEnabled());
+  EXPECT_FALSE(Button("Button2")->isEnabled());
+  EXPECT_TRUE(Button("Button6")->isEnabled());
+  EXPECT_TRUE(PortList()->isEditable());
+  EXPECT_EQ(PortList()->findText("COM1"), -1);
+  for (int i = 0; i < PortList()->count(); ++i) {
+    EXPECT_THAT(PortList()->itemText(i).toStdString(),
                 testing::ContainsRegex("^/dev/tty(S|USB|ACM)"));
   }
-  EXPECT_EQ(form_.Memo2->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_FALSE(form_.Memo2->isReadOnly());
-  EXPECT_TRUE(form_.ProgressBar1->isHidden());
+  EXPECT_EQ(ProgramText()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_FALSE(ProgramText()->isReadOnly());
+  EXPECT_TRUE(Progress()->isHidden());
 }
 
 TEST_F(DownloadWindowTest, OpenAndCloseSwapTheButtonsAndSurviveExit) {
   SimulatedRobot robot(Silent());
   form_.show();
   OpenPort(robot.device_path());
-  EXPECT_FALSE(form_.Button1->isEnabled());
-  EXPECT_TRUE(form_.Button2->isEnabled());
+  EXPECT_FALSE(Button("Button1")->isEnabled());
+  EXPECT_TRUE(Button("Button2")->isEnabled());
 
-  form_.Button5->click();
+  Button("Button5")->click();
   EXPECT_FALSE(form_.isVisible());
   EXPECT_EQ(form_.result(), 1);
   form_.show();
-  EXPECT_TRUE(form_.Button2->isEnabled());
+  EXPECT_TRUE(Button("Button2")->isEnabled());
 
-  form_.Button2->click();
-  EXPECT_TRUE(form_.Button1->isEnabled());
-  EXPECT_FALSE(form_.Button2->isEnabled());
+  Button("Button2")->click();
+  EXPECT_TRUE(Button("Button1")->isEnabled());
+  EXPECT_FALSE(Button("Button2")->isEnabled());
 }
 
 TEST_F(DownloadWindowTest, UnopenablePortShowsAnErrorAndLeavesTheButtons) {
@@ -117,34 +130,34 @@ TEST_F(DownloadWindowTest, UnopenablePortShowsAnErrorAndLeavesTheButtons) {
         robot.device_path()}) {
     SCOPED_TRACE(device);
     messages_.clear();
-    form_.ComboBox1->setCurrentText(QString::fromStdString(device));
-    form_.Button1->click();
+    PortList()->setCurrentText(QString::fromStdString(device));
+    Button("Button1")->click();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].kind, DownloadMessage::Kind::kError);
     EXPECT_THAT(messages_[0].text.toStdString(), HasSubstr("cannot open"));
-    EXPECT_TRUE(form_.Button1->isEnabled());
-    EXPECT_FALSE(form_.Button2->isEnabled());
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(Button("Button2")->isEnabled());
   }
 }
 
 TEST_F(DownloadWindowTest, DownloadWithEmptyTextDoesNothing) {
-  form_.Button6->click();
+  Button("Button6")->click();
   EXPECT_FALSE(form_.transferring());
-  EXPECT_TRUE(form_.Button6->isEnabled());
+  EXPECT_TRUE(Button("Button6")->isEnabled());
   QCoreApplication::processEvents();
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(DownloadWindowTest, DownloadWithThePortClosedReportsFailure) {
   form_.SetProgramText(kProgram);
-  form_.Button6->click();
+  Button("Button6")->click();
   ASSERT_TRUE(WaitForMessage());
   EXPECT_EQ(messages_[0].kind, DownloadMessage::Kind::kInformation);
   EXPECT_EQ(messages_[0].text, "16 bytes data send fail");
   EXPECT_EQ(messages_[0].detail, "the port is not open");
-  EXPECT_THAT(form_.LabelStatus->text().toStdString(),
+  EXPECT_THAT(FindChild<QLabel>(form_, "LabelStatus")->text().toStdString(),
               HasSubstr("the port is not open"));
-  EXPECT_TRUE(form_.Button6->isEnabled());
+  EXPECT_TRUE(Button("Button6")->isEnabled());
 }
 
 TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
@@ -160,19 +173,19 @@ TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
       EncodeDownloadImage(SplitProgramText(text.toStdString()));
   ASSERT_EQ(image.size(), 147u);
 
-  form_.Button6->click();
+  Button("Button6")->click();
   EXPECT_TRUE(form_.transferring());
-  EXPECT_FALSE(form_.Button6->isEnabled());
-  EXPECT_FALSE(form_.ProgressBar1->isHidden());
-  EXPECT_EQ(form_.ProgressBar1->maximum(), 3);
-  form_.Button6->click();  // ignored while the transfer runs
+  EXPECT_FALSE(Button("Button6")->isEnabled());
+  EXPECT_FALSE(Progress()->isHidden());
+  EXPECT_EQ(Progress()->maximum(), 3);
+  Button("Button6")->click();  // ignored while the transfer runs
 
   ASSERT_TRUE(WaitForMessage());
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].text, "147 bytes data send success");
   EXPECT_TRUE(messages_[0].detail.isEmpty());
-  EXPECT_TRUE(form_.Button6->isEnabled());
-  EXPECT_TRUE(form_.ProgressBar1->isHidden());
+  EXPECT_TRUE(Button("Button6")->isEnabled());
+  EXPECT_TRUE(Progress()->isHidden());
   EXPECT_FALSE(form_.transferring());
   EXPECT_EQ(robot.record().image, image);
   EXPECT_EQ(robot.record().start_frames, 1);
@@ -185,7 +198,7 @@ TEST_F(DownloadWindowTest, SendsTheTextAsTyped) {
   form_.SetProgramText(
       QString::fromUtf8("10 REM \"A\xC2\xA0"
                         "B\"\n20 REM \"C\""));
-  form_.Button6->click();
+  Button("Button6")->click();
   ASSERT_TRUE(WaitForMessage());
   EXPECT_EQ(messages_[0].detail, "");
   EXPECT_EQ(robot.record().image, EncodeDownloadImage({"10 REM \"A\xA0"
@@ -198,8 +211,8 @@ TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
   form_.show();
   OpenPort(robot.device_path());
   form_.SetProgramText(kProgram);
-  form_.Button6->click();
-  form_.Button5->click();
+  Button("Button6")->click();
+  Button("Button5")->click();
   EXPECT_FALSE(form_.isVisible());
   EXPECT_TRUE(form_.transferring());
 
@@ -211,7 +224,7 @@ TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
 TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
   form_.SetMessageFunction(nullptr);
   form_.SetProgramText(kProgram);
-  form_.Button6->click();
+  Button("Button6")->click();
   QMessageBox* box = nullptr;
   ASSERT_TRUE(WaitFor([&] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include "find_child.h"
 #include "windows/program_editor.h"
-#include "windows/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -31,23 +35,31 @@ class ScriptedDialogs : public WindowDialogs {
 
 class MainWindowTest : public testing::Test {
  protected:
-  std::unique_ptr<TFormQZCar3D> Make() {
+  std::unique_ptr<MainWindow> Make() {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
     options.start_clock = false;
     options.speech = false;
     options.sound = &sound_;
     options.program_folder = folder_.path();
-    auto window = std::make_unique<TFormQZCar3D>(std::move(options));
+    auto window = std::make_unique<MainWindow>(std::move(options));
     window->show();
     return window;
   }
-  void Type(TFormQZCar3D& w, const QString& text) { w.Editor->setText(text); }
-  void Ticks(TFormQZCar3D& w, int n) {
-    for (int i = 0; i < n; ++i) w.GLCadencer1Progress();
+  void Type(MainWindow& w, const QString& text) {
+    FindChild<ProgramEditor>(w, "Editor")->setText(text);
   }
-  QStringList Messages(TFormQZCar3D& w) {
-    return w.MemoMessage->toPlainText().split('\n', Qt::SkipEmptyParts);
+  void Ticks(MainWindow& w, int n) {
+    for (int i = 0; i < n; ++i) w.Tick();
+  }
+  QString MessageText(MainWindow& w) {
+    return FindChild<QPlainTextEdit>(w, "MemoMessage")->toPlainText();
+  }
+  QStringList Messages(MainWindow& w) {
+    return MessageText(w).split('\n', Qt::SkipEmptyParts);
+  }
+  QPushButton* Button(MainWindow& w, const char* name) {
+    return FindChild<QPushButton>(w, name);
   }
 
   QTemporaryDir folder_;
@@ -62,7 +74,7 @@ TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
                                 "DLoad", "Exit",  "Wall",   "WallEdit", "Car"};
   QStringList captions;
   std::vector<int> lefts;
-  for (QObject* child : w->PanelTop->children()) {
+  for (QObject* child : FindChild<QWidget>(*w, "PanelTop")->children()) {
     if (auto* button = qobject_cast<QPushButton*>(child)) {
       captions << button->text();
       lefts.push_back(button->geometry().left());
@@ -70,19 +82,23 @@ TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
   }
   EXPECT_EQ(captions, expected);
   EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
-  EXPECT_EQ(w->ButtonWLSEdit->size(), QSize(70, 46));
-  EXPECT_EQ(w->ButtonRUN->size(), QSize(46, 46));
+  EXPECT_EQ(Button(*w, "ButtonWLSEdit")->size(), QSize(70, 46));
+  EXPECT_EQ(Button(*w, "ButtonRUN")->size(), QSize(46, 46));
   // 1 pixel within a group, 9 between groups.
-  EXPECT_EQ(w->ButtonPAUSE->x() - w->ButtonRUN->geometry().right(), 2);
-  EXPECT_EQ(w->ButtonGND->x() - w->ButtonSTOP->geometry().right(), 10);
-  EXPECT_TRUE(w->ButtonRUN->toolTip().contains("F5"));
+  EXPECT_EQ(Button(*w, "ButtonPAUSE")->x() -
+                Button(*w, "ButtonRUN")->geometry().right(),
+            2);
+  EXPECT_EQ(Button(*w, "ButtonGND")->x() -
+                Button(*w, "ButtonSTOP")->geometry().right(),
+            10);
+  EXPECT_TRUE(Button(*w, "ButtonRUN")->toolTip().contains("F5"));
   EXPECT_EQ(w->windowTitle(), "Varnock Simulation Robot Ver3.0");
 }
 
 TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
   auto w = Make();
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"PRINT 6 * 7\"\n");
-  w->ButtonRUNClick();
+  w->Run();
   Ticks(*w, 5);
   EXPECT_EQ(Messages(*w), (QStringList{"START", "> 42 <", "END"}));
 }
@@ -90,41 +106,42 @@ TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
 TEST_F(MainWindowTest, RunControlButtonsFollowTheRun) {
   auto w = Make();
   const auto states = [&] {
-    return std::vector<bool>{
-        w->ButtonRUN->isEnabled(), w->ButtonPAUSE->isEnabled(),
-        w->ButtonCONTINUE->isEnabled(), w->ButtonSTOP->isEnabled()};
+    return std::vector<bool>{Button(*w, "ButtonRUN")->isEnabled(),
+                             Button(*w, "ButtonPAUSE")->isEnabled(),
+                             Button(*w, "ButtonCONTINUE")->isEnabled(),
+                             Button(*w, "ButtonSTOP")->isEnabled()};
   };
   using S = std::vector<bool>;
   EXPECT_EQ(states(), (S{true, false, false, false}));
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"WAIT 1000\"\n");
-  w->ButtonRUNClick();
+  w->Run();
   EXPECT_EQ(states(), (S{false, true, false, true}));
-  w->ButtonPAUSEClick();
+  w->Pause();
   EXPECT_EQ(states(), (S{false, false, true, false}));
   Ticks(*w, 10);
   EXPECT_EQ(states(), (S{false, false, true, false}));
-  w->ButtonCONTINUEClick();
+  w->Resume();
   EXPECT_EQ(states(), (S{false, true, false, true}));
-  w->ButtonSTOPClick();
+  w->Stop();
   EXPECT_EQ(states(), (S{false, false, false, false}));
   Ticks(*w, 1);
   EXPECT_EQ(states(), (S{true, false, false, false}));
   EXPECT_EQ(Messages(*w).back(), "END");
   // A text without the header does nothing.
   Type(*w, "PRINT 1");
-  w->ButtonRUNClick();
+  w->Run();
   EXPECT_EQ(states(), (S{true, false, false, false}));
 }
 
 TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
   auto w = Make();
   Type(*w, "10 REM \"VIDIZAV\"\njunk\n20 REM \"WAIT 5\"\n30 REM \"END\"");
-  w->ButtonRUNClick();
+  w->Run();
   Ticks(*w, 2);
-  EXPECT_EQ(w->Editor->RunningLine(), 2);
+  EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), 2);
   Ticks(*w, 10);
   EXPECT_FALSE(w->simulator().interpreter().running());
-  EXPECT_EQ(w->Editor->RunningLine(), -1);
+  EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
 }
 
 TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
@@ -133,22 +150,22 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
   options.start_clock = false;
   options.speech = false;
   options.program_folder = folder_.path();
-  TFormQZCar3D window(std::move(options));  // plays on the sound card
+  MainWindow window(std::move(options));  // plays on the sound card
   window.show();
   Type(window,
        "10 REM \"VIDIZAV\"\n20 REM \"VOICEX 5\"\n30 REM \"PLAY 1414\"\n"
        "40 REM \"CLOCK\"\n50 REM \"PRINT 1\"");
-  window.ButtonRUNClick();
+  window.Run();
   // Where there is a card the tune and the clock take their time; without
   // one they end at once.
   int ticks = 0;
   while (window.simulator().interpreter().running() && ticks < 3000) {
-    window.GLCadencer1Progress();
+    window.Tick();
     QThread::msleep(1);
     ++ticks;
   }
   EXPECT_FALSE(window.simulator().interpreter().running());
-  EXPECT_TRUE(window.MemoMessage->toPlainText().contains("> 1 <"));
+  EXPECT_TRUE(MessageText(window).contains("> 1 <"));
 }
 
 TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
@@ -156,12 +173,11 @@ TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
   options.dialogs = &dialogs_;
   options.start_clock = false;
   options.program_folder = folder_.path();
-  TFormQZCar3D window(std::move(options));
+  MainWindow window(std::move(options));
   window.show();
   QElapsedTimer waited;
   waited.start();
-  while (waited.elapsed() < 3000 &&
-         !window.MemoMessage->toPlainText().contains("speech")) {
+  while (waited.elapsed() < 3000 && !MessageText(window).contains("speech")) {
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   EXPECT_EQ(window.simulator().interpreter().reco_code(), 0);
@@ -170,20 +186,23 @@ TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
 
 TEST_F(MainWindowTest, ZoomListSetsTheViewExtent) {
   auto w = Make();
-  w->GLSceneViewer1->resize(688, 500);
-  EXPECT_EQ(w->PanelBottom->CB_Zoom->currentText(), "100 %");
+  TopView* view = FindChild<TopView>(*w, "GLSceneViewer1");
+  view->resize(688, 500);
+  auto* zoom_list = FindChild<QComboBox>(*w, "CB_Zoom");
+  EXPECT_EQ(zoom_list->currentText(), "100 %");
   const std::pair<int, double> cases[] = {
       {0, 40.0}, {5, 20.0}, {8, 20.0 / 1.3}, {2, 20.0 / 0.7}};
   for (const auto& [item, units] : cases) {
-    w->CB_ZoomSelect(item);
-    EXPECT_NEAR(w->GLSceneViewer1->UnitsPerPixel() * 688, units, 1e-9) << item;
+    zoom_list->setCurrentIndex(item);
+    emit zoom_list->activated(item);  // as a choice by the user
+    EXPECT_NEAR(view->UnitsPerPixel() * 688, units, 1e-9) << item;
   }
-  EXPECT_NEAR(1 / w->GLSceneViewer1->UnitsPerPixel(), 34.4 / 1.0 * 0.7, 1e-9);
+  EXPECT_NEAR(1 / view->UnitsPerPixel(), 34.4 / 1.0 * 0.7, 1e-9);
 }
 
 TEST_F(MainWindowTest, PanningFollowsTheRightButtonOnly) {
   auto w = Make();
-  TopView* view = w->GLSceneViewer1;
+  TopView* view = FindChild<TopView>(*w, "GLSceneViewer1");
   view->resize(688, 500);
   const double pixel = view->UnitsPerPixel();
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
@@ -209,7 +228,7 @@ TEST_F(MainWindowTest, PanningFollowsTheRightButtonOnly) {
 TEST_F(MainWindowTest, MinimisingFreezesTheRun) {
   auto w = Make();
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"\n");
-  w->ButtonRUNClick();
+  w->Run();
   Ticks(*w, 10);
   const int counter = w->simulator().interpreter().run_state().WaitCounter;
   w->showMinimized();
@@ -231,8 +250,8 @@ TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
   file.write("not a picture");
   file.close();
   dialogs_.next_file = bad_bmp;
-  w->ButtonGNDClick();
-  w->ButtonCarBMPClick();
+  w->ChooseFloorPicture();
+  w->ChooseCarPicture();
   EXPECT_EQ(dialogs_.errors.size(), 2u);
   const QString bad_wls = folder_.filePath("bad.WLS");
   QFile walls(bad_wls);
@@ -240,25 +259,26 @@ TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
   walls.write("<ZAVAVerev><record>");
   walls.close();
   dialogs_.next_file = bad_wls;
-  w->ButtonWLSClick();
+  w->ChooseWallFile();
   EXPECT_EQ(dialogs_.errors.size(), 3u);
   EXPECT_TRUE(w->simulator().world().walls().empty());
   // Other extensions and cancelled dialogs are ignored silently.
   dialogs_.next_file = folder_.filePath("bad.png");
-  w->ButtonGNDClick();
+  w->ChooseFloorPicture();
   dialogs_.next_file = "";
-  w->ButtonWLSClick();
+  w->ChooseWallFile();
   EXPECT_EQ(dialogs_.errors.size(), 3u);
 }
 
 TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
   auto w = Make();
+  auto* wall_editor = FindChild<QDialog>(*w, "FormWallEditor");
   bool shown_modal = false;
   QTimer::singleShot(0, [&] {
-    shown_modal = w->wall_editor().isVisible() && w->wall_editor().isModal();
-    w->wall_editor().reject();
+    shown_modal = wall_editor->isVisible() && wall_editor->isModal();
+    wall_editor->reject();
   });
-  w->ButtonWLSEditClick();
+  w->ShowWallEditor();
   EXPECT_TRUE(shown_modal);
 
   QImage picture(16, 8, QImage::Format_RGB32);
@@ -266,10 +286,12 @@ TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
   const QString path = folder_.filePath("car.BMP");
   ASSERT_TRUE(picture.save(path, "BMP"));
   dialogs_.next_file = path;
-  w->ButtonCarBMPClick();
-  EXPECT_EQ(w->GLSceneViewer1->car_picture().size(), QSize(16, 8));
-  EXPECT_EQ(w->wall_editor().GLSceneViewer1->car_picture().size(),
+  w->ChooseCarPicture();
+  EXPECT_EQ(FindChild<TopView>(*w, "GLSceneViewer1")->car_picture().size(),
             QSize(16, 8));
+  EXPECT_EQ(
+      FindChild<TopView>(*wall_editor, "GLSceneViewer1")->car_picture().size(),
+      QSize(16, 8));
 }
 
 TEST(SleepLengthTest, HalfTheFrameTimePlusFive) {

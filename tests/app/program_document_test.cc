@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "find_child.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
@@ -86,12 +87,12 @@ class ProgramDocumentTest : public testing::Test {
 
   void Open(const QString& path) {
     dialogs_->open_names.push_back(path);
-    document_->ActionFileOpenExecute();
+    document_->Open();
   }
 
   void SaveAs(const QString& path) {
     dialogs_->save_names.push_back(path);
-    document_->ActionFileSaveAsExecute();
+    document_->SaveAs();
   }
 
   void Type(const QString& text) { editor_.insert(text); }
@@ -104,11 +105,11 @@ class ProgramDocumentTest : public testing::Test {
 };
 
 TEST_F(ProgramDocumentTest, EmptyDocumentAsksNothing) {
-  document_->ActionFileNewExecute();
+  document_->New();
   Open(WriteFile("a.txt", "VIDIZAV"));
-  document_->ActionFileNewExecute();  // opened, not changed
+  document_->New();  // opened, not changed
   EXPECT_TRUE(editor_.IsEmpty());
-  EXPECT_TRUE(document_->FormCloseQuery());
+  EXPECT_TRUE(document_->MayClose());
   EXPECT_TRUE(dialogs_->questions.empty());
 }
 
@@ -116,9 +117,9 @@ TEST_F(ProgramDocumentTest, UntitledTextAlwaysAsks) {
   Type("a");
   editor_.setModified(false);  // even unchanged
   dialogs_->answers = {Answer::kCancel, Answer::kNo};
-  document_->ActionFileNewExecute();
+  document_->New();
   EXPECT_EQ(editor_.Text(), "a");
-  document_->ActionFileNewExecute();
+  document_->New();
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_FALSE(editor_.isModified());
   EXPECT_FALSE(editor_.isUndoAvailable());
@@ -130,19 +131,19 @@ TEST_F(ProgramDocumentTest, UntitledTextAlwaysAsks) {
 TEST_F(ProgramDocumentTest, LineBreakAloneIsNotEmpty) {
   Type("\n");
   dialogs_->answers = {Answer::kCancel};
-  EXPECT_FALSE(document_->FormCloseQuery());
+  EXPECT_FALSE(document_->MayClose());
   EXPECT_EQ(dialogs_->questions.size(), 1u);
 }
 
 TEST_F(ProgramDocumentTest, TitledAsksOnlyWhenModifiedWithFullPath) {
   const QString path = WriteFile("maze.txt", "VIDIZAV\r\n");
   Open(path);
-  EXPECT_TRUE(document_->FormCloseQuery());
+  EXPECT_TRUE(document_->MayClose());
   EXPECT_TRUE(dialogs_->questions.empty());
 
   Type("x");
   dialogs_->answers = {Answer::kCancel};
-  EXPECT_FALSE(document_->FormCloseQuery());
+  EXPECT_FALSE(document_->MayClose());
   EXPECT_TRUE(document_->ProgramModified());
   ASSERT_EQ(dialogs_->questions.size(), 1u);
   EXPECT_EQ(dialogs_->questions[0], "The content of VIDIZAV file " +
@@ -157,7 +158,7 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
   Open(path);
   Type("10 ");
   dialogs_->answers = {Answer::kYes};
-  document_->ActionFileNewExecute();
+  document_->New();
   EXPECT_EQ(ReadFile(path), "10 VIDIZAV");
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
@@ -165,7 +166,7 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
   Type("untitled");
   dialogs_->answers = {Answer::kYes};
   dialogs_->save_names = {Path("u.txt")};
-  EXPECT_TRUE(document_->FormCloseQuery());
+  EXPECT_TRUE(document_->MayClose());
   EXPECT_EQ(ReadFile(Path("u.txt")), "untitled");
   EXPECT_EQ(caption_, kTitle + " - u.txt");
 }
@@ -175,7 +176,7 @@ TEST_F(ProgramDocumentTest, YesWithCancelledSaveDialogStillGoesOn) {
   Type("a");
   dialogs_->answers = {Answer::kYes};
   dialogs_->save_names = {""};
-  document_->ActionFileNewExecute();
+  document_->New();
   EXPECT_TRUE(editor_.IsEmpty());
 
   Type("b");
@@ -189,7 +190,7 @@ TEST_F(ProgramDocumentTest, YesWithCancelledSaveDialogStillGoesOn) {
   Type("c");
   dialogs_->answers = {Answer::kYes};
   dialogs_->save_names = {""};
-  EXPECT_TRUE(document_->FormCloseQuery());
+  EXPECT_TRUE(document_->MayClose());
   EXPECT_EQ(editor_.Text(), "cVIDIZAV");  // closing does not clear
   EXPECT_TRUE(dialogs_->errors.empty());
 }
@@ -198,9 +199,9 @@ TEST_F(ProgramDocumentTest, YesWithFailedSaveKeepsTheText) {
   Type("a");
   dialogs_->answers = {Answer::kYes, Answer::kYes};
   dialogs_->save_names = {Path("missing/p.txt"), Path("missing/p.txt")};
-  document_->ActionFileNewExecute();
+  document_->New();
   EXPECT_EQ(editor_.Text(), "a");
-  EXPECT_FALSE(document_->FormCloseQuery());
+  EXPECT_FALSE(document_->MayClose());
   EXPECT_EQ(dialogs_->errors.size(), 2u);
 }
 
@@ -322,7 +323,7 @@ TEST_F(ProgramDocumentTest, MixedBreaksAreSavedAsCrLf) {
 TEST_F(ProgramDocumentTest, LastFilesBreakSurvivesNewButItsEncodingDoesNot) {
   Open(WriteFile("lf.txt", "\xC7\n"));
   EXPECT_EQ(document_->Encoding(), ProgramEncoding::kLatin1);
-  document_->ActionFileNewExecute();
+  document_->New();
   Type("VIDIZAV\n\u00E9");
   SaveAs(Path("new.txt"));
   EXPECT_EQ(ReadFile(Path("new.txt")), "VIDIZAV\n\xC3\xA9");
@@ -334,7 +335,7 @@ TEST_F(ProgramDocumentTest, Latin1FileWithWiderCharacterIsSavedAsUtf8) {
   Type(QString(QChar(0x20AC)));
   EXPECT_EQ(document_->Lines(),
             std::vector<std::string>{"\xE2\x82\xAC'\xC3\xA9'"});
-  document_->ActionFileSaveExecute();
+  document_->Save();
   EXPECT_EQ(ReadFile(path), "\xE2\x82\xAC'\xC3\xA9'");
   EXPECT_EQ(document_->Encoding(), ProgramEncoding::kUtf8);
 }
@@ -344,7 +345,7 @@ TEST_F(ProgramDocumentTest, SaveWritesToTheOpenFileWithoutDialog) {
   Open(path);
   Type("X");
   EXPECT_TRUE(editor_.isModified());
-  document_->ActionFileSaveExecute();
+  document_->Save();
   EXPECT_EQ(ReadFile(path), "XVIDIZAV\r\n");
   EXPECT_FALSE(editor_.isModified());
   EXPECT_FALSE(document_->ProgramModified());
@@ -353,12 +354,12 @@ TEST_F(ProgramDocumentTest, SaveWritesToTheOpenFileWithoutDialog) {
 TEST_F(ProgramDocumentTest, SaveDialogNames) {
   Type("VIDIZAV");
   dialogs_->save_names = {"", Path("prog.bas"), Path("prog")};
-  document_->ActionFileSaveExecute();
-  document_->ActionFileSaveExecute();
+  document_->Save();
+  document_->Save();
   EXPECT_TRUE(editor_.isModified());
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
   EXPECT_EQ(caption_, "<none>");
-  document_->ActionFileSaveExecute();
+  document_->Save();
   EXPECT_EQ(ReadFile(Path("prog.txt")), "VIDIZAV");
   EXPECT_FALSE(QFile::exists(Path("prog.bas")));
   EXPECT_FALSE(QFile::exists(Path("prog")));
@@ -396,7 +397,7 @@ TEST_F(ProgramDocumentTest, FailedSaveInReadOnlyFolderKeepsOldFile) {
   QFile::setPermissions(dir_.path(),
                         QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool writable = QFile(Path("probe")).open(QIODevice::WriteOnly);
-  if (!writable) document_->ActionFileSaveExecute();
+  if (!writable) document_->Save();
   QFile::remove(Path("probe"));
   QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner |
                                          QFileDevice::WriteOwner |
@@ -422,31 +423,35 @@ TEST_F(ProgramDocumentTest, DownloadTextAndLinesLeaveTheDocumentAlone) {
 
 TEST_F(ProgramDocumentTest, ToolbarActions) {
   struct Expected {
-    QAction* action;
+    FileCommand command;
+    const char* name;
     const char* text;
     const char* keys;
   };
   for (const Expected& e : {
-           Expected{document_->ActionFileNew, "New", "Ctrl+N"},
-           Expected{document_->ActionFileOpen, "Open", "Ctrl+O"},
-           Expected{document_->ActionFileSave, "Save", "Ctrl+S"},
-           Expected{document_->ActionFileSaveAs, "SavAs", "Ctrl+Shift+S"},
-           Expected{document_->ActionFileExit, "Exit", "Ctrl+Q"},
+           Expected{FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N"},
+           Expected{FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O"},
+           Expected{FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S"},
+           Expected{FileCommand::kSaveAs, "ActionFileSaveAs", "SavAs",
+                    "Ctrl+Shift+S"},
+           Expected{FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q"},
        }) {
-    EXPECT_EQ(e.action->text(), e.text);
-    EXPECT_EQ(e.action->shortcut(), QKeySequence(e.keys)) << e.text;
-    EXPECT_TRUE(e.action->toolTip().contains(
+    const QAction* action = document_->action(e.command);
+    EXPECT_EQ(action, FindChild<QAction>(*document_, e.name));
+    EXPECT_EQ(action->text(), e.text);
+    EXPECT_EQ(action->shortcut(), QKeySequence(e.keys)) << e.text;
+    EXPECT_TRUE(action->toolTip().contains(
         QKeySequence(e.keys).toString(QKeySequence::NativeText)))
         << e.text;
   }
   Type("a");
   dialogs_->answers = {Answer::kNo};
-  document_->ActionFileNew->trigger();
+  document_->action(FileCommand::kNew)->trigger();
   EXPECT_TRUE(editor_.IsEmpty());
   dialogs_->save_names = {""};
-  document_->ActionFileSaveAs->trigger();
+  document_->action(FileCommand::kSaveAs)->trigger();
   dialogs_->open_names = {""};
-  document_->ActionFileOpen->trigger();
+  document_->action(FileCommand::kOpen)->trigger();
   EXPECT_TRUE(dialogs_->save_names.empty() && dialogs_->open_names.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "find_child.h"
 #include "interpreter/keywords.h"
 #include "windows/vidizav_lexer.h"
 
@@ -91,22 +92,26 @@ class ProgramEditorTest : public testing::Test {
   // The enabled state of the seven actions, "1" or "0" each, in menu order.
   std::string Enabled() {
     std::string flags;
-    for (const QAction* action :
-         {editor_.ActionEditUndo, editor_.ActionEditRedo, editor_.ActionEditCut,
-          editor_.ActionEditCopy, editor_.ActionEditPaste,
-          editor_.ActionEditDelete, editor_.ActionEditSelectAll}) {
-      flags.push_back(action->isEnabled() ? '1' : '0');
+    for (const char* name :
+         {"ActionEditUndo", "ActionEditRedo", "ActionEditCut", "ActionEditCopy",
+          "ActionEditPaste", "ActionEditDelete", "ActionEditSelectAll"}) {
+      flags.push_back(Action(name)->isEnabled() ? '1' : '0');
     }
     return flags;
   }
+
+  // The editor's actions and context menu, by object name.
+  QAction* Action(const char* name) {
+    return FindChild<QAction>(editor_, name);
+  }
+  QMenu* Menu() { return FindChild<QMenu>(editor_, "PopupMenu2"); }
 
   ProgramEditor editor_;
 };
 
 TEST_F(ProgramEditorTest, Settings) {
   EXPECT_EQ(editor_.objectName(), "Editor");
-  EXPECT_EQ(editor_.SynVIDIZAVSyn->objectName(), "SynVIDIZAVSyn");
-  EXPECT_EQ(editor_.lexer(), editor_.SynVIDIZAVSyn);
+  EXPECT_EQ(editor_.lexer(), FindChild<VidizavLexer>(editor_, "SynVIDIZAVSyn"));
   EXPECT_EQ(QFontInfo(ProgramEditorFont()).pixelSize(), 13);
   // The height Scintilla lays lines out with (it takes points only).
   EXPECT_GE(editor_.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul), 13);
@@ -142,7 +147,8 @@ TEST_F(ProgramEditorTest, HighlightsInTheEditor) {
 }
 
 TEST_F(ProgramEditorTest, StyleLooks) {
-  const TSynVIDIZAVSyn& lexer = *editor_.SynVIDIZAVSyn;
+  const VidizavLexer& lexer =
+      *FindChild<VidizavLexer>(editor_, "SynVIDIZAVSyn");
   EXPECT_TRUE(lexer.font(kVidizavKeyword).bold());
   EXPECT_FALSE(lexer.font(kVidizavComment).italic());
   EXPECT_FALSE(lexer.font(kVidizavComment).bold());
@@ -192,11 +198,11 @@ TEST_F(ProgramEditorTest, ActionEnableRules) {
   editor_.setSelection(0, 0, 0, 2);
   EXPECT_EQ(Enabled(), "1011011");  // + cut, copy, delete
 
-  editor_.ActionEditDelete->trigger();
+  Action("ActionEditDelete")->trigger();
   EXPECT_EQ(editor_.Text(), " 10");
   EXPECT_EQ(Enabled(), "1000001");
 
-  editor_.ActionEditUndo->trigger();
+  Action("ActionEditUndo")->trigger();
   EXPECT_EQ(editor_.Text(), "FD 10");
   EXPECT_EQ(Enabled()[1], '1');  // redo
 
@@ -216,33 +222,33 @@ TEST_F(ProgramEditorTest, ActionsRecomputedBeforeTheMenuOpens) {
   editor_.selectAll();
   editor_.blockSignals(false);
   EXPECT_EQ(Enabled(), "0000000");
-  emit editor_.PopupMenu2->aboutToShow();
+  emit Menu()->aboutToShow();
   EXPECT_EQ(Enabled(), "1011011");
 }
 
 TEST_F(ProgramEditorTest, ClipboardActions) {
   editor_.insert("FD 10");
   editor_.setSelection(0, 0, 0, 2);
-  editor_.ActionEditCopy->trigger();
+  Action("ActionEditCopy")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "FD");
-  editor_.ActionEditCut->trigger();
+  Action("ActionEditCut")->trigger();
   EXPECT_EQ(editor_.Text(), " 10");
   editor_.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-  editor_.ActionEditPaste->trigger();
+  Action("ActionEditPaste")->trigger();
   EXPECT_EQ(editor_.Text(), " 10FD");
-  editor_.ActionEditSelectAll->trigger();
+  Action("ActionEditSelectAll")->trigger();
   EXPECT_EQ(editor_.selectedText(), " 10FD");
-  editor_.ActionEditUndo->trigger();
-  editor_.ActionEditRedo->trigger();
+  Action("ActionEditUndo")->trigger();
+  Action("ActionEditRedo")->trigger();
   EXPECT_EQ(editor_.Text(), " 10FD");
 }
 
 TEST_F(ProgramEditorTest, ContextMenu) {
   std::vector<std::string> entries;
-  for (const QAction* action : editor_.PopupMenu2->actions()) {
+  for (const QAction* action : Menu()->actions()) {
     entries.push_back(action->isSeparator() ? "-"
                                             : action->text().toStdString());
-    if (action == editor_.ActionEditSelectAll) {
+    if (action == Action("ActionEditSelectAll")) {
       EXPECT_TRUE(action->icon().isNull());
     } else if (!action->isSeparator()) {
       EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << entries.back();
@@ -251,9 +257,8 @@ TEST_F(ProgramEditorTest, ContextMenu) {
   EXPECT_EQ(entries, (std::vector<std::string>{
                          "Undo(&U)", "Redo(&R)", "-", "Cut(&T)", "Copy(&C)",
                          "Paste(&P)", "Delete(&L)", "-", "SelectAll(&A)"}));
-  EXPECT_EQ(editor_.PopupMenu2->actions()[0], editor_.ActionEditUndo);
-  EXPECT_EQ(editor_.PopupMenu2->actions()[6], editor_.ActionEditDelete);
-  EXPECT_EQ(editor_.PopupMenu2->objectName(), "PopupMenu2");
+  EXPECT_EQ(Menu()->actions()[0], Action("ActionEditUndo"));
+  EXPECT_EQ(Menu()->actions()[6], Action("ActionEditDelete"));
 }
 
 TEST_F(ProgramEditorTest, Keys) {

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
+#include "find_child.h"
+#include "windows/led_indicator.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
 
@@ -43,12 +46,12 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   options.start_clock = false;
   options.speech = false;
   options.program_folder = folder.path();
-  TFormQZCar3D window(std::move(options));
+  MainWindow window(std::move(options));
   window.resize(898, 616);
   window.show();
   QApplication::processEvents();
 
-  TopView* view = window.GLSceneViewer1;
+  TopView* view = FindChild<TopView>(window, "GLSceneViewer1");
   const QPoint centre(view->width() / 2, view->height() / 2);
   QImage before = view->grab().toImage();
   SaveForInspection(window.grab().toImage(), "before.png");
@@ -58,12 +61,13 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   // Around it the white floor.
   EXPECT_EQ(ColorAt(before, centre + QPoint(0, 60)), QColor(Qt::white));
 
-  window.Editor->setText(
-      "10 REM \"VIDIZAV\"\n20 REM \"LED 6\"\n30 REM \"PD\"\n"
-      "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
-  window.ButtonRUNClick();
+  FindChild<ProgramEditor>(window, "Editor")
+      ->setText(
+          "10 REM \"VIDIZAV\"\n20 REM \"LED 6\"\n30 REM \"PD\"\n"
+          "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
+  window.Run();
   for (int i = 0; i < 400 && window.simulator().interpreter().running(); ++i) {
-    window.GLCadencer1Progress();
+    window.Tick();
   }
   ASSERT_FALSE(window.simulator().interpreter().running());
   QApplication::processEvents();
@@ -89,17 +93,18 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   EXPECT_EQ(ColorAt(after, centre + QPoint(12, -20)), QColor(Qt::white));
 
   // LED 6 lights only LED0; the white floor lights the ground LEDs.
-  const auto lamp = [&](QWidget* led) {
+  const auto lamp = [&](const char* name) {
+    const auto* led = FindChild<LedIndicator>(window, name);
     return ColorAt(whole, led->mapTo(&window, led->rect().center()));
   };
-  IndicatorPanel* panel = window.PanelBottom;
-  EXPECT_TRUE(Near(lamp(panel->JvLED0), QColor(255, 0, 0), 60));
-  EXPECT_TRUE(Near(lamp(panel->JvLED1), QColor(128, 0, 0), 60));
-  EXPECT_TRUE(Near(lamp(panel->JvLEDDM_M), QColor(255, 0, 0), 60));
-  EXPECT_TRUE(Near(lamp(panel->JvLEDZA_F), QColor(128, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp("JvLED0"), QColor(255, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp("JvLED1"), QColor(128, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp("JvLEDDM_M"), QColor(255, 0, 0), 60));
+  EXPECT_TRUE(Near(lamp("JvLEDZA_F"), QColor(128, 0, 0), 60));
   const int heading = window.simulator().Sensors().Heading;
   EXPECT_GT(heading, 45);
-  EXPECT_EQ(panel->LabelFangXiang->text(), HeadingCaption(heading));
+  EXPECT_EQ(FindChild<QLabel>(window, "LabelFangXiang")->text(),
+            HeadingCaption(heading));
 }
 
 }  // namespace

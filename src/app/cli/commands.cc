@@ -17,6 +17,15 @@ const std::vector<Command>& Commands() {
   return commands;
 }
 
+std::string CommandList() {
+  std::string list;
+  for (const Command& command : Commands()) {
+    if (!list.empty()) list += ", ";
+    list += command.name;
+  }
+  return list;
+}
+
 int RunCommand(const std::vector<std::string>& args) {
   if (args.empty()) return -1;
   for (const Command& command : Commands()) {

@@ -16,6 +16,9 @@ struct Command {
 /// The subcommands of varnock-sim.
 const std::vector<Command>& Commands();
 
+/// Their names as the usage text lists them: "run, walls, ..., listen".
+std::string CommandList();
+
 /// Runs the subcommand named args[0] with the rest; -1 when there is no such
 /// subcommand. Bad input is reported on stderr in one line.
 int RunCommand(const std::vector<std::string>& args);

@@ -30,10 +30,10 @@ QFont DownloadFont() {
   return font;
 }
 
-// The memo's text exactly as typed: toPlainText() would turn non-breaking
+// The pane's text exactly as typed: toPlainText() would turn non-breaking
 // spaces into blanks and so change the bytes inside a statement.
-QString MemoText(const QPlainTextEdit& memo) {
-  QString text = memo.document()->toRawText();
+QString TypedText(const QPlainTextEdit& pane) {
+  QString text = pane.document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n');
   text.replace(QChar::LineSeparator, u'\n');
   return text;
@@ -48,145 +48,147 @@ std::string ProgramTextBytes(const QString& text) {
   return text.toLatin1().toStdString();
 }
 
-TFormDownload::TFormDownload(QWidget* parent) : QDialog(parent) {
-  FormCreate();
+DownloadWindow::DownloadWindow(QWidget* parent) : QDialog(parent) {
+  BuildLayout();
 }
 
-TFormDownload::~TFormDownload() {
+DownloadWindow::~DownloadWindow() {
   // Stops a running transfer before the port and the queue go; its
   // completion is not shown any more.
   send_thread_.reset();
 }
 
-void TFormDownload::FormCreate() {
+void DownloadWindow::BuildLayout() {
   setObjectName("FormDownload");
   setWindowTitle("VIDIZAV Download");
   setFont(DownloadFont());
   setFixedSize(569, 343);
 
-  Label1 = new QLabel("COM:", this);
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  Button1 = new QPushButton("Open", this);
-  Button2 = new QPushButton("Close", this);
-  Button2->setEnabled(false);
-  Memo2 = new QPlainTextEdit(this);
-  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Button6 = new QPushButton("Download", this);
-  Button5 = new QPushButton("Exit", this);
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setFormat("%v / %m");
-  QSizePolicy keep_place = ProgressBar1->sizePolicy();
+  auto* port_label = new QLabel("COM:", this);
+  port_list_ = new QComboBox(this);
+  port_list_->setEditable(true);
+  port_list_->setInsertPolicy(QComboBox::NoInsert);
+  port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  open_button_ = new QPushButton("Open", this);
+  close_button_ = new QPushButton("Close", this);
+  close_button_->setEnabled(false);
+  program_text_ = new QPlainTextEdit(this);
+  program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  download_button_ = new QPushButton("Download", this);
+  auto* exit_button = new QPushButton("Exit", this);
+  progress_bar_ = new QProgressBar(this);
+  progress_bar_->setFormat("%v / %m");
+  QSizePolicy keep_place = progress_bar_->sizePolicy();
   keep_place.setRetainSizeWhenHidden(true);
-  ProgressBar1->setSizePolicy(keep_place);
-  ProgressBar1->hide();
-  LabelStatus = new QLabel(this);
-  LabelStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  progress_bar_->setSizePolicy(keep_place);
+  progress_bar_->hide();
+  status_label_ = new QLabel(this);
+  status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  Label1->setObjectName("Label1");
-  ComboBox1->setObjectName("ComboBox1");
-  Button1->setObjectName("Button1");
-  Button2->setObjectName("Button2");
-  Memo2->setObjectName("Memo2");
-  Button6->setObjectName("Button6");
-  Button5->setObjectName("Button5");
-  ProgressBar1->setObjectName("ProgressBar1");
-  LabelStatus->setObjectName("LabelStatus");
+  port_label->setObjectName("Label1");
+  port_list_->setObjectName("ComboBox1");
+  open_button_->setObjectName("Button1");
+  close_button_->setObjectName("Button2");
+  program_text_->setObjectName("Memo2");
+  download_button_->setObjectName("Button6");
+  exit_button->setObjectName("Button5");
+  progress_bar_->setObjectName("ProgressBar1");
+  status_label_->setObjectName("LabelStatus");
 
   auto* port_row = new QHBoxLayout;
-  port_row->addWidget(Label1);
-  port_row->addWidget(ComboBox1, 1);
-  port_row->addWidget(Button1);
-  port_row->addWidget(Button2);
+  port_row->addWidget(port_label);
+  port_row->addWidget(port_list_, 1);
+  port_row->addWidget(open_button_);
+  port_row->addWidget(close_button_);
   auto* status_row = new QHBoxLayout;
-  status_row->addWidget(LabelStatus, 1);
-  status_row->addWidget(ProgressBar1);
+  status_row->addWidget(status_label_, 1);
+  status_row->addWidget(progress_bar_);
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
-  button_row->addWidget(Button6);
-  button_row->addWidget(Button5);
+  button_row->addWidget(download_button_);
+  button_row->addWidget(exit_button);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(port_row);
-  layout->addWidget(Memo2, 1);
+  layout->addWidget(program_text_, 1);
   layout->addLayout(status_row);
   layout->addLayout(button_row);
 
-  connect(Button1, &QPushButton::clicked, this, &TFormDownload::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TFormDownload::Button2Click);
-  connect(Button5, &QPushButton::clicked, this, &TFormDownload::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &TFormDownload::Button6Click);
+  connect(open_button_, &QPushButton::clicked, this, &DownloadWindow::OpenPort);
+  connect(close_button_, &QPushButton::clicked, this,
+          &DownloadWindow::ClosePort);
+  connect(exit_button, &QPushButton::clicked, this, &DownloadWindow::Exit);
+  connect(download_button_, &QPushButton::clicked, this,
+          &DownloadWindow::StartDownload);
 
   RefreshPortList();
 }
 
-void TFormDownload::SetProgramText(const QString& text) {
-  Memo2->setPlainText(text);
+void DownloadWindow::SetProgramText(const QString& text) {
+  program_text_->setPlainText(text);
 }
 
-void TFormDownload::SetMessageFunction(MessageFunction show) {
+void DownloadWindow::SetMessageFunction(MessageFunction show) {
   show_message_ = std::move(show);
 }
 
-void TFormDownload::SetTransferTimings(TransferTimings timings) {
+void DownloadWindow::SetTransferTimings(TransferTimings timings) {
   timings_ = timings;
 }
 
-void TFormDownload::showEvent(QShowEvent* event) {
+void DownloadWindow::showEvent(QShowEvent* event) {
   // Adapters plugged in since the last showing appear in the list.
   if (!port_.IsOpen()) RefreshPortList();
   QDialog::showEvent(event);
 }
 
-void TFormDownload::RefreshPortList() {
-  const QString chosen = ComboBox1->currentText();
-  ComboBox1->clear();
+void DownloadWindow::RefreshPortList() {
+  const QString chosen = port_list_->currentText();
+  port_list_->clear();
   for (const std::string& device : ListSerialPorts()) {
-    ComboBox1->addItem(QString::fromStdString(device));
+    port_list_->addItem(QString::fromStdString(device));
   }
-  if (!chosen.isEmpty()) ComboBox1->setCurrentText(chosen);
+  if (!chosen.isEmpty()) port_list_->setCurrentText(chosen);
 }
 
-void TFormDownload::Button1Click() {
+void DownloadWindow::OpenPort() {
   try {
-    port_.Open(ComboBox1->currentText().trimmed().toStdString());
+    port_.Open(port_list_->currentText().trimmed().toStdString());
   } catch (const PortError& e) {
     ShowMessage({DownloadMessage::Kind::kError,
                  QString::fromStdString(e.what()), QString()});
     return;
   }
-  LabelStatus->setText(
+  status_label_->setText(
       QString("%1 open").arg(QString::fromStdString(port_.device())));
-  Button1->setEnabled(false);
-  Button2->setEnabled(true);
+  open_button_->setEnabled(false);
+  close_button_->setEnabled(true);
 }
 
-void TFormDownload::Button2Click() {
+void DownloadWindow::ClosePort() {
   port_.Close();
-  LabelStatus->clear();
-  Button1->setEnabled(true);
-  Button2->setEnabled(false);
+  status_label_->clear();
+  open_button_->setEnabled(true);
+  close_button_->setEnabled(false);
 }
 
-void TFormDownload::Button5Click() { done(QDialog::Accepted); }
+void DownloadWindow::Exit() { done(QDialog::Accepted); }
 
-void TFormDownload::Button6Click() {
-  const QString text = MemoText(*Memo2);
+void DownloadWindow::StartDownload() {
+  const QString text = TypedText(*program_text_);
   if (send_thread_ || text.isEmpty()) return;
   std::vector<uint8_t> image =
       EncodeDownloadImage(SplitProgramText(ProgramTextBytes(text)));
 
   receive_queue_.Clear();
   port_.ClearBuffers();
-  Button6->setEnabled(false);
+  download_button_->setEnabled(false);
   const std::size_t blocks = ImageBlockCount(image.size());
-  ProgressBar1->setRange(0, static_cast<int>(blocks));
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  LabelStatus->setText(QString("Sending %1 bytes").arg(image.size()));
+  progress_bar_->setRange(0, static_cast<int>(blocks));
+  progress_bar_->setValue(0);
+  progress_bar_->show();
+  status_label_->setText(QString("Sending %1 bytes").arg(image.size()));
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.
@@ -199,28 +201,28 @@ void TFormDownload::Button6Click() {
       },
       [this](const TransferResult& result) {
         QMetaObject::invokeMethod(
-            this, [this, result] { SendDataThreadDone(result); },
+            this, [this, result] { TransferFinished(result); },
             Qt::QueuedConnection);
       },
       timings_);
 }
 
-void TFormDownload::ShowProgress(std::size_t sent, std::size_t total) {
-  ProgressBar1->setRange(0, static_cast<int>(total));
-  ProgressBar1->setValue(static_cast<int>(sent));
+void DownloadWindow::ShowProgress(std::size_t sent, std::size_t total) {
+  progress_bar_->setRange(0, static_cast<int>(total));
+  progress_bar_->setValue(static_cast<int>(sent));
 }
 
-void TFormDownload::SendDataThreadDone(const TransferResult& result) {
+void DownloadWindow::TransferFinished(const TransferResult& result) {
   send_thread_.reset();
-  ProgressBar1->hide();
+  progress_bar_->hide();
   const QString text = QString::fromStdString(CompletionText(result));
   const QString reason = QString::fromStdString(result.reason);
-  LabelStatus->setText(reason.isEmpty() ? text : text + ": " + reason);
-  Button6->setEnabled(true);
+  status_label_->setText(reason.isEmpty() ? text : text + ": " + reason);
+  download_button_->setEnabled(true);
   ShowMessage({DownloadMessage::Kind::kInformation, text, reason});
 }
 
-void TFormDownload::ShowMessage(const DownloadMessage& message) {
+void DownloadWindow::ShowMessage(const DownloadMessage& message) {
   if (show_message_) {
     show_message_(message);
     return;

@@ -34,17 +34,17 @@ struct DownloadMessage {
 std::string ProgramTextBytes(const QString& text);
 
 /// The "VIDIZAV Download" dialog: picks and opens a serial port and sends the
-/// program in Memo2 to the robot on a sender thread. It keeps its port open
-/// between showings.
-class TFormDownload : public QDialog {
+/// program in its text pane to the robot on a sender thread. It keeps its
+/// port open between showings.
+class DownloadWindow : public QDialog {
   Q_OBJECT
 
  public:
   /// Shows a message; the default raises a non-blocking modal box.
   using MessageFunction = std::function<void(const DownloadMessage&)>;
 
-  explicit TFormDownload(QWidget* parent = nullptr);
-  ~TFormDownload() override;
+  explicit DownloadWindow(QWidget* parent = nullptr);
+  ~DownloadWindow() override;
 
   /// Replaces the program text to send ("DLoad" passes the editor's lines
   /// joined by CR LF).
@@ -59,36 +59,34 @@ class TFormDownload : public QDialog {
   /// Whether a transfer is running.
   bool transferring() const { return send_thread_ != nullptr; }
 
-  /// "Open": opens the port named in ComboBox1.
-  void Button1Click();
+  /// "Open": opens the port named in the port list.
+  void OpenPort();
   /// "Close": closes the port.
-  void Button2Click();
+  void ClosePort();
   /// "Exit": closes the dialog; a running transfer goes on.
-  void Button5Click();
-  /// "Download": encodes Memo2 and starts the transfer.
-  void Button6Click();
-
-  // The controls, under their designer names; the dialog owns them.
-  QLabel* Label1 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPlainTextEdit* Memo2 = nullptr;
-  QPushButton* Button6 = nullptr;
-  QPushButton* Button5 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;  ///< data blocks sent
-  QLabel* LabelStatus = nullptr;         ///< state and last outcome
+  void Exit();
+  /// "Download": encodes the program text and starts the transfer.
+  void StartDownload();
 
  protected:
   /// Refreshes the port list when the port is closed.
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
+  void BuildLayout();
   void RefreshPortList();
   void ShowProgress(std::size_t sent, std::size_t total);
-  void SendDataThreadDone(const TransferResult& result);
+  void TransferFinished(const TransferResult& result);
   void ShowMessage(const DownloadMessage& message);
+
+  // The controls, owned by the dialog; tests find them by object name.
+  QComboBox* port_list_ = nullptr;
+  QPushButton* open_button_ = nullptr;
+  QPushButton* close_button_ = nullptr;
+  QPlainTextEdit* program_text_ = nullptr;
+  QPushButton* download_button_ = nullptr;
+  QProgressBar* progress_bar_ = nullptr;  ///< data blocks sent
+  QLabel* status_label_ = nullptr;        ///< state and last outcome
 
   ReceiveQueue receive_queue_;
   SerialPort port_{receive_queue_};

@@ -11,8 +11,4 @@ QFont CourierOrFixedFont();
 /// The same font with a height of pixel_size pixels.
 QFont CourierFont(int pixel_size);
 
-/// The application's title.
-inline constexpr const char* kApplicationTitle =
-    "Varnock Simulation Robot Ver3.0";
-
 }  // namespace varnock

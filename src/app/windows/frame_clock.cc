@@ -11,30 +11,30 @@ int SleepLengthForFrameRate(double frames_per_second) {
 }
 
 FrameClock::FrameClock(QObject* parent) : QObject(parent) {
-  connect(&cadencer_, &QTimer::timeout, this, &FrameClock::Progress);
-  TimerPerfTest.setSingleShot(true);
-  TimerPerfTest.setInterval(2000);
-  connect(&TimerPerfTest, &QTimer::timeout, this,
-          &FrameClock::TimerPerfTestTimer);
+  connect(&frame_timer_, &QTimer::timeout, this, &FrameClock::Tick);
+  measure_timer_.setSingleShot(true);
+  measure_timer_.setInterval(2000);
+  connect(&measure_timer_, &QTimer::timeout, this,
+          &FrameClock::MeasureFrameRate);
 }
 
 void FrameClock::Start() {
   set_sleep_length(-1);
   ResetFrameCounter();
-  TimerPerfTest.start();
-  cadencer_.start();
+  measure_timer_.start();
+  frame_timer_.start();
 }
 
 void FrameClock::Stop() {
-  cadencer_.stop();
-  TimerPerfTest.stop();
+  frame_timer_.stop();
+  measure_timer_.stop();
 }
 
 void FrameClock::set_sleep_length(int milliseconds) {
   sleep_length_ = milliseconds;
   // A zero interval runs the tick whenever the event loop has nothing else
   // to do, so painting and input go on between ticks.
-  cadencer_.setInterval(milliseconds < 0 ? 0 : milliseconds);
+  frame_timer_.setInterval(milliseconds < 0 ? 0 : milliseconds);
 }
 
 double FrameClock::AverageFrameRate() const {
@@ -50,8 +50,8 @@ void FrameClock::ResetFrameCounter() {
   since_reset_.start();
 }
 
-void FrameClock::TimerPerfTestTimer() {
-  TimerPerfTest.stop();
+void FrameClock::MeasureFrameRate() {
+  measure_timer_.stop();
   const int sleep = SleepLengthForFrameRate(AverageFrameRate());
   if (sleep >= 0) set_sleep_length(sleep);
   ResetFrameCounter();

@@ -12,10 +12,10 @@ namespace varnock {
 /// frame was counted.
 int SleepLengthForFrameRate(double frames_per_second);
 
-/// The frame clock: calls Progress over and over from the event loop,
-/// sleeping sleep_length milliseconds before each call when that is 0 or
-/// more. Two seconds after Start it measures the frame rate once and sets
-/// the sleep from it.
+/// The frame clock: emits Tick over and over from the event loop, sleeping
+/// sleep_length milliseconds before each one when that is 0 or more. Two
+/// seconds after Start it measures the frame rate once and sets the sleep
+/// from it.
 class FrameClock : public QObject {
   Q_OBJECT
 
@@ -35,16 +35,17 @@ class FrameClock : public QObject {
   double AverageFrameRate() const;
   void ResetFrameCounter();
 
-  /// The one-shot measurement, normally 2000 ms after Start.
-  void TimerPerfTestTimer();
+  /// Sets the sleep from the frame rate measured since Start and restarts
+  /// the count; runs once by itself, 2000 ms after Start.
+  void MeasureFrameRate();
 
  signals:
-  /// One frame tick.
-  void Progress();
+  /// Time for the next frame.
+  void Tick();
 
  private:
-  QTimer cadencer_;
-  QTimer TimerPerfTest;
+  QTimer frame_timer_;
+  QTimer measure_timer_;
   int sleep_length_ = -1;
   uint64_t frames_ = 0;
   QElapsedTimer since_reset_;

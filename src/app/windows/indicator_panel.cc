@@ -1,6 +1,9 @@
 #include "windows/indicator_panel.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 
 namespace varnock {
 namespace {
@@ -51,81 +54,79 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   setFixedHeight(82);
 
   QGroupBox* wall = Group(this, "Wall Sensor", {8, 8, 169, 65});
-  JvLEDZA_L = Led(wall, "JvLEDZA_L", {24, 20});
-  JvLEDZA_F = Led(wall, "JvLEDZA_F", {76, 20});
-  JvLEDZA_R = Led(wall, "JvLEDZA_R", {128, 20});
+  wall_leds_ = {Led(wall, "JvLEDZA_L", {24, 20}),
+                Led(wall, "JvLEDZA_F", {76, 20}),
+                Led(wall, "JvLEDZA_R", {128, 20})};
   Label(wall, "Left", {17, 44});
   Label(wall, "Front", {69, 44});
   Label(wall, "Right", {121, 44});
 
   QGroupBox* ground = Group(this, "Ground Sensor", {185, 8, 262, 65});
-  JvLEDDM_L = Led(ground, "JvLEDDM_L", {24, 20});
-  JvLEDDM_M = Led(ground, "JvLEDDM_M", {108, 20});
-  JvLEDDM_R = Led(ground, "JvLEDDM_R", {192, 20});
+  ground_leds_ = {Led(ground, "JvLEDDM_L", {24, 20}),
+                  Led(ground, "JvLEDDM_M", {108, 20}),
+                  Led(ground, "JvLEDDM_R", {192, 20})};
   Label(ground, "F.L.", {20, 44});
   Label(ground, "F.M.", {104, 44});
   Label(ground, "F.R.", {188, 44});
-  ShapeDM_L = Swatch(ground, "ShapeDM_L", {50, 26});
-  ShapeDM_M = Swatch(ground, "ShapeDM_M", {134, 26});
-  ShapeDM_R = Swatch(ground, "ShapeDM_R", {218, 26});
+  ground_swatches_ = {Swatch(ground, "ShapeDM_L", {50, 26}),
+                      Swatch(ground, "ShapeDM_M", {134, 26}),
+                      Swatch(ground, "ShapeDM_R", {218, 26})};
   Separator(ground, 84);
   Separator(ground, 168);
 
   QGroupBox* leds = Group(this, "Light Emitting Diode", {455, 8, 169, 65});
-  JvLED1 = Led(leds, "JvLED1", {24, 20});
-  JvLED0 = Led(leds, "JvLED0", {76, 20});
-  JvLED2 = Led(leds, "JvLED2", {128, 20});
+  // Shown in the order of the car's lamps: LED1, LED0, LED2.
+  car_leds_[1] = Led(leds, "JvLED1", {24, 20});
+  car_leds_[0] = Led(leds, "JvLED0", {76, 20});
+  car_leds_[2] = Led(leds, "JvLED2", {128, 20});
   Label(leds, "LED1", {18, 44});
   Label(leds, "LED0", {70, 44});
   Label(leds, "LED2", {122, 44});
 
   QGroupBox* direction = Group(this, "Direction Sensor", {632, 8, 128, 65});
-  LabelFangXiang = new QLabel(HeadingCaption(0), direction);
-  LabelFangXiang->setObjectName("LabelFangXiang");
-  LabelFangXiang->setGeometry(16, 30, 96, 16);
+  heading_label_ = new QLabel(HeadingCaption(0), direction);
+  heading_label_->setObjectName("LabelFangXiang");
+  heading_label_->setGeometry(16, 30, 96, 16);
 
-  CB_Zoom = new QComboBox(this);
-  CB_Zoom->setObjectName("CB_Zoom");
-  CB_Zoom->setGeometry(770, 32, 70, 22);
+  zoom_list_ = new QComboBox(this);
+  zoom_list_->setObjectName("CB_Zoom");
+  zoom_list_->setGeometry(770, 32, 70, 22);
   for (const char* item : {"50 %", "60 %", "70 %", "80 %", "90 %", "100 %",
                            "110 %", "120 %", "130 %"}) {
-    CB_Zoom->addItem(item);
+    zoom_list_->addItem(item);
   }
-  CB_Zoom->setCurrentIndex(5);
+  zoom_list_->setCurrentIndex(5);
+  connect(zoom_list_, &QComboBox::activated, this,
+          &IndicatorPanel::ZoomItemChosen);
 
   ShowSensors(SensorState{});
 }
 
 void IndicatorPanel::ShowSensors(const SensorState& s) {
-  JvLEDZA_L->SetOn(s.WallLeft);
-  JvLEDZA_F->SetOn(s.WallFront);
-  JvLEDZA_R->SetOn(s.WallRight);
-  JvLEDDM_L->SetOn(s.GroundBright[0]);
-  JvLEDDM_M->SetOn(s.GroundBright[1]);
-  JvLEDDM_R->SetOn(s.GroundBright[2]);
-  QFrame* swatches[3] = {ShapeDM_L, ShapeDM_M, ShapeDM_R};
+  wall_leds_[0]->SetOn(s.WallLeft);
+  wall_leds_[1]->SetOn(s.WallFront);
+  wall_leds_[2]->SetOn(s.WallRight);
   for (std::size_t i = 0; i < 3; ++i) {
+    ground_leds_[i]->SetOn(s.GroundBright[i]);
     // Restyling a widget is costly; only a new colour is shown.
     if (shown_colors_[i] == s.GroundColor[i]) continue;
     shown_colors_[i] = s.GroundColor[i];
     const uint32_t c = s.GroundColor[i];
-    QPalette palette = swatches[i]->palette();
+    QPalette palette = ground_swatches_[i]->palette();
     palette.setColor(QPalette::Window,
                      QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    swatches[i]->setPalette(palette);
+    ground_swatches_[i]->setPalette(palette);
   }
   ShowHeading(s.Heading);
 }
 
 void IndicatorPanel::ShowLeds(const std::array<bool, 3>& leds) {
-  JvLED0->SetOn(leds[0]);
-  JvLED1->SetOn(leds[1]);
-  JvLED2->SetOn(leds[2]);
+  for (std::size_t i = 0; i < 3; ++i) car_leds_[i]->SetOn(leds[i]);
 }
 
 void IndicatorPanel::ShowHeading(int heading) {
   const QString caption = HeadingCaption(heading);
-  if (LabelFangXiang->text() != caption) LabelFangXiang->setText(caption);
+  if (heading_label_->text() != caption) heading_label_->setText(caption);
 }
 
 }  // namespace varnock

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "interpreter/sensor_state.h"
 #include "windows/led_indicator.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
 
 namespace varnock {
 
@@ -26,22 +28,18 @@ class IndicatorPanel : public QWidget {
   /// Shows a heading, 0 to 360 degrees, as "%3d degree".
   void ShowHeading(int heading);
 
-  LedIndicator* JvLEDZA_L;
-  LedIndicator* JvLEDZA_F;
-  LedIndicator* JvLEDZA_R;
-  LedIndicator* JvLEDDM_L;
-  LedIndicator* JvLEDDM_M;
-  LedIndicator* JvLEDDM_R;
-  QFrame* ShapeDM_L;
-  QFrame* ShapeDM_M;
-  QFrame* ShapeDM_R;
-  LedIndicator* JvLED0;
-  LedIndicator* JvLED1;
-  LedIndicator* JvLED2;
-  QLabel* LabelFangXiang;
-  QComboBox* CB_Zoom;
+ signals:
+  /// The user chose an item of the zoom list.
+  void ZoomItemChosen(int item);
 
  private:
+  // Tests find these by object name.
+  std::array<LedIndicator*, 3> wall_leds_{};    ///< left, front, right
+  std::array<LedIndicator*, 3> ground_leds_{};  ///< left, middle, right
+  std::array<QFrame*, 3> ground_swatches_{};    ///< left, middle, right
+  std::array<LedIndicator*, 3> car_leds_{};     ///< LED0, LED1, LED2
+  QLabel* heading_label_ = nullptr;
+  QComboBox* zoom_list_ = nullptr;
   std::array<uint32_t, 3> shown_colors_{1, 1, 1};
 };
 

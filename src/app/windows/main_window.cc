@@ -1,21 +1,28 @@
 #include "windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "simulation/floor_picture.h"
 #include "sound/live_sound_port.h"
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "windows/application_title.h"
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
@@ -30,7 +37,7 @@ QColor ToQColor(const WallColor& c) {
 
 }  // namespace
 
-TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
+MainWindow::MainWindow(MainWindowOptions options)
     : program_folder_(options.program_folder), speech_enabled_(options.speech) {
   if (program_folder_.isEmpty()) {
     program_folder_ = QCoreApplication::applicationDirPath();
@@ -61,80 +68,76 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  PanelTop = BuildToolbar();
-  layout->addWidget(PanelTop);
+  std::vector<std::pair<QPushButton*, FileCommand>> file_buttons;
+  layout->addWidget(BuildToolbar(file_buttons));
 
-  PanelMain = new QSplitter(Qt::Horizontal, this);
-  PanelMain->setObjectName("PanelMain");
-  PanelMain->setHandleWidth(5);
-  PanelMain->setChildrenCollapsible(false);
-  GLSceneViewer1 = new TopView(PanelMain);
-  GLSceneViewer1->setObjectName("GLSceneViewer1");
-  GLSceneViewer1->setMinimumWidth(128);
-  PanelEdit = new QSplitter(Qt::Vertical, PanelMain);
-  PanelEdit->setObjectName("PanelEdit");
-  PanelEdit->setHandleWidth(5);
-  PanelEdit->setMinimumWidth(128);
-  PanelEdit->setChildrenCollapsible(false);
-  Editor = new ProgramEditor(PanelEdit);
+  auto* main_splitter = new QSplitter(Qt::Horizontal, this);
+  main_splitter->setObjectName("PanelMain");
+  main_splitter->setHandleWidth(5);
+  main_splitter->setChildrenCollapsible(false);
+  arena_view_ = new TopView(main_splitter);
+  arena_view_->setObjectName("GLSceneViewer1");
+  arena_view_->setMinimumWidth(128);
+  auto* edit_splitter = new QSplitter(Qt::Vertical, main_splitter);
+  edit_splitter->setObjectName("PanelEdit");
+  edit_splitter->setHandleWidth(5);
+  edit_splitter->setMinimumWidth(128);
+  edit_splitter->setChildrenCollapsible(false);
+  editor_ = new ProgramEditor(edit_splitter);
   document_ =
-      new ProgramDocument(Editor, std::move(options.document_dialogs), this);
+      new ProgramDocument(editor_, std::move(options.document_dialogs), this);
   connect(document_, &ProgramDocument::CaptionChanged, this,
           &QWidget::setWindowTitle);
-  MemoMessage = new QPlainTextEdit(PanelEdit);
-  MemoMessage->setObjectName("MemoMessage");
-  MemoMessage->setReadOnly(true);
-  MemoMessage->setLineWrapMode(QPlainTextEdit::NoWrap);
-  MemoMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  MemoMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  message_pane_ = new QPlainTextEdit(edit_splitter);
+  message_pane_->setObjectName("MemoMessage");
+  message_pane_->setReadOnly(true);
+  message_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  message_pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A program printing forever must not eat all memory.
-  MemoMessage->setMaximumBlockCount(100000);
-  PanelEdit->setSizes({400, 160});
-  PanelEdit->setStretchFactor(0, 1);
-  PanelEdit->setStretchFactor(1, 0);
-  PanelMain->setSizes({690, 203});
-  PanelMain->setStretchFactor(0, 1);
-  PanelMain->setStretchFactor(1, 0);
-  layout->addWidget(PanelMain, 1);
+  message_pane_->setMaximumBlockCount(100000);
+  edit_splitter->setSizes({400, 160});
+  edit_splitter->setStretchFactor(0, 1);
+  edit_splitter->setStretchFactor(1, 0);
+  main_splitter->setSizes({690, 203});
+  main_splitter->setStretchFactor(0, 1);
+  main_splitter->setStretchFactor(1, 0);
+  layout->addWidget(main_splitter, 1);
 
-  PanelBottom = new IndicatorPanel(this);
-  layout->addWidget(PanelBottom);
+  indicator_panel_ = new IndicatorPanel(this);
+  layout->addWidget(indicator_panel_);
 
-  GLCadencer1 = new FrameClock(this);
-  connect(GLCadencer1, &FrameClock::Progress, this,
-          &TFormQZCar3D::GLCadencer1Progress);
-  connect(GLSceneViewer1, &TopView::Painted, GLCadencer1,
+  frame_clock_ = new FrameClock(this);
+  connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
+  connect(arena_view_, &TopView::Painted, frame_clock_,
           &FrameClock::CountFrame);
-  connect(PanelBottom->CB_Zoom, &QComboBox::activated, this,
-          &TFormQZCar3D::CB_ZoomSelect);
+  connect(arena_view_, &TopView::Painted, this, &MainWindow::FrameDrawn);
+  connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, this,
+          &MainWindow::SelectZoom);
 
   // The document's actions carry the keyboard shortcuts for the window.
-  const std::pair<QPushButton*, QAction*> document_buttons[] = {
-      {ButtonNew, document_->ActionFileNew},
-      {ButtonOpen, document_->ActionFileOpen},
-      {ButtonSave, document_->ActionFileSave},
-      {ButtonSaveAs, document_->ActionFileSaveAs},
-      {ButtonExit, document_->ActionFileExit}};
-  for (const auto& [button, action] : document_buttons) {
+  for (const auto& [button, command] : file_buttons) {
+    QAction* action = document_->action(command);
     addAction(action);
     button->setToolTip(action->toolTip());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
   }
-  connect(document_->ActionFileExit, &QAction::triggered, this,
+  connect(document_->action(FileCommand::kExit), &QAction::triggered, this,
           &QWidget::close);
 
-  FormCreate();
-  download_form_ = new TFormDownload(this);
+  StartUp();
+  download_window_ = new DownloadWindow(this);
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
   wall_editor_ = new TFormWallEditor(this, wall_options);
-  if (options.start_clock) GLCadencer1->Start();
+  if (options.start_clock) frame_clock_->Start();
 }
 
-TFormQZCar3D::~TFormQZCar3D() { GLCadencer1->Stop(); }
+MainWindow::~MainWindow() { frame_clock_->Stop(); }
 
-QWidget* TFormQZCar3D::BuildToolbar() {
+QWidget* MainWindow::BuildToolbar(
+    std::vector<std::pair<QPushButton*, FileCommand>>& file_buttons) {
   auto* bar = new QWidget(this);
   bar->setObjectName("PanelTop");
   bar->setFixedHeight(50);
@@ -142,43 +145,97 @@ QWidget* TFormQZCar3D::BuildToolbar() {
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(1);
 
+  // A button runs either a command of the window or one of the document.
   struct Item {
-    QPushButton** button;
     const char* name;
     const char* caption;
-    void (TFormQZCar3D::*handler)();
+    void (MainWindow::*command)();
+    std::optional<FileCommand> file_command;
     const char* tip;
     QKeySequence key;
+    QPushButton** member;
   };
   const std::vector<std::vector<Item>> groups = {
-      {{&ButtonRUN, "ButtonRUN", "Run", &TFormQZCar3D::ButtonRUNClick,
-        "Run the program", QKeySequence(Qt::Key_F5)},
-       {&ButtonPAUSE, "ButtonPAUSE", "Pause", &TFormQZCar3D::ButtonPAUSEClick,
-        "Pause the run", QKeySequence(Qt::Key_F6)},
-       {&ButtonCONTINUE, "ButtonCONTINUE", "Resume",
-        &TFormQZCar3D::ButtonCONTINUEClick, "Resume the paused run",
-        QKeySequence(Qt::Key_F7)},
-       {&ButtonSTOP, "ButtonSTOP", "Stop", &TFormQZCar3D::ButtonSTOPClick,
-        "Stop the run", QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
-      {{&ButtonGND, "ButtonGND", "BG", &TFormQZCar3D::ButtonGNDClick,
-        "Load a floor picture", QKeySequence()}},
-      {{&ButtonReset, "ButtonReset", "Reset", &TFormQZCar3D::ButtonResetClick,
-        "Put the car back to the start", QKeySequence()}},
-      {{&ButtonNew, "ButtonNew", "New", nullptr, "", QKeySequence()},
-       {&ButtonOpen, "ButtonOpen", "Open", nullptr, "", QKeySequence()},
-       {&ButtonSave, "ButtonSave", "Save", nullptr, "", QKeySequence()},
-       {&ButtonSaveAs, "ButtonSaveAs", "SavAs", nullptr, "", QKeySequence()}},
-      {{&ButtonDownLoad, "ButtonDownLoad", "DLoad",
-        &TFormQZCar3D::ButtonDownLoadClick, "Download the program to the robot",
-        QKeySequence()}},
-      {{&ButtonExit, "ButtonExit", "Exit", nullptr, "", QKeySequence()}},
-      {{&ButtonWLS, "ButtonWLS", "Wall", &TFormQZCar3D::ButtonWLSClick,
-        "Load a wall file into the arena", QKeySequence()},
-       {&ButtonWLSEdit, "ButtonWLSEdit", "WallEdit",
-        &TFormQZCar3D::ButtonWLSEditClick, "Open the wall editor",
-        QKeySequence()},
-       {&ButtonCarBMP, "ButtonCarBMP", "Car", &TFormQZCar3D::ButtonCarBMPClick,
-        "Load a picture for the car", QKeySequence()}}};
+      {{"ButtonRUN",
+        "Run",
+        &MainWindow::Run,
+        {},
+        "Run the program",
+        QKeySequence(Qt::Key_F5),
+        &run_button_},
+       {"ButtonPAUSE",
+        "Pause",
+        &MainWindow::Pause,
+        {},
+        "Pause the run",
+        QKeySequence(Qt::Key_F6),
+        &pause_button_},
+       {"ButtonCONTINUE",
+        "Resume",
+        &MainWindow::Resume,
+        {},
+        "Resume the paused run",
+        QKeySequence(Qt::Key_F7),
+        &resume_button_},
+       {"ButtonSTOP",
+        "Stop",
+        &MainWindow::Stop,
+        {},
+        "Stop the run",
+        QKeySequence(Qt::SHIFT | Qt::Key_F5),
+        &stop_button_}},
+      {{"ButtonGND",
+        "BG",
+        &MainWindow::ChooseFloorPicture,
+        {},
+        "Load a floor picture",
+        QKeySequence(),
+        nullptr}},
+      {{"ButtonReset",
+        "Reset",
+        &MainWindow::ResetCar,
+        {},
+        "Put the car back to the start",
+        QKeySequence(),
+        nullptr}},
+      {{"ButtonNew", "New", nullptr, FileCommand::kNew, "", QKeySequence(),
+        nullptr},
+       {"ButtonOpen", "Open", nullptr, FileCommand::kOpen, "", QKeySequence(),
+        nullptr},
+       {"ButtonSave", "Save", nullptr, FileCommand::kSave, "", QKeySequence(),
+        nullptr},
+       {"ButtonSaveAs", "SavAs", nullptr, FileCommand::kSaveAs, "",
+        QKeySequence(), nullptr}},
+      {{"ButtonDownLoad",
+        "DLoad",
+        &MainWindow::ShowDownloadWindow,
+        {},
+        "Download the program to the robot",
+        QKeySequence(),
+        nullptr}},
+      {{"ButtonExit", "Exit", nullptr, FileCommand::kExit, "", QKeySequence(),
+        nullptr}},
+      {{"ButtonWLS",
+        "Wall",
+        &MainWindow::ChooseWallFile,
+        {},
+        "Load a wall file into the arena",
+        QKeySequence(),
+        nullptr},
+       {"ButtonWLSEdit",
+        "WallEdit",
+        &MainWindow::ShowWallEditor,
+        {},
+        "Open the wall editor",
+        QKeySequence(),
+        nullptr},
+       {"ButtonCarBMP",
+        "Car",
+        &MainWindow::ChooseCarPicture,
+        {},
+        "Load a picture for the car",
+        QKeySequence(),
+        nullptr}}};
 
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g > 0) row->addSpacing(9 - row->spacing());
@@ -198,10 +255,13 @@ QWidget* TFormQZCar3D::BuildToolbar() {
         });
       }
       button->setToolTip(tip);
-      if (item.handler != nullptr) {
-        connect(button, &QPushButton::clicked, this, item.handler);
+      if (item.command != nullptr) {
+        connect(button, &QPushButton::clicked, this, item.command);
       }
-      *item.button = button;
+      if (item.file_command) {
+        file_buttons.emplace_back(button, *item.file_command);
+      }
+      if (item.member != nullptr) *item.member = button;
       row->addWidget(button);
     }
   }
@@ -209,7 +269,7 @@ QWidget* TFormQZCar3D::BuildToolbar() {
   return bar;
 }
 
-void TFormQZCar3D::FormCreate() {
+void MainWindow::StartUp() {
   setWindowTitle(kApplicationTitle);
   const QString floor = QDir(program_folder_).filePath(kStartFloorFile);
   if (QFileInfo(floor).isFile()) {
@@ -220,62 +280,62 @@ void TFormQZCar3D::FormCreate() {
     }
   }
   document_->SetProgramFileName({});
-  MemoMessage->clear();
-  Editor->ClearAll();
-  PanelBottom->ShowHeading(0);
+  message_pane_->clear();
+  editor_->ClearAll();
+  indicator_panel_->ShowHeading(0);
   SyncRunButtons();
   ShowWorld();
   for (const QString& warning : start_warnings_) {
-    MemoMessage->appendPlainText(warning);
+    message_pane_->appendPlainText(warning);
   }
-  GLSceneViewer1->setFocusPolicy(Qt::NoFocus);
-  Editor->setFocus();
+  arena_view_->setFocusPolicy(Qt::NoFocus);
+  editor_->setFocus();
   // Last, so that the window works fully whatever the speech set-up does.
   if (speech_enabled_) SetUpSpeech();
 }
 
-void TFormQZCar3D::SetUpSpeech() {
+void MainWindow::SetUpSpeech() {
   speech_ = new SpeechCommands({}, this);
   connect(
       speech_, &SpeechCommands::RecoCodeChanged, this,
       [this](int16_t code) { simulator_->interpreter().set_reco_code(code); });
   connect(speech_, &SpeechCommands::WarningChanged, this,
           [this](const QString& warning) {
-            if (!warning.isEmpty()) MemoMessage->appendPlainText(warning);
+            if (!warning.isEmpty()) message_pane_->appendPlainText(warning);
           });
   if (!speech_->warning().isEmpty()) {
-    MemoMessage->appendPlainText(speech_->warning());
+    message_pane_->appendPlainText(speech_->warning());
   }
 }
 
-void TFormQZCar3D::GLCadencer1Progress() {
+void MainWindow::Tick() {
   simulator_->Tick();
   ShowWorld();
   SyncRunButtons();
   MarkRunningLine();
 }
 
-void TFormQZCar3D::MarkRunningLine() {
+void MainWindow::MarkRunningLine() {
   const Interpreter& interpreter = simulator_->interpreter();
   const int row = interpreter.running() ? interpreter.current_row() : -1;
   if (row == marked_row_) return;
   marked_row_ = row;
   if (row < 0) {
-    Editor->ClearRunningLine();
+    editor_->ClearRunningLine();
   } else {
-    Editor->MarkRunningLine(row);
+    editor_->MarkRunningLine(row);
   }
 }
 
-void TFormQZCar3D::ShowWorld() {
+void MainWindow::ShowWorld() {
   const Simulator& sim = *simulator_;
-  PanelBottom->ShowSensors(sim.Sensors());
-  PanelBottom->ShowLeds(sim.leds());
+  indicator_panel_->ShowSensors(sim.Sensors());
+  indicator_panel_->ShowLeds(sim.leds());
   const uint64_t version = sim.floor().texture_version();
   if (version != shown_floor_version_) {
     // The view keeps its own copy: the texture changes under it.
     const FloorCanvas& texture = sim.floor().texture();
-    GLSceneViewer1->SetFloor(
+    arena_view_->SetFloor(
         QImage(texture.bytes().data(), kFloorPixels, kFloorPixels,
                kFloorPixels * 3, QImage::Format_RGB888)
             .copy(),
@@ -283,48 +343,48 @@ void TFormQZCar3D::ShowWorld() {
     shown_floor_version_ = version;
   }
   const Pose car = sim.world().BodyPose(CarPart::kCarBody);
-  GLSceneViewer1->SetCar(CarPlacement{car.position.x, car.position.z,
-                                      -car.direction.x, -car.direction.z});
+  arena_view_->SetCar(CarPlacement{car.position.x, car.position.z,
+                                   -car.direction.x, -car.direction.z});
 }
 
-void TFormQZCar3D::SyncRunButtons() {
+void MainWindow::SyncRunButtons() {
   const RunButtons& b = simulator_->interpreter().buttons();
-  ButtonRUN->setEnabled(b.run);
-  ButtonPAUSE->setEnabled(b.pause);
-  ButtonCONTINUE->setEnabled(b.resume);
-  ButtonSTOP->setEnabled(b.stop);
+  run_button_->setEnabled(b.run);
+  pause_button_->setEnabled(b.pause);
+  resume_button_->setEnabled(b.resume);
+  stop_button_->setEnabled(b.stop);
 }
 
-bool TFormQZCar3D::OpenProgramFile(const QString& path) {
+bool MainWindow::OpenProgramFile(const QString& path) {
   return document_->OpenFile(path);
 }
 
-void TFormQZCar3D::ButtonRUNClick() {
+void MainWindow::Run() {
   simulator_->interpreter().Run(document_->Lines());
   SyncRunButtons();
 }
 
-void TFormQZCar3D::ButtonPAUSEClick() {
+void MainWindow::Pause() {
   simulator_->interpreter().Pause();
   SyncRunButtons();
 }
 
-void TFormQZCar3D::ButtonCONTINUEClick() {
+void MainWindow::Resume() {
   simulator_->interpreter().Resume();
   SyncRunButtons();
 }
 
-void TFormQZCar3D::ButtonSTOPClick() {
+void MainWindow::Stop() {
   simulator_->interpreter().Stop();
   SyncRunButtons();
 }
 
-void TFormQZCar3D::ButtonResetClick() {
+void MainWindow::ResetCar() {
   simulator_->ResetCar();
   ShowWorld();
 }
 
-void TFormQZCar3D::ButtonGNDClick() {
+void MainWindow::ChooseFloorPicture() {
   const QString path =
       dialogs_->OpenFileName(this, "Floor picture", "Bitmap file (*.bmp)");
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
@@ -336,7 +396,7 @@ void TFormQZCar3D::ButtonGNDClick() {
   ShowWorld();
 }
 
-void TFormQZCar3D::ButtonWLSClick() {
+void MainWindow::ChooseWallFile() {
   const QString path =
       dialogs_->OpenFileName(this, "Wall file", "Wall file(*.wls)");
   if (!IsExistingFileWithExtension(path, ".wls")) return;
@@ -349,10 +409,10 @@ void TFormQZCar3D::ButtonWLSClick() {
   for (const WallBox& box : simulator_->world().walls()) {
     walls.push_back({box, ToQColor(kWallColor)});
   }
-  GLSceneViewer1->SetWalls(std::move(walls));
+  arena_view_->SetWalls(std::move(walls));
 }
 
-void TFormQZCar3D::ButtonCarBMPClick() {
+void MainWindow::ChooseCarPicture() {
   const QString path =
       dialogs_->OpenFileName(this, "Car picture", "Bitmap file (*.bmp)");
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
@@ -362,44 +422,44 @@ void TFormQZCar3D::ButtonCarBMPClick() {
     ShowError("cannot load the picture " + path + ": " + reader.errorString());
     return;
   }
-  GLSceneViewer1->SetCarPicture(picture);
+  arena_view_->SetCarPicture(picture);
   wall_editor_->SetCarPicture(picture);
 }
 
-void TFormQZCar3D::ButtonWLSEditClick() { wall_editor_->exec(); }
+void MainWindow::ShowWallEditor() { wall_editor_->exec(); }
 
-void TFormQZCar3D::ButtonDownLoadClick() {
-  download_form_->SetProgramText(document_->TextForDownload());
-  download_form_->exec();
+void MainWindow::ShowDownloadWindow() {
+  download_window_->SetProgramText(document_->TextForDownload());
+  download_window_->exec();
 }
 
-void TFormQZCar3D::CB_ZoomSelect(int index) {
-  GLSceneViewer1->SetZoomFactor(ZoomFactorForItem(index));
+void MainWindow::SelectZoom(int item) {
+  arena_view_->SetZoomFactor(ZoomFactorForItem(item));
 }
 
-void TFormQZCar3D::ShowError(const QString& message) {
+void MainWindow::ShowError(const QString& message) {
   dialogs_->ShowError(this, message);
 }
 
-void TFormQZCar3D::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     simulator_->set_minimized(isMinimized());
   }
   QWidget::changeEvent(event);
 }
 
-void TFormQZCar3D::closeEvent(QCloseEvent* event) {
-  if (document_->FormCloseQuery()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (document_->MayClose()) {
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-void TFormQZCar3D::ClearMessages() { MemoMessage->clear(); }
+void MainWindow::ClearMessages() { message_pane_->clear(); }
 
-void TFormQZCar3D::AddMessage(std::string_view line) {
-  MemoMessage->appendPlainText(
+void MainWindow::AddMessage(std::string_view line) {
+  message_pane_->appendPlainText(
       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 

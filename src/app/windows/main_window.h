@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QCloseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSplitter>
 #include <QWidget>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/message_sink.h"
@@ -19,14 +18,19 @@
 #include "windows/top_view.h"
 #include "windows/window_dialogs.h"
 
+class QCloseEvent;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace varnock {
 
-class TFormDownload;
+class DownloadWindow;
 class ProgramDocument;
 class ProgramEditor;
 class SpeechCommands;
 class TFormWallEditor;
 class WallEditorDialogs;
+enum class FileCommand : std::size_t;
 
 /// What the main window is made with.
 struct MainWindowOptions {
@@ -49,68 +53,52 @@ struct MainWindowOptions {
 
 /// The simulator window: toolbar, arena view, program editor, message pane
 /// and the indicator strip. It owns the simulator and calls its tick once per
-/// frame.
-class TFormQZCar3D : public QWidget, private MessageSink {
+/// frame. Tests find its widgets by object name.
+class MainWindow : public QWidget, private MessageSink {
   Q_OBJECT
 
  public:
-  explicit TFormQZCar3D(MainWindowOptions options = {});
-  ~TFormQZCar3D() override;
+  explicit MainWindow(MainWindowOptions options = {});
+  ~MainWindow() override;
 
   Simulator& simulator() { return *simulator_; }
-  FrameClock& frame_clock() { return *GLCadencer1; }
 
-  /// The frame tick.
-  void GLCadencer1Progress();
+  /// One frame: a tick of the simulator, then the window shows its result.
+  void Tick();
 
-  // Toolbar handlers.
-  void ButtonRUNClick();
-  void ButtonPAUSEClick();
-  void ButtonCONTINUEClick();
-  void ButtonSTOPClick();
-  void ButtonGNDClick();
-  void ButtonResetClick();
-  void ButtonDownLoadClick();
-  void ButtonWLSClick();
-  void ButtonWLSEditClick();
-  void ButtonCarBMPClick();
-  void CB_ZoomSelect(int index);
+  // The toolbar's commands, each run by its button.
+  /// "Run": starts the program in the editor.
+  void Run();
+  /// "Pause": pauses the run.
+  void Pause();
+  /// "Resume": resumes a paused run.
+  void Resume();
+  /// "Stop": stops the run at the next tick.
+  void Stop();
+  /// "BG": loads a floor picture chosen in a dialog.
+  void ChooseFloorPicture();
+  /// "Reset": puts the car back to its start position.
+  void ResetCar();
+  /// "DLoad": hands the editor's text to the download window and shows it.
+  void ShowDownloadWindow();
+  /// "Wall": loads the walls of a wall file chosen in a dialog.
+  void ChooseWallFile();
+  /// "WallEdit": shows the wall editor.
+  void ShowWallEditor();
+  /// "Car": loads a car picture chosen in a dialog.
+  void ChooseCarPicture();
 
   /// Opens a program file at start, as Open would after its dialog; false
   /// when it is not an existing ".txt" file or cannot be read.
   bool OpenProgramFile(const QString& path);
 
-  ProgramDocument& document() { return *document_; }
-  TFormWallEditor& wall_editor() { return *wall_editor_; }
-
-  // Components, named as in the window's design.
-  QWidget* PanelTop;
-  QPushButton* ButtonRUN;
-  QPushButton* ButtonPAUSE;
-  QPushButton* ButtonCONTINUE;
-  QPushButton* ButtonSTOP;
-  QPushButton* ButtonGND;
-  QPushButton* ButtonReset;
-  QPushButton* ButtonNew;
-  QPushButton* ButtonOpen;
-  QPushButton* ButtonSave;
-  QPushButton* ButtonSaveAs;
-  QPushButton* ButtonDownLoad;
-  QPushButton* ButtonExit;
-  QPushButton* ButtonWLS;
-  QPushButton* ButtonWLSEdit;
-  QPushButton* ButtonCarBMP;
-  QSplitter* PanelMain;
-  TopView* GLSceneViewer1;
-  QSplitter* PanelEdit;
-  ProgramEditor* Editor;
-  QPlainTextEdit* MemoMessage;
-  IndicatorPanel* PanelBottom;
-  FrameClock* GLCadencer1;
+ signals:
+  /// The arena view drew a frame on screen.
+  void FrameDrawn();
 
  protected:
   void changeEvent(QEvent* event) override;
-  /// FormCloseQuery: the save question decides whether the window closes.
+  /// The save question decides whether the window closes.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -118,8 +106,15 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   void ClearMessages() override;
   void AddMessage(std::string_view line) override;
 
-  void FormCreate();
-  QWidget* BuildToolbar();
+  /// The toolbar; the buttons of the document's commands are listed in
+  /// file_buttons for the document to take over.
+  QWidget* BuildToolbar(
+      std::vector<std::pair<QPushButton*, FileCommand>>& file_buttons);
+  /// Puts the window in its state at start: title, floor picture, empty
+  /// document and messages, indicators, focus, then speech.
+  void StartUp();
+  /// Zooms the arena view to an item of the zoom list, 0 ("50 %") to 8.
+  void SelectZoom(int item);
   void SyncRunButtons();
   void MarkRunningLine();
   void SetUpSpeech();
@@ -132,10 +127,21 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   WindowDialogs* dialogs_;
   QString program_folder_;
   std::unique_ptr<Simulator> simulator_;
-  TFormDownload* download_form_ = nullptr;
+
+  QPushButton* run_button_ = nullptr;
+  QPushButton* pause_button_ = nullptr;
+  QPushButton* resume_button_ = nullptr;
+  QPushButton* stop_button_ = nullptr;
+  TopView* arena_view_ = nullptr;
+  ProgramEditor* editor_ = nullptr;
+  QPlainTextEdit* message_pane_ = nullptr;
+  IndicatorPanel* indicator_panel_ = nullptr;
+  FrameClock* frame_clock_ = nullptr;
+  DownloadWindow* download_window_ = nullptr;
   TFormWallEditor* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
+
   bool speech_enabled_ = true;
   int marked_row_ = -1;
   uint64_t shown_floor_version_ = ~uint64_t{0};

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 
 #include "interpreter/program_text.h"
-#include "windows/fonts.h"
+#include "windows/application_title.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
@@ -84,29 +84,33 @@ ProgramDocument::ProgramDocument(ProgramEditor* editor,
 ProgramDocument::~ProgramDocument() = default;
 
 void ProgramDocument::CreateFileActions() {
-  const auto make = [this](const char* name, const char* caption,
-                           const QKeySequence& keys) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+  const struct {
+    FileCommand command;
+    const char* name;
+    const char* caption;
+    const char* keys;
+    void (ProgramDocument::*run)();
+  } commands[] = {
+      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N",
+       &ProgramDocument::New},
+      {FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O",
+       &ProgramDocument::Open},
+      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S",
+       &ProgramDocument::Save},
+      {FileCommand::kSaveAs, "ActionFileSaveAs", "SavAs", "Ctrl+Shift+S",
+       &ProgramDocument::SaveAs},
+      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q", nullptr},
+  };
+  for (const auto& c : commands) {
+    auto* action = new QAction(c.caption, this);
+    action->setObjectName(c.name);
+    const QKeySequence keys(c.keys);
     action->setShortcut(keys);
     action->setToolTip(QString("%1 (%2)").arg(
-        caption, keys.toString(QKeySequence::NativeText)));
-    return action;
-  };
-  ActionFileNew = make("ActionFileNew", "New", QKeySequence("Ctrl+N"));
-  ActionFileOpen = make("ActionFileOpen", "Open", QKeySequence("Ctrl+O"));
-  ActionFileSave = make("ActionFileSave", "Save", QKeySequence("Ctrl+S"));
-  ActionFileSaveAs =
-      make("ActionFileSaveAs", "SavAs", QKeySequence("Ctrl+Shift+S"));
-  ActionFileExit = make("ActionFileExit", "Exit", QKeySequence("Ctrl+Q"));
-  connect(ActionFileNew, &QAction::triggered, this,
-          &ProgramDocument::ActionFileNewExecute);
-  connect(ActionFileOpen, &QAction::triggered, this,
-          &ProgramDocument::ActionFileOpenExecute);
-  connect(ActionFileSave, &QAction::triggered, this,
-          &ProgramDocument::ActionFileSaveExecute);
-  connect(ActionFileSaveAs, &QAction::triggered, this,
-          &ProgramDocument::ActionFileSaveAsExecute);
+        c.caption, keys.toString(QKeySequence::NativeText)));
+    if (c.run != nullptr) connect(action, &QAction::triggered, this, c.run);
+    actions_[static_cast<std::size_t>(c.command)] = action;
+  }
 }
 
 bool ProgramDocument::AskToSave() {
@@ -126,7 +130,7 @@ bool ProgramDocument::AskToSave() {
     case DocumentDialogs::Answer::kYes:
       // A save that wrote nothing (dialog cancelled, not a ".txt" name)
       // goes on; one that failed keeps the text, as its error box says.
-      return Save(false) != SaveResult::kFailed;
+      return WriteDocument(false) != SaveResult::kFailed;
     case DocumentDialogs::Answer::kNo:
       return true;
     case DocumentDialogs::Answer::kCancel:
@@ -135,7 +139,7 @@ bool ProgramDocument::AskToSave() {
   return false;
 }
 
-void ProgramDocument::ActionFileNewExecute() {
+void ProgramDocument::New() {
   if (!AskToSave()) return;
   editor_->ClearAll();
   encoding_ = ProgramEncoding::kUtf8;
@@ -143,7 +147,7 @@ void ProgramDocument::ActionFileNewExecute() {
   program_modified_ = false;
 }
 
-void ProgramDocument::ActionFileOpenExecute() {
+void ProgramDocument::Open() {
   if (!AskToSave()) return;
   OpenFile(dialogs_->GetOpenFileName());
 }
@@ -167,13 +171,13 @@ bool ProgramDocument::OpenFile(const QString& name) {
   return true;
 }
 
-void ProgramDocument::ActionFileSaveExecute() { Save(false); }
+void ProgramDocument::Save() { WriteDocument(false); }
 
-void ProgramDocument::ActionFileSaveAsExecute() { Save(true); }
+void ProgramDocument::SaveAs() { WriteDocument(true); }
 
-bool ProgramDocument::FormCloseQuery() { return AskToSave(); }
+bool ProgramDocument::MayClose() { return AskToSave(); }
 
-ProgramDocument::SaveResult ProgramDocument::Save(bool choose_name) {
+ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
   if (choose_name || target.isEmpty()) {
     const QString chosen = dialogs_->GetSaveFileName();

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ class QAction;
 namespace varnock {
 
 class ProgramEditor;
+
+/// The document's toolbar commands.
+enum class FileCommand : std::size_t { kNew, kOpen, kSave, kSaveAs, kExit };
 
 /// The program document around the editor: New, Open, Save, Save As, the
 /// save question that guards unsaved text, the caption naming the file, and
@@ -30,19 +35,19 @@ class ProgramDocument : public QObject {
   ~ProgramDocument() override;
 
   /// New: the save question, then an empty untitled document.
-  void ActionFileNewExecute();
+  void New();
   /// Open: the save question, then a ".txt" file chosen in a dialog.
-  void ActionFileOpenExecute();
+  void Open();
   /// Open without its dialog and question: reads the ".txt" file name;
   /// false when it is no such existing file or cannot be read (the error
   /// box says why).
   bool OpenFile(const QString& name);
   /// Save: to ProgramFileName, or to a name chosen in a dialog if untitled.
-  void ActionFileSaveExecute();
+  void Save();
   /// Save As: to a name chosen in a dialog.
-  void ActionFileSaveAsExecute();
+  void SaveAs();
   /// The save question before the window closes; whether it may close.
-  bool FormCloseQuery();
+  bool MayClose();
   /// The save question; false when the user abandoned the action that asked
   /// (or a save the user asked for failed).
   bool AskToSave();
@@ -67,14 +72,13 @@ class ProgramDocument : public QObject {
   /// The line break the next save writes.
   const std::string& LineSeparator() const { return separator_; }
 
-  // Toolbar actions with their keyboard shortcuts (Ctrl+N, Ctrl+O, Ctrl+S,
-  // Ctrl+Shift+S, Ctrl+Q), owned by the document. New to Save As run the
-  // commands above; Exit only triggers: the window closes itself on it.
-  QAction* ActionFileNew = nullptr;
-  QAction* ActionFileOpen = nullptr;
-  QAction* ActionFileSave = nullptr;
-  QAction* ActionFileSaveAs = nullptr;
-  QAction* ActionFileExit = nullptr;
+  /// The action of a toolbar command with its keyboard shortcut (Ctrl+N,
+  /// Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q), owned by the document. New to
+  /// Save As run the commands above; Exit only triggers: the window closes
+  /// itself on it.
+  QAction* action(FileCommand command) const {
+    return actions_[static_cast<std::size_t>(command)];
+  }
 
  signals:
   /// The window caption changed ("Varnock Simulation Robot Ver3.0" or
@@ -84,7 +88,9 @@ class ProgramDocument : public QObject {
  private:
   enum class SaveResult { kSaved, kNothingWritten, kFailed };
 
-  SaveResult Save(bool choose_name);
+  /// Writes the text to the file, or to a name chosen in a dialog when
+  /// choose_name is set or the document is untitled.
+  SaveResult WriteDocument(bool choose_name);
   void CreateFileActions();
 
   ProgramEditor* editor_;
@@ -93,6 +99,7 @@ class ProgramDocument : public QObject {
   bool program_modified_ = false;
   ProgramEncoding encoding_ = ProgramEncoding::kUtf8;
   std::string separator_ = "\r\n";
+  std::array<QAction*, 5> actions_{};
 };
 
 }  // namespace varnock

@@ -65,11 +65,11 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setEdgeMode(EdgeNone);
 
   setFont(font_);
-  SynVIDIZAVSyn = new TSynVIDIZAVSyn(font_, this);
-  setLexer(SynVIDIZAVSyn);
+  auto* lexer = new VidizavLexer(font_, this);
+  setLexer(lexer);
   // setLexer() leaves Scintilla's own word characters and resets the margin
   // style, so both are set after it.
-  SendScintilla(SCI_SETWORDCHARS, 0ul, SynVIDIZAVSyn->wordCharacters());
+  SendScintilla(SCI_SETWORDCHARS, 0ul, lexer->wordCharacters());
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
   setMarginLineNumbers(kLineNumberMargin, true);
@@ -90,7 +90,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setMarkerBackgroundColor(kRunningLineBackground, kRunningLineMarker);
 
   CreateEditActions();
-  CreatePopupMenu();
+  CreateContextMenu();
   connect(this, &QsciScintilla::textChanged, this,
           &ProgramEditor::UpdateEditActions);
   connect(this, &QsciScintilla::selectionChanged, this,
@@ -108,45 +108,45 @@ void ProgramEditor::CreateEditActions() {
     action->setEnabled(false);
     return action;
   };
-  ActionEditUndo = make("ActionEditUndo", "Undo(&U)");
-  ActionEditRedo = make("ActionEditRedo", "Redo(&R)");
-  ActionEditCut = make("ActionEditCut", "Cut(&T)");
-  ActionEditCopy = make("ActionEditCopy", "Copy(&C)");
-  ActionEditPaste = make("ActionEditPaste", "Paste(&P)");
-  ActionEditDelete = make("ActionEditDelete", "Delete(&L)");
-  ActionEditSelectAll = make("ActionEditSelectAll", "SelectAll(&A)");
+  undo_action_ = make("ActionEditUndo", "Undo(&U)");
+  redo_action_ = make("ActionEditRedo", "Redo(&R)");
+  cut_action_ = make("ActionEditCut", "Cut(&T)");
+  copy_action_ = make("ActionEditCopy", "Copy(&C)");
+  paste_action_ = make("ActionEditPaste", "Paste(&P)");
+  delete_action_ = make("ActionEditDelete", "Delete(&L)");
+  select_all_action_ = make("ActionEditSelectAll", "SelectAll(&A)");
 
-  ActionEditUndo->setIcon(EditActionIcon(EditIcon::kUndo));
-  ActionEditRedo->setIcon(EditActionIcon(EditIcon::kRedo));
-  ActionEditCut->setIcon(EditActionIcon(EditIcon::kCut));
-  ActionEditCopy->setIcon(EditActionIcon(EditIcon::kCopy));
-  ActionEditPaste->setIcon(EditActionIcon(EditIcon::kPaste));
-  ActionEditDelete->setIcon(EditActionIcon(EditIcon::kDelete));
+  undo_action_->setIcon(EditActionIcon(EditIcon::kUndo));
+  redo_action_->setIcon(EditActionIcon(EditIcon::kRedo));
+  cut_action_->setIcon(EditActionIcon(EditIcon::kCut));
+  copy_action_->setIcon(EditActionIcon(EditIcon::kCopy));
+  paste_action_->setIcon(EditActionIcon(EditIcon::kPaste));
+  delete_action_->setIcon(EditActionIcon(EditIcon::kDelete));
 
-  connect(ActionEditUndo, &QAction::triggered, this, &QsciScintilla::undo);
-  connect(ActionEditRedo, &QAction::triggered, this, &QsciScintilla::redo);
-  connect(ActionEditCut, &QAction::triggered, this, &QsciScintilla::cut);
-  connect(ActionEditCopy, &QAction::triggered, this, &QsciScintilla::copy);
-  connect(ActionEditPaste, &QAction::triggered, this, &QsciScintilla::paste);
-  connect(ActionEditDelete, &QAction::triggered, this,
+  connect(undo_action_, &QAction::triggered, this, &QsciScintilla::undo);
+  connect(redo_action_, &QAction::triggered, this, &QsciScintilla::redo);
+  connect(cut_action_, &QAction::triggered, this, &QsciScintilla::cut);
+  connect(copy_action_, &QAction::triggered, this, &QsciScintilla::copy);
+  connect(paste_action_, &QAction::triggered, this, &QsciScintilla::paste);
+  connect(delete_action_, &QAction::triggered, this,
           &QsciScintilla::removeSelectedText);
-  connect(ActionEditSelectAll, &QAction::triggered, this,
+  connect(select_all_action_, &QAction::triggered, this,
           [this] { selectAll(true); });
 }
 
-void ProgramEditor::CreatePopupMenu() {
-  PopupMenu2 = new QMenu(this);
-  PopupMenu2->setObjectName("PopupMenu2");
-  PopupMenu2->addAction(ActionEditUndo);
-  PopupMenu2->addAction(ActionEditRedo);
-  PopupMenu2->addSeparator();
-  PopupMenu2->addAction(ActionEditCut);
-  PopupMenu2->addAction(ActionEditCopy);
-  PopupMenu2->addAction(ActionEditPaste);
-  PopupMenu2->addAction(ActionEditDelete);
-  PopupMenu2->addSeparator();
-  PopupMenu2->addAction(ActionEditSelectAll);
-  connect(PopupMenu2, &QMenu::aboutToShow, this,
+void ProgramEditor::CreateContextMenu() {
+  context_menu_ = new QMenu(this);
+  context_menu_->setObjectName("PopupMenu2");
+  context_menu_->addAction(undo_action_);
+  context_menu_->addAction(redo_action_);
+  context_menu_->addSeparator();
+  context_menu_->addAction(cut_action_);
+  context_menu_->addAction(copy_action_);
+  context_menu_->addAction(paste_action_);
+  context_menu_->addAction(delete_action_);
+  context_menu_->addSeparator();
+  context_menu_->addAction(select_all_action_);
+  connect(context_menu_, &QMenu::aboutToShow, this,
           &ProgramEditor::UpdateEditActions);
 }
 
@@ -154,17 +154,17 @@ void ProgramEditor::UpdateEditActions() {
   // Asked of Scintilla: hasSelectedText() is a copy kept up by a signal.
   const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  ActionEditUndo->setEnabled(isUndoAvailable());
-  ActionEditRedo->setEnabled(isRedoAvailable());
-  ActionEditCut->setEnabled(selected);
-  ActionEditCopy->setEnabled(selected);
-  ActionEditPaste->setEnabled(clipboard != nullptr && clipboard->hasText());
-  ActionEditDelete->setEnabled(selected);
-  ActionEditSelectAll->setEnabled(!IsEmpty());
+  undo_action_->setEnabled(isUndoAvailable());
+  redo_action_->setEnabled(isRedoAvailable());
+  cut_action_->setEnabled(selected);
+  copy_action_->setEnabled(selected);
+  paste_action_->setEnabled(clipboard != nullptr && clipboard->hasText());
+  delete_action_->setEnabled(selected);
+  select_all_action_->setEnabled(!IsEmpty());
 }
 
 void ProgramEditor::contextMenuEvent(QContextMenuEvent* event) {
-  PopupMenu2->exec(event->globalPos());
+  context_menu_->exec(event->globalPos());
   event->accept();
 }
 

@@ -11,8 +11,6 @@ class QMenu;
 
 namespace varnock {
 
-class TSynVIDIZAVSyn;
-
 /// Courier New 13 pixels high where installed, else the system's
 /// fixed-width font at that height.
 QFont ProgramEditorFont();
@@ -50,28 +48,26 @@ class ProgramEditor : public QsciScintilla {
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();
 
-  // The Edit actions and the context menu, under their designer names; the
-  // editor owns them.
-  QAction* ActionEditUndo = nullptr;
-  QAction* ActionEditRedo = nullptr;
-  QAction* ActionEditCut = nullptr;
-  QAction* ActionEditCopy = nullptr;
-  QAction* ActionEditPaste = nullptr;
-  QAction* ActionEditDelete = nullptr;
-  QAction* ActionEditSelectAll = nullptr;
-  QMenu* PopupMenu2 = nullptr;
-  TSynVIDIZAVSyn* SynVIDIZAVSyn = nullptr;  ///< the highlighter
-
  protected:
-  /// Shows PopupMenu2 instead of the component's own menu.
+  /// Shows the editor's own context menu instead of the component's.
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateEditActions();
-  void CreatePopupMenu();
+  void CreateContextMenu();
   void FitLineNumberMargin();
 
   QFont font_;
+  // The Edit actions and the context menu that lists them; tests find them
+  // by object name.
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
+  QAction* cut_action_ = nullptr;
+  QAction* copy_action_ = nullptr;
+  QAction* paste_action_ = nullptr;
+  QAction* delete_action_ = nullptr;
+  QAction* select_all_action_ = nullptr;
+  QMenu* context_menu_ = nullptr;
 };
 
 }  // namespace varnock

@@ -149,16 +149,16 @@ void TopView::paintEvent(QPaintEvent*) {
 }
 
 void TopView::mousePressEvent(QMouseEvent* event) {
-  GLSceneViewer1MouseDown(event->button(), event->position().toPoint());
+  StartDrag(event->button(), event->position().toPoint());
 }
 
 void TopView::mouseMoveEvent(QMouseEvent* event) {
-  GLSceneViewer1MouseMove(event->position().toPoint());
+  Drag(event->position().toPoint());
 }
 
-void TopView::mouseReleaseEvent(QMouseEvent*) { GLSceneViewer1MouseUp(); }
+void TopView::mouseReleaseEvent(QMouseEvent*) { EndDrag(); }
 
-void TopView::GLSceneViewer1MouseDown(Qt::MouseButton button, QPoint at) {
+void TopView::StartDrag(Qt::MouseButton button, QPoint at) {
   if (button == Qt::RightButton) {
     panning_ = true;
     // Qt keeps sending moves to the view while a button is held, also
@@ -172,7 +172,7 @@ void TopView::GLSceneViewer1MouseDown(Qt::MouseButton button, QPoint at) {
   pan_scale_z_ = -UnitsPerPixel();
 }
 
-void TopView::GLSceneViewer1MouseMove(QPoint at) {
+void TopView::Drag(QPoint at) {
   if (panning_) {
     SetCamera({(at.x() - last_mouse_.x()) * pan_scale_x_ + camera_.x(),
                (at.y() - last_mouse_.y()) * pan_scale_z_ + camera_.y()});
@@ -180,7 +180,7 @@ void TopView::GLSceneViewer1MouseMove(QPoint at) {
   last_mouse_ = at;
 }
 
-void TopView::GLSceneViewer1MouseUp() {
+void TopView::EndDrag() {
   if (!panning_) return;
   panning_ = false;
   releaseMouse();

@@ -87,9 +87,10 @@ class TopView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void GLSceneViewer1MouseDown(Qt::MouseButton button, QPoint at);
-  void GLSceneViewer1MouseMove(QPoint at);
-  void GLSceneViewer1MouseUp();
+  // A drag with the right button pans; other buttons only track the mouse.
+  void StartDrag(Qt::MouseButton button, QPoint at);
+  void Drag(QPoint at);
+  void EndDrag();
 
   double zoom_factor_ = 1.0;
   QPointF camera_{0, 0};

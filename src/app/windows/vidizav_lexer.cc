@@ -70,14 +70,14 @@ std::vector<VidizavStyle> StyleVidizavLine(std::string_view line) {
   return styles;
 }
 
-TSynVIDIZAVSyn::TSynVIDIZAVSyn(const QFont& font, QObject* parent)
+VidizavLexer::VidizavLexer(const QFont& font, QObject* parent)
     : QsciLexerCustom(parent), font_(font) {
   setObjectName("SynVIDIZAVSyn");
 }
 
-const char* TSynVIDIZAVSyn::language() const { return "VIDIZAV"; }
+const char* VidizavLexer::language() const { return "VIDIZAV"; }
 
-QString TSynVIDIZAVSyn::description(int style) const {
+QString VidizavLexer::description(int style) const {
   switch (style) {
     case kVidizavDefault:
       return "Default";
@@ -96,27 +96,27 @@ QString TSynVIDIZAVSyn::description(int style) const {
   }
 }
 
-QFont TSynVIDIZAVSyn::defaultFont(int style) const {
+QFont VidizavLexer::defaultFont(int style) const {
   QFont font = font_;
   font.setBold(style == kVidizavKeyword);
   font.setItalic(false);
   return font;
 }
 
-QColor TSynVIDIZAVSyn::defaultColor(int /*style*/) const {
+QColor VidizavLexer::defaultColor(int /*style*/) const {
   return QColor(Qt::black);
 }
 
-QColor TSynVIDIZAVSyn::defaultPaper(int style) const {
+QColor VidizavLexer::defaultPaper(int style) const {
   return style == kVidizavComment ? kVidizavCommentPaper : QColor(Qt::white);
 }
 
-const char* TSynVIDIZAVSyn::wordCharacters() const {
+const char* VidizavLexer::wordCharacters() const {
   static const std::string chars = MakeWordCharacters();
   return chars.c_str();
 }
 
-void TSynVIDIZAVSyn::styleText(int start, int end) {
+void VidizavLexer::styleText(int start, int end) {
   QsciScintilla* sci = editor();
   if (sci == nullptr || end <= start) return;
   // Nothing carries over a line break, so restyling whole lines from the

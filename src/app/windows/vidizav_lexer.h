@@ -33,12 +33,12 @@ std::vector<VidizavStyle> StyleVidizavLine(std::string_view line);
 
 /// The VIDIZAV highlighter (object name "SynVIDIZAVSyn"): keywords in bold,
 /// ";" comments on a grey background, apostrophe strings.
-class TSynVIDIZAVSyn : public QsciLexerCustom {
+class VidizavLexer : public QsciLexerCustom {
   Q_OBJECT
 
  public:
   /// font is the editor's font; keywords get its bold form.
-  explicit TSynVIDIZAVSyn(const QFont& font, QObject* parent = nullptr);
+  explicit VidizavLexer(const QFont& font, QObject* parent = nullptr);
 
   const char* language() const override;
   QString description(int style) const override;

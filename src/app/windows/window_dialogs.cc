@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "windows/fonts.h"
+#include "windows/application_title.h"
 
 namespace varnock {
 
