@@ -268,7 +268,10 @@ TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
   dialogs_.next_file = path;
   w->ButtonCarBMPClick();
   EXPECT_EQ(w->GLSceneViewer1->car_picture().size(), QSize(16, 8));
-  EXPECT_EQ(w->wall_editor().GLSceneViewer1->car_picture().size(),
+  EXPECT_EQ(w->wall_editor()
+                .findChild<TopView*>("GLSceneViewer1")
+                ->car_picture()
+                .size(),
             QSize(16, 8));
 }
 

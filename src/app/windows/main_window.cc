@@ -128,7 +128,7 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
-  wall_editor_ = new TFormWallEditor(this, wall_options);
+  wall_editor_ = new WallEditorWindow(this, wall_options);
   if (options.start_clock) GLCadencer1->Start();
 }
 

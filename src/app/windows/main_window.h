@@ -25,7 +25,7 @@ class TFormDownload;
 class ProgramDocument;
 class ProgramEditor;
 class SpeechCommands;
-class TFormWallEditor;
+class WallEditorWindow;
 class WallEditorDialogs;
 
 /// What the main window is made with.
@@ -81,7 +81,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   bool OpenProgramFile(const QString& path);
 
   ProgramDocument& document() { return *document_; }
-  TFormWallEditor& wall_editor() { return *wall_editor_; }
+  WallEditorWindow& wall_editor() { return *wall_editor_; }
 
   // Components, named as in the window's design.
   QWidget* PanelTop;
@@ -133,7 +133,7 @@ class TFormQZCar3D : public QWidget, private MessageSink {
   QString program_folder_;
   std::unique_ptr<Simulator> simulator_;
   TFormDownload* download_form_ = nullptr;
-  TFormWallEditor* wall_editor_ = nullptr;
+  WallEditorWindow* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
   bool speech_enabled_ = true;
