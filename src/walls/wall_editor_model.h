@@ -156,7 +156,7 @@ class WallEditorModel {
   void PlaceSelectedWall();
   // Empties the name field and sets the number fields to 0.
   void ClearFields();
-  // Runs the value handler when a field reports a change.
+  // Runs PlaceSelectedWall when a field reports a change.
   void FieldUpdated(bool changed);
   // Keeps text as the snapshot of the set for the modification test.
   void TakeSnapshot(std::string text);
