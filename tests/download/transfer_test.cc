@@ -255,7 +255,7 @@ TEST(SendDataThreadTest, ReportsCompletionFromItsOwnThread) {
   std::promise<std::pair<TransferResult, std::thread::id>> done;
   const Bytes image = Pattern(20);
   {
-    TSendDataThread sender(
+    SendDataThread sender(
         host.port, host.queue, image, {}, [&](const TransferResult& result) {
           done.set_value({result, std::this_thread::get_id()});
         });
@@ -277,7 +277,7 @@ TEST(SendDataThreadTest, DestroyingItStopsARunningTransfer) {
   int completions = 0;
   {
     // 64 blocks with 50 ms pauses would take over three seconds.
-    TSendDataThread sender(
+    SendDataThread sender(
         host.port, host.queue, Pattern(64 * 64),
         [&](std::size_t sent, std::size_t) {
           if (sent == 1) first_block.set_value();

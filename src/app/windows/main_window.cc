@@ -130,7 +130,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
-  wall_editor_ = new TFormWallEditor(this, wall_options);
+  wall_editor_ = new WallEditorWindow(this, wall_options);
   if (options.start_clock) frame_clock_->Start();
 }
 

@@ -28,7 +28,7 @@ class DownloadWindow;
 class ProgramDocument;
 class ProgramEditor;
 class SpeechCommands;
-class TFormWallEditor;
+class WallEditorWindow;
 class WallEditorDialogs;
 enum class FileCommand : std::size_t;
 
@@ -138,7 +138,7 @@ class MainWindow : public QWidget, private MessageSink {
   IndicatorPanel* indicator_panel_ = nullptr;
   FrameClock* frame_clock_ = nullptr;
   DownloadWindow* download_window_ = nullptr;
-  TFormWallEditor* wall_editor_ = nullptr;
+  WallEditorWindow* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
 
