@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/pcm_convert.h"
 #include "sound/play_digits.h"
 #include "sound/virtual_midi_output.h"
@@ -26,11 +26,11 @@ constexpr int kMaxTicks = 20000;
 void PlayToTheEnd(std::string_view notes, uint8_t settings) {
   using namespace varnock;
   VirtualMidiOutput output;
-  TMidiGen gen(output);
+  MidiGenerator gen(output);
   gen.SetSustain(true);
   gen.SetLoops(settings % 3);
   gen.SetPitchBend((settings / 3 % 5) * 60 - 120);
-  gen.SetPBDelay(settings % 7 * 20);
+  gen.SetPitchBendDelay(settings % 7 * 20);
   gen.SetDuration(settings % 11 * 10);
   if (!gen.PlayString(notes)) return;
   for (int tick = 0; tick < kMaxTicks && gen.IsPlaying(); ++tick) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/offline_render.h"
 #include "sound/play_digits.h"
 #include "sound/synthesizer.h"
@@ -26,7 +26,7 @@ std::string ScaleDigits(int pairs) {
 
 std::vector<StreamEvent> CarStream(const std::string& notes) {
   VirtualMidiOutput output;
-  TMidiGen gen(output);
+  MidiGenerator gen(output);
   gen.SetSustain(true);
   return gen.StringStream(notes);
 }
@@ -68,7 +68,7 @@ void BM_ParseAndBuildStream(benchmark::State& state) {
   for (int i = 0; i < 2800; ++i)
     notes += (i ? ",10;" : "") + std::string("C#5;10");
   VirtualMidiOutput output;
-  TMidiGen gen(output);
+  MidiGenerator gen(output);
   for (auto _ : state) {
     const std::vector<StreamEvent> stream = gen.StringStream(notes);
     benchmark::DoNotOptimize(stream.data());

@@ -45,10 +45,12 @@ void HeadlessSoundPort::PlayDigits(std::string_view digits, int pairs,
                                    int16_t key) {
   const std::string notes = PlayDigitsNoteString(digits, pairs, key);
   Say("notes " + notes);
-  midi_gen_.PlayString(notes);
+  midi_generator_.PlayString(notes);
 }
 
-bool HeadlessSoundPort::IsMelodyPlaying() { return midi_gen_.IsPlaying(); }
+bool HeadlessSoundPort::IsMelodyPlaying() {
+  return midi_generator_.IsPlaying();
+}
 
 void HeadlessSoundPort::StartClock() {
   if (clock_ticks_left_ > 0) return;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "interpreter/sound_port.h"
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/virtual_midi_output.h"
 #include "sound/voice_clip.h"
 
@@ -43,7 +43,7 @@ class HeadlessSoundPort : public SoundPort {
   void Tick() override;
 
   /// The melody generator; it plays on a virtual output moved by Tick.
-  TMidiGen& midi_gen() { return midi_gen_; }
+  MidiGenerator& midi_generator() { return midi_generator_; }
 
  private:
   void Say(const std::string& line);
@@ -52,7 +52,7 @@ class HeadlessSoundPort : public SoundPort {
   LocalTime local_time_;
   std::filesystem::path program_folder_;
   VirtualMidiOutput output_;
-  TMidiGen midi_gen_{output_};
+  MidiGenerator midi_generator_{output_};
   int64_t clock_ticks_left_ = 0;
 };
 

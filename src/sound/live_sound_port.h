@@ -7,7 +7,7 @@
 
 #include "interpreter/sound_port.h"
 #include "sound/audio_engine.h"
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/talking_clock.h"
 #include "sound/virtual_midi_output.h"
 #include "sound/voice_clip.h"
@@ -42,8 +42,8 @@ class LiveSoundPort : public SoundPort {
   void StartClock() override;
   bool IsClockRunning() override;
 
-  /// The melody generator (MidiGen1 of the main window).
-  TMidiGen& midi_gen() { return midi_gen_; }
+  /// The melody generator PLAY plays on.
+  MidiGenerator& midi_generator() { return midi_generator_; }
   /// Whether a sound card was found.
   bool has_audio() const { return engine_ != nullptr; }
   /// Whether anything still sounds: a clip, a melody or the clock. A
@@ -59,7 +59,7 @@ class LiveSoundPort : public SoundPort {
   // The generator's output when there is no sound card: one without a
   // device, so every request fails at once.
   VirtualMidiOutput no_device_{false};
-  TMidiGen midi_gen_;
+  MidiGenerator midi_generator_;
   TalkingClock clock_;
 };
 

@@ -6,8 +6,8 @@
 
 namespace varnock {
 
-/// One event of a MIDI stream buffer in the Windows multimedia layout: three
-/// little-endian 32-bit words, 12 bytes.
+/// One event of a MIDI stream buffer: three little-endian 32-bit words, 12
+/// bytes.
 struct StreamEvent {
   /// Ticks (10 ms) since the previous event of the buffer.
   uint32_t delta = 0;

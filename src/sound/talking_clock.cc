@@ -46,7 +46,7 @@ TalkingClock::~TalkingClock() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool TalkingClock::Execute() {
+bool TalkingClock::Start() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (running_) return false;
   // A finished worker has nothing left to do but return.
@@ -54,7 +54,7 @@ bool TalkingClock::Execute() {
   cancelled_ = false;
   try {
     thread_ = std::thread([this] {
-      JvThreadClockExecute();
+      Announce();
       std::lock_guard<std::mutex> done(mutex_);
       running_ = false;
     });
@@ -66,12 +66,12 @@ bool TalkingClock::Execute() {
   return true;
 }
 
-int TalkingClock::RunningCount() const {
+bool TalkingClock::IsRunning() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return running_ ? 1 : 0;
+  return running_;
 }
 
-void TalkingClock::JvThreadClockExecute() {
+void TalkingClock::Announce() {
   SpeakClockClip(ClockClipName("TMIS"));
   const std::tm now = local_time_();
   const std::array<std::string, 6> clips = ClockAnnouncement(

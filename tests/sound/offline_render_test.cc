@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/play_digits.h"
 #include "sound/virtual_midi_output.h"
 
@@ -56,7 +56,7 @@ std::vector<double> Mono(const Rendering& r, double from_s, double to_s) {
 // The car's generator, set up as the main window sets it.
 std::vector<StreamEvent> PlayStream(std::string_view digits, int key) {
   VirtualMidiOutput output;
-  TMidiGen gen(output);
+  MidiGenerator gen(output);
   gen.SetSustain(true);
   return gen.StringStream(
       PlayDigitsNoteString(digits, static_cast<int>(digits.size() / 2), key));

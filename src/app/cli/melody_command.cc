@@ -5,7 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/offline_render.h"
 #include "sound/play_digits.h"
 #include "sound/virtual_midi_output.h"
@@ -60,7 +60,7 @@ int MelodyCommand(std::vector<std::string> args) {
 
   // The car's generator, set up as the main window sets it.
   VirtualMidiOutput output;
-  TMidiGen gen(output);
+  MidiGenerator gen(output);
   gen.SetSustain(true);
   const std::vector<StreamEvent> stream = gen.StringStream(notes);
 

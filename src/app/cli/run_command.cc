@@ -1,19 +1,19 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
-#include "sound/headless_sound_port.h"
-#include "sound/live_sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
+#include "sound/headless_sound_port.h"
+#include "sound/live_sound_port.h"
 #include "walls/wall_error.h"
 
 namespace varnock::cli {
@@ -102,7 +102,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   SoundPort* sound = nullptr;
   if (live_sound) {
     live = std::make_unique<LiveSoundPort>();
-    live->midi_gen().SetSustain(true);
+    live->midi_generator().SetSustain(true);
     sound = live.get();
   } else {
     headless = std::make_unique<HeadlessSoundPort>(

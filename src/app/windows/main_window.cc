@@ -41,7 +41,7 @@ TFormQZCar3D::TFormQZCar3D(MainWindowOptions options)
     sound_options.program_folder = program_folder_.toStdString();
     auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
     // The melodies of PLAY let every note ring on until the tune ends.
-    live->midi_gen().SetSustain(true);
+    live->midi_generator().SetSustain(true);
     own_sound_ = std::move(live);
     options.sound = own_sound_.get();
   }

@@ -23,19 +23,19 @@ namespace varnock {
 /// may come from any thread; they are queued and handled on the owner's
 /// thread whenever it calls a method (IsPlaying polled from a frame tick is
 /// enough). Property setters clamp out-of-range values silently.
-class TMidiGen : public MidiNotificationSink {
+class MidiGenerator : public MidiNotificationSink {
  public:
   /// The output's default device.
   static constexpr int32_t kMidiMapper = -1;
 
   /// A generator with every property at its default, idle and ready; plays
   /// on output, which must outlive it.
-  explicit TMidiGen(MidiStreamOutput& output);
+  explicit MidiGenerator(MidiStreamOutput& output);
   /// Stops the melody and waits (briefly) for its stream to close.
-  ~TMidiGen() override;
+  ~MidiGenerator() override;
 
-  TMidiGen(const TMidiGen&) = delete;
-  TMidiGen& operator=(const TMidiGen&) = delete;
+  MidiGenerator(const MidiGenerator&) = delete;
+  MidiGenerator& operator=(const MidiGenerator&) = delete;
 
   /// Loudness, percent 0..100 (default 100).
   int32_t Volume() const { return volume_; }
@@ -61,27 +61,27 @@ class TMidiGen : public MidiNotificationSink {
   int32_t PitchBend() const { return pitch_bend_; }
   void SetPitchBend(int32_t value);
   /// Percent of the first note before the bend starts, 0..100 (default 0).
-  int32_t PBDelay() const { return pb_delay_; }
-  void SetPBDelay(int32_t value);
+  int32_t PitchBendDelay() const { return pitch_bend_delay_; }
+  void SetPitchBendDelay(int32_t value);
   /// Percent of the rest of the first note the bend lasts, 0..100
   /// (default 100).
-  int32_t PBDuration() const { return pb_duration_; }
-  void SetPBDuration(int32_t value);
+  int32_t PitchBendDuration() const { return pitch_bend_duration_; }
+  void SetPitchBendDuration(int32_t value);
   /// Note length where none is given, ticks of 10 ms (default 50).
   uint32_t Duration() const { return duration_; }
   void SetDuration(uint32_t value) { duration_ = value; }
-  /// The note Play plays (default mgC).
-  TMGNote Note() const { return note_; }
-  void SetNote(TMGNote value);
+  /// The note Play plays (default kC).
+  MelodyNote Note() const { return note_; }
+  void SetNote(MelodyNote value);
   /// Octave of Play and of note names without one, 0..10 (default 4).
   int32_t Octave() const { return octave_; }
   void SetOctave(int32_t value);
-  /// Instrument (default mgAcousticGrandPiano).
-  TMGInstrument Instrument() const { return instrument_; }
-  void SetInstrument(TMGInstrument value);
-  /// The melody's channel (default mgCh01).
-  TMGChannel Channel() const { return channel_; }
-  void SetChannel(TMGChannel value);
+  /// Instrument (default kAcousticGrandPiano).
+  MidiInstrument Instrument() const { return instrument_; }
+  void SetInstrument(MidiInstrument value);
+  /// The melody's channel (default kChannel1).
+  MidiChannel Channel() const { return channel_; }
+  void SetChannel(MidiChannel value);
   /// Passes of each melody; 0 repeats until Stop (default 1).
   uint32_t Loops() const { return loops_; }
   void SetLoops(uint32_t value) { loops_ = value; }
@@ -136,13 +136,13 @@ class TMidiGen : public MidiNotificationSink {
   bool sustain_ = false;
   int32_t modulation_ = 0;
   int32_t pitch_bend_ = 0;
-  int32_t pb_delay_ = 0;
-  int32_t pb_duration_ = 100;
+  int32_t pitch_bend_delay_ = 0;
+  int32_t pitch_bend_duration_ = 100;
   uint32_t duration_ = 50;
-  TMGNote note_ = TMGNote::mgC;
+  MelodyNote note_ = MelodyNote::kC;
   int32_t octave_ = 4;
-  TMGInstrument instrument_ = TMGInstrument::mgAcousticGrandPiano;
-  TMGChannel channel_ = TMGChannel::mgCh01;
+  MidiInstrument instrument_ = MidiInstrument::kAcousticGrandPiano;
+  MidiChannel channel_ = MidiChannel::kChannel1;
   uint32_t loops_ = 1;
 
   int32_t device_id_ = kMidiMapper;

@@ -1,4 +1,4 @@
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 
 #include <algorithm>
 
@@ -23,9 +23,9 @@ Enum ClampEnum(Enum value, int hi) {
 
 }  // namespace
 
-TMidiGen::TMidiGen(MidiStreamOutput& output) : output_(output) {}
+MidiGenerator::MidiGenerator(MidiStreamOutput& output) : output_(output) {}
 
-TMidiGen::~TMidiGen() {
+MidiGenerator::~MidiGenerator() {
   // Ends the stream whatever state it is in, even one still starting.
   ProcessNotifications();
   repeat_allowed_ = false;
@@ -35,62 +35,68 @@ TMidiGen::~TMidiGen() {
   ProcessNotifications();
 }
 
-void TMidiGen::SetVolume(int32_t value) { volume_ = Clamp(value, 0, 100); }
-void TMidiGen::SetPan(int32_t value) { pan_ = Clamp(value, -100, 100); }
-void TMidiGen::SetReverb(int32_t value) { reverb_ = Clamp(value, 0, 100); }
-void TMidiGen::SetChorus(int32_t value) { chorus_ = Clamp(value, 0, 100); }
-void TMidiGen::SetModulation(int32_t value) {
+void MidiGenerator::SetVolume(int32_t value) { volume_ = Clamp(value, 0, 100); }
+void MidiGenerator::SetPan(int32_t value) { pan_ = Clamp(value, -100, 100); }
+void MidiGenerator::SetReverb(int32_t value) { reverb_ = Clamp(value, 0, 100); }
+void MidiGenerator::SetChorus(int32_t value) { chorus_ = Clamp(value, 0, 100); }
+void MidiGenerator::SetModulation(int32_t value) {
   modulation_ = Clamp(value, 0, 100);
 }
-void TMidiGen::SetPitchBend(int32_t value) {
+void MidiGenerator::SetPitchBend(int32_t value) {
   pitch_bend_ = Clamp(value, -120, 120);
 }
-void TMidiGen::SetPBDelay(int32_t value) { pb_delay_ = Clamp(value, 0, 100); }
-void TMidiGen::SetPBDuration(int32_t value) {
-  pb_duration_ = Clamp(value, 0, 100);
+void MidiGenerator::SetPitchBendDelay(int32_t value) {
+  pitch_bend_delay_ = Clamp(value, 0, 100);
 }
-void TMidiGen::SetNote(TMGNote value) { note_ = ClampEnum(value, 11); }
-void TMidiGen::SetOctave(int32_t value) { octave_ = Clamp(value, 0, 10); }
-void TMidiGen::SetInstrument(TMGInstrument value) {
+void MidiGenerator::SetPitchBendDuration(int32_t value) {
+  pitch_bend_duration_ = Clamp(value, 0, 100);
+}
+void MidiGenerator::SetNote(MelodyNote value) { note_ = ClampEnum(value, 11); }
+void MidiGenerator::SetOctave(int32_t value) { octave_ = Clamp(value, 0, 10); }
+void MidiGenerator::SetInstrument(MidiInstrument value) {
   instrument_ = ClampEnum(value, kLastInstrument);
 }
-void TMidiGen::SetChannel(TMGChannel value) { channel_ = ClampEnum(value, 15); }
+void MidiGenerator::SetChannel(MidiChannel value) {
+  channel_ = ClampEnum(value, 15);
+}
 
-bool TMidiGen::IsPlaying() {
+bool MidiGenerator::IsPlaying() {
   ProcessNotifications();
   return is_playing_;
 }
 
-bool TMidiGen::PlayString(std::string_view s) {
+bool MidiGenerator::PlayString(std::string_view s) {
   return StartRequest(true, s, 0);
 }
 
-bool TMidiGen::PlayNote(int32_t key) { return StartRequest(false, {}, key); }
+bool MidiGenerator::PlayNote(int32_t key) {
+  return StartRequest(false, {}, key);
+}
 
-bool TMidiGen::Play() {
+bool MidiGenerator::Play() {
   return PlayNote(static_cast<int32_t>(note_) + 12 * octave_);
 }
 
-void TMidiGen::Stop() {
+void MidiGenerator::Stop() {
   ProcessNotifications();
   repeat_allowed_ = false;
   if (stream_open_ && ready_) output_.Stop();
   ProcessNotifications();
 }
 
-bool TMidiGen::MidiAvailable() {
+bool MidiGenerator::MidiAvailable() {
   ProcessNotifications();
   if (stream_open_) return true;
   return output_.Probe(device_id_);
 }
 
-bool TMidiGen::SetDevice(int32_t id) {
+bool MidiGenerator::SetDevice(int32_t id) {
   device_id_ = id;
   const int count = output_.DeviceCount();
   return count > 0 && id < count;
 }
 
-void TMidiGen::Notify(MidiNotification notification) {
+void MidiGenerator::Notify(MidiNotification notification) {
   {
     std::lock_guard<std::mutex> lock(queue_mutex_);
     queue_.push_back(notification);
@@ -98,7 +104,7 @@ void TMidiGen::Notify(MidiNotification notification) {
   queue_changed_.notify_all();
 }
 
-void TMidiGen::ProcessNotifications() {
+void MidiGenerator::ProcessNotifications() {
   for (int i = 0; i < kMaxNotificationsPerCall; ++i) {
     MidiNotification notification;
     {
@@ -111,22 +117,22 @@ void TMidiGen::ProcessNotifications() {
   }
 }
 
-std::vector<StreamEvent> TMidiGen::StringStream(std::string_view s) const {
+std::vector<StreamEvent> MidiGenerator::StringStream(std::string_view s) const {
   const ParsedMelody melody = ParseNoteString(s, ParserDefaults());
   if (melody.events.empty()) return {};
   return BuildStream(melody.events, BuilderSettings(), melody.single_chord);
 }
 
-std::vector<StreamEvent> TMidiGen::NoteStream(int32_t key) const {
+std::vector<StreamEvent> MidiGenerator::NoteStream(int32_t key) const {
   return BuildStream(NoteEvents(key), BuilderSettings(), true);
 }
 
-NoteStringDefaults TMidiGen::ParserDefaults() const {
+NoteStringDefaults MidiGenerator::ParserDefaults() const {
   return {duration_, octave_, static_cast<int>(instrument_),
           static_cast<int>(channel_)};
 }
 
-StreamSettings TMidiGen::BuilderSettings() const {
+StreamSettings MidiGenerator::BuilderSettings() const {
   StreamSettings settings;
   settings.channel = static_cast<int>(channel_);
   settings.instrument = static_cast<int>(instrument_);
@@ -137,12 +143,12 @@ StreamSettings TMidiGen::BuilderSettings() const {
   settings.sustain = sustain_;
   settings.modulation = modulation_;
   settings.pitch_bend = pitch_bend_;
-  settings.pb_delay = pb_delay_;
-  settings.pb_duration = pb_duration_;
+  settings.pitch_bend_delay = pitch_bend_delay_;
+  settings.pitch_bend_duration = pitch_bend_duration_;
   return settings;
 }
 
-std::vector<MelodyEvent> TMidiGen::NoteEvents(int32_t key) const {
+std::vector<MelodyEvent> MidiGenerator::NoteEvents(int32_t key) const {
   key = Clamp(key, 0, 127);
   const int instrument = static_cast<int>(instrument_);
   const int channel = static_cast<int>(channel_);
@@ -161,7 +167,8 @@ std::vector<MelodyEvent> TMidiGen::NoteEvents(int32_t key) const {
   return events;
 }
 
-bool TMidiGen::StartRequest(bool from_string, std::string_view s, int32_t key) {
+bool MidiGenerator::StartRequest(bool from_string, std::string_view s,
+                                 int32_t key) {
   ProcessNotifications();
   if (!ready_ || !MidiAvailable()) return false;
   ready_ = false;
@@ -183,7 +190,7 @@ bool TMidiGen::StartRequest(bool from_string, std::string_view s, int32_t key) {
   return true;
 }
 
-bool TMidiGen::StartPlayback() {
+bool MidiGenerator::StartPlayback() {
   if (!output_.Open(device_id_, this)) return false;
   if (!PumpUntil([this] { return stream_open_; }, kStreamWaitLimit)) {
     AbandonStream();
@@ -197,7 +204,7 @@ bool TMidiGen::StartPlayback() {
   return true;
 }
 
-void TMidiGen::AbandonStream() {
+void MidiGenerator::AbandonStream() {
   repeat_allowed_ = false;
   output_.Stop();
   output_.Reset();
@@ -207,7 +214,7 @@ void TMidiGen::AbandonStream() {
   is_playing_ = false;
 }
 
-void TMidiGen::Handle(MidiNotification notification) {
+void MidiGenerator::Handle(MidiNotification notification) {
   switch (notification) {
     case MidiNotification::kOpen:
       stream_open_ = true;
@@ -242,7 +249,7 @@ void TMidiGen::Handle(MidiNotification notification) {
 }
 
 template <typename Done>
-bool TMidiGen::PumpUntil(Done done, std::chrono::milliseconds limit) {
+bool MidiGenerator::PumpUntil(Done done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     ProcessNotifications();
