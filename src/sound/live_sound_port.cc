@@ -31,7 +31,8 @@ std::vector<uint8_t> ReadUserClip(const std::string& path) {
 LiveSoundPort::LiveSoundPort(Options options)
     : options_(std::move(options)),
       engine_(AudioEngine::Open(options_.audio)),
-      midi_generator_(engine_ ? engine_->midi_output() : no_device_),
+      midi_generator_(engine_ ? static_cast<MelodyOutput&>(*engine_)
+                              : no_sound_card_),
       clock_([this](const std::string& name) { SpeakClip(name); },
              options_.local_time) {}
 

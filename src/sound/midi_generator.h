@@ -1,14 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
-#include "sound/midi_output.h"
+#include "sound/melody_output.h"
 #include "sound/midi_types.h"
 #include "sound/note_parser.h"
 #include "sound/stream_builder.h"
@@ -17,22 +13,15 @@
 namespace varnock {
 
 /// The melody generator: turns note strings into MIDI streams and plays them
-/// on a MidiStreamOutput, one melody at a time, repeated Loops times.
-///
-/// Every method is called on the owner's thread. The output's notifications
-/// may come from any thread; they are queued and handled on the owner's
-/// thread whenever it calls a method (IsPlaying polled from a frame tick is
-/// enough). Property setters clamp out-of-range values silently.
-class MidiGenerator : public MidiNotificationSink {
+/// on a melody output, one melody at a time, repeated Loops times. Used from
+/// one thread. Property setters clamp out-of-range values silently.
+class MidiGenerator {
  public:
-  /// The output's default device.
-  static constexpr int32_t kMidiMapper = -1;
-
-  /// A generator with every property at its default, idle and ready; plays
-  /// on output, which must outlive it.
-  explicit MidiGenerator(MidiStreamOutput& output);
-  /// Stops the melody and waits (briefly) for its stream to close.
-  ~MidiGenerator() override;
+  /// A generator with every property at its default, idle; plays on output,
+  /// which must outlive it.
+  explicit MidiGenerator(MelodyOutput& output);
+  /// Stops the melody.
+  ~MidiGenerator();
 
   MidiGenerator(const MidiGenerator&) = delete;
   MidiGenerator& operator=(const MidiGenerator&) = delete;
@@ -85,49 +74,35 @@ class MidiGenerator : public MidiNotificationSink {
   /// Passes of each melody; 0 repeats until Stop (default 1).
   uint32_t Loops() const { return loops_; }
   void SetLoops(uint32_t value) { loops_ = value; }
-  /// True from the stream's open notification to its close notification.
-  bool IsPlaying();
+  /// True from the start of a melody until its last pass has ended or it was
+  /// stopped.
+  bool IsPlaying() { return output_.IsMelodyPlaying(); }
 
-  /// Parses the note string and starts playing it; true when playback has
-  /// started. False while the previous request has not reached its first
-  /// event, without a MIDI output, or when the string makes no event.
+  /// Stops the melody that plays, parses the note string and starts playing
+  /// it; true when playback has started. False when melodies cannot sound or
+  /// the string makes no event.
   bool PlayString(std::string_view s);
   /// Plays one note of Duration ticks on Instrument; key clamped to 0..127.
   bool PlayNote(int32_t key);
   /// PlayNote with key Note + 12 x Octave.
   bool Play();
-  /// Ends repeating; stops the melody at once once it has started.
-  void Stop();
-  /// Whether a MIDI output can be used: true while a stream is open, else
-  /// whether the device opens.
-  bool MidiAvailable();
-  /// Chooses the output device (kMidiMapper: the default); true when it
-  /// exists.
-  bool SetDevice(int32_t id);
+  /// Stops the melody that plays and silences every note.
+  void Stop() { output_.StopMelody(); }
+  /// Whether melodies can sound: false without a sound card or soundfont.
+  bool MidiAvailable() { return output_.CanPlayMelodies(); }
 
-  /// Handles the notifications the output has sent since the last call.
-  void ProcessNotifications();
   /// The stream PlayString(s) would play with the current properties.
   std::vector<StreamEvent> StringStream(std::string_view s) const;
   /// The stream PlayNote(key) would play with the current properties.
   std::vector<StreamEvent> NoteStream(int32_t key) const;
 
-  /// Queues a notification of the output; any thread.
-  void Notify(MidiNotification notification) override;
-
  private:
   NoteStringDefaults ParserDefaults() const;
   StreamSettings BuilderSettings() const;
   std::vector<MelodyEvent> NoteEvents(int32_t key) const;
-  bool StartRequest(bool from_string, std::string_view s, int32_t key);
-  bool StartPlayback();
-  void AbandonStream();
-  void Handle(MidiNotification notification);
-  /// Handles notifications until done() holds or the time is up.
-  template <typename Done>
-  bool PumpUntil(Done done, std::chrono::milliseconds limit);
+  bool Start(const std::vector<StreamEvent>& stream);
 
-  MidiStreamOutput& output_;
+  MelodyOutput& output_;
 
   int32_t volume_ = 100;
   int32_t pan_ = 0;
@@ -144,19 +119,6 @@ class MidiGenerator : public MidiNotificationSink {
   MidiInstrument instrument_ = MidiInstrument::kAcousticGrandPiano;
   MidiChannel channel_ = MidiChannel::kChannel1;
   uint32_t loops_ = 1;
-
-  int32_t device_id_ = kMidiMapper;
-  std::vector<StreamEvent> buffer_;
-  int melody_channel_ = 0;
-  bool stream_open_ = false;
-  bool is_playing_ = false;
-  bool repeat_allowed_ = false;
-  uint32_t passes_left_ = 0;
-  bool ready_ = true;
-
-  std::mutex queue_mutex_;
-  std::condition_variable queue_changed_;
-  std::deque<MidiNotification> queue_;
 };
 
 }  // namespace varnock

@@ -17,13 +17,6 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 std::array<std::string, 6> ClockAnnouncement(int hour, int minute) {
   std::string hour_text;
   if (hour == 0) {

@@ -16,9 +16,6 @@ namespace varnock {
 /// noon and EN_BS_PMWAV after.
 std::array<std::string, 6> ClockAnnouncement(int hour, int minute);
 
-/// The computer's local date and time now.
-std::tm LocalTimeNow();
-
 /// The talking clock: says the local time in a worker thread, one
 /// announcement at a time. Methods are for the owner's thread.
 class TalkingClock {

@@ -6,14 +6,21 @@
 #include <algorithm>
 #include <memory>
 
-#include "sound/virtual_midi_output.h"
+#include "sound/ticked_melody_output.h"
 
 namespace varnock {
 namespace {
 
-constexpr uint32_t kReset = VirtualMidiOutput::kResetMarker;
+constexpr uint32_t kSilenced = TickedMelodyOutput::kSilenced;
 
-// A generator on a virtual output whose clock the test moves.
+// A message the output played, at its tick.
+struct Played {
+  int64_t tick = 0;
+  uint32_t message = 0;
+  bool operator==(const Played&) const = default;
+};
+
+// A generator on a ticked output whose clock the test moves.
 class MidiGeneratorTest : public testing::Test {
  protected:
   // Ticks until the generator stops playing, at most limit.
@@ -28,13 +35,14 @@ class MidiGeneratorTest : public testing::Test {
 
   // How often the output played the short message.
   int64_t CountPlayed(uint32_t message) const {
-    return std::count_if(output_.played().begin(), output_.played().end(),
-                         [&](const VirtualMidiOutput::Played& p) {
-                           return p.message == message;
-                         });
+    return std::count_if(played_.begin(), played_.end(),
+                         [&](const Played& p) { return p.message == message; });
   }
 
-  VirtualMidiOutput output_;
+  std::vector<Played> played_;
+  TickedMelodyOutput output_{[this](int64_t tick, uint32_t message) {
+    played_.push_back({tick, message});
+  }};
   std::unique_ptr<MidiGenerator> gen_ =
       std::make_unique<MidiGenerator>(output_);
 };
@@ -96,11 +104,11 @@ TEST_F(MidiGeneratorTest, SettersClampIntoTheirRanges) {
 TEST_F(MidiGeneratorTest, MelodyPlaysForItsLengthThenTheOutputIsReset) {
   ASSERT_TRUE(gen_->PlayString("C4;48,48;C4;48"));
   EXPECT_TRUE(gen_->IsPlaying());
-  EXPECT_TRUE(output_.is_open());
+  EXPECT_TRUE(output_.IsMelodyPlaying());
   EXPECT_EQ(TicksUntilSilent(), 96);
-  EXPECT_FALSE(output_.is_open());
+  EXPECT_FALSE(output_.IsMelodyPlaying());
   EXPECT_EQ(CountPlayed(ShortMessage(0x90, 48, 127)), 2);
-  EXPECT_EQ(output_.played().back(), (VirtualMidiOutput::Played{96, kReset}));
+  EXPECT_EQ(played_.back(), (Played{96, kSilenced}));
 }
 
 TEST_F(MidiGeneratorTest, LoopsPlayTheMelodyThatManyTimes) {
@@ -109,7 +117,7 @@ TEST_F(MidiGeneratorTest, LoopsPlayTheMelodyThatManyTimes) {
     int64_t ticks;
   };
   for (const Case c : {Case{1, 30}, Case{3, 90}}) {
-    output_.ClearPlayed();
+    played_.clear();
     gen_->SetLoops(c.loops);
     ASSERT_TRUE(gen_->PlayString("C;10,10;D;10,10;E;10"));
     EXPECT_EQ(TicksUntilSilent(), c.ticks) << c.loops;
@@ -125,27 +133,16 @@ TEST_F(MidiGeneratorTest, LoopsZeroRepeatsUntilStop) {
   EXPECT_EQ(CountPlayed(ShortMessage(0x90, 48, 127)), 100);
   gen_->Stop();
   EXPECT_FALSE(gen_->IsPlaying());
-  EXPECT_EQ(output_.played().back().message, kReset);
-  EXPECT_FALSE(output_.is_open());
+  EXPECT_EQ(played_.back().message, kSilenced);
+  EXPECT_FALSE(output_.IsMelodyPlaying());
 }
 
-TEST_F(MidiGeneratorTest, StopEndsAMelodyAtOnceOnceItHasStarted) {
+TEST_F(MidiGeneratorTest, StopEndsAMelodyAtOnce) {
   ASSERT_TRUE(gen_->PlayString("C;500"));
   output_.Advance(1);
   gen_->Stop();
   EXPECT_FALSE(gen_->IsPlaying());
   EXPECT_EQ(CountPlayed(ShortMessage(0x90, 48, 0)), 0);
-}
-
-TEST_F(MidiGeneratorTest, RequestBeforeTheFirstEventIsRefused) {
-  ASSERT_TRUE(gen_->PlayString("C;50"));
-  // Nothing has played yet: the request is still starting, and Stop leaves
-  // it alone.
-  EXPECT_FALSE(gen_->PlayString("D;50"));
-  gen_->Stop();
-  EXPECT_TRUE(gen_->IsPlaying());
-  EXPECT_EQ(TicksUntilSilent(), 50);
-  EXPECT_EQ(CountPlayed(ShortMessage(0x90, 50, 127)), 0);
 }
 
 TEST_F(MidiGeneratorTest, NewRequestReplacesAMelodyThatPlays) {
@@ -163,38 +160,24 @@ TEST_F(MidiGeneratorTest, EmptyMelodyEndsAtTheNextTick) {
   EXPECT_EQ(TicksUntilSilent(), 1);
 }
 
-TEST_F(MidiGeneratorTest, StringWithoutNotesIsRefusedAndLeavesItReady) {
+TEST_F(MidiGeneratorTest, StringWithoutNotesIsRefusedAndEndsTheMelody) {
+  ASSERT_TRUE(gen_->PlayString("C;500"));
+  output_.Advance(1);
   EXPECT_FALSE(gen_->PlayString(""));
+  EXPECT_FALSE(gen_->IsPlaying());
+  EXPECT_EQ(played_.back().message, kSilenced);
   EXPECT_FALSE(gen_->PlayString("E+,N200,I300"));
   EXPECT_FALSE(gen_->IsPlaying());
-  EXPECT_FALSE(output_.is_open());
   EXPECT_TRUE(gen_->PlayString("C"));
 }
 
-TEST_F(MidiGeneratorTest, WithoutADeviceNothingPlays) {
-  output_.set_available(false);
-  EXPECT_FALSE(gen_->MidiAvailable());
-  EXPECT_FALSE(gen_->PlayString("C;10"));
-  EXPECT_FALSE(gen_->Play());
-  EXPECT_FALSE(gen_->IsPlaying());
-  EXPECT_FALSE(gen_->SetDevice(MidiGenerator::kMidiMapper));
-  output_.set_available(true);
-  EXPECT_TRUE(gen_->PlayString("C;10"));
-}
-
-TEST_F(MidiGeneratorTest, SetDeviceAcceptsOnlyExistingDevices) {
-  EXPECT_TRUE(gen_->SetDevice(MidiGenerator::kMidiMapper));
-  EXPECT_TRUE(gen_->SetDevice(0));
-  EXPECT_FALSE(gen_->SetDevice(1));
-  // The device chosen is the one opened.
-  EXPECT_FALSE(gen_->MidiAvailable());
-  EXPECT_FALSE(gen_->PlayString("C"));
-}
-
-TEST_F(MidiGeneratorTest, MidiAvailableWhileAStreamIsOpen) {
-  ASSERT_TRUE(gen_->PlayString("C;10"));
-  output_.set_available(false);
-  EXPECT_TRUE(gen_->MidiAvailable());
+TEST(MidiGeneratorWithoutSoundCardTest, NothingPlays) {
+  SilentMelodyOutput output;
+  MidiGenerator gen(output);
+  EXPECT_FALSE(gen.MidiAvailable());
+  EXPECT_FALSE(gen.PlayString("C;10"));
+  EXPECT_FALSE(gen.Play());
+  EXPECT_FALSE(gen.IsPlaying());
 }
 
 TEST_F(MidiGeneratorTest, PlayNoteOnADrumGoesToChannelNine) {
@@ -234,12 +217,12 @@ TEST_F(MidiGeneratorTest, NoteBendsButAChordlessMelodyDoesNot) {
   EXPECT_EQ(gen_->StringStream("C;10,10;E;10").size(), 20u);
 }
 
-TEST_F(MidiGeneratorTest, DestroyingTheGeneratorClosesItsStream) {
+TEST_F(MidiGeneratorTest, DestroyingTheGeneratorStopsItsMelody) {
   gen_->SetLoops(0);
   ASSERT_TRUE(gen_->PlayString("C;10"));
   gen_.reset();
-  EXPECT_FALSE(output_.is_open());
-  EXPECT_EQ(output_.played().back().message, kReset);
+  EXPECT_FALSE(output_.IsMelodyPlaying());
+  EXPECT_EQ(played_.back().message, kSilenced);
 }
 
 }  // namespace
