@@ -22,8 +22,8 @@ namespace varnock {
 class AudioEngine : public MelodyOutput {
  public:
   struct Options {
-    /// General MIDI soundfont; "" for DefaultSoundFont(). Without one the
-    /// melody output has no device and clips still play.
+    /// General MIDI soundfont; "" for DefaultSoundFont(). Without one
+    /// melodies cannot sound and clips still play.
     std::string soundfont;
     /// SDL audio driver; "" for SDL's own choice (SDL_AUDIODRIVER). "dummy"
     /// plays into nothing at the pace of a real card.
