@@ -20,29 +20,37 @@ MidiGenerator::MidiGenerator(MelodyOutput& output) : output_(output) {}
 
 MidiGenerator::~MidiGenerator() { output_.StopMelody(); }
 
-void MidiGenerator::SetVolume(int32_t value) { volume_ = Clamp(value, 0, 100); }
-void MidiGenerator::SetPan(int32_t value) { pan_ = Clamp(value, -100, 100); }
-void MidiGenerator::SetReverb(int32_t value) { reverb_ = Clamp(value, 0, 100); }
-void MidiGenerator::SetChorus(int32_t value) { chorus_ = Clamp(value, 0, 100); }
+void MidiGenerator::SetVolume(int32_t value) {
+  settings_.volume = Clamp(value, 0, 100);
+}
+void MidiGenerator::SetPan(int32_t value) {
+  settings_.pan = Clamp(value, -100, 100);
+}
+void MidiGenerator::SetReverb(int32_t value) {
+  settings_.reverb = Clamp(value, 0, 100);
+}
+void MidiGenerator::SetChorus(int32_t value) {
+  settings_.chorus = Clamp(value, 0, 100);
+}
 void MidiGenerator::SetModulation(int32_t value) {
-  modulation_ = Clamp(value, 0, 100);
+  settings_.modulation = Clamp(value, 0, 100);
 }
 void MidiGenerator::SetPitchBend(int32_t value) {
-  pitch_bend_ = Clamp(value, -120, 120);
+  settings_.pitch_bend = Clamp(value, -120, 120);
 }
 void MidiGenerator::SetPitchBendDelay(int32_t value) {
-  pitch_bend_delay_ = Clamp(value, 0, 100);
+  settings_.pitch_bend_delay = Clamp(value, 0, 100);
 }
 void MidiGenerator::SetPitchBendDuration(int32_t value) {
-  pitch_bend_duration_ = Clamp(value, 0, 100);
+  settings_.pitch_bend_duration = Clamp(value, 0, 100);
 }
 void MidiGenerator::SetNote(MelodyNote value) { note_ = ClampEnum(value, 11); }
 void MidiGenerator::SetOctave(int32_t value) { octave_ = Clamp(value, 0, 10); }
 void MidiGenerator::SetInstrument(MidiInstrument value) {
-  instrument_ = ClampEnum(value, kLastInstrument);
+  settings_.instrument = std::min(static_cast<int>(value), kLastInstrument);
 }
 void MidiGenerator::SetChannel(MidiChannel value) {
-  channel_ = ClampEnum(value, 15);
+  settings_.channel = std::min(static_cast<int>(value), 15);
 }
 
 bool MidiGenerator::PlayString(std::string_view s) {
@@ -58,38 +66,21 @@ bool MidiGenerator::Play() {
 std::vector<StreamEvent> MidiGenerator::StringStream(std::string_view s) const {
   const ParsedMelody melody = ParseNoteString(s, ParserDefaults());
   if (melody.events.empty()) return {};
-  return BuildStream(melody.events, BuilderSettings(), melody.single_chord);
+  return BuildStream(melody.events, settings_, melody.single_chord);
 }
 
 std::vector<StreamEvent> MidiGenerator::NoteStream(int32_t key) const {
-  return BuildStream(NoteEvents(key), BuilderSettings(), true);
+  return BuildStream(NoteEvents(key), settings_, true);
 }
 
 NoteStringDefaults MidiGenerator::ParserDefaults() const {
-  return {duration_, octave_, static_cast<int>(instrument_),
-          static_cast<int>(channel_)};
-}
-
-StreamSettings MidiGenerator::BuilderSettings() const {
-  StreamSettings settings;
-  settings.channel = static_cast<int>(channel_);
-  settings.instrument = static_cast<int>(instrument_);
-  settings.volume = volume_;
-  settings.pan = pan_;
-  settings.reverb = reverb_;
-  settings.chorus = chorus_;
-  settings.sustain = sustain_;
-  settings.modulation = modulation_;
-  settings.pitch_bend = pitch_bend_;
-  settings.pitch_bend_delay = pitch_bend_delay_;
-  settings.pitch_bend_duration = pitch_bend_duration_;
-  return settings;
+  return {duration_, octave_, settings_.instrument, settings_.channel};
 }
 
 std::vector<MelodyEvent> MidiGenerator::NoteEvents(int32_t key) const {
   key = Clamp(key, 0, 127);
-  const int instrument = static_cast<int>(instrument_);
-  const int channel = static_cast<int>(channel_);
+  const int instrument = settings_.instrument;
+  const int channel = settings_.channel;
   const bool drum = instrument >= kFirstDrumInstrument;
   std::vector<MelodyEvent> events;
   if (channel != kDrumChannel) {

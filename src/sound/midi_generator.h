@@ -27,34 +27,34 @@ class MidiGenerator {
   MidiGenerator& operator=(const MidiGenerator&) = delete;
 
   /// Loudness, percent 0..100 (default 100).
-  int32_t Volume() const { return volume_; }
+  int32_t Volume() const { return settings_.volume; }
   void SetVolume(int32_t value);
   /// Stereo position -100 (left) .. 100 (right), default 0.
-  int32_t Pan() const { return pan_; }
+  int32_t Pan() const { return settings_.pan; }
   void SetPan(int32_t value);
   /// Reverb send, percent 0..100 (default 0).
-  int32_t Reverb() const { return reverb_; }
+  int32_t Reverb() const { return settings_.reverb; }
   void SetReverb(int32_t value);
   /// Chorus send, percent 0..100 (default 0).
-  int32_t Chorus() const { return chorus_; }
+  int32_t Chorus() const { return settings_.chorus; }
   void SetChorus(int32_t value);
   /// Damper pedal down during melodies: notes ring on until the melody ends
   /// (default off).
-  bool Sustain() const { return sustain_; }
-  void SetSustain(bool value) { sustain_ = value; }
+  bool Sustain() const { return settings_.sustain; }
+  void SetSustain(bool value) { settings_.sustain = value; }
   /// Modulation wheel, percent 0..100 (default 0).
-  int32_t Modulation() const { return modulation_; }
+  int32_t Modulation() const { return settings_.modulation; }
   void SetModulation(int32_t value);
   /// Pitch bend over the first note, tenths of a semitone -120..120
   /// (default 0).
-  int32_t PitchBend() const { return pitch_bend_; }
+  int32_t PitchBend() const { return settings_.pitch_bend; }
   void SetPitchBend(int32_t value);
   /// Percent of the first note before the bend starts, 0..100 (default 0).
-  int32_t PitchBendDelay() const { return pitch_bend_delay_; }
+  int32_t PitchBendDelay() const { return settings_.pitch_bend_delay; }
   void SetPitchBendDelay(int32_t value);
   /// Percent of the rest of the first note the bend lasts, 0..100
   /// (default 100).
-  int32_t PitchBendDuration() const { return pitch_bend_duration_; }
+  int32_t PitchBendDuration() const { return settings_.pitch_bend_duration; }
   void SetPitchBendDuration(int32_t value);
   /// Note length where none is given, ticks of 10 ms (default 50).
   uint32_t Duration() const { return duration_; }
@@ -66,10 +66,14 @@ class MidiGenerator {
   int32_t Octave() const { return octave_; }
   void SetOctave(int32_t value);
   /// Instrument (default kAcousticGrandPiano).
-  MidiInstrument Instrument() const { return instrument_; }
+  MidiInstrument Instrument() const {
+    return static_cast<MidiInstrument>(settings_.instrument);
+  }
   void SetInstrument(MidiInstrument value);
   /// The melody's channel (default kChannel1).
-  MidiChannel Channel() const { return channel_; }
+  MidiChannel Channel() const {
+    return static_cast<MidiChannel>(settings_.channel);
+  }
   void SetChannel(MidiChannel value);
   /// Passes of each melody; 0 repeats until Stop (default 1).
   uint32_t Loops() const { return loops_; }
@@ -98,26 +102,17 @@ class MidiGenerator {
 
  private:
   NoteStringDefaults ParserDefaults() const;
-  StreamSettings BuilderSettings() const;
   std::vector<MelodyEvent> NoteEvents(int32_t key) const;
   bool Start(const std::vector<StreamEvent>& stream);
 
   MelodyOutput& output_;
 
-  int32_t volume_ = 100;
-  int32_t pan_ = 0;
-  int32_t reverb_ = 0;
-  int32_t chorus_ = 0;
-  bool sustain_ = false;
-  int32_t modulation_ = 0;
-  int32_t pitch_bend_ = 0;
-  int32_t pitch_bend_delay_ = 0;
-  int32_t pitch_bend_duration_ = 100;
+  // Every property that shapes the stream's set-up, the channel and the
+  // instrument among them.
+  StreamSettings settings_;
   uint32_t duration_ = 50;
   MelodyNote note_ = MelodyNote::kC;
   int32_t octave_ = 4;
-  MidiInstrument instrument_ = MidiInstrument::kAcousticGrandPiano;
-  MidiChannel channel_ = MidiChannel::kChannel1;
   uint32_t loops_ = 1;
 };
 
