@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "interpreter/environment.h"
 #include "sound/clip_store.h"
 #include "sound/pcm_convert.h"
 #include "sound/talking_clock.h"
@@ -57,7 +58,7 @@ int ClockCommand(std::vector<std::string> args) {
   if (at) {
     time = ParseTime(*at);
   } else {
-    const std::tm now = LocalTimeNow();
+    const std::tm now = SystemEnvironment().local_time();
     time = {now.tm_hour, now.tm_min};
   }
   const std::array<std::string, 6> clips =

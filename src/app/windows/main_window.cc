@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "simulation/floor_picture.h"
-#include "sound/live_sound_port.h"
+#include "sound/car_sound_port.h"
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -44,12 +44,9 @@ MainWindow::MainWindow(MainWindowOptions options)
   }
   if (options.sound == nullptr) {
     // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
-    LiveSoundPort::Options sound_options;
+    CarSoundOptions sound_options;
     sound_options.program_folder = program_folder_.toStdString();
-    auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
-    // The melodies of PLAY let every note ring on until the tune ends.
-    live->midi_gen().SetSustain(true);
-    own_sound_ = std::move(live);
+    own_sound_ = MakeCarSoundPort(std::move(sound_options));
     options.sound = own_sound_.get();
   }
   if (options.dialogs == nullptr) {
