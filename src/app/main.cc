@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   if (!args.empty() && !program_file && args[0].rfind("-", 0) != 0) {
     std::cerr << "varnock-sim: unknown command " << args[0]
               << " (commands: run, walls, image, download, melody, clock, "
-                 "listen; or a program FILE.txt to open)\n";
+                 "listen, check; or a program FILE.txt to open)\n";
     return 2;
   }
   return RunWindow(argc, argv, args);
