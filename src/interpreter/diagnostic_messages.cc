@@ -59,13 +59,13 @@ constexpr std::array kTexts = {
                 "A statement starts with a word like PRINT or FD: this line "
                 "does nothing"},
     FindingText{kUnknownStatement, kE,
-                "{0} is not a statement, so this line does nothing."},
-    FindingText{kMisspeltStatement, kE, "{0} is not a statement."},
+                "{0} is not a statement, so this line does nothing"},
+    FindingText{kMisspeltStatement, kE, "{0} is not a statement"},
     FindingText{kMisreadStatement, kE,
-                "{0} is not a statement, so this line runs as {1}."},
+                "{0} is not a statement, so this line runs as {1}"},
     FindingText{kMisreadStatementNoOp, kE,
                 "{0} is not a statement, so this line runs as {1}, which does "
-                "nothing here."},
+                "nothing here"},
     FindingText{kReadAsOther, kE,
                 "This line runs as {2}, not {1}: the {0} right after {1} "
                 "makes it {2}. Write {1} ({3})"},
@@ -171,7 +171,7 @@ constexpr bool TableFollowsKinds() {
 }
 static_assert(TableFollowsKinds(), "one sentence per kind, in kind order");
 
-constexpr std::string_view kDidYouMean = "Did you mean {0}?";
+constexpr std::string_view kDidYouMean = ". Did you mean {0}?";
 
 std::string Fill(std::string_view text,
                  std::initializer_list<std::string_view> details) {

@@ -27,7 +27,8 @@ Severity SeverityOf(FindingKind kind);
 std::string FindingMessage(FindingKind kind,
                            std::initializer_list<std::string_view> details);
 
-/// The sentence added when a likely meaning is known: "Did you mean X?".
+/// What is added to a message when a likely meaning is known:
+/// ". Did you mean X?".
 std::string DidYouMean(std::string_view suggestion);
 
 }  // namespace varnock

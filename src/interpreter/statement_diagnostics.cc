@@ -307,7 +307,7 @@ class StatementCheck {
                   std::initializer_list<std::string_view> details,
                   const std::string& suggestion) {
     std::string message = FindingMessage(kind, details);
-    if (!suggestion.empty()) message += " " + DidYouMean(suggestion);
+    if (!suggestion.empty()) message += DidYouMean(suggestion);
     AddSource(kind, word_begin_, word_end_, std::move(message));
   }
 
@@ -319,7 +319,7 @@ class StatementCheck {
                   std::size_t end) {
     std::size_t i = 0;
     while (i < end) {
-      if (i == skip_begin) {
+      if (i == skip_begin && skip_end > i) {
         i = skip_end;
         continue;
       }
