@@ -70,8 +70,8 @@ class ProgramCheck {
       Add(kSemicolonLine, line_number, {first, 1}, {});
     }
     CheckLineNumber(i);
-    const StatementFacts facts =
-        CheckStatement(fields[2], offsets[2], line_number, findings_);
+    const StatementFacts facts = CheckStatement(
+        fields[2], offsets[2], table_[i].StatementText, line_number, findings_);
     if (facts.for_letter != 0) fors_.push_back({line_number, facts});
     if (facts.next_letter != 0) nexts_.push_back({line_number, facts});
     if (facts.jump) jumps_.push_back({line_number, *facts.jump});

@@ -17,9 +17,14 @@ int HexDigit(char c) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  std::size_t pos = text.find(from);
+  // Most statements hold few of the words, so most steps change nothing.
+  if (pos == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
-  std::size_t pos = 0;
+  out.append(text, 0, pos);
+  out.append(to);
+  pos += from.size();
   while (true) {
     const std::size_t hit = text.find(from, pos);
     if (hit == std::string::npos) break;

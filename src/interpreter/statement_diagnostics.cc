@@ -68,9 +68,10 @@ std::vector<std::size_t> SourcePositions(std::string_view statement,
 class StatementCheck {
  public:
   StatementCheck(std::string_view quoted, std::size_t quoted_offset,
-                 int line_number, FindingList& findings)
+                 std::string_view executable, int line_number,
+                 FindingList& findings)
       : source_(UnquoteStatement(quoted)),
-        executable_(RewriteStatement(source_)),
+        executable_(executable),
         line_number_(line_number),
         findings_(findings),
         evaluator_(buffer_, CheckingInputs()) {
@@ -281,8 +282,7 @@ class StatementCheck {
       if (IsStatementKeyword(word) && word.size() < squeezed.size()) {
         // FD X is read as FDX: the letter after the keyword changes it.
         AddSource(kReadAsOther, word_begin_, source_.size(),
-                  {squeezed.substr(word.size(), 1), word, rule->keyword,
-                   rest});
+                  {squeezed.substr(word.size(), 1), word, rule->keyword, rest});
         return nullptr;
       }
     }
@@ -534,9 +534,12 @@ class StatementCheck {
 }  // namespace
 
 StatementFacts CheckStatement(std::string_view quoted,
-                              std::size_t quoted_offset, int line_number,
+                              std::size_t quoted_offset,
+                              std::string_view executable, int line_number,
                               FindingList& findings) {
-  return StatementCheck(quoted, quoted_offset, line_number, findings).Check();
+  return StatementCheck(quoted, quoted_offset, executable, line_number,
+                        findings)
+      .Check();
 }
 
 }  // namespace varnock

@@ -31,9 +31,11 @@ struct StatementFacts {
 
 /// Checks the statement of an accepted program line: whether the executor
 /// reads it as written. quoted is field 3 of the line, in its canonical
-/// double-quoted form, starting at quoted_offset of text line line_number.
+/// double-quoted form, starting at quoted_offset of text line line_number;
+/// executable is the statement's executable form from the program table.
 StatementFacts CheckStatement(std::string_view quoted,
-                              std::size_t quoted_offset, int line_number,
+                              std::size_t quoted_offset,
+                              std::string_view executable, int line_number,
                               FindingList& findings);
 
 }  // namespace varnock
