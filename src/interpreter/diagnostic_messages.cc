@@ -131,6 +131,9 @@ constexpr std::array kTexts = {
     FindingText{kSemicolonLine, kW,
                 "The ; does not switch this line off: it still runs. A ; "
                 "starts a comment only after the statement"},
+    FindingText{kTextAfterStatement, kW,
+                "Only the statement in quotes runs, so {0} is ignored: start "
+                "a comment with ;"},
     FindingText{kLineNegative, kW,
                 "Line {0} is below 0, so the program never gets there: use "
                 "numbers from 0 to 32767"},

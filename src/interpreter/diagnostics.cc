@@ -70,6 +70,14 @@ class ProgramCheck {
       Add(kSemicolonLine, line_number, {first, 1}, {});
     }
     CheckLineNumber(i);
+    // Fields after the statement are ignored; after a ";" they are meant to.
+    const std::size_t after = offsets[2] + fields[2].size();
+    const std::size_t next = RunEnd(line, after, IsBlank);
+    if (fields.size() > 3 && line[next] != ';') {
+      std::string_view rest = line.substr(next);
+      rest = TrimBlanks(rest.substr(0, rest.find(';')));
+      Add(kTextAfterStatement, line_number, {next, rest.size()}, {rest});
+    }
     const StatementFacts facts = CheckStatement(
         fields[2], offsets[2], table_[i].StatementText, line_number, findings_);
     if (facts.for_letter != 0) fors_.push_back({line_number, facts});

@@ -68,6 +68,7 @@ enum class FindingKind {
   kTooLong,
   // Warnings.
   kSemicolonLine,
+  kTextAfterStatement,
   kLineNegative,
   kLineTooBigGoesOn,
   kLineTooBigEnds,

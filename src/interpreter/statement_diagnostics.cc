@@ -484,8 +484,9 @@ class StatementCheck {
     for (const StatementRule& rule : Interpreter::kStatements) {
       statement = statement || word.starts_with(rule.keyword);
     }
-    if (target < end && !statement && Evaluate(target) == end) {
-      NoteJump(target, end);
+    if (target < end && !statement) {
+      // A line number with something after it (THEN 60 ELSE 70).
+      if (CheckExpression(target, end)) NoteJump(target, end);
       return;
     }
     // IF X>3 THEN GOTO 60 means IF X>3 THEN 60.
