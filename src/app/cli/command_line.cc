@@ -56,16 +56,26 @@ std::optional<int64_t> Arguments::TakeInteger(std::string_view name, int64_t lo,
 
 std::vector<std::string> Arguments::Positionals(std::size_t count,
                                                 std::string_view usage) {
+  RejectOptions(usage);
+  if (args_.size() != count) {
+    throw UsageError("usage: " + std::string(usage));
+  }
+  return args_;
+}
+
+std::vector<std::string> Arguments::AllPositionals(std::string_view usage) {
+  RejectOptions(usage);
+  if (args_.empty()) throw UsageError("usage: " + std::string(usage));
+  return args_;
+}
+
+void Arguments::RejectOptions(std::string_view usage) const {
   for (const std::string& arg : args_) {
     if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + arg +
                        "; usage: " + std::string(usage));
     }
   }
-  if (args_.size() != count) {
-    throw UsageError("usage: " + std::string(usage));
-  }
-  return args_;
 }
 
 std::string ReadFileBytes(const std::string& path) {

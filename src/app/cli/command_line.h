@@ -32,8 +32,12 @@ class Arguments {
   /// them.
   std::vector<std::string> Positionals(std::size_t count,
                                        std::string_view usage);
+  /// The remaining arguments, which must be positional; at least one.
+  std::vector<std::string> AllPositionals(std::string_view usage);
 
  private:
+  void RejectOptions(std::string_view usage) const;
+
   std::vector<std::string> args_;
 };
 

@@ -12,7 +12,7 @@ const std::vector<Command>& Commands() {
       {"run", RunProgramCommand}, {"walls", WallsCommand},
       {"image", ImageCommand},    {"download", DownloadCommand},
       {"melody", MelodyCommand},  {"clock", ClockCommand},
-      {"listen", ListenCommand},
+      {"listen", ListenCommand},  {"check", CheckCommand},
   };
   return commands;
 }
