@@ -17,6 +17,7 @@
 #include "interpreter/program_table.h"
 #include "interpreter/program_text.h"
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 
 namespace {
 

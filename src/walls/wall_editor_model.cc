@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "walls/ascii.h"
-#include "walls/atomic_file.h"
+#include "base/ascii.h"
+#include "base/files.h"
 #include "walls/wall_element.h"
 #include "walls/wall_file.h"
 #include "walls/wall_name.h"
@@ -215,7 +215,7 @@ bool WallEditorModel::OpenWallFile(const std::string& path) {
 bool WallEditorModel::SaveWallsTo(const std::string& path) {
   if (!HasWallFileExtension(path)) return false;
   std::string text = BuildWallDocument();
-  ReplaceFileContents(path, text);
+  WriteWallFileBytes(path, text);
   wall_modified_ = false;
   SetWallFileName(path);
   TakeSnapshot(std::move(text));

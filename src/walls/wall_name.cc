@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "walls/ascii.h"
+#include "base/ascii.h"
 
 namespace varnock {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "walls/ascii.h"
+#include "base/ascii.h"
 
 namespace varnock {
 namespace {

@@ -14,6 +14,7 @@
 #include "interpreter/program_text.h"
 #include "interpreter/statement_forms.h"
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 
 namespace varnock {
 namespace {

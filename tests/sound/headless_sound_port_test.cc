@@ -8,6 +8,7 @@
 
 #include "interpreter/interpreter.h"
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 #include "sound/clip_store.h"
 #include "sound/talking_clock.h"
 #include "sound/wave_file.h"

@@ -18,7 +18,7 @@ int CheckCommand(std::vector<std::string> args) {
   for (const std::string& path : paths) {
     std::string text;
     try {
-      text = ReadFileBytes(path);
+      text = ReadProgramFile(path);
     } catch (const UsageError& e) {
       // Check the other files first; the exit code tells of this one.
       std::cerr << "varnock-sim check: " << e.what() << "\n";

@@ -52,6 +52,7 @@ int ClockCommand(std::vector<std::string> args) {
   Arguments arguments(std::move(args));
   const std::optional<std::string> at = arguments.TakeOption("--at");
   const std::optional<std::string> wav = arguments.TakeOption("--wav");
+  if (wav) CheckOutputFile(*wav);
   arguments.Positionals(0, kUsage);
 
   std::pair<int, int> time;
@@ -75,9 +76,7 @@ int ClockCommand(std::vector<std::string> args) {
       samples.insert(samples.end(), pcm->begin(), pcm->end());
     }
     const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);
-    WriteFileBytes(*wav,
-                   std::string_view(reinterpret_cast<const char*>(image.data()),
-                                    image.size()));
+    WriteOutputFile(*wav, image);
   }
   return 0;
 }

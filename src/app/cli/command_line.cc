@@ -1,11 +1,9 @@
 #include "cli/command_line.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "base/files.h"
+#include "interpreter/program_text.h"
 
 namespace varnock::cli {
 
@@ -78,29 +76,34 @@ void Arguments::RejectOptions(std::string_view usage) const {
   }
 }
 
-std::string ReadFileBytes(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw UsageError("cannot read " + path + ": it is a folder");
+std::string ReadProgramFile(const std::string& path) {
+  try {
+    return ReadFileBytes(path, kMaxProgramFileBytes);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw UsageError("cannot read " + path);
-  return std::move(bytes).str();
 }
 
-void WriteFileBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
+void CheckOutputFile(const std::string& path) {
+  try {
+    CheckWritableTarget(path);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw UsageError("cannot write " + path);
+}
+
+void WriteOutputFile(const std::string& path, std::string_view bytes) {
+  try {
+    ReplaceFileContents(path, bytes);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
+  WriteOutputFile(path,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                   bytes.size()));
 }
 
 }  // namespace varnock::cli

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,10 +42,17 @@ class Arguments {
   std::vector<std::string> args_;
 };
 
-/// Reads a whole file as bytes; throws UsageError naming the file.
-std::string ReadFileBytes(const std::string& path);
+/// Reads a program file (at most kMaxProgramFileBytes); throws UsageError
+/// naming the file and the reason.
+std::string ReadProgramFile(const std::string& path);
 
-/// Writes a whole file; throws UsageError naming the file.
-void WriteFileBytes(const std::string& path, std::string_view bytes);
+/// Checks before any work that an output file can be written there; throws
+/// UsageError with the reason.
+void CheckOutputFile(const std::string& path);
+
+/// Replaces the output file with bytes through a temporary file, so that a
+/// failure leaves any old file as it was; throws UsageError with the reason.
+void WriteOutputFile(const std::string& path, std::string_view bytes);
+void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace varnock::cli

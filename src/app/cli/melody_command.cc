@@ -39,6 +39,7 @@ int MelodyCommand(std::vector<std::string> args) {
   const std::optional<int64_t> key = arguments.TakeInteger("--key", 0, 7);
   const std::optional<std::string> string = arguments.TakeOption("--string");
   const std::optional<std::string> wav = arguments.TakeOption("--wav");
+  if (wav) CheckOutputFile(*wav);
 
   std::string notes;
   if (string) {
@@ -79,9 +80,7 @@ int MelodyCommand(std::vector<std::string> args) {
     }
     const std::vector<uint8_t> image =
         MakeWaveImage(rendering->samples, 2, rendering->sample_rate);
-    WriteFileBytes(*wav,
-                   std::string_view(reinterpret_cast<const char*>(image.data()),
-                                    image.size()));
+    WriteOutputFile(*wav, image);
   }
   return 0;
 }

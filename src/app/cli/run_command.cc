@@ -85,8 +85,11 @@ int RunProgramCommand(std::vector<std::string> args) {
   const std::optional<std::string> walls = arguments.TakeOption("--walls");
   const bool live_sound = arguments.TakeFlag("--sound");
   const std::string path = arguments.Positionals(1, kUsage)[0];
+  // A run may take hours: find an unwritable picture file before it starts.
+  if (floor_out) CheckOutputFile(*floor_out);
 
-  const std::vector<std::string> lines = SplitProgramText(ReadFileBytes(path));
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadProgramFile(path));
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
@@ -139,6 +142,10 @@ int RunProgramCommand(std::vector<std::string> args) {
     }
   }
   std::cout.flush();
+  if (sim.interpreter().running()) {
+    std::cerr << "stopped after " << tick
+              << " ticks: the program was still running\n";
+  }
   if (live_sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
     while (sound->IsSounding() && std::chrono::steady_clock::now() < deadline) {
