@@ -15,6 +15,7 @@
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "walls/wall_error.h"
+#include "walls/wall_records.h"
 
 namespace varnock::cli {
 namespace {
@@ -120,7 +121,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   }
   if (walls) {
     try {
-      sim.LoadArenaWalls(*walls);
+      sim.SetArenaWalls(ReadWallRecords(*walls));
     } catch (const WallFileError& e) {
       throw UsageError(e.what());
     }

@@ -16,6 +16,7 @@
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
@@ -340,11 +341,14 @@ void TFormQZCar3D::ButtonWLSClick() {
   const QString path =
       dialogs_->OpenFileName(this, "Wall file", "Wall file(*.wls)");
   if (!IsExistingFileWithExtension(path, ".wls")) return;
+  std::vector<WallRecord> records;
   try {
-    simulator_->LoadArenaWalls(path.toStdString());
+    records = ReadWallRecords(path.toStdString());
   } catch (const WallFileError& e) {
     ShowError(QString::fromStdString(e.what()));
   }
+  // A file that does not parse leaves the arena without walls.
+  simulator_->SetArenaWalls(records);
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_->world().walls()) {
     walls.push_back({box, ToQColor(kWallColor)});
