@@ -81,10 +81,11 @@ void BM_BareWorldStep(benchmark::State& state) {
   }
   int tick = 0;
   for (auto _ : state) {
-    // The same square: drive, then turn on the spot.
-    const int phase = tick++ % 240;
-    world.SetMotor(0, 5, 10);
-    world.SetMotor(1, phase < 200 ? 5 : -5, 10);
+    // The same square: drive, brake, turn on the spot, brake.
+    const int phase = tick++ % 242;
+    const bool braking = (phase >= 200 && phase < 202) || phase >= 240;
+    world.SetMotor(0, braking ? 0 : 5, braking ? 300 : 10);
+    world.SetMotor(1, braking ? 0 : phase < 200 ? 5 : -5, braking ? 300 : 10);
     world.StepWorld(kTickSeconds);
   }
   state.counters["ticks_per_s"] = benchmark::Counter(
@@ -180,6 +181,35 @@ void PrintDriveFigures() {
     const AfterBrake after = DriveThenBrake(b.drive, b.ticks);
     std::printf("%s: turns on %.2f degrees, rolls on %.4f units\n", b.name,
                 after.degrees, after.units);
+  }
+  {
+    Simulator sim(messages, sound);
+    for (int i = 0; i < 5; ++i) sim.Tick();
+    sim.world().SetBodyVelocity(CarPart::kCarBody, {0, 0, -1.4}, {0, 0, 0});
+    const Vec3 start = Centre(sim);
+    for (int i = 0; i < 500; ++i) sim.Tick();
+    std::printf("nudged at 1.4 units/s with free wheels: rolls %.2f units\n",
+                Planar(Centre(sim), start));
+  }
+  for (const double angle : {90.0, 30.0, 0.0}) {
+    for (const bool braked : {false, true}) {
+      Simulator sim(messages, sound);
+      if (braked) sim.MotorsBrake();
+      sim.SetArenaWalls(std::vector<WallRecord>{{"", 0.3, 0, 10, angle}});
+      double fastest = 0, lowest_up = 1;
+      for (int i = 0; i < 300; ++i) {
+        sim.Tick();
+        fastest = std::max(
+            fastest, Length(sim.world().LinearVelocity(CarPart::kCarBody)));
+        lowest_up =
+            std::min(lowest_up, sim.world().BodyPose(CarPart::kCarBody).up.y);
+      }
+      std::printf(
+          "put down across a wall at %.0f degrees, %s: pushed out %.2f units "
+          "at most %.2f units/s, up axis at least %.3f upright\n",
+          angle, braked ? "braked" : "free wheels",
+          Planar(Centre(sim), {0, 0, 0}), fastest, lowest_up);
+    }
   }
   {
     Simulator sim(messages, sound);

@@ -10,10 +10,10 @@ namespace {
 constexpr double kCameraHeight = 4.0;
 
 // A heading off the screen's vertical by less than this many degrees is taken
-// as exactly on it. A car that never turned drifts by rounding alone, some
-// 10^-4 degrees at most; without the tolerance the least drift to the left
-// makes such a car read 360. Fifty times below the half degree at which a
-// real bearing rounds, it never changes any other reading.
+// as exactly on it. A car that never turned drifts by rounding alone, far
+// less than a thousandth of a degree; without the tolerance the least drift
+// to the left makes such a car read 360. Fifty times below the half degree
+// at which a real bearing rounds, it never changes any other reading.
 constexpr double kStraightToleranceDegrees = 0.01;
 
 double Channel(const FloorCanvas& t, int x0, int y0, double fx, double fy,
