@@ -114,7 +114,8 @@ void TouchBelowCentre(const dReal* wheel_centre, dContact* contacts,
 // into the floor, or finds no contact at all.)
 bool ChassisWallContact(const dReal* chassis_position, const WallBox& wall,
                         dContactGeom& contact) {
-  const double radius = kCarLayout[0].size.x;
+  const double radius =
+      kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x;
   const double turn = wall.angle * M_PI / 180.0;
   // The wall's own axes on the floor: along its length and across it.
   const double along_x = std::cos(turn), along_z = -std::sin(turn);
