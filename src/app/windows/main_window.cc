@@ -22,6 +22,7 @@
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
 #include "windows/application_title.h"
 #include "windows/download_window.h"
 #include "windows/program_document.h"
@@ -397,11 +398,14 @@ void MainWindow::ChooseWallFile() {
   const QString path =
       dialogs_->OpenFileName(this, "Wall file", "Wall file(*.wls)");
   if (!IsExistingFileWithExtension(path, ".wls")) return;
+  std::vector<WallRecord> records;
   try {
-    simulator_->LoadArenaWalls(path.toStdString());
+    records = ReadWallRecords(path.toStdString());
   } catch (const WallFileError& e) {
     ShowError(QString::fromStdString(e.what()));
   }
+  // A file that does not parse leaves the arena without walls.
+  simulator_->SetArenaWalls(records);
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_->world().walls()) {
     walls.push_back({box, ToQColor(kWallColor)});
