@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "simulation/floor_canvas.h"
 
@@ -24,6 +25,9 @@ inline constexpr int kMaxPictureSide = 8192;
 /// 512 x 512 picture pixel for pixel, any other size stretched over the
 /// whole canvas. Throws PictureError when the file is not a readable picture.
 FloorCanvas LoadFloorPicture(const std::string& path);
+
+/// The same for the bytes of a picture file; path names it in messages.
+FloorCanvas DecodeFloorPicture(std::string_view bytes, const std::string& path);
 
 /// Writes a canvas to a file whose format follows its extension (PNG, BMP),
 /// through a temporary file so that a failure leaves any old file intact.
