@@ -46,7 +46,7 @@ TEST_P(HighlighterLineTest, StylesEachByte) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, HighlighterLineTest,
     testing::Values(
-        StyleCase{"fd Fd FD", "KKDKKDKK"}, StyleCase{"10FD", "NNKK"},
+        StyleCase{"fd Fd FD", "IIDIIDKK"}, StyleCase{"10FD", "NNKK"},
         StyleCase{"FD10 _FD x_1", "IIIIDIIIDIII"},
         StyleCase{"1.5e3x 2E", "NNNNNIDNN"}, StyleCase{"'a;b' FD", "SSSSSDKK"},
         StyleCase{"'FD ;", "SSSSS"}, StyleCase{"\"a;b\"", "DICCC"},
@@ -58,12 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "DDKK"},
         StyleCase{"", ""}));
 
-TEST(HighlighterKeywordTest, EveryKeywordInAnyCase) {
+// Only capitals are keywords: the language reads print as the variable P.
+TEST(HighlighterKeywordTest, EveryKeywordInCapitalsOnly) {
   for (const std::string_view keyword : Keywords()) {
     std::string lower(keyword);
     for (char& c : lower) c = static_cast<char>(std::tolower(c));
+    std::string mixed(keyword);
+    mixed.back() = static_cast<char>(std::tolower(mixed.back()));
     EXPECT_TRUE(IsVidizavKeyword(keyword)) << keyword;
-    EXPECT_TRUE(IsVidizavKeyword(lower)) << lower;
+    EXPECT_FALSE(IsVidizavKeyword(lower)) << lower;
+    if (mixed != keyword) {
+      EXPECT_FALSE(IsVidizavKeyword(mixed)) << mixed;
+    }
   }
   EXPECT_FALSE(IsVidizavKeyword("FORWARD"));
   EXPECT_FALSE(IsVidizavKeyword("F"));
@@ -130,7 +136,7 @@ TEST_F(ProgramEditorTest, Settings) {
 }
 
 TEST_F(ProgramEditorTest, HighlightsInTheEditor) {
-  editor_.LoadText("10 fd ;x\n'a;b' \"c;d\"");
+  editor_.LoadText("10 FD ;x\n'a;b' \"c;d\"");
   EXPECT_EQ(StyleAt(0), kVidizavNumber);
   EXPECT_EQ(StyleAt(3), kVidizavKeyword);
   EXPECT_EQ(StyleAt(6), kVidizavComment);
