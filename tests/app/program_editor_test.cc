@@ -16,6 +16,7 @@
 
 #include "find_child.h"
 #include "interpreter/keywords.h"
+#include "windows/editor_gutter.h"
 #include "windows/vidizav_lexer.h"
 
 namespace varnock {
@@ -124,7 +125,12 @@ TEST_F(ProgramEditorTest, Settings) {
   EXPECT_TRUE(QFontInfo(ProgramEditorFont()).fixedPitch());
   EXPECT_EQ(editor_.edgeMode(), QsciScintilla::EdgeNone);
   EXPECT_EQ(editor_.marginType(0), QsciScintilla::NumberMargin);
-  for (int margin = 1; margin < editor_.margins(); ++margin) {
+  // Then a column for breakpoints and one for problem marks; no folding.
+  for (const int margin : {int{kBreakpointMargin}, int{kProblemMargin}}) {
+    EXPECT_EQ(editor_.marginType(margin), QsciScintilla::SymbolMargin);
+    EXPECT_GT(editor_.marginWidth(margin), 0) << margin;
+  }
+  for (int margin = kProblemMargin + 1; margin < editor_.margins(); ++margin) {
     EXPECT_EQ(editor_.marginWidth(margin), 0) << margin;
   }
   const QFontMetrics metrics(ProgramEditorFont());
