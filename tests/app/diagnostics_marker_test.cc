@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "find_child.h"
+#include "quiet_dialogs.h"
 #include "windows/editor_gutter.h"
 #include "windows/problems_panel.h"
 #include "windows/program_document.h"
@@ -35,14 +36,6 @@ TEST(EditorByteOffsetTest, CountsEachLatin1CharacterAsItsUtf8Length) {
         << c.line << " at " << c.byte_index;
   }
 }
-
-class NoDialogs : public DocumentDialogs {
- public:
-  Answer AskSave(const QString&) override { return Answer::kNo; }
-  QString GetOpenFileName() override { return {}; }
-  QString GetSaveFileName() override { return {}; }
-  void ShowError(const QString&) override {}
-};
 
 class DiagnosticsMarkerTest : public testing::Test {
  protected:
@@ -86,7 +79,7 @@ class DiagnosticsMarkerTest : public testing::Test {
   }
 
   ProgramEditor editor_;
-  ProgramDocument document_{&editor_, std::make_unique<NoDialogs>()};
+  ProgramDocument document_{&editor_, std::make_unique<NoDocumentDialogs>()};
   DiagnosticsMarker marker_{&editor_, &document_};
   ProblemsPanel panel_{&marker_, &editor_};
 };

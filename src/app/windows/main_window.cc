@@ -413,6 +413,7 @@ void MainWindow::Resume() {
 void MainWindow::Step() {
   run_control_->Step(document_->Lines());
   SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Stop() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/diagnostic_messages.h"
 #include "interpreter/diagnostics.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
@@ -37,8 +38,9 @@ std::string RunControl::WhyRunDoesNothing(
              f.message;
     }
   }
-  return "Run does nothing: the program needs the header 10 REM \"VIDIZAV\" "
-         "as its first line.";
+  // A text of blank lines has no findings at all.
+  return "Run does nothing. Line 1: " +
+         FindingMessage(FindingKind::kNoHeader, {});
 }
 
 bool RunControl::Start(const std::vector<std::string>& lines) {
