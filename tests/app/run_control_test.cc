@@ -173,6 +173,15 @@ TEST_F(RunControlTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   const int64_t before = sim().ticks();
   Frames(1);
   EXPECT_GE(sim().ticks() - before, 1);
+  // Paused, frames keep their pace: there is nothing to tick.
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"WAIT 30000\"");
+  window_->Run();
+  window_->Pause();
+  Frames(1);
+  EXPECT_FALSE(clock->busy());
+  window_->Resume();
+  Frames(1);
+  EXPECT_TRUE(clock->busy());
   window_->run_control().SetSpeed(RunSpeed::kNormal);
   EXPECT_FALSE(clock->busy());
 }

@@ -21,10 +21,11 @@ enum EditorMargin : int {
 };
 
 /// The editor's markers (Scintilla marker numbers).
+/// A marker with a higher number is drawn over one with a lower number.
 enum EditorMarker : int {
   kRunningLineMarker = 1,  ///< the background of the running line
-  kRunningArrowMarker = 2,
-  kBreakpointMarker = 3,
+  kBreakpointMarker = 2,
+  kRunningArrowMarker = 3,  ///< over a breakpoint's dot
   kErrorMarker = 4,
   kWarningMarker = 5,
 };

@@ -104,16 +104,25 @@ void RunControl::SetSpeed(RunSpeed speed) {
   if (parts_.sound != nullptr) {
     parts_.sound->set_ticked(speed != RunSpeed::kNormal);
   }
-  if (parts_.frame_clock != nullptr) {
-    parts_.frame_clock->set_busy(speed == RunSpeed::kFastest);
-  }
+  PaceFrameClock();
   emit SpeedChanged(speed);
+}
+
+void RunControl::PaceFrameClock() {
+  if (parts_.frame_clock == nullptr) return;
+  // No frame follows straight on another while nothing can tick: a paused
+  // or minimised window would only spin.
+  const bool busy = pacer_.speed() == RunSpeed::kFastest &&
+                    !simulator_.minimized() &&
+                    !simulator_.interpreter().paused();
+  if (parts_.frame_clock->busy() != busy) parts_.frame_clock->set_busy(busy);
 }
 
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
   while (pacer_.NextTick() && TickOrPause()) ++ticks;
+  PaceFrameClock();
   return ticks;
 }
 

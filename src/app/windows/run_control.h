@@ -86,6 +86,9 @@ class RunControl : public QObject {
  private:
   /// One tick, or a pause instead of it; false when no tick ran.
   bool TickOrPause();
+  /// Frames follow each other without a sleep at "fastest" while ticks
+  /// can run.
+  void PaceFrameClock();
   void OnTextChanged();
 
   Simulator& simulator_;
