@@ -55,24 +55,31 @@ QString ProblemsPanel::Title() const { return title_->text(); }
 
 void ProblemsPanel::Refill() {
   const std::vector<EditorFinding>& findings = marker_->findings();
-  list_->clear();
+  QStringList rows;
   std::size_t errors = 0;
   for (const EditorFinding& f : findings) {
-    const bool error = f.finding.severity == Severity::kError;
-    if (error) ++errors;
-    auto* item = new QListWidgetItem(
-        QIcon(QPixmap::fromImage(ProblemIcon(f.finding.severity, kIconSize))),
-        QString("Line %1: %2")
-            .arg(f.line + 1)
-            .arg(QString::fromStdString(f.finding.message)),
-        list_);
-    item->setToolTip(error ? "Error: this line will not do what it says"
-                           : "Warning: this line runs, perhaps not as meant");
+    if (f.finding.severity == Severity::kError) ++errors;
+    rows << QString("Line %1: %2")
+                .arg(f.line + 1)
+                .arg(QString::fromStdString(f.finding.message));
   }
   const std::size_t warnings = findings.size() - errors;
   title_->setText(findings.empty() ? QString("Problems: none")
                                    : "Problems: " + Count(errors, "error") +
                                          ", " + Count(warnings, "warning"));
+  // Typing elsewhere leaves the list as it is, scrolled where it was.
+  if (rows == shown_rows_) return;
+  shown_rows_ = rows;
+  list_->clear();
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const bool error = findings[i].finding.severity == Severity::kError;
+    auto* item =
+        new QListWidgetItem(QIcon(QPixmap::fromImage(ProblemIcon(
+                                findings[i].finding.severity, kIconSize))),
+                            rows[static_cast<qsizetype>(i)], list_);
+    item->setToolTip(error ? "Error: this line will not do what it says"
+                           : "Warning: this line runs, perhaps not as meant");
+  }
 }
 
 void ProblemsPanel::GoToRow(int row) {

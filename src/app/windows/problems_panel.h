@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -32,6 +33,7 @@ class ProblemsPanel : public QWidget {
   ProgramEditor* editor_;
   QLabel* title_ = nullptr;
   QListWidget* list_ = nullptr;
+  QStringList shown_rows_;
 };
 
 }  // namespace varnock
