@@ -58,7 +58,7 @@ QString Breakpoints::ToolTipAt(QPoint point) const {
 }
 
 bool Breakpoints::eventFilter(QObject* watched, QEvent* event) {
-  return ShowToolTip(event, editor_->viewport(),
+  return ShowToolTip(watched, event,
                      [this](QPoint point) { return ToolTipAt(point); }) ||
          QObject::eventFilter(watched, event);
 }

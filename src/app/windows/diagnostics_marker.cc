@@ -168,7 +168,7 @@ QString DiagnosticsMarker::ToolTipAt(QPoint point) const {
 }
 
 bool DiagnosticsMarker::eventFilter(QObject* watched, QEvent* event) {
-  return ShowToolTip(event, editor_->viewport(),
+  return ShowToolTip(watched, event,
                      [this](QPoint point) { return ToolTipAt(point); }) ||
          QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QWidget>
 
 namespace varnock {
 namespace {
@@ -106,9 +107,11 @@ void SetUpEditorGutter(QsciScintilla& editor) {
   editor.setIndicatorForegroundColor(kWarningColor, kWarningIndicator);
 }
 
-bool ShowToolTip(QEvent* event, QWidget* widget,
+bool ShowToolTip(QObject* watched, QEvent* event,
                  const std::function<QString(QPoint)>& text_at) {
   if (event->type() != QEvent::ToolTip) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return false;
   auto* help = static_cast<QHelpEvent*>(event);
   const QString text = text_at(help->pos());
   if (text.isEmpty()) return false;

@@ -8,7 +8,7 @@
 #include "interpreter/diagnostics.h"
 
 class QEvent;
-class QWidget;
+class QObject;
 class QsciScintilla;
 
 namespace varnock {
@@ -52,9 +52,11 @@ int ProblemMarker(Severity severity);
 /// The underline of a finding of that severity.
 int ProblemIndicator(Severity severity);
 
-/// Answers a tooltip event of widget with text_at(the event's point) when
-/// that is not empty; returns whether it did (the event is then handled).
-bool ShowToolTip(QEvent* event, QWidget* widget,
+/// Answers a tooltip event of the watched widget with text_at(the event's
+/// point) when that is not empty; returns whether it did (the event is then
+/// handled). Other events are left alone, also while the widget is being
+/// destroyed.
+bool ShowToolTip(QObject* watched, QEvent* event,
                  const std::function<QString(QPoint)>& text_at);
 
 }  // namespace varnock
