@@ -51,10 +51,11 @@ QString Breakpoints::ToolTipAt(QPoint point) const {
   if (editor_->MarginAt(point.x()) != kBreakpointMargin) return {};
   const int line = editor_->LineAtY(point.y());
   if (line < 0) return {};
-  return IsSet(line) ? "Breakpoint: the run pauses before this line. Click to "
-                       "remove it."
+  return IsSet(line) ? "Breakpoint: the run pauses before this line. Click "
+                       "to remove it (F9 at the caret's line, Ctrl+Shift+F9 "
+                       "removes all)."
                      : "Click to set a breakpoint: the run will pause before "
-                       "this line.";
+                       "this line (F9 at the caret's line).";
 }
 
 bool Breakpoints::eventFilter(QObject* watched, QEvent* event) {
