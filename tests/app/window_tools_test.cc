@@ -1,10 +1,9 @@
-#include "windows/run_control.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,14 +16,15 @@
 #include "windows/frame_clock.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
 
 namespace varnock {
 namespace {
 
 // A window with no clock of its own: each Tick() is one frame.
-class RunControlTest : public testing::Test {
+class WindowToolsTest : public testing::Test {
  protected:
-  RunControlTest() {
+  WindowToolsTest() {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
     options.document_dialogs = std::make_unique<NoDocumentDialogs>();
@@ -73,7 +73,7 @@ class RunControlTest : public testing::Test {
   ProgramEditor* editor_ = nullptr;
 };
 
-TEST_F(RunControlTest, StepRunsToTheStartOfTheNextStatement) {
+TEST_F(WindowToolsTest, StepRunsToTheStartOfTheNextStatement) {
   editor_->setText(
       "10 REM \"VIDIZAV\"\n20 REM \"A = 1\"\n30 REM \"WAIT 3\"\n"
       "40 REM \"B = 2\"\n50 REM \"END\"");
@@ -107,7 +107,7 @@ TEST_F(RunControlTest, StepRunsToTheStartOfTheNextStatement) {
   EXPECT_EQ(Messages().back(), "END");
 }
 
-TEST_F(RunControlTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
+TEST_F(WindowToolsTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
   editor_->setText(
       "10 REM \"VIDIZAV\"\n20 REM \"A = A + 1\"\n30 REM \"GOTO 20\"");
   ClickGutter(1);
@@ -137,7 +137,7 @@ TEST_F(RunControlTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
   EXPECT_GE(Var('A'), 5);
 }
 
-TEST_F(RunControlTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
+TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"PLAY 1418\"\n30 REM \"END\"");
   auto* speeds = FindChild<QComboBox>(*window_, "SpeedList");
   EXPECT_EQ(speeds->currentText(), "1×");
@@ -186,7 +186,7 @@ TEST_F(RunControlTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_FALSE(clock->busy());
 }
 
-TEST_F(RunControlTest, EditingDuringARunDropsTheMarkAndSaysSo) {
+TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {
   editor_->setText(
       "10 REM \"VIDIZAV\"\n20 REM \"WAIT 20\"\n30 REM \"PRINT 7\"");
   window_->Run();
@@ -207,7 +207,7 @@ TEST_F(RunControlTest, EditingDuringARunDropsTheMarkAndSaysSo) {
   EXPECT_EQ(editor_->RunningLine(), 3);
 }
 
-TEST_F(RunControlTest, OpenAndNewStopTheRunFirst) {
+TEST_F(WindowToolsTest, OpenAndNewStopTheRunFirst) {
   const QString other = WriteProgram("other.txt", "10 REM \"VIDIZAV\"\n");
   const auto start = [&](bool pause) {
     editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 500\"");
@@ -234,7 +234,19 @@ TEST_F(RunControlTest, OpenAndNewStopTheRunFirst) {
   EXPECT_TRUE(editor_->IsEmpty());
 }
 
-TEST_F(RunControlTest, RunSaysWhyItDoesNothing) {
+TEST_F(WindowToolsTest, TheProblemsListUnderTheEditorFollowsTheText) {
+  auto* list = FindChild<QListWidget>(*window_, "ProblemList");
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
+  EXPECT_TRUE(list->item(0)->text().startsWith("Line 2: Line 999"));
+  EXPECT_EQ(editor_->markersAtLine(1),
+            static_cast<int>(MarkerBit(kWarningMarker)));
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 10\"");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 2000);
+  EXPECT_EQ(editor_->markersAtLine(1), 0);
+}
+
+TEST_F(WindowToolsTest, RunSaysWhyItDoesNothing) {
   const struct {
     const char* text;
     const char* message;
