@@ -1,6 +1,5 @@
 #include "windows/run_control.h"
 
-#include <algorithm>
 
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/diagnostics.h"
