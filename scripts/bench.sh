@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of the figures that matter:
-# simulation speed, the arena view's frame time, start-up time, speech and
-# melody speed, the diagnostics of a long program, and peak memory.
+# simulation speed, the arena view's frame time, the inspector's update,
+# ticks a second at "fastest" with the window open, start-up time, speech
+# and melody speed, the diagnostics of a long program, and peak memory.
 # docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,6 +33,10 @@ app_bench() {
 }
 frame=$(csv_value "$(app_bench BM_ArenaViewFrame)" '_median' real_time)
 start=$(csv_value "$(app_bench BM_StartToFirstFrame)" 'BM_Start' real_time)
+inspector=$(csv_value "$(app_bench BM_InspectorUpdate)" '_median' real_time)
+fastest_csv=$(app_bench BM_FastestTicksWithWindow)
+fastest=$(csv_value "$fastest_csv" 'BM_Fastest' ticks_per_s)
+fastest_fps=$(csv_value "$fastest_csv" 'BM_Fastest' frames_per_s)
 window_mb=$(csv_value "$(app_bench BM_WindowPeakMemory)" 'BM_Window' peak_MB)
 
 speech=$("$bench/sound/speech/speech_bench" --benchmark_format=csv \
@@ -59,6 +64,8 @@ printf '| simulator ticks a second (reference scene, one core) | %s | at least 2
 printf '| bare ODE steps a second (same bodies and walls) | %s | |\n' "$bare"
 printf '| a tick against a bare ODE step | %s | at most 1.2 |\n' "$ratio"
 printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$frame"
+printf '| inspector update per frame, median | %.2f ms | under 1 ms |\n' "$inspector"
+printf '| ticks a second at "fastest", window open (frames a second) | %.0f (%.0f) | at least 10,000 |\n' "$fastest" "$fastest_fps"
 printf '| start to the first frame | %.0f ms | under 1000 ms |\n' "$start"
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"

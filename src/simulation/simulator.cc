@@ -1,6 +1,7 @@
 #include "simulation/simulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "simulation/floor_picture.h"
@@ -177,6 +178,15 @@ void Simulator::MotorsSet(int16_t left, int16_t right) {
     return static_cast<float>(limited / 255.0 * kDriveSpeed);
   };
   SetBothMotors(speed(left), speed(right), kDriveForce);
+}
+
+std::array<int, 2> Simulator::MotorSpeeds() const {
+  std::array<int, 2> speeds{};
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    speeds[static_cast<std::size_t>(wheel)] = static_cast<int>(
+        std::lround(world_->motor(wheel).velocity / kDriveSpeed * 255.0));
+  }
+  return speeds;
 }
 
 void Simulator::SetCarXY(int16_t x, int16_t y) {

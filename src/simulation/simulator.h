@@ -59,6 +59,9 @@ class Simulator : public RobotDevice {
   PhysicsWorld& world() { return *world_; }
   const PhysicsWorld& world() const { return *world_; }
   const FloorPen& floor() const { return pen_; }
+  /// The wheel motors' speeds on the scale of MOTOR, left and right: -255
+  /// to 255, 255 being the speed of FD; 0 for a braked wheel.
+  std::array<int, 2> MotorSpeeds() const;
   /// LED0, LED1, LED2: whether each is lit.
   const std::array<bool, 3>& leds() const { return leds_; }
   /// The canvas pixel under the centre of the car.

@@ -148,6 +148,23 @@ TEST_F(SimulatorTest, LedStatementsLightTheLedsActiveLow) {
   }
 }
 
+TEST_F(SimulatorTest, MotorSpeedsReadOnTheScaleOfMotor) {
+  struct {
+    const char* statement;
+    std::array<int, 2> speeds;
+  } cases[] = {{"FDX", {255, 255}},
+               {"LTX", {-255, 255}},
+               {"MOTOR 100, -40", {100, -40}},
+               {"MOTOR 999, 0", {255, 0}},
+               {"STX", {0, 0}}};
+  EXPECT_EQ(sim_.MotorSpeeds(), (std::array<int, 2>{0, 0}));
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Run({c.statement}));
+    RunToEnd();
+    EXPECT_EQ(sim_.MotorSpeeds(), c.speeds) << c.statement;
+  }
+}
+
 TEST_F(SimulatorTest, StopBrakesButEndLeavesTheCarDriving) {
   ASSERT_TRUE(Run({"FDX", "END"}));
   RunToEnd();

@@ -20,13 +20,20 @@
 #include "simulation/floor_picture.h"
 #include "sound/car_sound_port.h"
 #include "sound/speech/speech_commands.h"
+#include "sound/switched_sound_port.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "walls/wall_records.h"
 #include "windows/application_title.h"
+#include "windows/breakpoints.h"
+#include "windows/diagnostics_marker.h"
 #include "windows/download_window.h"
+#include "windows/inspector_panel.h"
+#include "windows/problems_panel.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
+#include "windows/run_tools.h"
 #include "windows/wall_editor_window.h"
 
 namespace varnock {
@@ -56,8 +63,14 @@ MainWindow::MainWindow(MainWindowOptions options)
   }
   sound_ = options.sound;
   dialogs_ = options.dialogs;
-  simulator_ =
-      std::make_unique<Simulator>(static_cast<MessageSink&>(*this), *sound_);
+  CarSoundOptions ticked;
+  ticked.sound_card = false;
+  ticked.program_folder = program_folder_.toStdString();
+  ticked_sound_ = MakeCarSoundPort(std::move(ticked));
+  switched_sound_ =
+      std::make_unique<SwitchedSoundPort>(*sound_, *ticked_sound_);
+  simulator_ = std::make_unique<Simulator>(static_cast<MessageSink&>(*this),
+                                           *switched_sound_);
 
   setObjectName("FormQZCar3D");
   setFont(CourierFont(11));
@@ -67,7 +80,9 @@ MainWindow::MainWindow(MainWindowOptions options)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   std::vector<std::pair<QPushButton*, FileCommand>> file_buttons;
-  layout->addWidget(BuildToolbar(file_buttons));
+  auto* top_row = new QHBoxLayout;
+  top_row->addWidget(BuildToolbar(file_buttons), 1);
+  layout->addLayout(top_row);
 
   auto* main_splitter = new QSplitter(Qt::Horizontal, this);
   main_splitter->setObjectName("PanelMain");
@@ -76,6 +91,8 @@ MainWindow::MainWindow(MainWindowOptions options)
   arena_view_ = new TopView(main_splitter);
   arena_view_->setObjectName("GLSceneViewer1");
   arena_view_->setMinimumWidth(128);
+  inspector_ = new InspectorPanel(main_splitter);
+  inspector_->hide();
   auto* edit_splitter = new QSplitter(Qt::Vertical, main_splitter);
   edit_splitter->setObjectName("PanelEdit");
   edit_splitter->setHandleWidth(5);
@@ -86,6 +103,8 @@ MainWindow::MainWindow(MainWindowOptions options)
       new ProgramDocument(editor_, std::move(options.document_dialogs), this);
   connect(document_, &ProgramDocument::CaptionChanged, this,
           &QWidget::setWindowTitle);
+  new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this), editor_,
+                    edit_splitter);
   message_pane_ = new QPlainTextEdit(edit_splitter);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
@@ -94,18 +113,35 @@ MainWindow::MainWindow(MainWindowOptions options)
   message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
-  edit_splitter->setSizes({400, 160});
+  edit_splitter->setSizes({330, 70, 160});
   edit_splitter->setStretchFactor(0, 1);
   edit_splitter->setStretchFactor(1, 0);
-  main_splitter->setSizes({690, 203});
+  edit_splitter->setStretchFactor(2, 0);
+  main_splitter->setSizes({690, 240, 203});
   main_splitter->setStretchFactor(0, 1);
   main_splitter->setStretchFactor(1, 0);
+  main_splitter->setStretchFactor(2, 0);
   layout->addWidget(main_splitter, 1);
 
   indicator_panel_ = new IndicatorPanel(this);
   layout->addWidget(indicator_panel_);
 
   frame_clock_ = new FrameClock(this);
+  auto* breakpoints = new Breakpoints(editor_, this);
+  run_control_ = new RunControl(
+      *simulator_,
+      {editor_, breakpoints, switched_sound_.get(), frame_clock_, {}}, this);
+  connect(run_control_, &RunControl::Message, message_pane_,
+          &QPlainTextEdit::appendPlainText);
+  connect(document_, &ProgramDocument::TextReplacing, this, [this] {
+    run_control_->StopNow();
+    SyncRunButtons();
+    MarkRunningLine();
+  });
+  run_tools_ =
+      new RunTools(run_control_, breakpoints, editor_, inspector_, this);
+  connect(run_tools_, &RunTools::StepChosen, this, &MainWindow::Step);
+  top_row->addWidget(run_tools_);
   connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
   connect(arena_view_, &TopView::Painted, frame_clock_,
           &FrameClock::CountFrame);
@@ -307,17 +343,16 @@ void MainWindow::SetUpSpeech() {
 }
 
 void MainWindow::Tick() {
-  simulator_->Tick();
+  run_control_->Frame();
   ShowWorld();
   SyncRunButtons();
   MarkRunningLine();
 }
 
 void MainWindow::MarkRunningLine() {
-  const Interpreter& interpreter = simulator_->interpreter();
-  const int row = interpreter.running() ? interpreter.current_row() : -1;
-  if (row == marked_row_) return;
-  marked_row_ = row;
+  const int row = run_control_->MarkedLine();
+  // The editor forgets the mark itself when its text is replaced.
+  if (row == editor_->RunningLine()) return;
   if (row < 0) {
     editor_->ClearRunningLine();
   } else {
@@ -343,6 +378,7 @@ void MainWindow::ShowWorld() {
   const Pose car = sim.world().BodyPose(CarPart::kCarBody);
   arena_view_->SetCar(CarPlacement{car.position.x, car.position.z,
                                    -car.direction.x, -car.direction.z});
+  if (inspector_->isVisible()) inspector_->Show(sim);
 }
 
 void MainWindow::SyncRunButtons() {
@@ -351,6 +387,7 @@ void MainWindow::SyncRunButtons() {
   pause_button_->setEnabled(b.pause);
   resume_button_->setEnabled(b.resume);
   stop_button_->setEnabled(b.stop);
+  if (run_tools_ != nullptr) run_tools_->Sync();
 }
 
 bool MainWindow::OpenProgramFile(const QString& path) {
@@ -358,18 +395,26 @@ bool MainWindow::OpenProgramFile(const QString& path) {
 }
 
 void MainWindow::Run() {
-  simulator_->interpreter().Run(document_->Lines());
+  run_control_->Start(document_->Lines());
   SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Pause() {
-  simulator_->interpreter().Pause();
+  run_control_->Pause();
   SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Resume() {
-  simulator_->interpreter().Resume();
+  run_control_->Resume();
   SyncRunButtons();
+}
+
+void MainWindow::Step() {
+  run_control_->Step(document_->Lines());
+  SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Stop() {

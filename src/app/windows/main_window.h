@@ -24,10 +24,15 @@ class QPushButton;
 
 namespace varnock {
 
+class CarSoundPort;
 class DownloadWindow;
+class InspectorPanel;
 class ProgramDocument;
 class ProgramEditor;
+class RunControl;
+class RunTools;
 class SpeechCommands;
+class SwitchedSoundPort;
 class WallEditorWindow;
 class WallEditorDialogs;
 enum class FileCommand : std::size_t;
@@ -62,8 +67,11 @@ class MainWindow : public QWidget, private MessageSink {
   ~MainWindow() override;
 
   Simulator& simulator() { return *simulator_; }
+  /// Speed, Step and breakpoints of the run.
+  RunControl& run_control() { return *run_control_; }
 
-  /// One frame: a tick of the simulator, then the window shows its result.
+  /// One frame: the simulator's ticks at the chosen speed (one at 1×), then
+  /// the window shows their result.
   void Tick();
 
   // The toolbar's commands, each run by its button.
@@ -75,6 +83,8 @@ class MainWindow : public QWidget, private MessageSink {
   void Resume();
   /// "Stop": stops the run at the next tick.
   void Stop();
+  /// "Step": runs to the start of the next statement and pauses there.
+  void Step();
   /// "BG": loads a floor picture chosen in a dialog.
   void ChooseFloorPicture();
   /// "Reset": puts the car back to its start position.
@@ -124,6 +134,9 @@ class MainWindow : public QWidget, private MessageSink {
   std::unique_ptr<SoundPort> own_sound_;
   std::unique_ptr<QtWindowDialogs> own_dialogs_;
   SoundPort* sound_;
+  // Sounds counted in ticks at speeds other than 1×.
+  std::unique_ptr<CarSoundPort> ticked_sound_;
+  std::unique_ptr<SwitchedSoundPort> switched_sound_;
   WindowDialogs* dialogs_;
   QString program_folder_;
   std::unique_ptr<Simulator> simulator_;
@@ -141,9 +154,11 @@ class MainWindow : public QWidget, private MessageSink {
   WallEditorWindow* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
+  InspectorPanel* inspector_ = nullptr;
+  RunControl* run_control_ = nullptr;
+  RunTools* run_tools_ = nullptr;
 
   bool speech_enabled_ = true;
-  int marked_row_ = -1;
   uint64_t shown_floor_version_ = ~uint64_t{0};
   std::vector<QString> start_warnings_;
 };

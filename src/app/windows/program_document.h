@@ -84,6 +84,9 @@ class ProgramDocument : public QObject {
   /// The window caption changed ("Varnock Simulation Robot Ver3.0" or
   /// "Varnock Simulation Robot Ver3.0 - name.txt").
   void CaptionChanged(const QString& caption);
+  /// New or Open is about to replace the editor's text (the save question
+  /// was answered and, for Open, the file read).
+  void TextReplacing();
 
  private:
   enum class SaveResult { kSaved, kNothingWritten, kFailed };
