@@ -1,7 +1,7 @@
 #include "windows/download_window.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,15 +17,13 @@
 #include "download/download_image.h"
 #include "download/port_list.h"
 #include "interpreter/program_text.h"
+#include "windows/fonts.h"
 
 namespace varnock {
 namespace {
 
 QFont DownloadFont() {
-  if (QFontDatabase::families().contains("Courier New")) {
-    return QFont("Courier New", 14);
-  }
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = CourierOrFixedFont();
   font.setPointSize(14);
   return font;
 }
