@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +26,7 @@
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "windows/fonts.h"
+#include "windows/path_bytes.h"
 #include "windows/top_view.h"
 #include "windows/wall_spin_edit.h"
 
@@ -50,16 +50,6 @@ constexpr int kFieldHeight = 22;
 // Wall names are 8-bit text.
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// File names as the file system spells them.
-std::string PathBytes(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
-QString FromPathBytes(std::string_view text) {
-  return QString::fromLocal8Bit(text.data(),
-                                static_cast<qsizetype>(text.size()));
 }
 
 QColor ToQColor(const WallColor& c) {
