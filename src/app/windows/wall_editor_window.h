@@ -35,8 +35,7 @@ struct WallEditorOptions {
 /// the walls and every rule about them. Closing it (Exit, Esc, the close
 /// box) asks the save question and then forgets the walls; the view's zoom,
 /// pan and floor picture stay for the next showing. Its controls carry
-/// object names ("ListBox1", "JvSpinEditPOSX", "ButtonWallAdd", ...) by
-/// which tests find them.
+/// fixed object names by which tests find them.
 class WallEditorWindow : public QDialog, private WallEditorObserver {
   Q_OBJECT
 
