@@ -38,16 +38,26 @@ Bytes Pattern(std::size_t size) {
 const Bytes kStartFrameOnWire = {0x07, 0x00, 0x54, 0x43, 0xE8, 0x03,
                                  0x00, 0xFA, 0x7C, 0x02, 0x06};
 
+// A byte time-out that a robot thread starved by a busy machine still meets;
+// tests of the time-out itself use the protocol's own.
+constexpr TransferTimings kPatientTimings{.byte_timeout =
+                                              std::chrono::milliseconds(2000)};
+
 // The host's end of the line: a real serial port on the robot's pty.
 struct Host {
-  explicit Host(const SimulatedRobot& robot) { port.Open(robot.device_path()); }
+  explicit Host(const SimulatedRobot& robot,
+                TransferTimings timings = kPatientTimings)
+      : timings(timings) {
+    port.Open(robot.device_path());
+  }
 
   TransferResult Send(const Bytes& image,
                       const TransferProgress& progress = {}) {
-    DownloadProtocol protocol(port, queue);
+    DownloadProtocol protocol(port, queue, timings);
     return protocol.Transfer(image, progress);
   }
 
+  TransferTimings timings;
   ReceiveQueue queue;
   SerialPort port{queue};
 };
@@ -92,7 +102,7 @@ TEST(TransferTest, WholeBlocksLeaveNoEmptyBlock) {
 
 TEST(TransferTest, SilentRobotFailsAfterTheByteTimeout) {
   SimulatedRobot robot(RobotScript{.silent = true});
-  Host host(robot);
+  Host host(robot, TransferTimings{});
   const auto start = std::chrono::steady_clock::now();
   const TransferResult result = host.Send(Pattern(16));
   const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -251,7 +261,7 @@ TEST(TransferTest, LostOrGarbledFramingEndsInCleanFailure) {
     RobotScript script;
     (c.to_robot ? script.from_host : script.to_host) = c.fault;
     SimulatedRobot robot(std::move(script));
-    Host host(robot);
+    Host host(robot, TransferTimings{});
     const TransferResult result = host.Send(Pattern(100));
     EXPECT_TRUE(result.failed);
     EXPECT_FALSE(result.reason.empty());
@@ -263,7 +273,7 @@ TEST(TransferTest, ImageTooLargeForTheSizeFieldIsRefusedUnsent) {
        {std::pair<std::size_t, bool>{65535, true}, {65536, false}}) {
     SCOPED_TRACE(size);
     SimulatedRobot robot(RobotScript{.silent = true});
-    Host host(robot);
+    Host host(robot, TransferTimings{});
     const TransferResult result = host.Send(Bytes(size, 0x41));
     ASSERT_TRUE(result.failed);
     EXPECT_EQ(result.size, size);
