@@ -1,22 +1,18 @@
 #include <QApplication>
-#include <QScreen>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "windows/application_title.h"
+#include "windows/application_setup.h"
 #include "windows/main_window.h"
 
 namespace {
 
 int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(varnock::kApplicationTitle);
-  QApplication::setApplicationDisplayName(varnock::kApplicationTitle);
+  varnock::SetUpApplication();
   varnock::MainWindow window;
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
   window.show();
   if (!args.empty() &&
       !window.OpenProgramFile(QString::fromStdString(args[0]))) {

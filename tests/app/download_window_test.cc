@@ -221,7 +221,7 @@ TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
   EXPECT_EQ(messages_[0].detail, "GetChar Timeout");
 }
 
-TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
+TEST_F(DownloadWindowTest, DefaultBoxShowsTheWholeReasonInPlainWords) {
   form_.SetMessageFunction(nullptr);
   form_.SetProgramText(kProgram);
   Button("Button6")->click();
@@ -233,8 +233,11 @@ TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
     }
     return false;
   }));
-  EXPECT_EQ(box->text(), "16 bytes data send fail");
-  EXPECT_EQ(box->detailedText(), "the port is not open");
+  EXPECT_EQ(box->windowTitle(), "VIDIZAV Download");
+  EXPECT_EQ(box->text(),
+            "16 bytes data send fail\n\nThe port is not open. Choose the "
+            "robot's port and press Open first. (the port is not open)");
+  EXPECT_TRUE(box->detailedText().isEmpty());
   box->close();
 }
 

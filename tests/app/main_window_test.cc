@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "find_child.h"
 #include "windows/program_editor.h"
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
                 Button(*w, "ButtonSTOP")->geometry().right(),
             10);
   EXPECT_TRUE(Button(*w, "ButtonRUN")->toolTip().contains("F5"));
-  EXPECT_EQ(w->windowTitle(), "Varnock Simulation Robot Ver3.0");
+  EXPECT_EQ(w->windowHandle()->title(), "Varnock Simulation Robot Ver3.0");
 }
 
 TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {

@@ -76,21 +76,26 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   SaveForInspection(whole, "after.png");
 
   // The track runs from the start up the screen; the car picture now stands
-  // about 2.5 units (86 pixels) higher and covers the track's upper part.
-  // A one-pixel line on the floor picture is blended over about three
-  // screen pixels: find its darkest one.
-  const auto darkest = [&](QPoint at) {
+  // about 2.5 units higher and covers the track from 1.5 units up. A
+  // one-pixel line on the floor picture is blended over about three screen
+  // pixels: find its darkest one.
+  const double pixels = 1 / view->UnitsPerPixel();
+  const auto at = [&](double right, double up) {
+    return centre + QPoint(static_cast<int>(right * pixels),
+                           -static_cast<int>(up * pixels));
+  };
+  const auto darkest = [&](QPoint p) {
     int value = 255;
     for (int dx = -3; dx <= 3; ++dx) {
-      value = std::min(value, ColorAt(after, at + QPoint(dx, 0)).value());
+      value = std::min(value, ColorAt(after, p + QPoint(dx, 0)).value());
     }
     return value;
   };
-  for (const int up : {5, 20, 40}) {
-    EXPECT_LT(darkest(centre - QPoint(0, up)), 120) << up;
+  for (const double up : {0.15, 0.6, 1.2}) {
+    EXPECT_LT(darkest(at(0, up)), 120) << up;
   }
-  EXPECT_EQ(darkest(centre + QPoint(0, 20)), 255);
-  EXPECT_EQ(ColorAt(after, centre + QPoint(12, -20)), QColor(Qt::white));
+  EXPECT_EQ(darkest(at(0, -0.6)), 255);
+  EXPECT_EQ(ColorAt(after, at(0.4, 0.6)), QColor(Qt::white));
 
   // LED 6 lights only LED0; the white floor lights the ground LEDs.
   const auto lamp = [&](const char* name) {

@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <cmath>
+
+#include "windows/top_view.h"
 
 namespace varnock {
 namespace {
@@ -118,6 +121,24 @@ void IndicatorPanel::ShowSensors(const SensorState& s) {
     ground_swatches_[i]->setPalette(palette);
   }
   ShowHeading(s.Heading);
+}
+
+void IndicatorPanel::ShowZoomFactor(double factor) {
+  for (std::size_t i = 0; i < kZoomFactors.size(); ++i) {
+    if (std::abs(kZoomFactors[i] - factor) < 1e-9) {
+      zoom_list_->setCurrentIndex(static_cast<int>(i));
+      return;
+    }
+  }
+  // A list that allows no typing shows this text while no item is chosen,
+  // in the colour of a choice rather than greyed out.
+  QPalette palette = zoom_list_->palette();
+  palette.setColor(QPalette::PlaceholderText,
+                   palette.color(QPalette::ButtonText));
+  zoom_list_->setPalette(palette);
+  zoom_list_->setPlaceholderText(
+      QString("%1 %").arg(std::lround(factor * 100)));
+  zoom_list_->setCurrentIndex(-1);
 }
 
 void IndicatorPanel::ShowLeds(const std::array<bool, 3>& leds) {

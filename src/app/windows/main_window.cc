@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,8 @@
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
+#include "windows/settings.h"
+#include "windows/view_camera.h"
 #include "windows/wall_editor_window.h"
 
 namespace varnock {
@@ -35,10 +38,16 @@ QColor ToQColor(const WallColor& c) {
   return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
 }
 
+// Columns of program text the editor shows at the window's first size.
+constexpr int kEditorColumns = 46;
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : program_folder_(options.program_folder), speech_enabled_(options.speech) {
+    : settings_(std::make_unique<Settings>(options.settings_file)),
+      program_folder_(options.program_folder),
+      examples_folder_(options.examples_folder),
+      speech_enabled_(options.speech) {
   if (program_folder_.isEmpty()) {
     program_folder_ = QCoreApplication::applicationDirPath();
   }
@@ -53,7 +62,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     options.sound = own_sound_.get();
   }
   if (options.dialogs == nullptr) {
-    own_dialogs_ = std::make_unique<QtWindowDialogs>();
+    own_dialogs_ = std::make_unique<QtWindowDialogs>(settings_.get());
     options.dialogs = own_dialogs_.get();
   }
   sound_ = options.sound;
@@ -78,16 +87,26 @@ MainWindow::MainWindow(MainWindowOptions options)
   arena_view_ = new TopView(main_splitter);
   arena_view_->setObjectName("GLSceneViewer1");
   arena_view_->setMinimumWidth(128);
+  view_camera_ = new ViewCamera(arena_view_, this);
   auto* edit_splitter = new QSplitter(Qt::Vertical, main_splitter);
   edit_splitter->setObjectName("PanelEdit");
   edit_splitter->setHandleWidth(5);
   edit_splitter->setMinimumWidth(128);
   edit_splitter->setChildrenCollapsible(false);
   editor_ = new ProgramEditor(edit_splitter);
+  if (!options.document_dialogs) {
+    options.document_dialogs =
+        std::make_unique<QtDocumentDialogs>(this, settings_.get());
+  }
   document_ =
       new ProgramDocument(editor_, std::move(options.document_dialogs), this);
+  // The desktop marks the title while the text has unsaved changes.
   connect(document_, &ProgramDocument::CaptionChanged, this,
-          &QWidget::setWindowTitle);
+          [this](const QString& caption) { setWindowTitle(caption + "[*]"); });
+  connect(editor_, &QsciScintilla::modificationChanged, this,
+          &QWidget::setWindowModified);
+  connect(document_, &ProgramDocument::FileOpened, this,
+          &MainWindow::LoadPairedWalls);
   message_pane_ = new QPlainTextEdit(edit_splitter);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
@@ -99,7 +118,12 @@ MainWindow::MainWindow(MainWindowOptions options)
   edit_splitter->setSizes({400, 160});
   edit_splitter->setStretchFactor(0, 1);
   edit_splitter->setStretchFactor(1, 0);
-  main_splitter->setSizes({690, 203});
+  // The editor shows whole program lines; the arena view takes the rest.
+  const int editor_width = editor_->WidthForColumns(kEditorColumns);
+  main_splitter->setSizes(
+      {width() - main_splitter->handleWidth() - editor_width, editor_width});
+  main_splitter_ = main_splitter;
+  edit_splitter_ = edit_splitter;
   main_splitter->setStretchFactor(0, 1);
   main_splitter->setStretchFactor(1, 0);
   layout->addWidget(main_splitter, 1);
@@ -124,13 +148,15 @@ MainWindow::MainWindow(MainWindowOptions options)
   }
   connect(document_->action(FileCommand::kExit), &QAction::triggered, this,
           &QWidget::close);
+  layout->setMenuBar(BuildMenuBar());
 
   StartUp();
-  download_window_ = new DownloadWindow(this);
+  download_window_ = new DownloadWindow(this, settings_.get());
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
   wall_editor_ = new TFormWallEditor(this, wall_options);
+  RestoreSettings();
   if (options.start_clock) frame_clock_->Start();
 }
 
@@ -356,7 +382,10 @@ void MainWindow::SyncRunButtons() {
 }
 
 bool MainWindow::OpenProgramFile(const QString& path) {
-  return document_->OpenFile(path);
+  QString reason;
+  if (document_->OpenFile(path, &reason)) return true;
+  message_pane_->appendPlainText(reason);
+  return false;
 }
 
 void MainWindow::Run() {
@@ -400,16 +429,25 @@ void MainWindow::ChooseWallFile() {
   const QString path =
       dialogs_->OpenFileName(this, "Wall file", "Wall file(*.wls)");
   if (!IsExistingFileWithExtension(path, ".wls")) return;
+  OpenWallFile(path);
+}
+
+void MainWindow::OpenWallFile(const QString& path) {
   try {
     simulator_->LoadArenaWalls(path.toStdString());
   } catch (const WallFileError& e) {
     ShowError(QString::fromStdString(e.what()));
   }
+  ShowArenaWalls();
+}
+
+void MainWindow::ShowArenaWalls() {
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_->world().walls()) {
     walls.push_back({box, ToQColor(kWallColor)});
   }
   arena_view_->SetWalls(std::move(walls));
+  view_camera_->ShowNewWalls();
 }
 
 void MainWindow::ChooseCarPicture() {
@@ -450,6 +488,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (document_->MayClose()) {
+    SaveSettings();
     event->accept();
   } else {
     event->ignore();

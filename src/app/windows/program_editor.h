@@ -48,6 +48,13 @@ class ProgramEditor : public QsciScintilla {
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();
 
+  /// The editor's width, in pixels, that shows columns characters of text
+  /// beside the gutter and the vertical scroll bar.
+  int WidthForColumns(int columns) const;
+  /// The keyword of the language under the cursor (or just before it), in
+  /// capitals; empty when there is none.
+  QString KeywordAtCursor() const;
+
  protected:
   /// Shows the editor's own context menu instead of the component's.
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double kUnitsAcross = 20.0;
 // Side of the car picture's square, world units.
 constexpr double kCarPictureSize = 2.0;
+// Zoom change for one notch of the mouse wheel.
+constexpr double kWheelStep = 1.15;
 
 }  // namespace
 
@@ -46,8 +49,10 @@ TopView::TopView(QWidget* parent)
 }
 
 void TopView::SetZoomFactor(double factor) {
+  if (factor == zoom_factor_) return;
   zoom_factor_ = factor;
   update();
+  emit ZoomChanged(factor);
 }
 
 void TopView::SetCamera(QPointF camera) {
@@ -70,6 +75,7 @@ void TopView::SetWalls(std::vector<ViewWall> walls) {
 void TopView::SetCar(std::optional<CarPlacement> car) {
   car_ = car;
   update();
+  emit CarMoved();
 }
 
 void TopView::SetCarPicture(const QImage& picture) {
@@ -87,6 +93,25 @@ QPointF TopView::WorldToView(double x, double z) const {
   const double scale = 1.0 / UnitsPerPixel();
   return {width() / 2.0 + (x - camera_.x()) * scale,
           height() / 2.0 + (z - camera_.y()) * scale};
+}
+
+QPointF TopView::ViewToWorld(QPointF pixel) const {
+  const double unit = UnitsPerPixel();
+  return {camera_.x() + (pixel.x() - width() / 2.0) * unit,
+          camera_.y() + (pixel.y() - height() / 2.0) * unit};
+}
+
+QRectF TopView::VisibleWorld() const {
+  return QRectF(ViewToWorld({0, 0}), ViewToWorld(QPointF(width(), height())));
+}
+
+void TopView::ZoomAround(QPointF pixel, double factor) {
+  const QPointF fixed = ViewToWorld(pixel);
+  const double old_zoom = zoom_factor_;
+  zoom_factor_ = std::clamp(factor, kMinZoomFactor, kMaxZoomFactor);
+  const QPointF moved = ViewToWorld(pixel);
+  SetCamera(camera_ + fixed - moved);
+  if (zoom_factor_ != old_zoom) emit ZoomChanged(zoom_factor_);
 }
 
 void TopView::Render(QPainter& painter) const {
@@ -158,6 +183,14 @@ void TopView::mouseMoveEvent(QMouseEvent* event) {
 
 void TopView::mouseReleaseEvent(QMouseEvent*) { EndDrag(); }
 
+void TopView::wheelEvent(QWheelEvent* event) {
+  // A notch is 120; touchpads send smaller steps.
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches == 0) return;
+  ZoomAround(event->position(), zoom_factor_ * std::pow(kWheelStep, notches));
+  event->accept();
+}
+
 void TopView::StartDrag(Qt::MouseButton button, QPoint at) {
   if (button == Qt::RightButton) {
     panning_ = true;
@@ -176,6 +209,7 @@ void TopView::Drag(QPoint at) {
   if (panning_) {
     SetCamera({(at.x() - last_mouse_.x()) * pan_scale_x_ + camera_.x(),
                (at.y() - last_mouse_.y()) * pan_scale_z_ + camera_.y()});
+    emit Panned();
   }
   last_mouse_ = at;
 }

@@ -1,0 +1,20 @@
+#include "windows/command_action.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace varnock {
+
+QAction* NewCommandAction(const char* name, const QString& caption,
+                          const char* keys, const QString& tip,
+                          QObject* parent) {
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(name);
+  const QKeySequence sequence(keys);
+  action->setShortcut(sequence);
+  action->setToolTip(
+      QString("%1 (%2)").arg(tip, sequence.toString(QKeySequence::NativeText)));
+  return action;
+}
+
+}  // namespace varnock

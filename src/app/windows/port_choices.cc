@@ -1,0 +1,47 @@
+#include "windows/port_choices.h"
+
+#include <QSerialPortInfo>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "download/port_list.h"
+
+namespace varnock {
+
+std::vector<PortChoice> SerialPortChoices() {
+  std::map<QString, QString> descriptions;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    QString text = info.description();
+    if (text.isEmpty()) text = info.manufacturer();
+    descriptions[info.systemLocation()] = text;
+  }
+  std::vector<PortChoice> choices;
+  for (const std::string& device : ListSerialPorts()) {
+    const QString path = QString::fromStdString(device);
+    const auto found = descriptions.find(path);
+    choices.push_back(
+        {path, found == descriptions.end() ? QString() : found->second});
+  }
+  OrderPortChoices(choices);
+  return choices;
+}
+
+void OrderPortChoices(std::vector<PortChoice>& choices) {
+  std::stable_partition(
+      choices.begin(), choices.end(),
+      [](const PortChoice& choice) { return !choice.description.isEmpty(); });
+}
+
+QString PortChoiceText(const PortChoice& choice) {
+  return choice.description.isEmpty()
+             ? choice.device
+             : QString("%1 (%2)").arg(choice.device, choice.description);
+}
+
+QString DeviceOfPortText(const QString& text) {
+  const qsizetype bracket = text.indexOf(" (");
+  return (bracket < 0 ? text : text.left(bracket)).trimmed();
+}
+
+}  // namespace varnock
