@@ -148,20 +148,19 @@ void DownloadWindow::showEvent(QShowEvent* event) {
 }
 
 void DownloadWindow::RefreshPortList() {
-  const QString typed = DeviceOfPortText(port_list_->currentText());
+  const QString shown = DeviceOfPortText(port_list_->currentText());
+  const std::vector<PortChoice> choices = SerialPortChoices();
   port_list_->clear();
-  for (const PortChoice& choice : SerialPortChoices()) {
+  for (const PortChoice& choice : choices) {
     port_list_->addItem(PortChoiceText(choice), choice.device);
   }
-  // The port shown before, else the last one opened when it is there.
-  const QString wanted = !typed.isEmpty() || settings_ == nullptr
-                             ? typed
-                             : settings_->serial_port();
-  const int index = wanted.isEmpty() ? -1 : port_list_->findData(wanted);
+  const QString device = PortToShow(
+      choices, shown, settings_ != nullptr ? settings_->serial_port() : "");
+  const int index = port_list_->findData(device);
   if (index >= 0) {
     port_list_->setCurrentIndex(index);
-  } else if (!typed.isEmpty() || port_list_->count() == 0) {
-    port_list_->setCurrentText(wanted);
+  } else {
+    port_list_->setCurrentText(device);
   }
 }
 

@@ -33,6 +33,15 @@ void OrderPortChoices(std::vector<PortChoice>& choices) {
       [](const PortChoice& choice) { return !choice.description.isEmpty(); });
 }
 
+QString PortToShow(const std::vector<PortChoice>& choices,
+                   const QString& shown_before, const QString& last_opened) {
+  if (!shown_before.isEmpty()) return shown_before;
+  for (const PortChoice& choice : choices) {
+    if (choice.device == last_opened) return last_opened;
+  }
+  return choices.empty() ? last_opened : choices.front().device;
+}
+
 QString PortChoiceText(const PortChoice& choice) {
   return choice.description.isEmpty()
              ? choice.device

@@ -19,6 +19,12 @@ std::vector<PortChoice> SerialPortChoices();
 /// each group.
 void OrderPortChoices(std::vector<PortChoice>& choices);
 
+/// The port the list shows when it is filled: the one shown before (typed
+/// or chosen), else the last one opened while it is there, else the first
+/// choice; the last one opened when there is no choice at all.
+QString PortToShow(const std::vector<PortChoice>& choices,
+                   const QString& shown_before, const QString& last_opened);
+
 /// How a port shows in the port list: "/dev/ttyUSB0 (FT232R USB UART)", or
 /// the device alone.
 QString PortChoiceText(const PortChoice& choice);
