@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of the figures that matter:
-# simulation speed, the arena view's frame time, start-up time, speech and
-# melody speed, and peak memory. docs/performance.md keeps a copy.
+# simulation speed, the arena view's frame time, start-up and closing time,
+# speech and melody speed, and peak memory. docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
@@ -30,7 +30,11 @@ app_bench() {
     2>/dev/null
 }
 frame=$(csv_value "$(app_bench BM_ArenaViewFrame)" '_median' real_time)
-start=$(csv_value "$(app_bench BM_StartToFirstFrame)" 'BM_Start' real_time)
+start_csv=$(app_bench BM_StartToFirstFrame)
+start=$(csv_value "$start_csv" 'BM_Start' real_time)
+start_cpu=$(csv_value "$start_csv" 'BM_Start' cpu_ms)
+closed_early=$(csv_value "$start_csv" 'BM_Start' closed_ms)
+closing=$(csv_value "$(app_bench BM_CloseWindow)" 'BM_Close' real_time)
 window_mb=$(csv_value "$(app_bench BM_WindowPeakMemory)" 'BM_Window' peak_MB)
 
 speech=$("$bench/sound/speech/speech_bench" --benchmark_format=csv \
@@ -53,7 +57,10 @@ printf '| simulator ticks a second (reference scene, one core) | %s | at least 2
 printf '| bare ODE steps a second (same bodies and walls) | %s | |\n' "$bare"
 printf '| a tick against a bare ODE step | %s | at most 1.2 |\n' "$ratio"
 printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$frame"
-printf '| start to the first frame | %.0f ms | under 1000 ms |\n' "$start"
+printf '| start to the first frame | %.0f ms | under 250 ms |\n' "$start"
+printf '| processor time to the first frame | %.0f ms | |\n' "$start_cpu"
+printf '| closing the window after it has settled | %.0f ms | under 300 ms |\n' "$closing"
+printf '| closing right after the first frame, to the end of the process | %.0f ms | |\n' "$closed_early"
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
 printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"

@@ -95,6 +95,8 @@ TEST_F(DownloadWindowTest, StartsWithThePortClosed) {
   EXPECT_FALSE(Button("Button2")->isEnabled());
   EXPECT_TRUE(Button("Button6")->isEnabled());
   EXPECT_TRUE(PortList()->isEditable());
+  // The ports are asked for when the window shows.
+  form_.show();
   EXPECT_EQ(PortList()->findText("COM1"), -1);
   for (int i = 0; i < PortList()->count(); ++i) {
     EXPECT_THAT(PortList()->itemText(i).toStdString(),

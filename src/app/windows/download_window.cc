@@ -125,8 +125,8 @@ void DownloadWindow::BuildLayout() {
   connect(exit_button, &QPushButton::clicked, this, &DownloadWindow::Exit);
   connect(download_button_, &QPushButton::clicked, this,
           &DownloadWindow::StartDownload);
-
-  RefreshPortList();
+  // The port list is filled when the window shows: asking the system for
+  // its ports takes a noticeable moment, which start-up need not wait for.
 }
 
 void DownloadWindow::SetProgramText(const QString& text) {

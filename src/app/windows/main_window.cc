@@ -24,6 +24,7 @@
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "windows/application_title.h"
+#include "windows/background_sound_port.h"
 #include "windows/download_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
@@ -52,13 +53,17 @@ MainWindow::MainWindow(MainWindowOptions options)
     program_folder_ = QCoreApplication::applicationDirPath();
   }
   if (options.sound == nullptr) {
-    // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
-    LiveSoundPort::Options sound_options;
-    sound_options.program_folder = program_folder_.toStdString();
-    auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
-    // The melodies of PLAY let every note ring on until the tune ends.
-    live->midi_gen().SetSustain(true);
-    own_sound_ = std::move(live);
+    // The sound card opens while the window builds itself.
+    own_sound_ = std::make_unique<BackgroundSoundPort>(
+        [folder = program_folder_.toStdString()] {
+          // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
+          LiveSoundPort::Options sound_options;
+          sound_options.program_folder = folder;
+          auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
+          // The melodies of PLAY let every note ring on until the tune ends.
+          live->midi_gen().SetSustain(true);
+          return std::unique_ptr<SoundPort>(std::move(live));
+        });
     options.sound = own_sound_.get();
   }
   if (options.dialogs == nullptr) {
@@ -316,8 +321,14 @@ void MainWindow::StartUp() {
   }
   arena_view_->setFocusPolicy(Qt::NoFocus);
   editor_->setFocus();
-  // Last, so that the window works fully whatever the speech set-up does.
-  if (speech_enabled_) SetUpSpeech();
+  // Last, so that the window works fully whatever the speech set-up does,
+  // and after the first frame: loading the recogniser keeps a processor
+  // busy for a while, which the window's start need not share.
+  if (speech_enabled_) {
+    connect(
+        arena_view_, &TopView::Painted, this, &MainWindow::SetUpSpeech,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
 }
 
 void MainWindow::SetUpSpeech() {

@@ -1,27 +1,16 @@
 #include "windows/port_choices.h"
 
-#include <QSerialPortInfo>
 #include <algorithm>
-#include <map>
-#include <string>
 
 #include "download/port_list.h"
 
 namespace varnock {
 
 std::vector<PortChoice> SerialPortChoices() {
-  std::map<QString, QString> descriptions;
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    QString text = info.description();
-    if (text.isEmpty()) text = info.manufacturer();
-    descriptions[info.systemLocation()] = text;
-  }
   std::vector<PortChoice> choices;
-  for (const std::string& device : ListSerialPorts()) {
-    const QString path = QString::fromStdString(device);
-    const auto found = descriptions.find(path);
-    choices.push_back(
-        {path, found == descriptions.end() ? QString() : found->second});
+  for (const SerialPortEntry& port : ListSerialPortEntries()) {
+    choices.push_back({QString::fromStdString(port.device),
+                       QString::fromStdString(port.description)});
   }
   OrderPortChoices(choices);
   return choices;
