@@ -88,8 +88,12 @@ void DownloadWindow::BuildLayout() {
   progress_bar_->hide();
   status_label_ = new QLabel(this);
   status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A failure's whole explanation shows, over as many lines as it needs.
+  // A failure's whole explanation shows, over as many lines as it needs and
+  // in a smaller type, so that the program text keeps its room.
   status_label_->setWordWrap(true);
+  QFont status_font = status_label_->font();
+  status_font.setPointSize(10);
+  status_label_->setFont(status_font);
 
   port_label->setObjectName("Label1");
   port_list_->setObjectName("ComboBox1");
