@@ -1,4 +1,5 @@
-// Program text through the loader, the evaluator and a bounded run.
+// Program text through the loader, the evaluator, the diagnostics and a
+// bounded run.
 //
 // An input whose first byte is even is a whole program text; otherwise each
 // of its lines becomes one statement of a program with a valid header, so
@@ -6,17 +7,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "interpreter/diagnostics.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
 #include "interpreter/program_text.h"
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 
 namespace {
-
 
 varnock::Environment FixedEnvironment() {
   varnock::Environment env;
@@ -56,6 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buffer.Assign(RewriteStatement(line));
     Evaluator evaluator(buffer, {&variables, &sensors, &reco, &env});
     evaluator.Evaluate();
+  }
+
+  // Every finding marks one or more characters of a line of the text.
+  for (const Finding& finding : DiagnoseProgram(lines)) {
+    if (finding.line < 1 || finding.line > static_cast<int>(lines.size())) {
+      std::abort();
+    }
+    const auto line_size = static_cast<int>(
+        lines[static_cast<std::size_t>(finding.line - 1)].size());
+    if (finding.column < 1 || finding.length < 1 ||
+        finding.column + finding.length - 1 > line_size ||
+        finding.message.empty()) {
+      std::abort();
+    }
   }
 
   RecordingDevice device;

@@ -1,7 +1,7 @@
 // Note strings, PLAY digits and wave images through the sound library.
 //
 // The first byte picks what the rest is: 0 a note string played to its end
-// on a virtual output, 1 PLAY digits (the second byte the KEY), 2 a wave
+// on a ticked output, 1 PLAY digits (the second byte the KEY), 2 a wave
 // image read, decoded and resampled as a user's clip would be. The next byte
 // sets the generator's loops and pitch bend, so that repeats and bend sweeps
 // are reached too.
@@ -12,25 +12,25 @@
 #include <string>
 #include <string_view>
 
-#include "sound/midi_gen.h"
+#include "sound/midi_generator.h"
 #include "sound/pcm_convert.h"
 #include "sound/play_digits.h"
-#include "sound/virtual_midi_output.h"
+#include "sound/ticked_melody_output.h"
 #include "sound/wave_file.h"
 
 namespace {
 
-// Plays a note string on a virtual output for at most this many ticks.
+// Plays a note string on a ticked output for at most this many ticks.
 constexpr int kMaxTicks = 20000;
 
 void PlayToTheEnd(std::string_view notes, uint8_t settings) {
   using namespace varnock;
-  VirtualMidiOutput output;
-  TMidiGen gen(output);
+  TickedMelodyOutput output;
+  MidiGenerator gen(output);
   gen.SetSustain(true);
   gen.SetLoops(settings % 3);
   gen.SetPitchBend((settings / 3 % 5) * 60 - 120);
-  gen.SetPBDelay(settings % 7 * 20);
+  gen.SetPitchBendDelay(settings % 7 * 20);
   gen.SetDuration(settings % 11 * 10);
   if (!gen.PlayString(notes)) return;
   for (int tick = 0; tick < kMaxTicks && gen.IsPlaying(); ++tick) {

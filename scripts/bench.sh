@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of the figures that matter:
 # simulation speed, the arena view's frame time, start-up and closing time,
-# speech and melody speed, and peak memory. docs/performance.md keeps a copy.
+# speech and melody speed, the diagnostics of a long program, and peak
+# memory. docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
@@ -45,6 +46,11 @@ sound=$("$bench/sound/sound_bench" --benchmark_format=csv \
   --benchmark_filter=BM_RenderMelody 2>/dev/null)
 melody=$(csv_value "$sound" 'BM_RenderMelody/64' audio_s_per_cpu_s)
 
+# The editor checks the whole program on every keystroke.
+diagnostics=$("$bench/interpreter/interpreter_bench" --benchmark_format=csv \
+  --benchmark_filter='BM_DiagnoseProgram/lines:1000/slips:1' 2>/dev/null)
+diagnose=$(csv_value "$diagnostics" 'lines:1000/slips:1' real_time)
+
 # Peak resident memory (kB) of a headless run of the maze.
 headless_kb=$( { /usr/bin/time -f '%M' "$sim" run "$root/examples/maze.txt" \
   --walls "$root/examples/maze.wls" >/dev/null; } 2>&1 | tail -1)
@@ -63,5 +69,6 @@ printf '| closing the window after it has settled | %.0f ms | under 300 ms |\n' 
 printf '| closing right after the first frame, to the end of the process | %.0f ms | |\n' "$closed_early"
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
+printf '| diagnostics of a 1,000-line program with slips | %.2f ms | a few ms |\n' "$diagnose"
 printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"
 printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"

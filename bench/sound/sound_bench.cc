@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "sound/midi_gen.h"
+#include "sound/car_sound_port.h"
+#include "sound/midi_generator.h"
 #include "sound/offline_render.h"
 #include "sound/play_digits.h"
 #include "sound/synthesizer.h"
-#include "sound/virtual_midi_output.h"
+#include "sound/ticked_melody_output.h"
 
 namespace varnock {
 namespace {
@@ -25,10 +26,9 @@ std::string ScaleDigits(int pairs) {
 }
 
 std::vector<StreamEvent> CarStream(const std::string& notes) {
-  VirtualMidiOutput output;
-  TMidiGen gen(output);
-  gen.SetSustain(true);
-  return gen.StringStream(notes);
+  CarSoundOptions car;
+  car.sound_card = false;
+  return MakeCarSoundPort(std::move(car))->midi_generator().StringStream(notes);
 }
 
 void BM_RenderMelody(benchmark::State& state) {
@@ -67,8 +67,8 @@ void BM_ParseAndBuildStream(benchmark::State& state) {
   std::string notes;
   for (int i = 0; i < 2800; ++i)
     notes += (i ? ",10;" : "") + std::string("C#5;10");
-  VirtualMidiOutput output;
-  TMidiGen gen(output);
+  TickedMelodyOutput output;
+  MidiGenerator gen(output);
   for (auto _ : state) {
     const std::vector<StreamEvent> stream = gen.StringStream(notes);
     benchmark::DoNotOptimize(stream.data());

@@ -1,5 +1,5 @@
-// Reading and writing wall files, the editor's modification test, and the
-// refusal of hostile files.
+// Reading and writing wall files, the editor's modification test and field
+// edits, and the refusal of hostile files.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,6 +54,18 @@ void BM_IsWallSetModified(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(model.IsWallSetModified());
 }
 BENCHMARK(BM_IsWallSetModified)->Arg(10)->Arg(200);
+
+// One change of a number field: the selected wall's element is rewritten.
+void BM_EditSelectedWall(benchmark::State& state) {
+  WallEditorModel model;
+  for (int64_t i = 0; i < state.range(0); ++i) model.AddWall();
+  double x = 1.0;
+  for (auto _ : state) {
+    x = -x;
+    model.SetFieldValue(WallField::kX, x);
+  }
+}
+BENCHMARK(BM_EditSelectedWall)->Arg(10)->Arg(200);
 
 void BM_RefuseDeepNesting(benchmark::State& state) {
   const auto depth = static_cast<std::size_t>(state.range(0));

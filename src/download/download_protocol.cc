@@ -51,6 +51,7 @@ uint8_t DownloadProtocol::GetByte() {
   const std::optional<uint8_t> b = queue_.Take(timings_.byte_timeout, stop_);
   if (b) return *b;
   if (stop_.stop_requested()) throw TransferError(std::string(kStopped));
+  if (queue_.Overflowed()) throw TransferError(std::string(kReceiveOverflow));
   throw TransferError(std::string(kGetCharTimeout));
 }
 

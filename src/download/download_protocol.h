@@ -34,6 +34,10 @@ inline constexpr std::size_t kMaxImageSize = 0xFFFF;
 
 /// Reason of a transfer that waited in vain for a byte from the robot.
 inline constexpr std::string_view kGetCharTimeout = "GetChar Timeout";
+/// Reason of a transfer during which the robot sent more than the receive
+/// queue holds.
+inline constexpr std::string_view kReceiveOverflow =
+    "the robot sent more than 64 KiB without waiting for an answer";
 
 /// Waits of the protocol.
 struct TransferTimings {

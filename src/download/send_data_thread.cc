@@ -2,10 +2,10 @@
 
 namespace varnock {
 
-TSendDataThread::TSendDataThread(SerialTransport& port, ReceiveQueue& queue,
-                                 std::vector<uint8_t> image,
-                                 TransferProgress progress,
-                                 Completion completion, TransferTimings timings)
+SendDataThread::SendDataThread(SerialTransport& port, ReceiveQueue& queue,
+                               std::vector<uint8_t> image,
+                               TransferProgress progress, Completion completion,
+                               TransferTimings timings)
     : thread_([this, &port, &queue, image = std::move(image),
                progress = std::move(progress),
                completion = std::move(completion),
@@ -16,7 +16,7 @@ TSendDataThread::TSendDataThread(SerialTransport& port, ReceiveQueue& queue,
         finished_ = true;
       }) {}
 
-TSendDataThread::~TSendDataThread() {
+SendDataThread::~SendDataThread() {
   thread_.request_stop();
   if (thread_.joinable()) thread_.join();
 }

@@ -235,13 +235,15 @@ void Interpreter::ExecuteStatement() {
     if (IsLetter(s.At(0))) variables_[LetterIndex(s.At(0))] = EvaluateAt(2);
     return;
   }
-  const auto at = [&s](std::size_t pos) { return s.At(pos); };
+  if (const StatementRule* rule = DispatchRule(s)) rule->execute(*this);
+}
+
+const StatementRule* Interpreter::DispatchRule(const StatementBuffer& buffer) {
+  const auto at = [&buffer](std::size_t pos) { return buffer.At(pos); };
   for (const StatementRule& rule : kStatements) {
-    if (MatchesDispatchPattern(rule.pattern, at)) {
-      rule.execute(*this);
-      return;
-    }
+    if (MatchesDispatchPattern(rule.pattern, at)) return &rule;
   }
+  return nullptr;
 }
 
 void Interpreter::ExecuteTwoArguments(bool motor) {

@@ -48,6 +48,10 @@ class Interpreter {
   /// nothing.
   static const std::array<StatementRule, 31> kStatements;
 
+  /// The rule the executor carries out for the statement in buffer when it
+  /// is not an assignment; nullptr when no rule matches (it does nothing).
+  static const StatementRule* DispatchRule(const StatementBuffer& buffer);
+
   Interpreter(RobotDevice& device, MessageSink& messages,
               Environment environment = SystemEnvironment());
   Interpreter(const Interpreter&) = delete;

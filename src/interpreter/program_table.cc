@@ -19,9 +19,28 @@ int HexDigit(char c) {
   return -1;
 }
 
-// Field 1 as a 32-bit integer: optional sign, then decimal digits, or hex
-// digits after "$", "x" or "0x" (x in either case). Decimal values must fit
-// the signed range; hex values may use all 32 bits.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  std::size_t pos = text.find(from);
+  // Most statements hold few of the words, so most steps change nothing.
+  if (pos == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  out.append(text, 0, pos);
+  out.append(to);
+  pos += from.size();
+  while (true) {
+    const std::size_t hit = text.find(from, pos);
+    if (hit == std::string::npos) break;
+    out.append(text, pos, hit - pos);
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text, pos, std::string::npos);
+  text.swap(out);
+}
+
+}  // namespace
+
 std::optional<int32_t> ParseLineNumber(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
@@ -61,9 +80,7 @@ std::optional<int32_t> ParseLineNumber(std::string_view text) {
   return static_cast<int32_t>(signed_value);
 }
 
-// The content of a double-quoted text with doubled quotes undoubled; the text
-// itself when it has no leading quote or its content is empty.
-std::string Dequote(std::string_view text) {
+std::string UnquoteStatement(std::string_view text) {
   std::string content;
   if (!text.empty() && text[0] == '"') {
     for (std::size_t i = 1; i < text.size(); ++i) {
@@ -83,7 +100,7 @@ std::string Dequote(std::string_view text) {
   return content;
 }
 
-std::string Quote(std::string_view content) {
+std::string QuoteStatement(std::string_view content) {
   std::string quoted = "\"";
   for (char c : content) {
     quoted.push_back(c);
@@ -92,23 +109,6 @@ std::string Quote(std::string_view content) {
   quoted.push_back('"');
   return quoted;
 }
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t hit = text.find(from, pos);
-    if (hit == std::string::npos) break;
-    out.append(text, pos, hit - pos);
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text, pos, std::string::npos);
-  text.swap(out);
-}
-
-}  // namespace
 
 std::vector<std::string> SplitLineFields(std::string_view line) {
   // A zero byte ends the line for the field splitter.
@@ -155,8 +155,8 @@ ParsedLine ParseProgramLine(std::string_view line) {
     result.code = LineCheck::kBadNumber;
   }
   if (fields[1].compare(0, 3, "REM") != 0) result.code = LineCheck::kNoRem;
-  const std::string content = Dequote(fields[2]);
-  result.quoted = Quote(content);
+  const std::string content = UnquoteStatement(fields[2]);
+  result.quoted = QuoteStatement(content);
   if (fields[2] != result.quoted) result.code = LineCheck::kNotQuoted;
   if (content.compare(0, 3, "REM") == 0) {
     result.code = LineCheck::kCommentStatement;
@@ -215,7 +215,7 @@ ProgramTable LoadProgramTable(const std::vector<std::string>& lines) {
       row.LineNumber = parsed.number;
       row.SourceText = parsed.quoted;
       // The quoted text is canonical, so its content is the statement.
-      row.StatementText = RewriteStatement(Dequote(parsed.quoted));
+      row.StatementText = RewriteStatement(UnquoteStatement(parsed.quoted));
     }
     table.push_back(std::move(row));
   }

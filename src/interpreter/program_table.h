@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,19 @@ ParsedLine ParseProgramLine(std::string_view line);
 /// Splits a line into fields the way the loader does (separators blank, tab
 /// and ";", quoted stretches kept whole with their quotes).
 std::vector<std::string> SplitLineFields(std::string_view line);
+
+/// Field 1 of a program line read as the line's number: decimal digits with
+/// an optional sign, or hexadecimal after "$", "x" or "0x"; nullopt when it is
+/// not a 32-bit integer.
+std::optional<int32_t> ParseLineNumber(std::string_view field);
+
+/// The statement inside a double-quoted field 3, up to its closing quote,
+/// with doubled quotes undoubled; the field itself when it has no leading
+/// quote or nothing inside it.
+std::string UnquoteStatement(std::string_view field);
+
+/// A statement in double quotes, each quote inside it doubled.
+std::string QuoteStatement(std::string_view statement);
 
 /// Turns a statement into executable form: two-character and word operators
 /// become single characters and blanks are removed.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace varnock {
+
+/// The largest program file read or edited.
+inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{16} << 20;
 
 /// Splits program text into lines at CR LF, LF and CR. A text ending with a
 /// line break gives one more, empty, last line; an empty text gives none.

@@ -1,14 +1,47 @@
 #include "simulation/floor_picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QString>
 #include <cstring>
+#include <string_view>
+
+#include "base/files.h"
 
 namespace varnock {
+namespace {
+
+// The system's reason at the end of a FileError's message.
+std::string_view ReasonOf(const FileError& error) {
+  const std::string_view message = error.what();
+  const std::size_t colon = message.rfind(": ");
+  return colon == std::string_view::npos ? message : message.substr(colon + 2);
+}
+
+}  // namespace
 
 FloorCanvas LoadFloorPicture(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path));
+  QByteArray bytes;
+  try {
+    bytes =
+        QByteArray::fromStdString(ReadFileBytes(path, kMaxPictureFileBytes));
+  } catch (const FileError& e) {
+    throw PictureError("cannot load the picture " + path + ": " +
+                       std::string(ReasonOf(e)));
+  }
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+    throw PictureError("cannot load the picture " + path + ": it is " +
+                       std::to_string(size.width()) + " x " +
+                       std::to_string(size.height()) + " pixels, more than " +
+                       std::to_string(kMaxPictureSide) + " a side");
+  }
   QImage image = reader.read();
   if (image.isNull()) {
     throw PictureError("cannot load the picture " + path + ": " +
@@ -34,8 +67,22 @@ FloorCanvas LoadFloorPicture(const std::string& path) {
 void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path) {
   const QImage image(canvas.bytes().data(), kFloorPixels, kFloorPixels,
                      kFloorPixels * 3, QImage::Format_RGB888);
-  if (!image.save(QString::fromStdString(path))) {
-    throw PictureError("cannot write the picture " + path);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(
+      &buffer,
+      QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
+  if (!writer.write(image)) {
+    throw PictureError("cannot write the picture " + path + ": " +
+                       writer.errorString().toStdString());
+  }
+  try {
+    ReplaceFileContents(
+        path, std::string_view(bytes.constData(),
+                               static_cast<std::size_t>(bytes.size())));
+  } catch (const FileError& e) {
+    throw PictureError(e.what());
   }
 }
 

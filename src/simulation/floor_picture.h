@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,20 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The largest picture file read: a 4096 x 4096 bitmap of 24-bit pixels
+/// fits.
+inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
+/// The largest width or height of a picture read, in pixels.
+inline constexpr int kMaxPictureSide = 8192;
+
 /// Reads a picture file (BMP, or any format Qt reads) onto a floor canvas: a
 /// 512 x 512 picture pixel for pixel, any other size stretched over the
 /// whole canvas. Throws PictureError when the file is not a readable picture.
 FloorCanvas LoadFloorPicture(const std::string& path);
 
-/// Writes a canvas to a file whose format follows its extension (PNG, BMP).
+/// Writes a canvas to a file whose format follows its extension (PNG, BMP),
+/// through a temporary file so that a failure leaves any old file intact.
+/// Throws PictureError with the reason.
 void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path);
 
 /// The floor picture loaded at start: "floor.bmp" in the given folder.

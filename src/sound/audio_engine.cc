@@ -97,12 +97,7 @@ AudioEngine::AudioEngine() : sample_rate_(kRate), player_(kRate) {}
 AudioEngine::~AudioEngine() {
   // Closing waits for a callback under way, after which none comes.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    clip_active_ = false;
-    ++clip_generation_;
-  }
-  clip_changed_.notify_all();
+  StopClip();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -118,8 +113,7 @@ void AudioEngine::Fill(int16_t* out, int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     const StreamPlayer::Targets targets{
         [this](uint32_t message) { synth_->Send(message); },
-        [this] { midi_output_.Notify(MidiNotification::kPositionCallback); },
-        [this] { midi_output_.Notify(MidiNotification::kDone); },
+        [this] { synth_->Silence(); },
     };
     // The synthesizer renders up to each event that falls due, so melodies
     // keep their 10 ms tick whatever the callback's size.
@@ -200,65 +194,27 @@ bool AudioEngine::IsClipPlaying() {
   return clip_active_;
 }
 
-// The melody output. Its state and the player are guarded by the engine's
-// mutex, and its notifications go out under it, in the order things happen.
-
-int AudioEngine::SynthOutput::DeviceCount() {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  return engine_.synth_ ? 1 : 0;
+bool AudioEngine::CanPlayMelodies() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return synth_ != nullptr;
 }
 
-bool AudioEngine::SynthOutput::Probe(int device) {
-  return device < DeviceCount();
+void AudioEngine::PlayMelody(std::span<const StreamEvent> stream,
+                             uint32_t passes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!synth_) return;
+  synth_->Silence();
+  player_.Play(stream, passes);
 }
 
-bool AudioEngine::SynthOutput::Open(int device, MidiNotificationSink* sink) {
-  if (!Probe(device)) return false;
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (open_) return false;
-  open_ = true;
-  sink_ = sink;
-  Notify(MidiNotification::kOpen);
-  return true;
+void AudioEngine::StopMelody() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (player_.Stop() && synth_) synth_->Silence();
 }
 
-void AudioEngine::SynthOutput::Reset() {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (!open_) return;
-  engine_.synth_->Silence();
-  if (engine_.player_.Drop()) Notify(MidiNotification::kDone);
-}
-
-bool AudioEngine::SynthOutput::Out(std::span<const StreamEvent> buffer) {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (!open_ || engine_.player_.queued()) return false;
-  engine_.player_.Queue(buffer);
-  return true;
-}
-
-bool AudioEngine::SynthOutput::Restart() {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (!open_) return false;
-  engine_.player_.Start();
-  return true;
-}
-
-void AudioEngine::SynthOutput::Stop() {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (open_ && engine_.player_.Drop()) Notify(MidiNotification::kDone);
-}
-
-void AudioEngine::SynthOutput::Close() {
-  std::lock_guard<std::mutex> lock(engine_.mutex_);
-  if (!open_) return;
-  engine_.player_.Drop();
-  open_ = false;
-  Notify(MidiNotification::kClose);
-  sink_ = nullptr;
-}
-
-void AudioEngine::SynthOutput::Notify(MidiNotification notification) {
-  if (sink_ != nullptr) sink_->Notify(notification);
+bool AudioEngine::IsMelodyPlaying() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return player_.playing();
 }
 
 }  // namespace varnock

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/midi_output.h"
+#include "sound/melody_output.h"
 #include "sound/stream_player.h"
 #include "sound/synthesizer.h"
 
@@ -17,12 +17,13 @@ namespace varnock {
 /// The sound card: one SDL audio output that mixes the voice clip playing
 /// (one at a time for the whole program) with the melody synthesizer. SDL
 /// renders on its own thread, so nobody needs to run an event loop; every
-/// method may be called from any thread.
-class AudioEngine {
+/// method may be called from any thread. Melodies play in time on the
+/// output's frame clock, through FluidSynth.
+class AudioEngine : public MelodyOutput {
  public:
   struct Options {
-    /// General MIDI soundfont; "" for DefaultSoundFont(). Without one the
-    /// melody output has no device and clips still play.
+    /// General MIDI soundfont; "" for DefaultSoundFont(). Without one
+    /// melodies cannot sound and clips still play.
     std::string soundfont;
     /// SDL audio driver; "" for SDL's own choice (SDL_AUDIODRIVER). "dummy"
     /// plays into nothing at the pace of a real card.
@@ -33,7 +34,7 @@ class AudioEngine {
   static std::unique_ptr<AudioEngine> Open(const Options& options);
   /// Opens the default audio output with the default soundfont.
   static std::unique_ptr<AudioEngine> Open() { return Open(Options{}); }
-  ~AudioEngine();
+  ~AudioEngine() override;
 
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
@@ -48,33 +49,17 @@ class AudioEngine {
   void StopClip();
   /// Whether a clip is sounding.
   bool IsClipPlaying();
-  /// The MIDI stream output playing through the synthesizer; lives as long
-  /// as the engine.
-  MidiStreamOutput& midi_output() { return midi_output_; }
   /// Frames per second of the output, Hz.
   int sample_rate() const { return sample_rate_; }
 
+  /// False when the soundfont could not be loaded.
+  bool CanPlayMelodies() override;
+  void PlayMelody(std::span<const StreamEvent> stream,
+                  uint32_t passes) override;
+  void StopMelody() override;
+  bool IsMelodyPlaying() override;
+
  private:
-  class SynthOutput : public MidiStreamOutput {
-   public:
-    explicit SynthOutput(AudioEngine& engine) : engine_(engine) {}
-    int DeviceCount() override;
-    bool Probe(int device) override;
-    bool Open(int device, MidiNotificationSink* sink) override;
-    void Reset() override;
-    bool Out(std::span<const StreamEvent> buffer) override;
-    bool Restart() override;
-    void Stop() override;
-    void Close() override;
-
-   private:
-    void Notify(MidiNotification notification);
-    friend class AudioEngine;
-    AudioEngine& engine_;
-    bool open_ = false;
-    MidiNotificationSink* sink_ = nullptr;
-  };
-
   AudioEngine();
   static void Callback(void* engine, uint8_t* stream, int bytes);
   void Fill(int16_t* out, int frames);
@@ -87,7 +72,6 @@ class AudioEngine {
   std::condition_variable clip_changed_;
   std::unique_ptr<Synthesizer> synth_;
   StreamPlayer player_;
-  SynthOutput midi_output_{*this};
   std::vector<int16_t> clip_;  // interleaved stereo at sample_rate_
   std::size_t clip_position_ = 0;
   bool clip_active_ = false;

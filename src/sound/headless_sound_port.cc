@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "interpreter/environment.h"
 #include "sound/clip_store.h"
 #include "sound/play_digits.h"
 #include "sound/talking_clock.h"
@@ -32,7 +33,8 @@ int64_t ClipTicks(std::span<const std::string> names) {
 HeadlessSoundPort::HeadlessSoundPort(Trace trace, LocalTime local_time,
                                      std::filesystem::path program_folder)
     : trace_(std::move(trace)),
-      local_time_(std::move(local_time)),
+      local_time_(local_time ? std::move(local_time)
+                             : SystemEnvironment().local_time),
       program_folder_(std::move(program_folder)) {}
 
 void HeadlessSoundPort::PlayVoiceClip(int16_t number) {
@@ -45,14 +47,16 @@ void HeadlessSoundPort::PlayDigits(std::string_view digits, int pairs,
                                    int16_t key) {
   const std::string notes = PlayDigitsNoteString(digits, pairs, key);
   Say("notes " + notes);
-  midi_gen_.PlayString(notes);
+  midi_generator_.PlayString(notes);
 }
 
-bool HeadlessSoundPort::IsMelodyPlaying() { return midi_gen_.IsPlaying(); }
+bool HeadlessSoundPort::IsMelodyPlaying() {
+  return midi_generator_.IsPlaying();
+}
 
 void HeadlessSoundPort::StartClock() {
   if (clock_ticks_left_ > 0) return;
-  const std::tm now = local_time_ ? local_time_() : LocalTimeNow();
+  const std::tm now = local_time_();
   const std::array<std::string, 6> clips = ClockAnnouncement(
       std::clamp(now.tm_hour, 0, 23), std::clamp(now.tm_min, 0, 59));
   std::string line = "clock";
@@ -62,6 +66,10 @@ void HeadlessSoundPort::StartClock() {
 }
 
 bool HeadlessSoundPort::IsClockRunning() { return clock_ticks_left_ > 0; }
+
+bool HeadlessSoundPort::IsSounding() {
+  return IsMelodyPlaying() || IsClockRunning();
+}
 
 void HeadlessSoundPort::Tick() {
   output_.Advance(1);

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "interpreter/sound_port.h"
-#include "sound/midi_gen.h"
-#include "sound/virtual_midi_output.h"
+#include "sound/car_sound_port.h"
+#include "sound/midi_generator.h"
+#include "sound/ticked_melody_output.h"
 #include "sound/voice_clip.h"
 
 namespace varnock {
@@ -23,15 +23,16 @@ namespace varnock {
 ///   "clip EN_M_07WAV", "clip /path/WAV/300.WAV" or "clip none";
 ///   "notes C4;48,48;C4;48";
 ///   "clock EN_BS_TMISWAV EN_BS_12WAV EN_BS_HRSWAV EN_BS_05WAV ...".
-class HeadlessSoundPort : public SoundPort {
+class HeadlessSoundPort : public CarSoundPort {
  public:
   /// Receives one line for each sound started.
   using Trace = std::function<void(const std::string& line)>;
   /// The local date and time now.
   using LocalTime = std::function<std::tm()>;
 
-  /// trace may be empty. The clock reads local_time when an announcement
-  /// starts; VOICEX 300..393 looks in the folder WAV of program_folder.
+  /// trace may be empty. The clock reads local_time (the computer's clock
+  /// when empty) when an announcement starts; VOICEX 300..393 looks in the
+  /// folder WAV of program_folder.
   HeadlessSoundPort(Trace trace, LocalTime local_time,
                     std::filesystem::path program_folder = ExecutableFolder());
 
@@ -42,8 +43,10 @@ class HeadlessSoundPort : public SoundPort {
   bool IsClockRunning() override;
   void Tick() override;
 
-  /// The melody generator; it plays on a virtual output moved by Tick.
-  TMidiGen& midi_gen() { return midi_gen_; }
+  /// The melody generator; its melodies move on with Tick.
+  MidiGenerator& midi_generator() override { return midi_generator_; }
+  /// Whether a melody plays or the clock speaks, in ticks.
+  bool IsSounding() override;
 
  private:
   void Say(const std::string& line);
@@ -51,8 +54,8 @@ class HeadlessSoundPort : public SoundPort {
   Trace trace_;
   LocalTime local_time_;
   std::filesystem::path program_folder_;
-  VirtualMidiOutput output_;
-  TMidiGen midi_gen_{output_};
+  TickedMelodyOutput output_;
+  MidiGenerator midi_generator_{output_};
   int64_t clock_ticks_left_ = 0;
 };
 

@@ -31,7 +31,8 @@ std::vector<uint8_t> ReadUserClip(const std::string& path) {
 LiveSoundPort::LiveSoundPort(Options options)
     : options_(std::move(options)),
       engine_(AudioEngine::Open(options_.audio)),
-      midi_gen_(engine_ ? engine_->midi_output() : no_device_),
+      midi_generator_(engine_ ? static_cast<MelodyOutput&>(*engine_)
+                              : no_sound_card_),
       clock_([this](const std::string& name) { SpeakClip(name); },
              options_.local_time) {}
 
@@ -43,8 +44,7 @@ LiveSoundPort::~LiveSoundPort() {
   const auto give_up = std::chrono::steady_clock::now() + kClockStopLimit;
   for (;;) {
     engine_->StopClip();
-    if (clock_.RunningCount() == 0 ||
-        std::chrono::steady_clock::now() >= give_up) {
+    if (!clock_.IsRunning() || std::chrono::steady_clock::now() >= give_up) {
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -68,14 +68,14 @@ void LiveSoundPort::PlayVoiceClip(int16_t number) {
 
 void LiveSoundPort::PlayDigits(std::string_view digits, int pairs,
                                int16_t key) {
-  midi_gen_.PlayString(PlayDigitsNoteString(digits, pairs, key));
+  midi_generator_.PlayString(PlayDigitsNoteString(digits, pairs, key));
 }
 
-bool LiveSoundPort::IsMelodyPlaying() { return midi_gen_.IsPlaying(); }
+bool LiveSoundPort::IsMelodyPlaying() { return midi_generator_.IsPlaying(); }
 
-void LiveSoundPort::StartClock() { clock_.Execute(); }
+void LiveSoundPort::StartClock() { clock_.Start(); }
 
-bool LiveSoundPort::IsClockRunning() { return clock_.RunningCount() > 0; }
+bool LiveSoundPort::IsClockRunning() { return clock_.IsRunning(); }
 
 bool LiveSoundPort::IsSounding() {
   return IsMelodyPlaying() || IsClockRunning() ||

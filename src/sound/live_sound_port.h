@@ -5,11 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "interpreter/sound_port.h"
+#include "interpreter/environment.h"
 #include "sound/audio_engine.h"
-#include "sound/midi_gen.h"
+#include "sound/car_sound_port.h"
+#include "sound/melody_output.h"
+#include "sound/midi_generator.h"
 #include "sound/talking_clock.h"
-#include "sound/virtual_midi_output.h"
 #include "sound/voice_clip.h"
 
 namespace varnock {
@@ -20,7 +21,7 @@ namespace varnock {
 /// sound card every call is silent and returns at once: melodies and the
 /// clock end straight away. Tick does nothing; sounds take real time. Used
 /// from one thread (the window's, or the headless runner's).
-class LiveSoundPort : public SoundPort {
+class LiveSoundPort : public CarSoundPort {
  public:
   struct Options {
     /// The sound card and soundfont.
@@ -28,7 +29,7 @@ class LiveSoundPort : public SoundPort {
     /// VOICEX 300..393 looks in the folder WAV of this folder.
     std::filesystem::path program_folder = ExecutableFolder();
     /// The clock's time source, called on the clock's thread.
-    TalkingClock::LocalTime local_time = LocalTimeNow;
+    TalkingClock::LocalTime local_time = SystemEnvironment().local_time;
   };
 
   explicit LiveSoundPort(Options options);
@@ -42,24 +43,21 @@ class LiveSoundPort : public SoundPort {
   void StartClock() override;
   bool IsClockRunning() override;
 
-  /// The melody generator (MidiGen1 of the main window).
-  TMidiGen& midi_gen() { return midi_gen_; }
+  MidiGenerator& midi_generator() override { return midi_generator_; }
   /// Whether a sound card was found.
   bool has_audio() const { return engine_ != nullptr; }
-  /// Whether anything still sounds: a clip, a melody or the clock. A
-  /// headless run waits for this before it exits, so that a clip started
-  /// by its last statements is heard to the end.
-  bool IsSounding();
+  /// A run on the command line waits for this before it exits, so that a
+  /// clip started by its last statements is heard to the end.
+  bool IsSounding() override;
 
  private:
   void SpeakClip(const std::string& name);
 
   Options options_;
   std::unique_ptr<AudioEngine> engine_;
-  // The generator's output when there is no sound card: one without a
-  // device, so every request fails at once.
-  VirtualMidiOutput no_device_{false};
-  TMidiGen midi_gen_;
+  // The generator's output when there is no sound card.
+  SilentMelodyOutput no_sound_card_;
+  MidiGenerator midi_generator_;
   TalkingClock clock_;
 };
 

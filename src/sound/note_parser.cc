@@ -32,8 +32,7 @@ int32_t IntegerOr(std::string_view text, int32_t invalid) {
   return ParseInteger(text).value_or(invalid);
 }
 
-// Delphi-style trim: drops every character up to and including the blank at
-// both ends.
+// Drops every control character and blank at both ends.
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
     text.remove_prefix(1);

@@ -28,46 +28,35 @@ std::optional<Rendering> RenderStream(std::span<const StreamEvent> stream,
                      static_cast<double>(max_frames))));
   const auto render = [&](int64_t frames) {
     frames = std::min(frames, max_frames - frames_done);
-    if (frames <= 0) return;
-    const std::size_t at = rendering.samples.size();
-    rendering.samples.resize(at + static_cast<std::size_t>(frames) * 2);
-    synth->Render(rendering.samples.data() + at, static_cast<int>(frames));
-    frames_done += frames;
+    // In slices, so that one long rest needs no huge call.
+    while (frames > 0) {
+      const int slice = static_cast<int>(std::min<int64_t>(frames, 4096));
+      const std::size_t at = rendering.samples.size();
+      rendering.samples.resize(at + static_cast<std::size_t>(slice) * 2);
+      synth->Render(rendering.samples.data() + at, slice);
+      frames_done += slice;
+      frames -= slice;
+    }
   };
 
   StreamPlayer player(options.sample_rate);
   const StreamPlayer::Targets targets{
-      [&](uint32_t message) { synth->Send(message); }, nullptr, nullptr};
-  for (uint32_t pass = 0; pass < options.passes; ++pass) {
-    player.Queue(stream);
-    player.Start();
-    while (player.queued()) {
-      const int64_t frames = player.FramesUntilNext();
-      if (frames_done + frames > max_frames) {
-        rendering.truncated = true;
-        render(frames);
-        player.Drop();
-        break;
-      }
-      // Rendered in slices so that one long rest needs no huge call.
-      for (int64_t left = frames; left > 0;) {
-        const int64_t slice = std::min<int64_t>(left, 4096);
-        render(slice);
-        left -= slice;
-      }
-      player.Advance(frames);
-      player.PlayDue(targets);
+      [&](uint32_t message) { synth->Send(message); }, nullptr};
+  if (options.passes > 0) player.Play(stream, options.passes);
+  while (player.playing()) {
+    const int64_t frames = player.FramesUntilNext();
+    if (frames_done + frames > max_frames) {
+      rendering.truncated = true;
+      render(frames);
+      break;
     }
-    if (rendering.truncated) break;
+    render(frames);
+    player.Advance(frames);
+    player.PlayDue(targets);
   }
   synth->Silence();
-  const auto tail = static_cast<int64_t>(std::max(options.tail_seconds, 0.0) *
-                                         options.sample_rate);
-  for (int64_t left = tail; left > 0;) {
-    const int64_t slice = std::min<int64_t>(left, 4096);
-    render(slice);
-    left -= slice;
-  }
+  render(static_cast<int64_t>(std::max(options.tail_seconds, 0.0) *
+                              options.sample_rate));
   return rendering;
 }
 

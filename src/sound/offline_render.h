@@ -34,8 +34,8 @@ struct Rendering {
   bool truncated = false;
 };
 
-/// Plays a stream through FluidSynth as fast as it renders, the way a MIDI
-/// output plays it: passes times, then the output reset (notes released)
+/// Plays a stream through FluidSynth as fast as it renders, the way the
+/// sound card plays it: passes times, then every note silenced (released)
 /// and a tail. Nullopt when the soundfont cannot be loaded.
 std::optional<Rendering> RenderStream(std::span<const StreamEvent> stream,
                                       const RenderOptions& options = {});

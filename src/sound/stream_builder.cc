@@ -88,13 +88,13 @@ void AddSetUp(StreamWriter& out, const StreamSettings& s) {
 // Bends the pitch step by step over part of the first note's length.
 void AddBendSweep(StreamWriter& out, const StreamSettings& s, uint64_t delta,
                   int channel) {
-  if (delta == 0 || s.pb_duration == 0 || s.pitch_bend == 0 ||
-      s.pb_delay == 100) {
+  if (delta == 0 || s.pitch_bend_duration == 0 || s.pitch_bend == 0 ||
+      s.pitch_bend_delay == 100) {
     return;
   }
   const auto d = static_cast<int64_t>(delta);
-  const int64_t d0 = d * s.pb_delay / 100;
-  const int64_t steps = (d - d0) * s.pb_duration / 100;
+  const int64_t d0 = d * s.pitch_bend_delay / 100;
+  const int64_t steps = (d - d0) * s.pitch_bend_duration / 100;
   if (steps == 0 || steps > kMaxBendSteps) return;
   const int64_t step = (s.pitch_bend * 8191 / 120) / steps;
   for (int64_t k = 1; k <= steps; ++k) {

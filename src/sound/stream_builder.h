@@ -29,9 +29,9 @@ struct StreamSettings {
   /// Tenths of a semitone, -120..120, reached by the first note's end.
   int pitch_bend = 0;
   /// Percent of the first note's length before the bend starts.
-  int pb_delay = 0;
+  int pitch_bend_delay = 0;
   /// Percent of the rest of the first note the bend lasts.
-  int pb_duration = 100;
+  int pitch_bend_duration = 100;
 };
 
 /// Builds the stream buffer of a melody: 15 set-up events (controllers

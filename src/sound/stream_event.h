@@ -6,8 +6,8 @@
 
 namespace varnock {
 
-/// One event of a MIDI stream buffer in the Windows multimedia layout: three
-/// little-endian 32-bit words, 12 bytes.
+/// One event of a MIDI stream buffer: three little-endian 32-bit words, 12
+/// bytes.
 struct StreamEvent {
   /// Ticks (10 ms) since the previous event of the buffer.
   uint32_t delta = 0;
@@ -28,7 +28,8 @@ struct StreamEvent {
 };
 static_assert(sizeof(StreamEvent) == 12);
 
-/// Asks the output to report when this event is played.
+/// The callback flag of a stream buffer's event word. It marks the first
+/// event of a melody in the buffer's bytes; playing ignores it.
 inline constexpr uint32_t kStreamCallbackFlag = 1u << 30;
 /// A stream buffer stays below this many bytes.
 inline constexpr std::size_t kStreamBufferLimit = 65536;

@@ -5,26 +5,24 @@ namespace varnock {
 StreamPlayer::StreamPlayer(int frames_per_second)
     : frames_per_second_(frames_per_second) {}
 
-void StreamPlayer::Queue(std::span<const StreamEvent> buffer) {
+void StreamPlayer::Play(std::span<const StreamEvent> buffer, uint32_t passes) {
   buffer_.assign(buffer.begin(), buffer.end());
-  queued_ = true;
-  started_ = false;
+  playing_ = true;
+  passes_left_ = passes;
+  StartPass(now_);
+}
+
+bool StreamPlayer::Stop() {
+  const bool was_playing = playing_;
+  playing_ = false;
+  buffer_.clear();
+  return was_playing;
+}
+
+void StreamPlayer::StartPass(int64_t frame) {
+  start_frame_ = frame;
   next_ = 0;
   next_tick_ = buffer_.empty() ? 0 : buffer_.front().delta;
-}
-
-void StreamPlayer::Start() {
-  if (!queued_ || started_) return;
-  started_ = true;
-  start_frame_ = now_;
-}
-
-bool StreamPlayer::Drop() {
-  const bool was_queued = queued_;
-  queued_ = false;
-  started_ = false;
-  buffer_.clear();
-  return was_queued;
 }
 
 int64_t StreamPlayer::FrameOfTick(uint64_t tick) const {
@@ -35,27 +33,29 @@ int64_t StreamPlayer::FrameOfTick(uint64_t tick) const {
 }
 
 int64_t StreamPlayer::FramesUntilNext() const {
-  if (!started_) return -1;
+  if (!playing_) return -1;
   if (next_ >= buffer_.size()) return 0;
   const int64_t due = FrameOfTick(next_tick_);
   return due > now_ ? due - now_ : 0;
 }
 
 void StreamPlayer::PlayDue(const Targets& targets) {
-  if (!started_) return;
+  if (!playing_) return;
   while (next_ < buffer_.size() && FrameOfTick(next_tick_) <= now_) {
-    const StreamEvent& event = buffer_[next_];
-    if (targets.play) targets.play(event.message());
-    if (event.has_callback() && targets.position_callback) {
-      targets.position_callback();
-    }
+    if (targets.play) targets.play(buffer_[next_].message());
     ++next_;
     if (next_ < buffer_.size()) next_tick_ += buffer_[next_].delta;
   }
-  if (next_ >= buffer_.size()) {
-    Drop();
+  if (next_ < buffer_.size()) return;
+  if (passes_left_ == 1) {
+    Stop();
     if (targets.done) targets.done();
+    return;
   }
+  if (passes_left_ > 1) --passes_left_;
+  // The next pass starts where this one ended but plays from the next call,
+  // so that repeating a pass of no length cannot hold the caller.
+  StartPass(FrameOfTick(next_tick_));
 }
 
 }  // namespace varnock

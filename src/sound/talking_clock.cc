@@ -17,13 +17,6 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 std::array<std::string, 6> ClockAnnouncement(int hour, int minute) {
   std::string hour_text;
   if (hour == 0) {
@@ -46,7 +39,7 @@ TalkingClock::~TalkingClock() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool TalkingClock::Execute() {
+bool TalkingClock::Start() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (running_) return false;
   // A finished worker has nothing left to do but return.
@@ -54,7 +47,7 @@ bool TalkingClock::Execute() {
   cancelled_ = false;
   try {
     thread_ = std::thread([this] {
-      JvThreadClockExecute();
+      Announce();
       std::lock_guard<std::mutex> done(mutex_);
       running_ = false;
     });
@@ -66,12 +59,12 @@ bool TalkingClock::Execute() {
   return true;
 }
 
-int TalkingClock::RunningCount() const {
+bool TalkingClock::IsRunning() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return running_ ? 1 : 0;
+  return running_;
 }
 
-void TalkingClock::JvThreadClockExecute() {
+void TalkingClock::Announce() {
   SpeakClockClip(ClockClipName("TMIS"));
   const std::tm now = local_time_();
   const std::array<std::string, 6> clips = ClockAnnouncement(

@@ -16,9 +16,6 @@ namespace varnock {
 /// noon and EN_BS_PMWAV after.
 std::array<std::string, 6> ClockAnnouncement(int hour, int minute);
 
-/// The computer's local date and time now.
-std::tm LocalTimeNow();
-
 /// The talking clock: says the local time in a worker thread, one
 /// announcement at a time. Methods are for the owner's thread.
 class TalkingClock {
@@ -38,16 +35,16 @@ class TalkingClock {
 
   /// Starts an announcement in a new thread; false, starting nothing, while
   /// one runs.
-  bool Execute();
-  /// Announcements running: 0 or 1.
-  int RunningCount() const;
+  bool Start();
+  /// Whether an announcement runs.
+  bool IsRunning() const;
   /// Makes an announcement that runs skip its remaining clips.
   void Cancel() { cancelled_ = true; }
 
  private:
   /// The announcement: the opening clip, then the time read at its end.
-  void JvThreadClockExecute();
-  /// Plays one clock clip ("TMIS", "05", ...) unless cancelled.
+  void Announce();
+  /// Plays the clock clip of that name unless cancelled.
   void SpeakClockClip(const std::string& name);
 
   SpeakClip speak_;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <pugixml.hpp>
 #include <system_error>
 #include <utility>
 
-#include "walls/ascii.h"
-#include "walls/atomic_file.h"
+#include "base/ascii.h"
+#include "base/files.h"
 #include "walls/wall_element.h"
 #include "walls/wall_file.h"
 #include "walls/wall_name.h"
@@ -29,17 +28,41 @@ WallBox BoxOf(const WallRecord& record) {
 
 }  // namespace
 
+struct WallEditorModel::Elements {
+  Elements() { Clear(); }
+
+  // Forgets every wall and frees the memory they took.
+  void Clear() {
+    document.reset();
+    parent = document.append_child("walls");
+    walls.clear();
+  }
+
+  pugi::xml_document document;
+  // Holds the walls' elements; never written itself.
+  pugi::xml_node parent;
+  // The children of parent in list order, one per wall.
+  std::vector<pugi::xml_node> walls;
+};
+
 WallEditorModel::WallEditorModel()
-    : fields_{SpinField(0.1, -100.0, 100.0), SpinField(0.1, -100.0, 100.0),
+    : elements_(std::make_unique<Elements>()),
+      fields_{SpinField(0.1, -100.0, 100.0), SpinField(0.1, -100.0, 100.0),
               SpinField(0.1, 0.0, 100.0), SpinField(1.0, -180.0, 180.0)},
       prolog_(kDefaultWallProlog) {
-  snapshot_ = BuildWallDocument();
+  TakeSnapshot(BuildWallDocument());
 }
+
+WallEditorModel::~WallEditorModel() = default;
 
 std::string WallEditorModel::Caption() const {
   if (wall_file_name_.empty()) return std::string(kCaption);
   return std::string(kCaption) + " - " +
          std::filesystem::path(wall_file_name_).filename().string();
+}
+
+std::string WallEditorModel::WallText(std::size_t index) const {
+  return WallElementText(elements_->walls.at(index));
 }
 
 const SpinField& WallEditorModel::field(WallField which) const {
@@ -60,18 +83,22 @@ void WallEditorModel::AddWall() {
         });
     if (!taken) break;
   }
-  const auto document = ParseWallElementText(NewWallElement());
-  const pugi::xml_node element = document->document_element();
-  SetWallAttribute(element, "NAME", EncodeWallName(name));
-  walls_.push_back({WallElementText(element), name, {0.0, 0.0, 3.0, 0.0}});
+  elements_->walls.push_back(
+      AppendNewWallElement(elements_->parent, EncodeWallName(name)));
+  walls_.push_back({name, {0.0, 0.0, 3.0, 0.0}});
+  changed_since_snapshot_ = true;
   Notify([](WallEditorObserver& o) { o.WallListChanged(); });
   SelectWall(walls_.size() - 1);
 }
 
 void WallEditorModel::DeleteSelectedWall() {
   if (!selected_) return;
-  walls_.erase(walls_.begin() + static_cast<std::ptrdiff_t>(*selected_));
+  const auto offset = static_cast<std::ptrdiff_t>(*selected_);
+  elements_->parent.remove_child(elements_->walls[*selected_]);
+  elements_->walls.erase(elements_->walls.begin() + offset);
+  walls_.erase(walls_.begin() + offset);
   selected_.reset();
+  changed_since_snapshot_ = true;
   Notify([](WallEditorObserver& o) { o.WallListChanged(); });
   Notify([](WallEditorObserver& o) { o.SelectionChanged(); });
   ClearFields();
@@ -81,8 +108,7 @@ void WallEditorModel::SelectWall(std::size_t index) {
   if (index >= walls_.size()) return;
   selected_ = index;
   Notify([](WallEditorObserver& o) { o.SelectionChanged(); });
-  const auto document = ParseWallElementText(walls_[index].xml);
-  const WallRecord record = ReadWallValues(document->document_element());
+  const WallRecord record = ReadWallValues(elements_->walls[index]);
   // Each field that changes runs its handler, so the wall ends up holding
   // what the fields show.
   SetNameText(record.name);
@@ -96,7 +122,7 @@ void WallEditorModel::SetNameText(std::string_view text) {
   if (text == name_text_) return;
   name_text_ = std::string(text);
   Notify([](WallEditorObserver& o) { o.FieldsChanged(); });
-  EditWallNameChange();
+  RenameSelectedWall();
 }
 
 void WallEditorModel::SetFieldValue(WallField which, double value) {
@@ -122,35 +148,29 @@ void WallEditorModel::ClearFields() {
 void WallEditorModel::FieldUpdated(bool changed) {
   if (!changed) return;
   Notify([](WallEditorObserver& o) { o.FieldsChanged(); });
-  JvSpinEditPOSXChange();
+  PlaceSelectedWall();
 }
 
-void WallEditorModel::EditWallNameChange() {
+void WallEditorModel::RenameSelectedWall() {
   if (name_text_.empty() || !selected_) return;
-  EditorWall& wall = walls_[*selected_];
-  const auto document = ParseWallElementText(wall.xml);
-  const pugi::xml_node element = document->document_element();
-  SetWallAttribute(element, "NAME", EncodeWallName(name_text_));
-  wall.xml = WallElementText(element);
-  wall.entry = name_text_;
   const std::size_t index = *selected_;
+  SetWallAttribute(elements_->walls[index], "NAME", EncodeWallName(name_text_));
+  walls_[index].entry = name_text_;
+  changed_since_snapshot_ = true;
   Notify([index](WallEditorObserver& o) { o.WallChanged(index); });
 }
 
-void WallEditorModel::JvSpinEditPOSXChange() {
+void WallEditorModel::PlaceSelectedWall() {
   if (!selected_) return;
-  EditorWall& wall = walls_[*selected_];
-  const auto document = ParseWallElementText(wall.xml);
-  const pugi::xml_node element = document->document_element();
+  const std::size_t index = *selected_;
   for (std::size_t i = 0; i < kValueChildren.size(); ++i) {
-    SetWallChildText(element, kValueChildren[i],
+    SetWallChildText(elements_->walls[index], kValueChildren[i],
                      FormatWallNumber(fields_[i].value()));
   }
-  wall.xml = WallElementText(element);
-  wall.box = {field(WallField::kX).value(), field(WallField::kY).value(),
-              field(WallField::kWidth).value(),
-              field(WallField::kAngle).value()};
-  const std::size_t index = *selected_;
+  walls_[index].box = {
+      field(WallField::kX).value(), field(WallField::kY).value(),
+      field(WallField::kWidth).value(), field(WallField::kAngle).value()};
+  changed_since_snapshot_ = true;
   Notify([index](WallEditorObserver& o) { o.WallChanged(index); });
 }
 
@@ -174,31 +194,31 @@ bool WallEditorModel::OpenWallFile(const std::string& path) {
   // Read before clearing, so a file that does not parse leaves the set as
   // it was instead of an empty set still titled with the old name.
   WallFile file = ReadWallFile(path);
-  std::vector<EditorWall> opened;
-  opened.reserve(file.walls.size());
+  ClearWalls();
+  walls_.reserve(file.walls.size());
+  elements_->walls.reserve(file.walls.size());
   for (const pugi::xml_node node : file.walls) {
     const WallRecord record = ReadWallValues(node);
-    opened.push_back({node.type() == pugi::node_element ? WallElementText(node)
-                                                        : EmptyWallElement(),
-                      record.name, BoxOf(record)});
+    elements_->walls.push_back(node.type() == pugi::node_element
+                                   ? elements_->parent.append_copy(node)
+                                   : AppendEmptyWallElement(elements_->parent));
+    walls_.push_back({record.name, BoxOf(record)});
   }
-  ClearWalls();
-  walls_ = std::move(opened);
   prolog_ = std::move(file.prolog);
   Notify([](WallEditorObserver& o) { o.WallListChanged(); });
   wall_modified_ = false;
   SetWallFileName(path);
-  snapshot_ = BuildWallDocument();
+  TakeSnapshot(BuildWallDocument());
   return true;
 }
 
 bool WallEditorModel::SaveWallsTo(const std::string& path) {
   if (!HasWallFileExtension(path)) return false;
   std::string text = BuildWallDocument();
-  ReplaceFileContents(path, text);
+  WriteWallFileBytes(path, text);
   wall_modified_ = false;
   SetWallFileName(path);
-  snapshot_ = std::move(text);
+  TakeSnapshot(std::move(text));
   return true;
 }
 
@@ -206,13 +226,15 @@ void WallEditorModel::ResetWallEditor() {
   ClearWalls();
   SetWallFileName("");
   wall_modified_ = false;
-  snapshot_ = BuildWallDocument();
+  TakeSnapshot(BuildWallDocument());
   ClearFields();
 }
 
 void WallEditorModel::ClearWalls() {
   walls_.clear();
+  elements_->Clear();
   selected_.reset();
+  changed_since_snapshot_ = true;
   Notify([](WallEditorObserver& o) { o.WallListChanged(); });
   Notify([](WallEditorObserver& o) { o.SelectionChanged(); });
 }
@@ -223,19 +245,16 @@ void WallEditorModel::SetWallFileName(std::string path) {
 }
 
 std::string WallEditorModel::BuildWallDocument() const {
-  std::vector<std::unique_ptr<pugi::xml_document>> documents;
-  std::vector<pugi::xml_node> elements;
-  documents.reserve(walls_.size());
-  elements.reserve(walls_.size());
-  for (const EditorWall& wall : walls_) {
-    documents.push_back(ParseWallElementText(wall.xml));
-    elements.push_back(documents.back()->document_element());
-  }
-  return FormatWallFile(elements, prolog_);
+  return FormatWallFile(elements_->walls, prolog_);
 }
 
 bool WallEditorModel::IsWallSetModified() const {
-  return BuildWallDocument() != snapshot_;
+  return changed_since_snapshot_ && BuildWallDocument() != snapshot_;
+}
+
+void WallEditorModel::TakeSnapshot(std::string text) {
+  snapshot_ = std::move(text);
+  changed_since_snapshot_ = false;
 }
 
 }  // namespace varnock

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,10 @@
 
 namespace varnock {
 
-/// One wall of the editor (the model side of TGLWall).
+/// What the editor shows of one wall. The wall's element itself, with any
+/// attributes and children the editor does not know, stays in the model's
+/// document (see WallEditorModel::WallText).
 struct EditorWall {
-  /// FXml: the wall's element as a complete XML text (see WallElementText);
-  /// attributes and children the editor does not know are kept in it.
-  std::string xml;
   /// The list entry's text: the decoded name, 8-bit (ISO-8859-1).
   std::string entry;
   /// Where the wall's box stands.
@@ -58,10 +58,15 @@ class WallEditorObserver {
 /// The wall editor without its window: the ordered walls, the selection,
 /// the name and number fields with their change handlers, the wall file
 /// name, the snapshot for the modification test, and the file commands once
-/// their dialogs have been answered.
+/// their dialogs have been answered. The walls' elements live in one XML
+/// document that edits change in place.
 class WallEditorModel {
  public:
   WallEditorModel();
+  ~WallEditorModel();
+
+  WallEditorModel(const WallEditorModel&) = delete;
+  WallEditorModel& operator=(const WallEditorModel&) = delete;
 
   /// observer is told of every change from now on; nullptr for none. It is
   /// not owned and must outlive the model or be reset first.
@@ -69,6 +74,10 @@ class WallEditorModel {
 
   /// The walls in list order.
   const std::vector<EditorWall>& walls() const { return walls_; }
+  /// The element of the wall at index as a document of its own: the default
+  /// declaration line, then the element in the wall file layout at
+  /// indentation 0. Index must be below walls().size().
+  std::string WallText(std::size_t index) const;
   /// The selected entry (the wall drawn in kSelectedWallColor), if any.
   std::optional<std::size_t> selected() const { return selected_; }
   /// Full path of the current wall file; empty for an untitled set.
@@ -137,14 +146,20 @@ class WallEditorModel {
   bool IsWallSetModified() const;
 
  private:
-  // Rename handler: runs when the name field's text changes.
-  void EditWallNameChange();
-  // Value handler shared by the four number fields.
-  void JvSpinEditPOSXChange();
+  // The document holding the walls' elements (defined with the model).
+  struct Elements;
+
+  // Runs when the name field's text changes: renames the selected wall.
+  void RenameSelectedWall();
+  // Runs when a number field's value changes: writes all four fields into
+  // the selected wall, which so moves, resizes or turns.
+  void PlaceSelectedWall();
   // Empties the name field and sets the number fields to 0.
   void ClearFields();
-  // Runs the value handler when a field reports a change.
+  // Runs PlaceSelectedWall when a field reports a change.
   void FieldUpdated(bool changed);
+  // Keeps text as the snapshot of the set for the modification test.
+  void TakeSnapshot(std::string text);
 
   SpinField& MutableField(WallField which);
 
@@ -154,6 +169,8 @@ class WallEditorModel {
   }
 
   std::vector<EditorWall> walls_;
+  // The walls' elements, one per entry of walls_, in the same order.
+  std::unique_ptr<Elements> elements_;
   std::optional<std::size_t> selected_;
   std::string name_text_;
   std::array<SpinField, 4> fields_;
@@ -161,8 +178,11 @@ class WallEditorModel {
   bool wall_modified_ = false;
   // Items before the root of the last file opened, written again on save.
   std::string prolog_;
-  // JvSimpleXML3: the wall file text as it was at the last New/Open/Save.
+  // The wall file text as it was at the last New, Open or Save.
   std::string snapshot_;
+  // Whether any wall was added, removed or changed since snapshot_ was
+  // taken; while not, the set cannot differ from it.
+  bool changed_since_snapshot_ = false;
   WallEditorObserver* observer_ = nullptr;
 };
 

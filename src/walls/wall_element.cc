@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* kWallElementName = "CtrlNode";
 
-std::string ElementTextOf(const pugi::xml_document& document) {
-  return WallElementText(document.document_element());
-}
-
 }  // namespace
 
 std::string WallElementText(pugi::xml_node element) {
@@ -21,26 +17,19 @@ std::string WallElementText(pugi::xml_node element) {
   return out;
 }
 
-std::unique_ptr<pugi::xml_document> ParseWallElementText(
-    std::string_view text) {
-  return ParseWallXml(text, "wall element");
-}
-
-std::string NewWallElement() {
-  pugi::xml_document document;
-  pugi::xml_node wall = document.append_child(kWallElementName);
-  wall.append_attribute("NAME");
+pugi::xml_node AppendNewWallElement(pugi::xml_node parent,
+                                    std::string_view name) {
+  pugi::xml_node wall = AppendEmptyWallElement(parent);
+  wall.append_attribute("NAME").set_value(std::string(name).c_str());
   wall.append_child("POSX").text().set("0");
   wall.append_child("POSY").text().set("0");
   wall.append_child("WIDTH").text().set("3");
   wall.append_child("ANGLE").text().set("0");
-  return ElementTextOf(document);
+  return wall;
 }
 
-std::string EmptyWallElement() {
-  pugi::xml_document document;
-  document.append_child(kWallElementName);
-  return ElementTextOf(document);
+pugi::xml_node AppendEmptyWallElement(pugi::xml_node parent) {
+  return parent.append_child(kWallElementName);
 }
 
 void SetWallAttribute(pugi::xml_node element, std::string_view name,

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 namespace varnock {
 
-/// The text form in which the wall editor keeps each wall's element: the
-/// default declaration line, then the element in the wall file layout at
-/// indentation 0, CR LF after every line.
+/// The text form of one wall's element on its own: the default declaration
+/// line, then the element in the wall file layout at indentation 0, CR LF
+/// after every line.
 std::string WallElementText(pugi::xml_node element);
 
-/// Parses a text made by WallElementText; its element is the document
-/// element. Throws WallFileError if the text is not well-formed.
-std::unique_ptr<pugi::xml_document> ParseWallElementText(std::string_view text);
+/// Appends to parent the element of a fresh wall: CtrlNode with NAME set to
+/// name (already escaped) and the children POSX "0", POSY "0", WIDTH "3",
+/// ANGLE "0" in this order. Returns the new element.
+pugi::xml_node AppendNewWallElement(pugi::xml_node parent,
+                                    std::string_view name);
 
-/// The element text of a fresh wall: CtrlNode with NAME "" and the children
-/// POSX "0", POSY "0", WIDTH "3", ANGLE "0" in this order.
-std::string NewWallElement();
-
-/// The element text kept for a record that held no wall element: an empty
-/// CtrlNode, which reads as the all-zero wall.
-std::string EmptyWallElement();
+/// Appends to parent the element kept for a record that held no wall
+/// element: an empty CtrlNode, which reads as the all-zero wall.
+pugi::xml_node AppendEmptyWallElement(pugi::xml_node parent);
 
 /// Sets the attribute that ReadWallValues would read for name (the last one
 /// matching without regard to case), appending it when there is none. The

@@ -1,12 +1,7 @@
 #include "walls/wall_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
-#include "walls/ascii.h"
-#include "walls/atomic_file.h"
+#include "base/ascii.h"
+#include "base/files.h"
 #include "walls/wall_error.h"
 #include "walls/wall_name.h"
 #include "walls/wall_number.h"
@@ -47,23 +42,13 @@ WallFile ParseWallFile(std::string_view bytes, std::string_view source) {
 }
 
 WallFile ReadWallFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw WallFileError("cannot read " + path.string() + ": " +
-                        std::strerror(EISDIR));
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxWallFileBytes);
+  } catch (const FileError& e) {
+    throw WallFileError(e.what());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw WallFileError("cannot read " + path.string() + ": " +
-                        std::strerror(errno));
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    throw WallFileError("cannot read " + path.string() + ": " +
-                        std::strerror(errno));
-  }
-  return ParseWallFile(bytes.view(), path.string());
+  return ParseWallFile(bytes, path.string());
 }
 
 WallRecord ReadWallValues(pugi::xml_node wall) {
@@ -111,7 +96,16 @@ std::string FormatWallFile(std::span<const pugi::xml_node> walls,
 void WriteWallFile(const std::filesystem::path& path,
                    std::span<const pugi::xml_node> walls,
                    std::string_view prolog) {
-  ReplaceFileContents(path, FormatWallFile(walls, prolog));
+  WriteWallFileBytes(path, FormatWallFile(walls, prolog));
+}
+
+void WriteWallFileBytes(const std::filesystem::path& path,
+                        std::string_view bytes) {
+  try {
+    ReplaceFileContents(path, bytes);
+  } catch (const FileError& e) {
+    throw WallFileError(e.what());
+  }
 }
 
 bool HasWallFileExtension(const std::filesystem::path& path) {

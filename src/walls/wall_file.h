@@ -27,6 +27,9 @@ struct WallRecord {
   friend bool operator==(const WallRecord&, const WallRecord&) = default;
 };
 
+/// The largest wall file read: room for about 100,000 walls.
+inline constexpr std::size_t kMaxWallFileBytes = std::size_t{16} << 20;
+
 /// A parsed wall file.
 struct WallFile {
   /// Owns the tree that the nodes in walls point into.
@@ -67,6 +70,11 @@ std::string FormatWallFile(std::span<const pugi::xml_node> walls,
 void WriteWallFile(const std::filesystem::path& path,
                    std::span<const pugi::xml_node> walls,
                    std::string_view prolog = kDefaultWallProlog);
+
+/// Writes the bytes of a wall file to path safely (see ReplaceFileContents);
+/// throws WallFileError with the system's message.
+void WriteWallFileBytes(const std::filesystem::path& path,
+                        std::string_view bytes);
 
 /// Whether path ends in ".wls", compared without regard to case.
 bool HasWallFileExtension(const std::filesystem::path& path);

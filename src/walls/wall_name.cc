@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "walls/ascii.h"
+#include "base/ascii.h"
 
 namespace varnock {
 namespace {
@@ -22,14 +22,6 @@ constexpr std::array<std::pair<std::string_view, char>, 5> kNamedEntities = {{
     {"&quot;", '"'},
 }};
 
-int DigitValue(char c, int base) {
-  int value = -1;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
-}
-
 // The byte of a numeric reference "&#..;" or "&#x..;" at the start of text
 // and the reference's length; nullopt when it is not one that decodes.
 std::optional<std::pair<char, std::size_t>> NumericReference(
@@ -44,7 +36,7 @@ std::optional<std::pair<char, std::size_t>> NumericReference(
   const std::size_t first_digit = i;
   std::uint64_t value = 0;
   for (; i < text.size() && text[i] != ';'; ++i) {
-    const int digit = DigitValue(text[i], base);
+    const int digit = AsciiDigitValue(text[i], base);
     if (digit < 0) return std::nullopt;
     value = value * static_cast<std::uint64_t>(base) +
             static_cast<std::uint64_t>(digit);

@@ -5,17 +5,15 @@
 #include <cmath>
 #include <system_error>
 
-#include "walls/ascii.h"
+#include "base/ascii.h"
 
 namespace varnock {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Length of the run of digits at the start of text.
 std::size_t DigitRun(std::string_view text) {
   std::size_t n = 0;
-  while (n < text.size() && IsDigit(text[n])) ++n;
+  while (n < text.size() && IsAsciiDigit(text[n])) ++n;
   return n;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "walls/ascii.h"
+#include "base/ascii.h"
 #include "walls/wall_error.h"
 
 namespace varnock {

@@ -313,6 +313,8 @@ TEST(ExplainDownloadFailureTest, PlainWordsFirstThenTheReason) {
        "There is no such port."},
       {"cannot open /dev/null: not a serial port",
        "That is not a serial port."},
+      {"cannot open /dev/ttyUSB0: the port is in use",
+       "Another program is using the port."},
       {"the robot refused the start command 11 times",
        "The robot kept refusing the data."},
       {"the robot's second answer does not begin AA AA",

@@ -3,18 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "walls/wall_geometry.h"
+#include "windows/top_view.h"
+#include "windows/wall_spin_edit.h"
 
 namespace varnock {
 namespace {
@@ -67,11 +75,11 @@ std::string OneWallFile(const char* posx) {
 
 class WallEditorWindowTest : public testing::Test {
  protected:
-  std::unique_ptr<TFormWallEditor> Make() {
+  std::unique_ptr<WallEditorWindow> Make() {
     WallEditorOptions options;
     options.dialogs = &dialogs_;
     options.program_folder = folder_.path();
-    auto window = std::make_unique<TFormWallEditor>(nullptr, options);
+    auto window = std::make_unique<WallEditorWindow>(nullptr, options);
     window->show();
     return window;
   }
@@ -91,15 +99,38 @@ class WallEditorWindowTest : public testing::Test {
     return file.readAll().toStdString();
   }
 
-  void Open(TFormWallEditor& w, const QString& path) {
+  // The control named name (its object name), of type T.
+  template <typename T>
+  static T* Find(const WallEditorWindow& w, const char* name) {
+    T* found = w.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  static void Click(WallEditorWindow& w, const char* button) {
+    Find<QPushButton>(w, button)->click();
+  }
+  static TopView* View(const WallEditorWindow& w) {
+    return Find<TopView>(w, "GLSceneViewer1");
+  }
+  static QListWidget* List(const WallEditorWindow& w) {
+    return Find<QListWidget>(w, "ListBox1");
+  }
+  static QLineEdit* NameField(const WallEditorWindow& w) {
+    return Find<QLineEdit>(w, "EditWallName");
+  }
+  static WallSpinEdit* Spin(const WallEditorWindow& w, const char* name) {
+    return Find<WallSpinEdit>(w, name);
+  }
+
+  void Open(WallEditorWindow& w, const QString& path) {
     dialogs_.open_file = path;
-    w.ButtonOpenClick();
+    Click(w, "ButtonOpen");
   }
 
   // The colours the view was given, wall by wall.
-  static std::vector<QColor> Colors(const TFormWallEditor& w) {
+  static std::vector<QColor> Colors(const WallEditorWindow& w) {
     std::vector<QColor> colors;
-    for (const ViewWall& wall : w.GLSceneViewer1->walls()) {
+    for (const ViewWall& wall : View(w)->walls()) {
       colors.push_back(wall.color);
     }
     return colors;
@@ -130,84 +161,87 @@ TEST_F(WallEditorWindowTest, LaidOutAsDesigned) {
   EXPECT_EQ(w->windowTitle(), "Wall Editor");
   EXPECT_EQ(w->size(), QSize(898, 616));
   const std::vector<std::pair<QPushButton*, std::pair<const char*, int>>>
-      buttons = {{w->ButtonNew, {"New", 2}},
-                 {w->ButtonOpen, {"Open", 49}},
-                 {w->ButtonSave, {"Save", 96}},
-                 {w->ButtonSaveAs, {"SavAs", 143}},
-                 {w->ButtonExit, {"Exit", 198}},
-                 {w->ButtonGND, {"BG", 253}},
-                 {w->ButtonWallAdd, {"Add", 308}},
-                 {w->ButtonWallDelete, {"Del", 355}}};
+      buttons = {{Find<QPushButton>(*w, "ButtonNew"), {"New", 2}},
+                 {Find<QPushButton>(*w, "ButtonOpen"), {"Open", 49}},
+                 {Find<QPushButton>(*w, "ButtonSave"), {"Save", 96}},
+                 {Find<QPushButton>(*w, "ButtonSaveAs"), {"SavAs", 143}},
+                 {Find<QPushButton>(*w, "ButtonExit"), {"Exit", 198}},
+                 {Find<QPushButton>(*w, "ButtonGND"), {"BG", 253}},
+                 {Find<QPushButton>(*w, "ButtonWallAdd"), {"Add", 308}},
+                 {Find<QPushButton>(*w, "ButtonWallDelete"), {"Del", 355}}};
   for (const auto& [button, expected] : buttons) {
     EXPECT_EQ(button->text(), expected.first);
     EXPECT_EQ(button->geometry(), QRect(expected.second, 2, 46, 46))
         << expected.first;
     EXPECT_FALSE(button->autoDefault()) << expected.first;
   }
-  EXPECT_EQ(w->PanelTop->height(), 50);
-  EXPECT_EQ(w->PanelBottom->height(), 82);
-  EXPECT_EQ(w->GLSceneViewer1->width(), 690);
-  EXPECT_EQ(w->PanelMain->handleWidth(), 5);
-  EXPECT_EQ(w->PanelWall->height(), 175);
-  EXPECT_EQ(w->CB_Zoom->geometry(), QRect(768, 32, 70, 22));
+  EXPECT_EQ(Find<QWidget>(*w, "PanelTop")->height(), 50);
+  EXPECT_EQ(Find<QWidget>(*w, "PanelBottom")->height(), 82);
+  EXPECT_EQ(View(*w)->width(), 690);
+  EXPECT_EQ(Find<QSplitter>(*w, "PanelMain")->handleWidth(), 5);
+  EXPECT_EQ(Find<QWidget>(*w, "PanelWall")->height(), 175);
+  const QComboBox* zoom_box = Find<QComboBox>(*w, "CB_Zoom");
+  EXPECT_EQ(zoom_box->geometry(), QRect(768, 32, 70, 22));
   QStringList zoom;
-  for (int i = 0; i < w->CB_Zoom->count(); ++i) zoom << w->CB_Zoom->itemText(i);
+  for (int i = 0; i < zoom_box->count(); ++i) zoom << zoom_box->itemText(i);
   EXPECT_EQ(zoom, (QStringList{"50 %", "60 %", "70 %", "80 %", "90 %", "100 %",
                                "110 %", "120 %", "130 %"}));
-  EXPECT_EQ(w->CB_Zoom->currentText(), "100 %");
-  EXPECT_FALSE(w->CB_Zoom->isEditable());
+  EXPECT_EQ(zoom_box->currentText(), "100 %");
+  EXPECT_FALSE(zoom_box->isEditable());
   QStringList labels;
-  for (const QLabel* label : w->PanelWall->findChildren<QLabel*>()) {
+  for (const QLabel* label :
+       Find<QWidget>(*w, "PanelWall")->findChildren<QLabel*>()) {
     labels << label->text();
   }
   EXPECT_EQ(labels, (QStringList{"Name", "X POS", "Y POS", "Width", "Angle"}));
-  const std::pair<QWidget*, int> fields[] = {{w->EditWallName, 6},
-                                             {w->JvSpinEditPOSX, 31},
-                                             {w->JvSpinEditPOSY, 56},
-                                             {w->JvSpinEditWallWidth, 81},
-                                             {w->JvSpinEditWallAngle, 106}};
+  const std::pair<QWidget*, int> fields[] = {
+      {NameField(*w), 6},
+      {Spin(*w, "JvSpinEditPOSX"), 31},
+      {Spin(*w, "JvSpinEditPOSY"), 56},
+      {Spin(*w, "JvSpinEditWallWidth"), 81},
+      {Spin(*w, "JvSpinEditWallAngle"), 106}};
   for (const auto& [field, top] : fields) {
     EXPECT_EQ(field->geometry().topLeft(), QPoint(64, top));
     EXPECT_EQ(field->width(), 100);
   }
-  EXPECT_EQ(Text(w->JvSpinEditPOSX), "0.00");
-  EXPECT_TRUE(w->JvSpinEditWallAngle->alignment() & Qt::AlignRight);
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditPOSX")), "0.00");
+  EXPECT_TRUE(Spin(*w, "JvSpinEditWallAngle")->alignment() & Qt::AlignRight);
 }
 
 TEST_F(WallEditorWindowTest, SaveQuestionOnClosing) {
   auto w = Make();
   // Empty: nothing is asked.
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   EXPECT_TRUE(dialogs_.questions.empty());
   EXPECT_FALSE(w->isVisible());
 
   // An added wall always asks, without a file name; CANCEL keeps the window,
   // whether closed by Exit, the close box or Esc.
   w->show();
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   dialogs_.answer = SaveAnswer::kCancel;
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   w->close();
   QTest::keyClick(w.get(), Qt::Key_Escape);
   ASSERT_EQ(dialogs_.questions.size(), 3u);
   EXPECT_EQ(dialogs_.questions[0], kUntitledQuestion);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_EQ(List(*w)->count(), 1);
 
   // NO discards the walls; the editor opens empty again.
   dialogs_.answer = SaveAnswer::kNo;
   QTest::keyClick(w.get(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   w->show();
-  EXPECT_EQ(w->ListBox1->count(), 0);
+  EXPECT_EQ(List(*w)->count(), 0);
   EXPECT_EQ(w->windowTitle(), "Wall Editor");
-  EXPECT_EQ(w->EditWallName->text(), "");
+  EXPECT_EQ(NameField(*w)->text(), "");
 
   // YES for an untitled set with the save dialog cancelled discards too.
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   dialogs_.answer = SaveAnswer::kYes;
   dialogs_.save_file = "";
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   EXPECT_EQ(dialogs_.save_filters.size(), 1u);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(w->model().walls().empty());
@@ -217,8 +251,8 @@ TEST_F(WallEditorWindowTest, SaveQuestionOnClosing) {
   dialogs_.questions.clear();
   Open(*w, Write("one.wls", OneWallFile("1")));
   EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
-  EXPECT_EQ(w->ListBox1->count(), 1);
-  w->ButtonExitClick();
+  EXPECT_EQ(List(*w)->count(), 1);
+  Click(*w, "ButtonExit");
   EXPECT_TRUE(dialogs_.questions.empty());
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Wall Editor");
@@ -226,67 +260,67 @@ TEST_F(WallEditorWindowTest, SaveQuestionOnClosing) {
 
 TEST_F(WallEditorWindowTest, YesSavesAndAFailedSaveKeepsTheWindowOpen) {
   auto w = Make();
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   dialogs_.answer = SaveAnswer::kYes;
   dialogs_.save_file = Path("missing/walls.wls");
-  w->ButtonNewClick();
+  Click(*w, "ButtonNew");
   EXPECT_EQ(dialogs_.errors.size(), 1u);
-  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_EQ(List(*w)->count(), 1);
 
   dialogs_.save_file = Path("kept.wls");
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   EXPECT_FALSE(w->isVisible());
   EXPECT_NE(Read(Path("kept.wls")).find("Wall_1"), std::string::npos);
 }
 
 TEST_F(WallEditorWindowTest, AddSelectsTheNewWallInRed) {
   auto w = Make();
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   EXPECT_EQ(Colors(*w), (std::vector<QColor>{red_}));
-  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box, (WallBox{0, 0, 3, 0}));
-  w->ButtonWallAddClick();
+  EXPECT_EQ(View(*w)->walls()[0].box, (WallBox{0, 0, 3, 0}));
+  Click(*w, "ButtonWallAdd");
   EXPECT_EQ(Colors(*w), (std::vector<QColor>{normal_, red_}));
-  EXPECT_EQ(w->ListBox1->currentRow(), 1);
-  EXPECT_EQ(w->EditWallName->text(), "Wall_2");
-  EXPECT_EQ(Text(w->JvSpinEditWallWidth), "3.00");
+  EXPECT_EQ(List(*w)->currentRow(), 1);
+  EXPECT_EQ(NameField(*w)->text(), "Wall_2");
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditWallWidth")), "3.00");
   // The new wall is drawn over the car picture: the view's centre is red.
-  w->GLSceneViewer1->SetZoomFactor(1.3);
-  const QImage image = w->GLSceneViewer1->grab().toImage();
+  View(*w)->SetZoomFactor(1.3);
+  const QImage image = View(*w)->grab().toImage();
   EXPECT_EQ(image.pixelColor(image.rect().center()), red_);
 
   // Choosing an entry with the keys selects it.
-  w->ListBox1->setFocus();
-  QTest::keyClick(w->ListBox1, Qt::Key_Up);
+  List(*w)->setFocus();
+  QTest::keyClick(List(*w), Qt::Key_Up);
   EXPECT_EQ(w->model().selected(), 0u);
   EXPECT_EQ(Colors(*w), (std::vector<QColor>{red_, normal_}));
-  EXPECT_EQ(w->EditWallName->text(), "Wall_1");
+  EXPECT_EQ(NameField(*w)->text(), "Wall_1");
 }
 
 TEST_F(WallEditorWindowTest, DeleteRemovesOnlyASelectedWall) {
   auto w = Make();
   Open(*w, Write("one.wls", OneWallFile("1")));
   ASSERT_FALSE(w->model().selected());
-  w->ButtonWallDeleteClick();
-  EXPECT_EQ(w->ListBox1->count(), 1);
+  Click(*w, "ButtonWallDelete");
+  EXPECT_EQ(List(*w)->count(), 1);
 
-  w->ListBox1->setCurrentRow(0);
-  EXPECT_EQ(w->EditWallName->text(), "W");
-  w->ButtonWallDeleteClick();
-  EXPECT_EQ(w->ListBox1->count(), 0);
+  List(*w)->setCurrentRow(0);
+  EXPECT_EQ(NameField(*w)->text(), "W");
+  Click(*w, "ButtonWallDelete");
+  EXPECT_EQ(List(*w)->count(), 0);
   EXPECT_TRUE(Colors(*w).empty());
-  EXPECT_EQ(w->EditWallName->text(), "");
-  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "0.00");
+  EXPECT_EQ(NameField(*w)->text(), "");
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditWallAngle")), "0.00");
 }
 
 TEST_F(WallEditorWindowTest, SelectingRoundsTheValuesAndThenClosingAsks) {
   auto w = Make();
   const QString path = Write("round.wls", OneWallFile("1.234"));
   Open(*w, path);
-  w->ListBox1->setCurrentRow(0);
-  EXPECT_EQ(Text(w->JvSpinEditPOSX), "1.23");
-  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "30.00");
+  List(*w)->setCurrentRow(0);
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditPOSX")), "1.23");
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditWallAngle")), "30.00");
   dialogs_.answer = SaveAnswer::kCancel;
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0], "The content of Wall file " + path +
                                        " has been changed,\r\nsave it?");
@@ -295,7 +329,7 @@ TEST_F(WallEditorWindowTest, SelectingRoundsTheValuesAndThenClosingAsks) {
 
 TEST_F(WallEditorWindowTest, NumberFieldsCutTypedValuesToTheirLimits) {
   auto w = Make();
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   struct Case {
     WallSpinEdit* field;
     QString typed;
@@ -303,13 +337,13 @@ TEST_F(WallEditorWindowTest, NumberFieldsCutTypedValuesToTheirLimits) {
     double value;
   };
   const Case cases[] = {
-      {w->JvSpinEditPOSX, "120", "100.00", 100},
-      {w->JvSpinEditPOSX, "", "", -100},
-      {w->JvSpinEditPOSY, "-2.5", "-2.5", -2.5},
-      {w->JvSpinEditPOSY, "abc", "abc", -100},
-      {w->JvSpinEditWallWidth, "-5", "0.00", 0},
-      {w->JvSpinEditWallAngle, "200", "180.00", 180},
-      {w->JvSpinEditWallAngle, "1.239", "1.24", 1.24},
+      {Spin(*w, "JvSpinEditPOSX"), "120", "100.00", 100},
+      {Spin(*w, "JvSpinEditPOSX"), "", "", -100},
+      {Spin(*w, "JvSpinEditPOSY"), "-2.5", "-2.5", -2.5},
+      {Spin(*w, "JvSpinEditPOSY"), "abc", "abc", -100},
+      {Spin(*w, "JvSpinEditWallWidth"), "-5", "0.00", 0},
+      {Spin(*w, "JvSpinEditWallAngle"), "200", "180.00", 180},
+      {Spin(*w, "JvSpinEditWallAngle"), "1.239", "1.24", 1.24},
   };
   for (const Case& c : cases) {
     Type(c.field, c.typed);
@@ -320,39 +354,39 @@ TEST_F(WallEditorWindowTest, NumberFieldsCutTypedValuesToTheirLimits) {
         << name.toStdString();
   }
   // The selected wall follows the fields.
-  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box, (WallBox{-100, -100, 0, 1.24}));
+  EXPECT_EQ(View(*w)->walls()[0].box, (WallBox{-100, -100, 0, 1.24}));
 
   // Arrow keys step by the field's step and stop at the limits.
-  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Up);
-  EXPECT_EQ(Text(w->JvSpinEditPOSX), "-99.90");
-  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Down);
-  QTest::keyClick(w->JvSpinEditPOSX, Qt::Key_Down);
-  EXPECT_EQ(Text(w->JvSpinEditPOSX), "-100.00");
-  QTest::keyClick(w->JvSpinEditWallAngle, Qt::Key_Up);
-  EXPECT_EQ(Text(w->JvSpinEditWallAngle), "2.24");
-  EXPECT_EQ(w->GLSceneViewer1->walls()[0].box.angle, 2.24);
+  QTest::keyClick(Spin(*w, "JvSpinEditPOSX"), Qt::Key_Up);
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditPOSX")), "-99.90");
+  QTest::keyClick(Spin(*w, "JvSpinEditPOSX"), Qt::Key_Down);
+  QTest::keyClick(Spin(*w, "JvSpinEditPOSX"), Qt::Key_Down);
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditPOSX")), "-100.00");
+  QTest::keyClick(Spin(*w, "JvSpinEditWallAngle"), Qt::Key_Up);
+  EXPECT_EQ(Text(Spin(*w, "JvSpinEditWallAngle")), "2.24");
+  EXPECT_EQ(View(*w)->walls()[0].box.angle, 2.24);
   // Enter in a field presses no button.
-  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_EQ(List(*w)->count(), 1);
   EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
   auto w = Make();
-  w->ButtonWallAddClick();
-  Type(w->EditWallName, QString::fromLatin1("A&B \xC7"));
-  EXPECT_EQ(w->ListBox1->item(0)->text(), QString::fromLatin1("A&B \xC7"));
+  Click(*w, "ButtonWallAdd");
+  Type(NameField(*w), QString::fromLatin1("A&B \xC7"));
+  EXPECT_EQ(List(*w)->item(0)->text(), QString::fromLatin1("A&B \xC7"));
   // Clearing the name keeps the old one.
-  Type(w->EditWallName, "");
-  EXPECT_EQ(w->ListBox1->item(0)->text(), QString::fromLatin1("A&B \xC7"));
+  Type(NameField(*w), "");
+  EXPECT_EQ(List(*w)->item(0)->text(), QString::fromLatin1("A&B \xC7"));
 
   // A name that does not end in .wls saves nothing and says nothing.
   dialogs_.save_file = Path("walls.txt");
-  w->ButtonSaveClick();
+  Click(*w, "ButtonSave");
   EXPECT_EQ(Read(Path("walls.txt")), "(missing)");
   EXPECT_EQ(w->windowTitle(), "Wall Editor");
 
   dialogs_.save_file = Path("named.WLS");
-  w->ButtonSaveClick();
+  Click(*w, "ButtonSave");
   EXPECT_TRUE(dialogs_.errors.empty());
   EXPECT_EQ(dialogs_.save_filters.back(), "Wall file(*.wls) / wls");
   EXPECT_EQ(w->windowTitle(), "Wall Editor - named.WLS");
@@ -360,12 +394,12 @@ TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
             std::string::npos);
 
   // Titled: Save writes without asking, Save As asks again.
-  Type(w->EditWallName, "C");
-  w->ButtonSaveClick();
+  Type(NameField(*w), "C");
+  Click(*w, "ButtonSave");
   EXPECT_EQ(dialogs_.save_filters.size(), 2u);
   EXPECT_NE(Read(Path("named.WLS")).find(R"(NAME="C")"), std::string::npos);
   dialogs_.save_file = Path("other.wls");
-  w->ButtonSaveAsClick();
+  Click(*w, "ButtonSaveAs");
   EXPECT_EQ(dialogs_.save_filters.size(), 3u);
   EXPECT_EQ(w->windowTitle(), "Wall Editor - other.wls");
 }
@@ -373,7 +407,7 @@ TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
 TEST_F(WallEditorWindowTest, EmptySetSavesAsTheTwoLineFile) {
   auto w = Make();
   dialogs_.save_file = Path("empty.wls");
-  w->ButtonSaveClick();
+  Click(*w, "ButtonSave");
   EXPECT_EQ(
       Read(Path("empty.wls")),
       CrLf({R"(<?xml version="1.0" encoding="iso-8859-1"?>)", "<ZAVAVerev/>"}));
@@ -382,7 +416,7 @@ TEST_F(WallEditorWindowTest, EmptySetSavesAsTheTwoLineFile) {
 TEST_F(WallEditorWindowTest, FailedSaveShowsTheErrorAndKeepsTheState) {
   auto w = Make();
   Open(*w, Write("one.wls", OneWallFile("1")));
-  w->ButtonWallAddClick();
+  Click(*w, "ButtonWallAdd");
   QDir(folder_.path()).mkdir("folder.wls");
   QDir(folder_.path()).mkdir("locked");
   QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
@@ -395,12 +429,12 @@ TEST_F(WallEditorWindowTest, FailedSaveShowsTheErrorAndKeepsTheState) {
   for (const QString& target : targets) {
     dialogs_.errors.clear();
     dialogs_.save_file = target;
-    w->ButtonSaveAsClick();
+    Click(*w, "ButtonSaveAs");
     ASSERT_EQ(dialogs_.errors.size(), 1u) << target.toStdString();
     EXPECT_FALSE(dialogs_.errors[0].isEmpty());
     EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
     EXPECT_EQ(w->model().wall_file_name(), Path("one.wls").toStdString());
-    EXPECT_EQ(w->ListBox1->count(), 2);
+    EXPECT_EQ(List(*w)->count(), 2);
   }
   QFile::setPermissions(Path("locked"),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -411,7 +445,7 @@ TEST_F(WallEditorWindowTest, BadWallFileShowsTheErrorAndKeepsTheSet) {
   Open(*w, Write("one.wls", OneWallFile("1")));
   Open(*w, Write("bad.wls", "<ZAVAVerev><record>"));
   ASSERT_EQ(dialogs_.errors.size(), 1u);
-  EXPECT_EQ(w->ListBox1->count(), 1);
+  EXPECT_EQ(List(*w)->count(), 1);
   EXPECT_EQ(w->windowTitle(), "Wall Editor - one.wls");
   // Another extension, a missing file or a cancelled dialog: nothing.
   for (const QString& path :
@@ -433,7 +467,7 @@ TEST_F(WallEditorWindowTest, UnknownContentSurvivesOpenAndSave) {
   auto w = Make();
   const QString path = Write("unknown.wls", text);
   Open(*w, path);
-  w->ButtonSaveClick();
+  Click(*w, "ButtonSave");
   EXPECT_TRUE(dialogs_.save_filters.empty());
   EXPECT_EQ(Read(path), text);
 }
@@ -443,9 +477,9 @@ TEST_F(WallEditorWindowTest, FloorFromTheProgramFolderAndZoomToTheWholeWidth) {
   blue.fill(QColor(0, 0, 255));
   ASSERT_TRUE(blue.save(Path("floor.bmp")));
   auto w = Make();
-  TopView* view = w->GLSceneViewer1;
-  w->CB_Zoom->setCurrentIndex(0);
-  w->CB_ZoomSelect(0);
+  TopView* view = View(*w);
+  // The first zoom entry, chosen with the keyboard.
+  QTest::keyClick(Find<QComboBox>(*w, "CB_Zoom"), Qt::Key_Home);
   EXPECT_NEAR(view->WorldToView(-20, 0).x(), 0, 1e-9);
   EXPECT_NEAR(view->WorldToView(20, 0).x(), view->width(), 1e-9);
   const QImage image = view->grab().toImage();
@@ -461,24 +495,24 @@ TEST_F(WallEditorWindowTest, FloorFromTheProgramFolderAndZoomToTheWholeWidth) {
   QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(150, 100));
   const QPointF camera = view->camera();
   EXPECT_LT(camera.x(), 0);
-  w->ButtonExitClick();
+  Click(*w, "ButtonExit");
   w->show();
   EXPECT_EQ(view->camera(), camera);
   EXPECT_EQ(view->zoom_factor(), 0.5);
-  EXPECT_EQ(w->CB_Zoom->currentText(), "50 %");
+  EXPECT_EQ(Find<QComboBox>(*w, "CB_Zoom")->currentText(), "50 %");
   EXPECT_EQ(view->grab().toImage().pixelColor(view->width() - 2, middle),
             QColor(0, 0, 255));
 }
 
 TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
   auto w = Make();
-  TopView* view = w->GLSceneViewer1;
+  TopView* view = View(*w);
   const QPoint floor_point(view->width() / 2, view->height() / 4);
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
 
   // A picture that cannot be loaded shows the loader's message.
   dialogs_.open_file = Write("bad.bmp", "not a picture");
-  w->ButtonGNDClick();
+  Click(*w, "ButtonGND");
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].contains("bad.bmp"));
   // Another extension is ignored without a word.
@@ -486,12 +520,12 @@ TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
   green.fill(QColor(0, 255, 0));
   ASSERT_TRUE(green.save(Path("green.png")));
   dialogs_.open_file = Path("green.png");
-  w->ButtonGNDClick();
+  Click(*w, "ButtonGND");
   EXPECT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
   ASSERT_TRUE(green.save(Path("green.BMP")));
   dialogs_.open_file = Path("green.BMP");
-  w->ButtonGNDClick();
+  Click(*w, "ButtonGND");
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(0, 255, 0));
 
   // The car picture at the origin, black transparent.
@@ -507,18 +541,19 @@ TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
 
 TEST_F(WallEditorWindowTest, ShowingStartsTheOneShotRedraw) {
   auto w = Make();
-  EXPECT_TRUE(w->TimerPerfTest->isActive());
-  EXPECT_TRUE(w->TimerPerfTest->isSingleShot());
-  EXPECT_EQ(w->TimerPerfTest->interval(), 200);
-  QSignalSpy painted(w->GLSceneViewer1, &TopView::Painted);
+  EXPECT_TRUE(Find<QTimer>(*w, "TimerPerfTest")->isActive());
+  EXPECT_TRUE(Find<QTimer>(*w, "TimerPerfTest")->isSingleShot());
+  EXPECT_EQ(Find<QTimer>(*w, "TimerPerfTest")->interval(), 200);
+  QSignalSpy painted(View(*w), &TopView::Painted);
   QApplication::processEvents();
   painted.clear();
   QDeadlineTimer deadline(5000);
-  while (w->TimerPerfTest->isActive() && !deadline.hasExpired()) {
+  while (Find<QTimer>(*w, "TimerPerfTest")->isActive() &&
+         !deadline.hasExpired()) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QApplication::processEvents();
-  EXPECT_FALSE(w->TimerPerfTest->isActive());
+  EXPECT_FALSE(Find<QTimer>(*w, "TimerPerfTest")->isActive());
   EXPECT_GE(painted.count(), 1);
 }
 

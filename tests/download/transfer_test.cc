@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,43 @@ TEST(TransferTest, SilentRobotFailsAfterTheByteTimeout) {
   EXPECT_GE(elapsed, std::chrono::milliseconds(95));
   EXPECT_LT(elapsed, std::chrono::seconds(5));
   EXPECT_EQ(robot.record().wire, kStartFrameOnWire);
+}
+
+// A robot that floods the line ends the transfer with a reason, and the
+// queue never holds more than its capacity.
+TEST(TransferTest, FloodingRobotFailsWithBoundedMemory) {
+  SimulatedRobot robot(RobotScript{.silent = true});
+  Host host(robot);
+  const Bytes burst(4096, 0x55);
+  for (int i = 0; i < 64; ++i) robot.SendRaw(burst);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!host.queue.Overflowed() &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(host.queue.Overflowed());
+  EXPECT_LE(host.queue.Size(), kReceiveQueueCapacity);
+
+  const TransferResult result = host.Send(Pattern(16));
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.reason, kReceiveOverflow);
+  EXPECT_LE(host.queue.Size(), kReceiveQueueCapacity);
+}
+
+TEST(ReceiveQueueTest, DropsWhatPassesTheCapacityUntilCleared) {
+  ReceiveQueue queue(4);
+  const Bytes three = {1, 2, 3};
+  queue.Push(three);
+  EXPECT_FALSE(queue.Overflowed());
+  queue.Push(three);
+  EXPECT_TRUE(queue.Overflowed());
+  EXPECT_EQ(queue.Size(), 3u);
+  EXPECT_EQ(queue.Take(std::chrono::milliseconds(0)), std::nullopt);
+  queue.Clear();
+  EXPECT_FALSE(queue.Overflowed());
+  queue.Push(three);
+  EXPECT_EQ(queue.Take(std::chrono::milliseconds(0)), 1);
 }
 
 TEST(TransferTest, StartRefusedElevenTimesFails) {
@@ -255,7 +293,7 @@ TEST(SendDataThreadTest, ReportsCompletionFromItsOwnThread) {
   std::promise<std::pair<TransferResult, std::thread::id>> done;
   const Bytes image = Pattern(20);
   {
-    TSendDataThread sender(
+    SendDataThread sender(
         host.port, host.queue, image, {}, [&](const TransferResult& result) {
           done.set_value({result, std::this_thread::get_id()});
         });
@@ -277,7 +315,7 @@ TEST(SendDataThreadTest, DestroyingItStopsARunningTransfer) {
   int completions = 0;
   {
     // 64 blocks with 50 ms pauses would take over three seconds.
-    TSendDataThread sender(
+    SendDataThread sender(
         host.port, host.queue, Pattern(64 * 64),
         [&](std::size_t sent, std::size_t) {
           if (sent == 1) first_block.set_value();

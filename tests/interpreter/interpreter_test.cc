@@ -5,6 +5,7 @@
 #include <random>
 
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 
 namespace varnock {
 namespace {

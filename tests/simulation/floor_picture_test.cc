@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <fstream>
@@ -11,7 +12,6 @@
 
 namespace varnock {
 namespace {
-
 
 class FloorPictureTest : public testing::Test {
  protected:
@@ -71,6 +71,69 @@ TEST_F(FloorPictureTest, SavedPictureReadsBack) {
   EXPECT_EQ(LoadFloorPicture(Path("out.png")).Pixel(3, 4), (Rgb{1, 2, 3}));
   EXPECT_THROW(SaveFloorPicture(canvas, Path("no/such/folder/x.png")),
                PictureError);
+}
+
+// A bitmap header claiming width x height pixels of 24 bits, with no pixels.
+std::string BmpHeader(int32_t width, int32_t height) {
+  std::string bytes(54, '\0');
+  const auto put32 = [&bytes](std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+      bytes[at + static_cast<std::size_t>(i)] =
+          static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = 24;
+  return bytes;
+}
+
+TEST_F(FloorPictureTest, HugeOrEndlessPicturesAreRefusedWithTheReason) {
+  const std::string huge = Path("huge.bmp");
+  std::ofstream(huge, std::ios::binary) << BmpHeader(10000, 10000);
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {huge, "cannot load the picture " + huge +
+                 ": it is 10000 x 10000 pixels, more than 8192 a side"},
+      {"/dev/zero",
+       "cannot load the picture /dev/zero: it holds more than 64 MiB"},
+      {Path("missing.bmp"), "cannot load the picture " + Path("missing.bmp") +
+                                ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LoadFloorPicture(c.path);
+      ADD_FAILURE() << c.path << ": no error";
+    } catch (const PictureError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST_F(FloorPictureTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  const std::string path = Path("old.png");
+  std::ofstream(path) << "old";
+  const std::string folder = Path("folder.png");
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+  try {
+    SaveFloorPicture(FloorCanvas(), folder);
+    ADD_FAILURE() << "no error";
+  } catch (const PictureError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "cannot write " + folder + ": Is a directory");
+  }
+  std::ifstream in(path);
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "old");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "interpreter/interpreter.h"
 #include "interpreter/tracing_device.h"
+#include "test_devices.h"
 #include "sound/clip_store.h"
 #include "sound/talking_clock.h"
 #include "sound/wave_file.h"
@@ -100,7 +101,7 @@ TEST_F(HeadlessPortTest, MelodyStringsReachTheGenerator) {
 }
 
 TEST_F(HeadlessPortTest, LoopsMultiplyTheMelodyLength) {
-  port_.midi_gen().SetLoops(3);
+  port_.midi_generator().SetLoops(3);
   RunProgram({"PLAY 11", "PRINT 1"});
   EXPECT_THAT(log_,
               ElementsAre("0 START", "1 notes C4;12", "38 > 1 <", "39 END"));

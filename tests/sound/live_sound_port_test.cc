@@ -57,7 +57,7 @@ void ExpectSilentAndQuick(LiveSoundPort& port) {
 TEST(LiveSoundPortTest, WithoutASoundCardEverythingIsSilentAndQuick) {
   LiveSoundPort port(OnDriver("varnock-no-such-driver"));
   EXPECT_FALSE(port.has_audio());
-  EXPECT_FALSE(port.midi_gen().MidiAvailable());
+  EXPECT_FALSE(port.midi_generator().MidiAvailable());
   ExpectSilentAndQuick(port);
 }
 
@@ -75,7 +75,7 @@ TEST(LiveSoundPortTest, OnThisMachinesCardNothingBlocks) {
 TEST(LiveSoundPortTest, MelodyPlaysInRealTimeOnACard) {
   LiveSoundPort port(OnDriver("dummy"));
   ASSERT_TRUE(port.has_audio());
-  port.midi_gen().SetSustain(true);
+  port.midi_generator().SetSustain(true);
   const Clock::time_point start = Clock::now();
   port.PlayDigits("11", 1, 0);
   EXPECT_TRUE(port.IsMelodyPlaying());
@@ -96,11 +96,11 @@ TEST(LiveSoundPortTest, VoiceClipSoundsUntilItsEnd) {
 TEST(LiveSoundPortTest, LoopsRepeatOnACardUntilStop) {
   LiveSoundPort port(OnDriver("dummy"));
   ASSERT_TRUE(port.has_audio());
-  port.midi_gen().SetLoops(0);
+  port.midi_generator().SetLoops(0);
   port.PlayDigits("11", 1, 0);
   std::this_thread::sleep_for(milliseconds(400));
   EXPECT_TRUE(port.IsMelodyPlaying());
-  port.midi_gen().Stop();
+  port.midi_generator().Stop();
   EXPECT_FALSE(port.IsMelodyPlaying());
 }
 

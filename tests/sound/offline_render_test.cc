@@ -4,9 +4,8 @@
 
 #include <cmath>
 
-#include "sound/midi_gen.h"
+#include "sound/car_sound_port.h"
 #include "sound/play_digits.h"
-#include "sound/virtual_midi_output.h"
 
 namespace varnock {
 namespace {
@@ -53,13 +52,14 @@ std::vector<double> Mono(const Rendering& r, double from_s, double to_s) {
   return mono;
 }
 
-// The car's generator, set up as the main window sets it.
+// The stream the car plays for PLAY digits after KEY key.
 std::vector<StreamEvent> PlayStream(std::string_view digits, int key) {
-  VirtualMidiOutput output;
-  TMidiGen gen(output);
-  gen.SetSustain(true);
-  return gen.StringStream(
-      PlayDigitsNoteString(digits, static_cast<int>(digits.size() / 2), key));
+  CarSoundOptions car;
+  car.sound_card = false;
+  return MakeCarSoundPort(std::move(car))
+      ->midi_generator()
+      .StringStream(PlayDigitsNoteString(
+          digits, static_cast<int>(digits.size() / 2), key));
 }
 
 TEST(OfflineRenderTest, Play1414SoundsMiddleC) {

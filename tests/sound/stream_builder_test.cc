@@ -112,8 +112,8 @@ TEST(StreamBuilderTest, ProgramsAndDrumKeysAreKeptInRange) {
 TEST(StreamBuilderTest, PitchBendSweepBeforeTheFirstNoteOff) {
   StreamSettings settings;
   settings.pitch_bend = 120;
-  settings.pb_delay = 50;
-  settings.pb_duration = 50;
+  settings.pitch_bend_delay = 50;
+  settings.pitch_bend_duration = 50;
   const std::vector<StreamEvent> stream =
       BuildStream(Notes("C;20,20;D;20"), settings, true);
   // d0 = 10, 5 steps of 8191 / 5 = 1638: 9830, 11468, 13106, 14744, 16382.
@@ -158,8 +158,8 @@ TEST(StreamBuilderTest, NoSweepWhenItWouldBeEmpty) {
   };
   for (const Case& c : cases) {
     StreamSettings settings;
-    settings.pb_delay = c.delay;
-    settings.pb_duration = c.duration;
+    settings.pitch_bend_delay = c.delay;
+    settings.pitch_bend_duration = c.duration;
     settings.pitch_bend = c.bend;
     EXPECT_EQ(BuildStream(Notes(c.notes), settings, c.allow).size(), 18u)
         << c.delay << " " << c.duration << " " << c.bend;

@@ -93,11 +93,10 @@ class TalkingClockTest : public testing::Test {
 
   void WaitUntilIdle() {
     const auto give_up = std::chrono::steady_clock::now() + kPatience;
-    while (clock_.RunningCount() > 0 &&
-           std::chrono::steady_clock::now() < give_up) {
+    while (clock_.IsRunning() && std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(clock_.RunningCount(), 0);
+    ASSERT_FALSE(clock_.IsRunning());
   }
 
   static constexpr std::chrono::seconds kPatience{10};
@@ -111,7 +110,7 @@ TEST_F(TalkingClockTest, ReadsTheTimeAfterTheOpeningWords) {
   // The minute turns while the first clip is spoken.
   speaker_.SetTime(13, 6, 7);
   speaker_.Open();
-  ASSERT_TRUE(clock_.Execute());
+  ASSERT_TRUE(clock_.Start());
   WaitUntilIdle();
   EXPECT_THAT(speaker_.spoken(),
               ElementsAre("EN_BS_TMISWAV", "EN_BS_01WAV", "EN_BS_HRSWAV",
@@ -120,21 +119,21 @@ TEST_F(TalkingClockTest, ReadsTheTimeAfterTheOpeningWords) {
 
 TEST_F(TalkingClockTest, OneAnnouncementAtATime) {
   speaker_.SetTime(17, 45, 45);
-  ASSERT_TRUE(clock_.Execute());
+  ASSERT_TRUE(clock_.Start());
   speaker_.WaitForClips(1);
-  EXPECT_EQ(clock_.RunningCount(), 1);
-  EXPECT_FALSE(clock_.Execute());
+  EXPECT_TRUE(clock_.IsRunning());
+  EXPECT_FALSE(clock_.Start());
   speaker_.Open();
   WaitUntilIdle();
   EXPECT_EQ(speaker_.spoken().size(), 6u);
   // Once it has ended, the next one is taken.
-  EXPECT_TRUE(clock_.Execute());
+  EXPECT_TRUE(clock_.Start());
   WaitUntilIdle();
   EXPECT_EQ(speaker_.spoken().size(), 12u);
 }
 
 TEST_F(TalkingClockTest, CancelSkipsTheRemainingClips) {
-  ASSERT_TRUE(clock_.Execute());
+  ASSERT_TRUE(clock_.Start());
   speaker_.WaitForClips(1);
   clock_.Cancel();
   speaker_.Open();

@@ -75,7 +75,7 @@ TEST_F(WallEditorModelTest, ANewWallLiesAtTheOriginAndIsSelected) {
   EXPECT_EQ(model_.name_text(), "Wall_1");
   EXPECT_EQ(model_.field(WallField::kX).value(), 0);
   EXPECT_EQ(model_.field(WallField::kWidth).value(), 3);
-  EXPECT_EQ(wall.xml,
+  EXPECT_EQ(model_.WallText(0),
             CrLfLines({R"(<?xml version="1.0" encoding="iso-8859-1"?>)",
                        R"(<CtrlNode NAME="Wall_1">)", "  <POSX>0</POSX>",
                        "  <POSY>0</POSY>", "  <WIDTH>3</WIDTH>",
@@ -86,10 +86,10 @@ TEST_F(WallEditorModelTest, RenameEncodesTheNameAndIgnoresAnEmptyField) {
   model_.AddWall();
   model_.SetNameText("A&B");
   EXPECT_EQ(Entries(model_), std::vector<std::string>{"A&B"});
-  EXPECT_NE(model_.walls()[0].xml.find(R"(NAME="A&amp;B")"), std::string::npos);
+  EXPECT_NE(model_.WallText(0).find(R"(NAME="A&amp;B")"), std::string::npos);
   model_.SetNameText("");
   EXPECT_EQ(Entries(model_), std::vector<std::string>{"A&B"});
-  EXPECT_NE(model_.walls()[0].xml.find(R"(NAME="A&amp;B")"), std::string::npos);
+  EXPECT_NE(model_.WallText(0).find(R"(NAME="A&amp;B")"), std::string::npos);
 
   const std::string path = folder_.File("renamed.wls");
   ASSERT_TRUE(model_.SaveWallsTo(path));
@@ -134,7 +134,7 @@ TEST_F(WallEditorModelTest, SelectingRoundsTheValuesAndThenTheSetIsModified) {
 
   model_.SelectWall(0);
   EXPECT_EQ(model_.walls()[0].box.x, 1.23);
-  EXPECT_NE(model_.walls()[0].xml.find("<POSX>1.23</POSX>"), std::string::npos);
+  EXPECT_NE(model_.WallText(0).find("<POSX>1.23</POSX>"), std::string::npos);
   const SaveQuestion question = model_.AskToSave();
   EXPECT_TRUE(question.ask);
   EXPECT_EQ(question.text, "The content of Wall file " + path +

@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "interpreter/environment.h"
 #include "sound/clip_store.h"
 #include "sound/pcm_convert.h"
 #include "sound/talking_clock.h"
@@ -51,13 +52,14 @@ int ClockCommand(std::vector<std::string> args) {
   Arguments arguments(std::move(args));
   const std::optional<std::string> at = arguments.TakeOption("--at");
   const std::optional<std::string> wav = arguments.TakeOption("--wav");
+  if (wav) CheckOutputFile(*wav);
   arguments.Positionals(0, kUsage);
 
   std::pair<int, int> time;
   if (at) {
     time = ParseTime(*at);
   } else {
-    const std::tm now = LocalTimeNow();
+    const std::tm now = SystemEnvironment().local_time();
     time = {now.tm_hour, now.tm_min};
   }
   const std::array<std::string, 6> clips =
@@ -74,9 +76,7 @@ int ClockCommand(std::vector<std::string> args) {
       samples.insert(samples.end(), pcm->begin(), pcm->end());
     }
     const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);
-    WriteFileBytes(*wav,
-                   std::string_view(reinterpret_cast<const char*>(image.data()),
-                                    image.size()));
+    WriteOutputFile(*wav, image);
   }
   return 0;
 }

@@ -1,11 +1,9 @@
 #include "cli/command_line.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "base/files.h"
+#include "interpreter/program_text.h"
 
 namespace varnock::cli {
 
@@ -56,41 +54,56 @@ std::optional<int64_t> Arguments::TakeInteger(std::string_view name, int64_t lo,
 
 std::vector<std::string> Arguments::Positionals(std::size_t count,
                                                 std::string_view usage) {
-  for (const std::string& arg : args_) {
-    if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("unknown option " + arg +
-                       "; usage: " + std::string(usage));
-    }
-  }
+  RejectOptions(usage);
   if (args_.size() != count) {
     throw UsageError("usage: " + std::string(usage));
   }
   return args_;
 }
 
-std::string ReadFileBytes(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw UsageError("cannot read " + path + ": it is a folder");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw UsageError("cannot read " + path);
-  return std::move(bytes).str();
+std::vector<std::string> Arguments::AllPositionals(std::string_view usage) {
+  RejectOptions(usage);
+  if (args_.empty()) throw UsageError("usage: " + std::string(usage));
+  return args_;
 }
 
-void WriteFileBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
+void Arguments::RejectOptions(std::string_view usage) const {
+  for (const std::string& arg : args_) {
+    if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("unknown option " + arg +
+                       "; usage: " + std::string(usage));
+    }
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw UsageError("cannot write " + path);
+}
+
+std::string ReadProgramFile(const std::string& path) {
+  try {
+    return ReadFileBytes(path, kMaxProgramFileBytes);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void CheckOutputFile(const std::string& path) {
+  try {
+    CheckWritableTarget(path);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void WriteOutputFile(const std::string& path, std::string_view bytes) {
+  try {
+    ReplaceFileContents(path, bytes);
+  } catch (const FileError& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
+  WriteOutputFile(path,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                   bytes.size()));
 }
 
 }  // namespace varnock::cli

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,15 +33,26 @@ class Arguments {
   /// them.
   std::vector<std::string> Positionals(std::size_t count,
                                        std::string_view usage);
+  /// The remaining arguments, which must be positional; at least one.
+  std::vector<std::string> AllPositionals(std::string_view usage);
 
  private:
+  void RejectOptions(std::string_view usage) const;
+
   std::vector<std::string> args_;
 };
 
-/// Reads a whole file as bytes; throws UsageError naming the file.
-std::string ReadFileBytes(const std::string& path);
+/// Reads a program file (at most kMaxProgramFileBytes); throws UsageError
+/// naming the file and the reason.
+std::string ReadProgramFile(const std::string& path);
 
-/// Writes a whole file; throws UsageError naming the file.
-void WriteFileBytes(const std::string& path, std::string_view bytes);
+/// Checks before any work that an output file can be written there; throws
+/// UsageError with the reason.
+void CheckOutputFile(const std::string& path);
+
+/// Replaces the output file with bytes through a temporary file, so that a
+/// failure leaves any old file as it was; throws UsageError with the reason.
+void WriteOutputFile(const std::string& path, std::string_view bytes);
+void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace varnock::cli

@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
@@ -12,7 +15,7 @@ const std::vector<Command>& Commands() {
       {"run", RunProgramCommand}, {"walls", WallsCommand},
       {"image", ImageCommand},    {"download", DownloadCommand},
       {"melody", MelodyCommand},  {"clock", ClockCommand},
-      {"listen", ListenCommand},
+      {"listen", ListenCommand},  {"check", CheckCommand},
   };
   return commands;
 }
@@ -31,8 +34,22 @@ int RunCommand(const std::vector<std::string>& args) {
   for (const Command& command : Commands()) {
     if (args[0] != command.name) continue;
     try {
-      return command.run(
-          std::vector<std::string>(args.begin() + 1, args.end()));
+      // Output that cannot be written (a full disk, a closed pipe) ends the
+      // command at once with its reason instead of being lost without a word
+      // or ending it by a signal.
+      std::signal(SIGPIPE, SIG_IGN);
+      std::cout.exceptions(std::ios::badbit | std::ios::failbit);
+      const int code =
+          command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+      std::cout.flush();
+      return code;
+    } catch (const std::ios_base::failure&) {
+      const int error = errno;
+      std::cout.exceptions(std::ios::goodbit);
+      std::cerr << "varnock-sim " << command.name
+                << ": cannot write the output: " << std::strerror(error)
+                << "\n";
+      return 1;
     } catch (const UsageError& e) {
       std::cerr << "varnock-sim " << command.name << ": " << e.what() << "\n";
       return 2;

@@ -31,5 +31,6 @@ int DownloadCommand(std::vector<std::string> args);
 int MelodyCommand(std::vector<std::string> args);
 int ClockCommand(std::vector<std::string> args);
 int ListenCommand(std::vector<std::string> args);
+int CheckCommand(std::vector<std::string> args);
 
 }  // namespace varnock::cli

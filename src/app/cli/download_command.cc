@@ -25,7 +25,7 @@ int DownloadCommand(std::vector<std::string> args) {
     throw UsageError("no --port given; usage: " + std::string(kUsage));
 
   const std::vector<uint8_t> image =
-      EncodeDownloadImage(SplitProgramText(ReadFileBytes(path)));
+      EncodeDownloadImage(SplitProgramText(ReadProgramFile(path)));
 
   ReceiveQueue queue;
   SerialPort port(queue);

@@ -40,15 +40,14 @@ int ImageCommand(std::vector<std::string> args) {
     throw UsageError("give either -o FILE or --hex; usage: " +
                      std::string(kUsage));
   }
+  if (output) CheckOutputFile(*output);
 
   const std::vector<uint8_t> image =
-      EncodeDownloadImage(SplitProgramText(ReadFileBytes(path)));
+      EncodeDownloadImage(SplitProgramText(ReadProgramFile(path)));
   if (hex) {
     std::cout << HexLines(image);
   } else {
-    WriteFileBytes(*output,
-                   std::string_view(reinterpret_cast<const char*>(image.data()),
-                                    image.size()));
+    WriteOutputFile(*output, image);
   }
   return 0;
 }

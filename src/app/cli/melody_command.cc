@@ -5,10 +5,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "sound/midi_gen.h"
+#include "sound/car_sound_port.h"
 #include "sound/offline_render.h"
 #include "sound/play_digits.h"
-#include "sound/virtual_midi_output.h"
 #include "sound/wave_file.h"
 
 namespace varnock::cli {
@@ -40,6 +39,7 @@ int MelodyCommand(std::vector<std::string> args) {
   const std::optional<int64_t> key = arguments.TakeInteger("--key", 0, 7);
   const std::optional<std::string> string = arguments.TakeOption("--string");
   const std::optional<std::string> wav = arguments.TakeOption("--wav");
+  if (wav) CheckOutputFile(*wav);
 
   std::string notes;
   if (string) {
@@ -58,11 +58,11 @@ int MelodyCommand(std::vector<std::string> args) {
         PlayDigitsNoteString(digits, pairs, static_cast<int>(key.value_or(0)));
   }
 
-  // The car's generator, set up as the main window sets it.
-  VirtualMidiOutput output;
-  TMidiGen gen(output);
-  gen.SetSustain(true);
-  const std::vector<StreamEvent> stream = gen.StringStream(notes);
+  // The stream the car plays, from a headless car that makes no sound.
+  CarSoundOptions car;
+  car.sound_card = false;
+  const std::vector<StreamEvent> stream =
+      MakeCarSoundPort(std::move(car))->midi_generator().StringStream(notes);
 
   std::cout << notes << "\n";
   for (const StreamEvent& event : stream) std::cout << EventLine(event) << "\n";
@@ -80,9 +80,7 @@ int MelodyCommand(std::vector<std::string> args) {
     }
     const std::vector<uint8_t> image =
         MakeWaveImage(rendering->samples, 2, rendering->sample_rate);
-    WriteFileBytes(*wav,
-                   std::string_view(reinterpret_cast<const char*>(image.data()),
-                                    image.size()));
+    WriteOutputFile(*wav, image);
   }
   return 0;
 }

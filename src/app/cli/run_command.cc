@@ -1,19 +1,19 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
-#include "sound/headless_sound_port.h"
-#include "sound/live_sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
+#include "sound/headless_sound_port.h"
+#include "sound/live_sound_port.h"
 #include "walls/wall_error.h"
 
 namespace varnock::cli {
@@ -85,8 +85,11 @@ int RunProgramCommand(std::vector<std::string> args) {
   const std::optional<std::string> walls = arguments.TakeOption("--walls");
   const bool live_sound = arguments.TakeFlag("--sound");
   const std::string path = arguments.Positionals(1, kUsage)[0];
+  // A run may take hours: find an unwritable picture file before it starts.
+  if (floor_out) CheckOutputFile(*floor_out);
 
-  const std::vector<std::string> lines = SplitProgramText(ReadFileBytes(path));
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadProgramFile(path));
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
@@ -97,19 +100,12 @@ int RunProgramCommand(std::vector<std::string> args) {
   // Headless runs count sounds in ticks, so they run as fast as they can and
   // give the same result every time; --sound plays them for real, ticking
   // at 10 ms of real time.
-  std::unique_ptr<LiveSoundPort> live;
-  std::unique_ptr<HeadlessSoundPort> headless;
-  SoundPort* sound = nullptr;
-  if (live_sound) {
-    live = std::make_unique<LiveSoundPort>();
-    live->midi_gen().SetSustain(true);
-    sound = live.get();
-  } else {
-    headless = std::make_unique<HeadlessSoundPort>(
-        [&](const std::string& line) { trace_line(line); },
-        environment.local_time);
-    sound = headless.get();
-  }
+  CarSoundOptions sound_options;
+  sound_options.sound_card = live_sound;
+  sound_options.local_time = environment.local_time;
+  sound_options.trace = [&](const std::string& line) { trace_line(line); };
+  const std::unique_ptr<CarSoundPort> sound =
+      MakeCarSoundPort(std::move(sound_options));
   Simulator sim(messages, *sound, environment);
   if (floor) {
     try {
@@ -140,15 +136,19 @@ int RunProgramCommand(std::vector<std::string> args) {
   while (sim.interpreter().running() && tick < max_ticks) {
     ++tick;
     sim.Tick();
-    if (live) {
+    if (live_sound) {
       next_tick += std::chrono::milliseconds(10);
       std::this_thread::sleep_until(next_tick);
     }
   }
   std::cout.flush();
-  if (live) {
+  if (sim.interpreter().running()) {
+    std::cerr << "stopped after " << tick
+              << " ticks: the program was still running\n";
+  }
+  if (live_sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
-    while (live->IsSounding() && std::chrono::steady_clock::now() < deadline) {
+    while (sound->IsSounding() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }

@@ -20,6 +20,8 @@ constexpr Explanation kExplanations[] = {
     {"Permission denied",
      "This user may not use the port. Ask for membership of the group "
      "\"dialout\", then log in again."},
+    {"the port is in use",
+     "Another program is using the port. Close it and try again."},
     {"Device or resource busy",
      "Another program is using the port. Close it and try again."},
     {"not a serial port",

@@ -212,7 +212,7 @@ void DownloadWindow::StartDownload() {
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.
-  send_thread_ = std::make_unique<TSendDataThread>(
+  send_thread_ = std::make_unique<SendDataThread>(
       port_, receive_queue_, std::move(image),
       [this](std::size_t sent, std::size_t total) {
         QMetaObject::invokeMethod(

@@ -101,7 +101,7 @@ class DownloadWindow : public QDialog {
   MessageFunction show_message_;
   Settings* settings_;
   // Last, so it is stopped before the port and the queue go.
-  std::unique_ptr<TSendDataThread> send_thread_;
+  std::unique_ptr<SendDataThread> send_thread_;
 };
 
 }  // namespace varnock

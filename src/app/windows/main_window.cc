@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "simulation/floor_picture.h"
-#include "sound/live_sound_port.h"
+#include "sound/car_sound_port.h"
 #include "sound/speech/speech_commands.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -57,12 +57,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     own_sound_ = std::make_unique<BackgroundSoundPort>(
         [folder = program_folder_.toStdString()] {
           // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
-          LiveSoundPort::Options sound_options;
+          CarSoundOptions sound_options;
           sound_options.program_folder = folder;
-          auto live = std::make_unique<LiveSoundPort>(std::move(sound_options));
-          // The melodies of PLAY let every note ring on until the tune ends.
-          live->midi_gen().SetSustain(true);
-          return std::unique_ptr<SoundPort>(std::move(live));
+          return MakeCarSoundPort(std::move(sound_options));
         });
     options.sound = own_sound_.get();
   }
@@ -160,7 +157,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
-  wall_editor_ = new TFormWallEditor(this, wall_options);
+  wall_editor_ = new WallEditorWindow(this, wall_options);
   RestoreSettings();
   if (options.start_clock) frame_clock_->Start();
 }

@@ -32,8 +32,8 @@ class ProgramDocument;
 class ProgramEditor;
 class Settings;
 class SpeechCommands;
-class TFormWallEditor;
 class ViewCamera;
+class WallEditorWindow;
 class WallEditorDialogs;
 enum class FileCommand : std::size_t;
 
@@ -185,7 +185,7 @@ class MainWindow : public QWidget, private MessageSink {
   IndicatorPanel* indicator_panel_ = nullptr;
   FrameClock* frame_clock_ = nullptr;
   DownloadWindow* download_window_ = nullptr;
-  TFormWallEditor* wall_editor_ = nullptr;
+  WallEditorWindow* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
 

@@ -1,15 +1,23 @@
 #include "windows/wall_editor_window.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +26,9 @@
 #include "simulation/floor_picture.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
-#include "windows/main_window.h"
+#include "windows/fonts.h"
+#include "windows/top_view.h"
+#include "windows/wall_spin_edit.h"
 
 namespace varnock {
 namespace {
@@ -74,7 +84,7 @@ QImage ImageOf(const FloorCanvas& canvas) {
 
 }  // namespace
 
-TFormWallEditor::TFormWallEditor(QWidget* parent, WallEditorOptions options)
+WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
     : QDialog(parent), program_folder_(options.program_folder) {
   if (options.dialogs == nullptr) {
     own_dialogs_ = std::make_unique<QtWallEditorDialogs>();
@@ -95,87 +105,80 @@ TFormWallEditor::TFormWallEditor(QWidget* parent, WallEditorOptions options)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  PanelTop = BuildTopBar();
-  layout->addWidget(PanelTop);
+  layout->addWidget(BuildTopBar());
 
-  PanelMain = NewSplitter(Qt::Horizontal, this, "PanelMain");
-  GLSceneViewer1 = new TopView(PanelMain);
-  GLSceneViewer1->setObjectName("GLSceneViewer1");
-  GLSceneViewer1->setMinimumWidth(128);
-  GLSceneViewer1->setFocusPolicy(Qt::NoFocus);
-  PanelRight = NewSplitter(Qt::Vertical, PanelMain, "PanelRight");
-  ListBox1 = new QListWidget(PanelRight);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  PanelWall = BuildWallPanel();
-  PanelRight->addWidget(PanelWall);
-  PanelRight->setSizes({kHeight - kTopBarHeight - kBottomBarHeight -
-                            kSplitterWidth - kWallPanelHeight,
-                        kWallPanelHeight});
-  PanelMain->setSizes({kViewWidth, kWidth - kViewWidth - kSplitterWidth});
+  QSplitter* main_area = NewSplitter(Qt::Horizontal, this, "PanelMain");
+  view_ = new TopView(main_area);
+  view_->setObjectName("GLSceneViewer1");
+  view_->setMinimumWidth(128);
+  view_->setFocusPolicy(Qt::NoFocus);
+  QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
+  wall_list_ = new QListWidget(side);
+  wall_list_->setObjectName("ListBox1");
+  wall_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  side->addWidget(BuildWallPanel(side));
+  side->setSizes({kHeight - kTopBarHeight - kBottomBarHeight - kSplitterWidth -
+                      kWallPanelHeight,
+                  kWallPanelHeight});
+  main_area->setSizes({kViewWidth, kWidth - kViewWidth - kSplitterWidth});
   // The view and the list take what the window gains or loses.
-  PanelMain->setStretchFactor(0, 1);
-  PanelRight->setStretchFactor(0, 1);
-  layout->addWidget(PanelMain, 1);
+  main_area->setStretchFactor(0, 1);
+  side->setStretchFactor(0, 1);
+  layout->addWidget(main_area, 1);
 
-  PanelBottom = BuildBottomBar();
-  layout->addWidget(PanelBottom);
+  layout->addWidget(BuildBottomBar());
 
-  TimerPerfTest = new QTimer(this);
-  TimerPerfTest->setObjectName("TimerPerfTest");
-  TimerPerfTest->setSingleShot(true);
-  TimerPerfTest->setInterval(200);
-  connect(TimerPerfTest, &QTimer::timeout, this,
-          &TFormWallEditor::TimerPerfTestTimer);
-  connect(ListBox1, &QListWidget::currentRowChanged, this,
-          &TFormWallEditor::ListBox1Click);
-  connect(EditWallName, &QLineEdit::textEdited, this,
-          &TFormWallEditor::EditWallNameChange);
-  connect(CB_Zoom, &QComboBox::activated, this,
-          &TFormWallEditor::CB_ZoomSelect);
+  redraw_timer_ = new QTimer(this);
+  redraw_timer_->setObjectName("TimerPerfTest");
+  redraw_timer_->setSingleShot(true);
+  redraw_timer_->setInterval(200);
+  connect(redraw_timer_, &QTimer::timeout, this, &WallEditorWindow::RedrawOnce);
+  connect(wall_list_, &QListWidget::currentRowChanged, this,
+          &WallEditorWindow::OnWallSelected);
+  connect(name_field_, &QLineEdit::textEdited, this,
+          &WallEditorWindow::OnNameEdited);
+  connect(zoom_box_, &QComboBox::activated, this,
+          &WallEditorWindow::OnZoomChosen);
 
-  FormCreate();
+  ShowInitialState();
 }
 
-TFormWallEditor::~TFormWallEditor() {
+WallEditorWindow::~WallEditorWindow() {
   // Hiding takes the focus from a number field, which then shows its value
   // once more: that must happen while the model is still there.
   hide();
   model_.SetObserver(nullptr);
   // The list may report a changed row while it is taken down, after this
   // object's own parts are gone.
-  QObject::disconnect(ListBox1, nullptr, this, nullptr);
+  QObject::disconnect(wall_list_, nullptr, this, nullptr);
 }
 
-QWidget* TFormWallEditor::BuildTopBar() {
+QWidget* WallEditorWindow::BuildTopBar() {
   auto* bar = new QWidget(this);
   bar->setObjectName("PanelTop");
   bar->setFixedHeight(kTopBarHeight);
   struct Item {
-    QPushButton** button;
     const char* name;
     const char* caption;
     int left;
-    void (TFormWallEditor::*handler)();
+    std::function<void()> action;
     const char* tip;
   };
   const Item items[] = {
-      {&ButtonNew, "ButtonNew", "New", 2, &TFormWallEditor::ButtonNewClick,
-       "New wall set"},
-      {&ButtonOpen, "ButtonOpen", "Open", 49, &TFormWallEditor::ButtonOpenClick,
+      {"ButtonNew", "New", 2, [this] { NewWallSet(); }, "New wall set"},
+      {"ButtonOpen", "Open", 49, [this] { OpenWallFile(); },
        "Open a wall file"},
-      {&ButtonSave, "ButtonSave", "Save", 96, &TFormWallEditor::ButtonSaveClick,
+      {"ButtonSave", "Save", 96, [this] { SaveWalls(false); },
        "Save the wall file"},
-      {&ButtonSaveAs, "ButtonSaveAs", "SavAs", 143,
-       &TFormWallEditor::ButtonSaveAsClick, "Save the walls under a new name"},
-      {&ButtonExit, "ButtonExit", "Exit", 198,
-       &TFormWallEditor::ButtonExitClick, "Close the wall editor"},
-      {&ButtonGND, "ButtonGND", "BG", 253, &TFormWallEditor::ButtonGNDClick,
+      {"ButtonSaveAs", "SavAs", 143, [this] { SaveWalls(true); },
+       "Save the walls under a new name"},
+      // Closing goes through reject(), like Esc and the close box.
+      {"ButtonExit", "Exit", 198, [this] { close(); }, "Close the wall editor"},
+      {"ButtonGND", "BG", 253, [this] { ChooseFloorPicture(); },
        "Load a floor picture for this view"},
-      {&ButtonWallAdd, "ButtonWallAdd", "Add", 308,
-       &TFormWallEditor::ButtonWallAddClick, "Add a wall"},
-      {&ButtonWallDelete, "ButtonWallDelete", "Del", 355,
-       &TFormWallEditor::ButtonWallDeleteClick, "Delete the selected wall"}};
+      {"ButtonWallAdd", "Add", 308, [this] { model_.AddWall(); }, "Add a wall"},
+      {"ButtonWallDelete", "Del", 355, [this] { model_.DeleteSelectedWall(); },
+       "Delete the selected wall"}};
   for (const Item& item : items) {
     auto* button = new QPushButton(item.caption, bar);
     button->setObjectName(item.name);
@@ -183,14 +186,13 @@ QWidget* TFormWallEditor::BuildTopBar() {
     button->setToolTip(item.tip);
     // Enter in a field must not press a button.
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, item.handler);
-    *item.button = button;
+    connect(button, &QPushButton::clicked, this, item.action);
   }
   return bar;
 }
 
-QWidget* TFormWallEditor::BuildWallPanel() {
-  auto* panel = new QWidget(PanelRight);
+QWidget* WallEditorWindow::BuildWallPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
   panel->setObjectName("PanelWall");
   // Keeps every field reachable however the splitter is dragged.
   panel->setMinimumHeight(106 + kFieldHeight + 6);
@@ -200,29 +202,27 @@ QWidget* TFormWallEditor::BuildWallPanel() {
     auto* label = new QLabel(labels[i], panel);
     label->setGeometry(10, rows[i], kFieldLeft - 10, kFieldHeight);
   }
-  EditWallName = new QLineEdit(panel);
-  EditWallName->setObjectName("EditWallName");
-  EditWallName->setGeometry(kFieldLeft, rows[0], kFieldWidth, kFieldHeight);
-  JvSpinEditPOSX = AddSpinEdit(panel, WallField::kX, "JvSpinEditPOSX");
-  JvSpinEditPOSY = AddSpinEdit(panel, WallField::kY, "JvSpinEditPOSY");
-  JvSpinEditWallWidth =
-      AddSpinEdit(panel, WallField::kWidth, "JvSpinEditWallWidth");
-  JvSpinEditWallAngle =
-      AddSpinEdit(panel, WallField::kAngle, "JvSpinEditWallAngle");
-  WallSpinEdit* const spins[] = {JvSpinEditPOSX, JvSpinEditPOSY,
-                                 JvSpinEditWallWidth, JvSpinEditWallAngle};
+  name_field_ = new QLineEdit(panel);
+  name_field_->setObjectName("EditWallName");
+  name_field_->setGeometry(kFieldLeft, rows[0], kFieldWidth, kFieldHeight);
+  x_field_ = AddSpinEdit(panel, WallField::kX, "JvSpinEditPOSX");
+  y_field_ = AddSpinEdit(panel, WallField::kY, "JvSpinEditPOSY");
+  width_field_ = AddSpinEdit(panel, WallField::kWidth, "JvSpinEditWallWidth");
+  angle_field_ = AddSpinEdit(panel, WallField::kAngle, "JvSpinEditWallAngle");
+  WallSpinEdit* const spins[] = {x_field_, y_field_, width_field_,
+                                 angle_field_};
   for (int i = 0; i < 4; ++i) {
     spins[i]->setGeometry(kFieldLeft, rows[i + 1], kFieldWidth, kFieldHeight);
   }
-  setTabOrder(EditWallName, JvSpinEditPOSX);
-  setTabOrder(JvSpinEditPOSX, JvSpinEditPOSY);
-  setTabOrder(JvSpinEditPOSY, JvSpinEditWallWidth);
-  setTabOrder(JvSpinEditWallWidth, JvSpinEditWallAngle);
+  setTabOrder(name_field_, x_field_);
+  setTabOrder(x_field_, y_field_);
+  setTabOrder(y_field_, width_field_);
+  setTabOrder(width_field_, angle_field_);
   return panel;
 }
 
-WallSpinEdit* TFormWallEditor::AddSpinEdit(QWidget* panel, WallField which,
-                                           const char* name) {
+WallSpinEdit* WallEditorWindow::AddSpinEdit(QWidget* panel, WallField which,
+                                            const char* name) {
   auto* spin = new WallSpinEdit(model_.field(which), panel);
   spin->setObjectName(name);
   connect(spin, &WallSpinEdit::TextTyped, this,
@@ -234,28 +234,28 @@ WallSpinEdit* TFormWallEditor::AddSpinEdit(QWidget* panel, WallField which,
   return spin;
 }
 
-QWidget* TFormWallEditor::BuildBottomBar() {
+QWidget* WallEditorWindow::BuildBottomBar() {
   auto* bar = new QWidget(this);
   bar->setObjectName("PanelBottom");
   bar->setFixedHeight(kBottomBarHeight);
-  CB_Zoom = new QComboBox(bar);
-  CB_Zoom->setObjectName("CB_Zoom");
-  CB_Zoom->setGeometry(768, 32, 70, 22);
+  zoom_box_ = new QComboBox(bar);
+  zoom_box_->setObjectName("CB_Zoom");
+  zoom_box_->setGeometry(768, 32, 70, 22);
   for (const double factor : kZoomFactors) {
-    CB_Zoom->addItem(QString("%1 %").arg(std::lround(factor * 100)));
+    zoom_box_->addItem(QString("%1 %").arg(std::lround(factor * 100)));
   }
-  CB_Zoom->setCurrentIndex(kDefaultZoomItem);
+  zoom_box_->setCurrentIndex(kDefaultZoomItem);
   return bar;
 }
 
-void TFormWallEditor::FormCreate() {
+void WallEditorWindow::ShowInitialState() {
   model_.SetObserver(this);
   CaptionChanged();
   FieldsChanged();
-  GLSceneViewer1->SetZoomFactor(ZoomFactorForItem(CB_Zoom->currentIndex()));
+  view_->SetZoomFactor(ZoomFactorForItem(zoom_box_->currentIndex()));
   // The car stands at the origin facing the top of the view.
-  GLSceneViewer1->SetCar(CarPlacement{});
-  GLSceneViewer1->SetFloor(ImageOf(FloorCanvas()), ++floor_version_);
+  view_->SetCar(CarPlacement{});
+  view_->SetFloor(ImageOf(FloorCanvas()), ++floor_version_);
   const QString floor = QDir(program_folder_).filePath(kStartFloorFile);
   if (QFileInfo(floor).isFile()) {
     try {
@@ -267,15 +267,15 @@ void TFormWallEditor::FormCreate() {
   }
 }
 
-void TFormWallEditor::SetCarPicture(const QImage& picture) {
-  GLSceneViewer1->SetCarPicture(picture);
+void WallEditorWindow::SetCarPicture(const QImage& picture) {
+  view_->SetCarPicture(picture);
 }
 
-void TFormWallEditor::ButtonNewClick() {
+void WallEditorWindow::NewWallSet() {
   if (AskToSave()) model_.ResetWallEditor();
 }
 
-void TFormWallEditor::ButtonOpenClick() {
+void WallEditorWindow::OpenWallFile() {
   if (!AskToSave()) return;
   const QString path =
       dialogs_->OpenFileName(this, "Open wall file", kWallFileFilter);
@@ -287,11 +287,7 @@ void TFormWallEditor::ButtonOpenClick() {
   }
 }
 
-void TFormWallEditor::ButtonSaveClick() { SaveWalls(false); }
-
-void TFormWallEditor::ButtonSaveAsClick() { SaveWalls(true); }
-
-bool TFormWallEditor::SaveWalls(bool ask_name) {
+bool WallEditorWindow::SaveWalls(bool ask_name) {
   std::string target = model_.wall_file_name();
   if (ask_name || target.empty()) {
     const QString chosen =
@@ -308,9 +304,7 @@ bool TFormWallEditor::SaveWalls(bool ask_name) {
   return true;
 }
 
-void TFormWallEditor::ButtonExitClick() { close(); }
-
-void TFormWallEditor::ButtonGNDClick() {
+void WallEditorWindow::ChooseFloorPicture() {
   const QString path =
       dialogs_->OpenFileName(this, "Floor picture", "Bitmap (*.bmp)");
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
@@ -321,31 +315,26 @@ void TFormWallEditor::ButtonGNDClick() {
   }
 }
 
-void TFormWallEditor::LoadFloor(const QString& path) {
-  GLSceneViewer1->SetFloor(ImageOf(LoadFloorPicture(PathBytes(path))),
-                           ++floor_version_);
+void WallEditorWindow::LoadFloor(const QString& path) {
+  view_->SetFloor(ImageOf(LoadFloorPicture(PathBytes(path))), ++floor_version_);
 }
 
-void TFormWallEditor::ButtonWallAddClick() { model_.AddWall(); }
-
-void TFormWallEditor::ButtonWallDeleteClick() { model_.DeleteSelectedWall(); }
-
-void TFormWallEditor::ListBox1Click() {
-  const int row = ListBox1->currentRow();
+void WallEditorWindow::OnWallSelected() {
+  const int row = wall_list_->currentRow();
   if (row >= 0) model_.SelectWall(static_cast<std::size_t>(row));
 }
 
-void TFormWallEditor::EditWallNameChange() {
-  const QByteArray name = EditWallName->text().toLatin1();
+void WallEditorWindow::OnNameEdited() {
+  const QByteArray name = name_field_->text().toLatin1();
   model_.SetNameText(std::string_view(name.constData(),
                                       static_cast<std::size_t>(name.size())));
 }
 
-void TFormWallEditor::CB_ZoomSelect(int index) {
-  GLSceneViewer1->SetZoomFactor(ZoomFactorForItem(index));
+void WallEditorWindow::OnZoomChosen(int index) {
+  view_->SetZoomFactor(ZoomFactorForItem(index));
 }
 
-bool TFormWallEditor::AskToSave() {
+bool WallEditorWindow::AskToSave() {
   const SaveQuestion question = model_.AskToSave();
   if (!question.ask) return true;
   switch (dialogs_->AskSave(this, FromPathBytes(question.text))) {
@@ -360,86 +349,79 @@ bool TFormWallEditor::AskToSave() {
   return false;
 }
 
-bool TFormWallEditor::FormCloseQuery() {
-  if (!AskToSave()) return false;
+void WallEditorWindow::reject() {
+  if (!AskToSave()) return;
   model_.ResetWallEditor();
-  return true;
+  QDialog::reject();
 }
 
-void TFormWallEditor::reject() {
-  if (FormCloseQuery()) QDialog::reject();
-}
-
-void TFormWallEditor::showEvent(QShowEvent* event) {
+void WallEditorWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) redraw_timer_->start();
 }
 
-void TFormWallEditor::FormShow() { TimerPerfTest->start(); }
-
-void TFormWallEditor::TimerPerfTestTimer() {
-  TimerPerfTest->stop();
-  GLSceneViewer1->update();
+void WallEditorWindow::RedrawOnce() {
+  redraw_timer_->stop();
+  view_->update();
 }
 
-void TFormWallEditor::HighlightWall(std::optional<std::size_t> index) {
+void WallEditorWindow::HighlightWall(std::optional<std::size_t> index) {
   std::vector<ViewWall> walls;
   walls.reserve(model_.walls().size());
   for (std::size_t i = 0; i < model_.walls().size(); ++i) {
     walls.push_back({model_.walls()[i].box,
                      ToQColor(index == i ? kSelectedWallColor : kWallColor)});
   }
-  GLSceneViewer1->SetWalls(std::move(walls));
+  view_->SetWalls(std::move(walls));
 }
 
-void TFormWallEditor::ShowSelectedRow() {
-  const QSignalBlocker blocker(ListBox1);
+void WallEditorWindow::ShowSelectedRow() {
+  const QSignalBlocker blocker(wall_list_);
   if (const std::optional<std::size_t> selected = model_.selected()) {
-    ListBox1->setCurrentRow(static_cast<int>(*selected));
+    wall_list_->setCurrentRow(static_cast<int>(*selected));
   } else {
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
+    wall_list_->setCurrentRow(-1);
+    wall_list_->clearSelection();
   }
 }
 
-void TFormWallEditor::WallListChanged() {
+void WallEditorWindow::WallListChanged() {
   {
-    const QSignalBlocker blocker(ListBox1);
-    ListBox1->clear();
+    const QSignalBlocker blocker(wall_list_);
+    wall_list_->clear();
     for (const EditorWall& wall : model_.walls()) {
-      ListBox1->addItem(Latin1(wall.entry));
+      wall_list_->addItem(Latin1(wall.entry));
     }
   }
   ShowSelectedRow();
   HighlightWall(model_.selected());
 }
 
-void TFormWallEditor::WallChanged(std::size_t index) {
-  if (QListWidgetItem* item = ListBox1->item(static_cast<int>(index))) {
+void WallEditorWindow::WallChanged(std::size_t index) {
+  if (QListWidgetItem* item = wall_list_->item(static_cast<int>(index))) {
     item->setText(Latin1(model_.walls()[index].entry));
   }
   HighlightWall(model_.selected());
 }
 
-void TFormWallEditor::SelectionChanged() {
+void WallEditorWindow::SelectionChanged() {
   ShowSelectedRow();
   HighlightWall(model_.selected());
 }
 
-void TFormWallEditor::FieldsChanged() {
+void WallEditorWindow::FieldsChanged() {
   const QString name = Latin1(model_.name_text());
-  if (EditWallName->text() != name) {
-    const int cursor = EditWallName->cursorPosition();
-    EditWallName->setText(name);
-    EditWallName->setCursorPosition(cursor);
+  if (name_field_->text() != name) {
+    const int cursor = name_field_->cursorPosition();
+    name_field_->setText(name);
+    name_field_->setCursorPosition(cursor);
   }
-  for (WallSpinEdit* spin : {JvSpinEditPOSX, JvSpinEditPOSY,
-                             JvSpinEditWallWidth, JvSpinEditWallAngle}) {
+  for (WallSpinEdit* spin : {x_field_, y_field_, width_field_, angle_field_}) {
     spin->Refresh();
   }
 }
 
-void TFormWallEditor::CaptionChanged() {
+void WallEditorWindow::CaptionChanged() {
   setWindowTitle(FromPathBytes(model_.Caption()));
 }
 

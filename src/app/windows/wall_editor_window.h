@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QComboBox>
 #include <QDialog>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSplitter>
 #include <QString>
-#include <QTimer>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "walls/wall_editor_model.h"
-#include "windows/top_view.h"
 #include "windows/wall_editor_dialogs.h"
-#include "windows/wall_spin_edit.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QShowEvent;
+class QTimer;
 
 namespace varnock {
+
+class TopView;
+class WallSpinEdit;
 
 /// What the wall editor is made with.
 struct WallEditorOptions {
@@ -34,14 +34,16 @@ struct WallEditorOptions {
 /// floor and keeps it in wall files. A view over WallEditorModel, which holds
 /// the walls and every rule about them. Closing it (Exit, Esc, the close
 /// box) asks the save question and then forgets the walls; the view's zoom,
-/// pan and floor picture stay for the next showing.
-class TFormWallEditor : public QDialog, private WallEditorObserver {
+/// pan and floor picture stay for the next showing. Its controls carry
+/// object names ("ListBox1", "JvSpinEditPOSX", "ButtonWallAdd", ...) by
+/// which tests find them.
+class WallEditorWindow : public QDialog, private WallEditorObserver {
   Q_OBJECT
 
  public:
-  explicit TFormWallEditor(QWidget* parent = nullptr,
-                           WallEditorOptions options = {});
-  ~TFormWallEditor() override;
+  explicit WallEditorWindow(QWidget* parent = nullptr,
+                            WallEditorOptions options = {});
+  ~WallEditorWindow() override;
 
   /// The walls, selection, fields and file name being shown.
   const WallEditorModel& model() const { return model_; }
@@ -50,60 +52,9 @@ class TFormWallEditor : public QDialog, private WallEditorObserver {
   /// null image restores the default picture.
   void SetCarPicture(const QImage& picture);
 
-  // Handlers, named after their controls.
-  void ButtonNewClick();
-  void ButtonOpenClick();
-  void ButtonSaveClick();
-  void ButtonSaveAsClick();
-  /// Closes the window through FormCloseQuery.
-  void ButtonExitClick();
-  /// Chooses a floor picture for this view only.
-  void ButtonGNDClick();
-  void ButtonWallAddClick();
-  void ButtonWallDeleteClick();
-  /// The list's current entry changed (mouse or keys).
-  void ListBox1Click();
-  /// The name field's text was edited.
-  void EditWallNameChange();
-  void CB_ZoomSelect(int index);
-  /// Any attempt to close: the save question, then the walls are forgotten.
-  /// Whether the window may close.
-  bool FormCloseQuery();
-  /// Starts the one-shot redraw timer.
-  void FormShow();
-  /// Redraws the view once, 200 ms after showing.
-  void TimerPerfTestTimer();
-  /// Hands every wall to the view, the one at index in the selected colour.
-  void HighlightWall(std::optional<std::size_t> index);
-  /// The save question; whether the action that asked may go on.
-  bool AskToSave();
-
-  // Components, named as in the window's design.
-  QWidget* PanelTop;
-  QPushButton* ButtonNew;
-  QPushButton* ButtonOpen;
-  QPushButton* ButtonSave;
-  QPushButton* ButtonSaveAs;
-  QPushButton* ButtonExit;
-  QPushButton* ButtonGND;
-  QPushButton* ButtonWallAdd;
-  QPushButton* ButtonWallDelete;
-  QSplitter* PanelMain;
-  TopView* GLSceneViewer1;
-  QSplitter* PanelRight;
-  QListWidget* ListBox1;
-  QWidget* PanelWall;
-  QLineEdit* EditWallName;
-  WallSpinEdit* JvSpinEditPOSX;
-  WallSpinEdit* JvSpinEditPOSY;
-  WallSpinEdit* JvSpinEditWallWidth;
-  WallSpinEdit* JvSpinEditWallAngle;
-  QWidget* PanelBottom;
-  QComboBox* CB_Zoom;
-  QTimer* TimerPerfTest;
-
  public slots:
-  /// Esc, the close box and Exit all end here.
+  /// Esc, the close box and Exit all end here: the save question, then the
+  /// walls are forgotten and the window closes, unless the user cancelled.
   void reject() override;
 
  protected:
@@ -117,22 +68,53 @@ class TFormWallEditor : public QDialog, private WallEditorObserver {
   void FieldsChanged() override;
   void CaptionChanged() override;
 
-  void FormCreate();
   QWidget* BuildTopBar();
-  QWidget* BuildWallPanel();
+  QWidget* BuildWallPanel(QWidget* parent);
   QWidget* BuildBottomBar();
   WallSpinEdit* AddSpinEdit(QWidget* panel, WallField which, const char* name);
-  void ShowSelectedRow();
-  // Save and Save As; ask_name shows the dialog even for a titled set.
+  // Shows the empty model and the floor picture found at start.
+  void ShowInitialState();
+
+  // "New": the save question, then an empty untitled set.
+  void NewWallSet();
+  // "Open": the save question, then a wall file chosen by the user.
+  void OpenWallFile();
+  // "Save" and "SavAs"; ask_name shows the dialog even for a titled set.
   // False only when the file could not be written (the error was shown).
   bool SaveWalls(bool ask_name);
+  // "BG": a floor picture for this view only.
+  void ChooseFloorPicture();
   void LoadFloor(const QString& path);
+  // The list's current entry changed (mouse or keys).
+  void OnWallSelected();
+  // The user edited the name field.
+  void OnNameEdited();
+  // A zoom entry was chosen.
+  void OnZoomChosen(int index);
+  // The save question; whether the action that asked may go on.
+  bool AskToSave();
+  // Redraws the view once, a moment after showing.
+  void RedrawOnce();
+  // Hands every wall to the view, the one at index in the selected colour.
+  void HighlightWall(std::optional<std::size_t> index);
+  void ShowSelectedRow();
 
   std::unique_ptr<QtWallEditorDialogs> own_dialogs_;
   WallEditorDialogs* dialogs_;
   QString program_folder_;
   WallEditorModel model_;
   uint64_t floor_version_ = 0;
+
+  TopView* view_ = nullptr;
+  QListWidget* wall_list_ = nullptr;
+  QLineEdit* name_field_ = nullptr;
+  WallSpinEdit* x_field_ = nullptr;
+  WallSpinEdit* y_field_ = nullptr;
+  WallSpinEdit* width_field_ = nullptr;
+  WallSpinEdit* angle_field_ = nullptr;
+  QComboBox* zoom_box_ = nullptr;
+  // One-shot: the view is drawn once more after the window has settled.
+  QTimer* redraw_timer_ = nullptr;
 };
 
 }  // namespace varnock

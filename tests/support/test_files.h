@@ -17,7 +17,7 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "varnock-walls-XXXXXX")
+        (std::filesystem::temp_directory_path() / "varnock-test-XXXXXX")
             .string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;

@@ -1,23 +1,41 @@
-#include "walls/atomic_file.h"
+#include "base/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
-
-#include "walls/wall_error.h"
 
 namespace varnock {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-  throw WallFileError("cannot write " + path.string() + ": " +
-                      std::strerror(error));
+  throw FileError("cannot write " + path.string() + ": " +
+                  std::strerror(error));
 }
+
+[[noreturn]] void FailRead(const std::filesystem::path& path, int error) {
+  throw FileError("cannot read " + path.string() + ": " + std::strerror(error));
+}
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // The mode a new file gets from open(2): 0666 less the process's umask.
 mode_t NewFileMode() {
@@ -56,6 +74,59 @@ class TemporaryFile {
 };
 
 }  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          std::size_t max_bytes) {
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) FailRead(path, errno);
+  struct stat info {};
+  if (fstat(file.get(), &info) != 0) FailRead(path, errno);
+  if (S_ISDIR(info.st_mode)) FailRead(path, EISDIR);
+  std::string bytes;
+  if (S_ISREG(info.st_mode) &&
+      static_cast<uintmax_t>(info.st_size) <= max_bytes) {
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = read(file.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailRead(path, errno);
+    }
+    if (got == 0) break;
+    if (static_cast<std::size_t>(got) > max_bytes - bytes.size()) {
+      throw FileError("cannot read " + path.string() + ": it holds more than " +
+                      ByteCountText(max_bytes));
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
+void CheckWritableTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) Fail(path, EISDIR);
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw FileError("cannot write " + path.string() + ": the folder " +
+                    folder.string() + " does not exist");
+  }
+  if (access(folder.c_str(), W_OK | X_OK) != 0) Fail(path, errno);
+}
+
+std::string ByteCountText(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  constexpr std::size_t kKiB = std::size_t{1} << 10;
+  if (bytes >= kMiB && bytes % kMiB == 0) {
+    return std::to_string(bytes / kMiB) + " MiB";
+  }
+  if (bytes >= kKiB && bytes % kKiB == 0) {
+    return std::to_string(bytes / kKiB) + " KiB";
+  }
+  return std::to_string(bytes) + " bytes";
+}
 
 void ReplaceFileContents(const std::filesystem::path& path,
                          std::string_view bytes) {

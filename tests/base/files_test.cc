@@ -1,4 +1,4 @@
-#include "walls/atomic_file.h"
+#include "base/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "test_files.h"
-#include "walls/wall_error.h"
 
 namespace varnock {
 namespace {
@@ -84,7 +83,7 @@ TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
     const FileSizeLimit limit(4);
     ReplaceFileContents(path, std::string(1000, 'x'));
     FAIL() << "no error";
-  } catch (const WallFileError& e) {
+  } catch (const FileError& e) {
     EXPECT_EQ(std::string(e.what()),
               "cannot write " + path + ": File too large");
   }
@@ -95,10 +94,94 @@ TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
 TEST(ReplaceFileContentsTest, RefusesAFolderAsTarget) {
   TempFolder folder;
   std::filesystem::create_directory(folder.File("walls.wls"));
-  EXPECT_THROW(ReplaceFileContents(folder.File("walls.wls"), "x"),
-               WallFileError);
+  EXPECT_THROW(ReplaceFileContents(folder.File("walls.wls"), "x"), FileError);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("walls.wls")));
   EXPECT_EQ(folder.EntryCount(), 1U);
+}
+
+struct ReadCase {
+  const char* name;
+  std::string content;
+  std::size_t limit;
+  bool ok;
+};
+
+TEST(ReadFileBytesTest, ReadsUpToTheLimit) {
+  const ReadCase cases[] = {
+      {"empty", "", 4, true},
+      {"at the limit", "abcd", 4, true},
+      {"over the limit", "abcde", 4, false},
+      {"binary bytes", std::string("a\0\xff", 3), 3, true},
+  };
+  TempFolder folder;
+  for (const ReadCase& c : cases) {
+    const std::string path = folder.File("file.bin");
+    WriteBytes(path, c.content);
+    if (c.ok) {
+      EXPECT_EQ(ReadFileBytes(path, c.limit), c.content) << c.name;
+    } else {
+      try {
+        ReadFileBytes(path, c.limit);
+        ADD_FAILURE() << c.name << ": no error";
+      } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "cannot read " + path + ": it holds more than 4 bytes")
+            << c.name;
+      }
+    }
+  }
+}
+
+TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
+  TempFolder folder;
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/dev/zero", "cannot read /dev/zero: it holds more than 1 MiB"},
+      {folder.File("missing.txt"), "cannot read " + folder.File("missing.txt") +
+                                       ": No such file or directory"},
+      {folder.path().string(),
+       "cannot read " + folder.path().string() + ": Is a directory"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadFileBytes(c.path, std::size_t{1} << 20);
+      ADD_FAILURE() << c.path << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(CheckWritableTargetTest, NamesTheReason) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("sub"));
+  EXPECT_NO_THROW(CheckWritableTarget(folder.File("new.png")));
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {folder.File("nowhere/out.png"),
+       "cannot write " + folder.File("nowhere/out.png") + ": the folder " +
+           folder.File("nowhere") + " does not exist"},
+      {folder.File("sub"),
+       "cannot write " + folder.File("sub") + ": Is a directory"},
+  };
+  for (const auto& c : cases) {
+    try {
+      CheckWritableTarget(c.path);
+      ADD_FAILURE() << c.path << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(ByteCountTextTest, UsesTheLargestWholeUnit) {
+  EXPECT_EQ(ByteCountText(16u << 20), "16 MiB");
+  EXPECT_EQ(ByteCountText(64u << 10), "64 KiB");
+  EXPECT_EQ(ByteCountText(1000), "1000 bytes");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "walls/ascii.h"
+#include "base/ascii.h"
 
 namespace varnock {
 namespace {

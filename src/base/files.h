@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace varnock {
+
+/// A file that cannot be read or written; the message names the file and
+/// gives the system's reason on one line.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads a whole file as bytes. Throws FileError when it cannot be read, is a
+/// folder, or holds more than max_bytes (checked while reading, so an endless
+/// source such as /dev/zero is refused once max_bytes have come).
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          std::size_t max_bytes);
+
+/// Replaces the file at path with bytes so that readers see either the old
+/// file or the complete new one: the bytes go into a new file with a unique
+/// name in the same folder, which is flushed to disk and then renamed over
+/// path. An existing file keeps its permissions; a link is followed to the
+/// file it names. On failure the temporary file is removed, the old file is
+/// left untouched, and FileError carries the system's message.
+void ReplaceFileContents(const std::filesystem::path& path,
+                         std::string_view bytes);
+
+/// Checks, before any work is done, that ReplaceFileContents could write
+/// path: its folder exists and is writable and path is not a folder. Throws
+/// FileError with the reason.
+void CheckWritableTarget(const std::filesystem::path& path);
+
+/// A byte count in words, e.g. "16 MiB" or "300 bytes".
+std::string ByteCountText(std::size_t bytes);
+
+}  // namespace varnock

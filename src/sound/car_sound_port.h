@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "interpreter/environment.h"
+#include "interpreter/sound_port.h"
+#include "sound/midi_generator.h"
+#include "sound/voice_clip.h"
+
+namespace varnock {
+
+/// The car's sound as the window and the command line hold it: a sound port
+/// with the melody generator it plays PLAY on.
+class CarSoundPort : public SoundPort {
+ public:
+  /// The melody generator PLAY plays on.
+  virtual MidiGenerator& midi_generator() = 0;
+  /// Whether anything still sounds: a clip, a melody or the clock.
+  virtual bool IsSounding() = 0;
+};
+
+/// Which sound MakeCarSoundPort makes.
+struct CarSoundOptions {
+  /// True: plays on the sound card in real time. False: makes no sound and
+  /// lets each sound last its length in simulation ticks.
+  bool sound_card = true;
+  /// VOICEX 300..393 looks in the folder WAV of this folder.
+  std::filesystem::path program_folder = ExecutableFolder();
+  /// The local date and time CLOCK says.
+  std::function<std::tm()> local_time = SystemEnvironment().local_time;
+  /// Without the sound card, receives one line for each sound started; may
+  /// be empty.
+  std::function<void(const std::string& line)> trace;
+};
+
+/// The car's sound port, set up as the car sounds everywhere: the melodies
+/// of PLAY let every note ring on until the tune ends.
+std::unique_ptr<CarSoundPort> MakeCarSoundPort(CarSoundOptions options);
+
+}  // namespace varnock

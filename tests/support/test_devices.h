@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interpreter/robot_device.h"
+#include "interpreter/tracing_device.h"
+
+namespace varnock {
+
+/// A device with no car behind it: it keeps settable sensor readings and
+/// answers that no melody plays and no clock speaks.
+class StubDevice : public RobotDevice {
+ public:
+  void MotorsBrake() override {}
+  void MotorsForward() override {}
+  void MotorsBackward() override {}
+  void MotorsTurnLeft() override {}
+  void MotorsTurnRight() override {}
+  void MotorsSet(int16_t, int16_t) override {}
+  void SetCarXY(int16_t, int16_t) override {}
+  void SetLeds(int16_t) override {}
+  void PenDown() override {}
+  void PenUp() override {}
+  void PenResetForRun() override {}
+  void SetPenColor(int16_t) override {}
+  void FillFloor(int16_t) override {}
+  void SetPenWidth(int16_t) override {}
+  void PlayVoiceClip(int16_t) override {}
+  void PlayDigits(std::string_view, int, int16_t) override {}
+  bool IsMelodyPlaying() override { return melody_ticks_left > 0; }
+  void StartClock() override {}
+  bool IsClockRunning() override { return clock_ticks_left > 0; }
+  const SensorState& Sensors() const override { return sensors; }
+
+  SensorState sensors;
+  /// Ticks for which IsMelodyPlaying / IsClockRunning still answer true.
+  int melody_ticks_left = 0;
+  int clock_ticks_left = 0;
+};
+
+/// A stub device that records the description of every operation.
+class RecordingDevice : public TracingDevice {
+ public:
+  RecordingDevice()
+      : TracingDevice(stub_, [this](const std::string& op) {
+          operations.push_back(op);
+        }) {}
+
+  StubDevice& stub() { return stub_; }
+
+  std::vector<std::string> operations;
+
+ private:
+  StubDevice stub_;
+};
+
+}  // namespace varnock
