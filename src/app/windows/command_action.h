@@ -13,4 +13,9 @@ QAction* NewCommandAction(const char* name, const QString& caption,
                           const char* keys, const QString& tip,
                           QObject* parent);
 
+/// Gives an action made elsewhere its object name, shortcut and tooltip, as
+/// NewCommandAction does.
+void SetCommandKeys(QAction* action, const char* name, const char* keys,
+                    const QString& tip);
+
 }  // namespace varnock

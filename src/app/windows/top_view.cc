@@ -78,6 +78,16 @@ void TopView::SetCar(std::optional<CarPlacement> car) {
   emit CarMoved();
 }
 
+void TopView::SetHandles(std::vector<QPointF> handles) {
+  handles_ = std::move(handles);
+  update();
+}
+
+void TopView::SetGrid(double spacing) {
+  grid_spacing_ = spacing;
+  update();
+}
+
 void TopView::SetCarPicture(const QImage& picture) {
   car_picture_ =
       picture.isNull() ? DefaultCarPicture() : WithBlackTransparent(picture);
@@ -137,6 +147,25 @@ void TopView::Render(QPainter& painter) const {
     }
   }
 
+  // Grid lines are left out when they would stand closer than a few pixels.
+  constexpr double kFinestGrid = 4;
+  if (grid_spacing_ > 0 && grid_spacing_ * scale >= kFinestGrid) {
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0));
+    const QRectF seen = VisibleWorld().intersected(
+        QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
+               2 * kFloorHalfSize));
+    for (double x = std::ceil(seen.left() / grid_spacing_) * grid_spacing_;
+         x <= seen.right(); x += grid_spacing_) {
+      painter.drawLine(WorldToView(x, seen.top()),
+                       WorldToView(x, seen.bottom()));
+    }
+    for (double z = std::ceil(seen.top() / grid_spacing_) * grid_spacing_;
+         z <= seen.bottom(); z += grid_spacing_) {
+      painter.drawLine(WorldToView(seen.left(), z),
+                       WorldToView(seen.right(), z));
+    }
+  }
+
   if (car_ && !car_picture_.isNull()) {
     painter.save();
     painter.translate(WorldToView(car_->x, car_->z));
@@ -164,6 +193,14 @@ void TopView::Render(QPainter& painter) const {
     const double t = std::max(1.0, kWallThickness * scale);
     painter.fillRect(QRectF(-w / 2, -t / 2, w, t), wall.color);
     painter.restore();
+  }
+
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  for (const QPointF& handle : handles_) {
+    const QPointF at = WorldToView(handle.x(), handle.y());
+    painter.drawRect(QRectF(at.x() - kHandleRadius, at.y() - kHandleRadius,
+                            2 * kHandleRadius, 2 * kHandleRadius));
   }
 }
 

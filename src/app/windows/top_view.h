@@ -68,6 +68,14 @@ class TopView : public QWidget {
   /// The car, or none to hide it.
   void SetCar(std::optional<CarPlacement> car);
   const std::optional<CarPlacement>& car() const { return car_; }
+  /// Small squares drawn over everything at these world points (X, Z): the
+  /// handles of the wall being edited. Empty for none.
+  void SetHandles(std::vector<QPointF> handles);
+  const std::vector<QPointF>& handles() const { return handles_; }
+  /// Lines on the floor every spacing world units; 0 for none.
+  void SetGrid(double spacing);
+  /// Half the side of a handle's square, pixels.
+  static constexpr double kHandleRadius = 5;
   /// The car picture; pure black pixels become transparent. A null image
   /// restores the default picture.
   void SetCarPicture(const QImage& picture);
@@ -119,6 +127,8 @@ class TopView : public QWidget {
   std::vector<ViewWall> walls_;
   std::optional<CarPlacement> car_;
   QImage car_picture_;
+  std::vector<QPointF> handles_;
+  double grid_spacing_ = 0;
 
   bool panning_ = false;
   QPoint last_mouse_;
