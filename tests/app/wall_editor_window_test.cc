@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -653,6 +654,15 @@ TEST_F(WallEditorWindowTest, WallsAreEditedByMouseAndEveryChangeUndone) {
   EXPECT_TRUE(model.walls().empty());
   EXPECT_FALSE(redo->isEnabled());
   EXPECT_TRUE(dialogs_.errors.empty());
+
+  // The wheel zooms here too, and the zoom list shows it.
+  const QPointF at(100, 100);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &wheel);
+  auto* zoom = Find<QComboBox>(*w, "CB_Zoom");
+  EXPECT_EQ(zoom->currentIndex(), -1);
+  EXPECT_EQ(zoom->placeholderText(), "115 %");
 }
 
 TEST_F(WallEditorWindowTest, TypingInAFieldIsOneStepAndTheKeysWork) {

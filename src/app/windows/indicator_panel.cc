@@ -4,9 +4,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <cmath>
 
-#include "windows/top_view.h"
+#include "windows/zoom_list.h"
 
 namespace varnock {
 namespace {
@@ -94,11 +93,7 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   zoom_list_ = new QComboBox(this);
   zoom_list_->setObjectName("CB_Zoom");
   zoom_list_->setGeometry(770, 32, 70, 22);
-  for (const char* item : {"50 %", "60 %", "70 %", "80 %", "90 %", "100 %",
-                           "110 %", "120 %", "130 %"}) {
-    zoom_list_->addItem(item);
-  }
-  zoom_list_->setCurrentIndex(5);
+  FillZoomList(*zoom_list_);
   connect(zoom_list_, &QComboBox::activated, this,
           &IndicatorPanel::ZoomItemChosen);
 
@@ -124,21 +119,7 @@ void IndicatorPanel::ShowSensors(const SensorState& s) {
 }
 
 void IndicatorPanel::ShowZoomFactor(double factor) {
-  for (std::size_t i = 0; i < kZoomFactors.size(); ++i) {
-    if (std::abs(kZoomFactors[i] - factor) < 1e-9) {
-      zoom_list_->setCurrentIndex(static_cast<int>(i));
-      return;
-    }
-  }
-  // A list that allows no typing shows this text while no item is chosen,
-  // in the colour of a choice rather than greyed out.
-  QPalette palette = zoom_list_->palette();
-  palette.setColor(QPalette::PlaceholderText,
-                   palette.color(QPalette::ButtonText));
-  zoom_list_->setPalette(palette);
-  zoom_list_->setPlaceholderText(
-      QString("%1 %").arg(std::lround(factor * 100)));
-  zoom_list_->setCurrentIndex(-1);
+  varnock::ShowZoomFactor(*zoom_list_, factor);
 }
 
 void IndicatorPanel::ShowLeds(const std::array<bool, 3>& leds) {

@@ -34,6 +34,7 @@
 #include "windows/wall_edit_history.h"
 #include "windows/wall_mouse_tool.h"
 #include "windows/wall_spin_edit.h"
+#include "windows/zoom_list.h"
 
 namespace varnock {
 namespace {
@@ -148,6 +149,8 @@ WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
           &WallEditorWindow::OnNameEdited);
   connect(zoom_box_, &QComboBox::activated, this,
           &WallEditorWindow::OnZoomChosen);
+  connect(view_, &TopView::ZoomChanged, this,
+          [this](double factor) { ShowZoomFactor(*zoom_box_, factor); });
 
   ShowInitialState();
 }
@@ -262,10 +265,7 @@ QWidget* WallEditorWindow::BuildBottomBar() {
   zoom_box_ = new QComboBox(bar);
   zoom_box_->setObjectName("CB_Zoom");
   zoom_box_->setGeometry(768, 32, 70, 22);
-  for (const double factor : kZoomFactors) {
-    zoom_box_->addItem(QString("%1 %").arg(std::lround(factor * 100)));
-  }
-  zoom_box_->setCurrentIndex(kDefaultZoomItem);
+  FillZoomList(*zoom_box_);
   AddEditCommands(bar);
   return bar;
 }
