@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of the figures that matter:
-# simulation speed, the arena view's frame time, start-up and closing time,
-# speech and melody speed, the diagnostics of a long program, and peak
+# simulation speed, the arena view's frame time, the inspector's update,
+# ticks a second at "fastest" with the window open, start-up and closing
+# time, speech and melody speed, the diagnostics of a long program, and peak
 # memory. docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -36,6 +37,10 @@ start=$(csv_value "$start_csv" 'BM_Start' real_time)
 start_cpu=$(csv_value "$start_csv" 'BM_Start' cpu_ms)
 closed_early=$(csv_value "$start_csv" 'BM_Start' closed_ms)
 closing=$(csv_value "$(app_bench BM_CloseWindow)" 'BM_Close' real_time)
+inspector=$(csv_value "$(app_bench BM_InspectorUpdate)" '_median' real_time)
+fastest_csv=$(app_bench BM_FastestTicksWithWindow)
+fastest=$(csv_value "$fastest_csv" 'BM_Fastest' ticks_per_s)
+fastest_fps=$(csv_value "$fastest_csv" 'BM_Fastest' frames_per_s)
 window_mb=$(csv_value "$(app_bench BM_WindowPeakMemory)" 'BM_Window' peak_MB)
 
 speech=$("$bench/sound/speech/speech_bench" --benchmark_format=csv \
@@ -63,6 +68,8 @@ printf '| simulator ticks a second (reference scene, one core) | %s | at least 2
 printf '| bare ODE steps a second (same bodies and walls) | %s | |\n' "$bare"
 printf '| a tick against a bare ODE step | %s | at most 1.2 |\n' "$ratio"
 printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$frame"
+printf '| inspector update per frame, median | %.2f ms | under 1 ms |\n' "$inspector"
+printf '| ticks a second at "fastest", window open (frames a second) | %.0f (%.0f) | at least 10,000 |\n' "$fastest" "$fastest_fps"
 printf '| start to the first frame | %.0f ms | under 250 ms |\n' "$start"
 printf '| processor time to the first frame | %.0f ms | |\n' "$start_cpu"
 printf '| closing the window after it has settled | %.0f ms | under 300 ms |\n' "$closing"

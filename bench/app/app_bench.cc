@@ -1,14 +1,17 @@
 // Speed of the window: drawing one frame of the arena view at 690 x 560, the
-// time from starting varnock-sim to its first frame on screen, and the time
-// closing the window takes.
+// inspector's update after a frame, ticks a second at "fastest" with the
+// window open, the time from starting varnock-sim to its first frame on
+// screen, and the time closing the window takes.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,8 +23,10 @@
 
 #include "simulation/floor_pen.h"
 #include "sound/speech/speech_commands.h"
+#include "windows/inspector_panel.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
 #include "windows/top_view.h"
 
 namespace varnock {
@@ -66,6 +71,86 @@ BENCHMARK(BM_ArenaViewFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A program that changes variables, the loop table, the pen and the motors
+// all the time, so that the inspector has much to show.
+constexpr const char* kBusyProgram =
+    "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FOR I = 1 TO 20\"\n"
+    "40 REM \"A = A + I\"\n50 REM \"B = RANDOM(100)\"\n"
+    "60 REM \"MOTOR B, 100 - B\"\n70 REM \"SETPC I\"\n"
+    "80 REM \"GOSUB 200\"\n90 REM \"NEXT I\"\n100 REM \"GOTO 30\"\n"
+    "200 REM \"C = COMPASS\"\n210 REM \"RETURN\"";
+
+class NoMessages : public MessageSink {
+ public:
+  void ClearMessages() override {}
+  void AddMessage(std::string_view) override {}
+};
+
+// The inspector's part of a frame: reading the simulator and updating its
+// labels, then drawing what changed. Each frame follows one tick.
+void BM_InspectorUpdate(benchmark::State& state) {
+  NoMessages messages;
+  SilentSoundPort sound;
+  Simulator sim(messages, sound);
+  InspectorPanel panel;
+  panel.resize(240, 500);
+  panel.show();
+  QApplication::processEvents();
+  std::vector<std::string> lines;
+  for (const QString& line : QString(kBusyProgram).split('\n')) {
+    lines.push_back(line.toStdString());
+  }
+  sim.interpreter().Run(lines);
+  for (auto _ : state) {
+    state.PauseTiming();
+    sim.Tick();
+    state.ResumeTiming();
+    panel.Show(sim);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_InspectorUpdate)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Ticks a second at "fastest" with the window open, the inspector shown and
+// the frame clock running as in use; frames a second tells that the view
+// still redraws.
+void BM_FastestTicksWithWindow(benchmark::State& state) {
+  const QTemporaryDir folder;
+  for (auto _ : state) {
+    SilentSoundPort sound;
+    MainWindowOptions options;
+    options.settings_file = folder.filePath("settings.ini");
+    options.sound = &sound;
+    options.speech = false;
+    MainWindow window(std::move(options));
+    window.resize(898, 616);
+    window.show();
+    window.findChild<QWidget*>("Inspector")->show();
+    window.findChild<ProgramEditor*>("Editor")->setText(kBusyProgram);
+    int frames = 0;
+    QObject::connect(&window, &MainWindow::FrameDrawn, [&] { ++frames; });
+    window.run_control().SetSpeed(RunSpeed::kFastest);
+    window.Run();
+    const int64_t ticks_before = window.simulator().ticks();
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    state.counters["ticks_per_s"] =
+        static_cast<double>(window.simulator().ticks() - ticks_before) /
+        seconds;
+    state.counters["frames_per_s"] = frames / seconds;
+  }
+}
+BENCHMARK(BM_FastestTicksWithWindow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The peak resident memory of a process holding the main window, after it
 // ran a drawing program for 1000 frames with sound and speech on.

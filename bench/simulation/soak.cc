@@ -17,6 +17,7 @@
 
 #include "interpreter/sound_port.h"
 #include "simulation/simulator.h"
+#include "walls/wall_records.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   CountingMessages messages;
   SilentSoundPort sound;
   Simulator sim(messages, sound);
-  sim.LoadArenaWalls(maze);
+  sim.SetArenaWalls(ReadWallRecords(maze));
 
   double max_speed = 0, max_spin = 0, lowest = 1e9;
   long failures = 0, programs = 0;

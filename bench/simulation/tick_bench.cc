@@ -1,192 +1,275 @@
-// Speed of the simulator's tick against a bare ODE loop of the same scene.
+// Speed of the simulator's tick, against the bare physics step of the same
+// scene and against the number of walls in the arena, and the figures of the
+// car's drive and brakes.
 //
 // The reference scene: the car driving a square with the pen down, in an
-// arena of 20 walls. The bare loop holds the same six bodies, five joints,
-// floor and walls and does only what ODE must do each step: collide
-// (skipping pairs of two static shapes), quick-step, empty the contact group.
+// arena of 20 walls. The bare step is PhysicsWorld::StepWorld alone with the
+// motors driving the same square: collision, ODE's step, nothing else.
 
 #include <benchmark/benchmark.h>
-#include <ode/ode.h>
 
 #include <cmath>
 #include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "interpreter/sound_port.h"
-#include "simulation/car_layout.h"
 #include "simulation/simulator.h"
 
 namespace varnock {
 namespace {
 
-constexpr int kWalls = 20;
+constexpr int kRingWalls = 20;
 
-WallBox RingWall(int i) {
-  const double a = i * 2 * M_PI / kWalls;
-  return {15 * std::cos(a), 15 * std::sin(a), 4.5, 90 - a * 180 / M_PI};
+WallRecord RingWall(int i) {
+  const double a = i * 2 * M_PI / kRingWalls;
+  return {"", 15 * std::cos(a), 15 * std::sin(a), 4.5, 90 - a * 180 / M_PI};
 }
 
+std::vector<WallRecord> Ring() {
+  std::vector<WallRecord> walls;
+  for (int i = 0; i < kRingWalls; ++i) walls.push_back(RingWall(i));
+  return walls;
+}
+
+// Where the walls of the wall-count benchmark stand: all on one spot in a
+// corner of the arena, or strewn over a square of 80 units, clear of the
+// middle where the car drives.
+enum Layout { kStacked, kSpread };
+
+std::vector<WallRecord> ManyWalls(int count, Layout layout) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(-40, 40);
+  std::vector<WallRecord> walls;
+  while (static_cast<int>(walls.size()) < count) {
+    if (layout == kStacked) {
+      walls.push_back({"", 17, 17, 3, 0});
+      continue;
+    }
+    const double x = coordinate(random);
+    const double y = coordinate(random);
+    if (std::abs(x) < 9 && std::abs(y) < 9) continue;
+    walls.push_back({"", x, y, 3, coordinate(random) * 4.5});
+  }
+  return walls;
+}
 
 std::vector<std::string> SquareProgram() {
   return {R"(10 REM "VIDIZAV")", R"(20 REM "PD")", R"(30 REM "FD 200")",
-          R"(40 REM "RT 32")", R"(50 REM "GOTO 30")"};
+          R"(40 REM "RT 38")", R"(50 REM "GOTO 30")"};
 }
 
-void BM_SimulatorTick(benchmark::State& state) {
+void RunTicks(benchmark::State& state, const std::vector<WallRecord>& walls) {
   NullMessageSink messages;
   SilentSoundPort sound;
   Simulator sim(messages, sound);
-  for (int i = 0; i < kWalls; ++i) sim.world().AddArenaWall(RingWall(i));
+  sim.SetArenaWalls(walls);
   sim.interpreter().Run(SquareProgram());
   for (auto _ : state) sim.Tick();
   state.counters["ticks_per_s"] = benchmark::Counter(
       static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_SimulatorTick(benchmark::State& state) { RunTicks(state, Ring()); }
 BENCHMARK(BM_SimulatorTick)->MinTime(3.0);
 
-// The bare scene, built with ODE calls only.
-struct BareScene {
-  dWorldID world;
-  dSpaceID space;
-  dJointGroupID contacts;
-  dBodyID bodies[kCarPartCount];
-  dJointID hinges[2];
-  // Friction of each shape, by the same rule as the simulator's world.
-  double floor_mu = kFloorMu;
-  double wall_mu = kWallMu;
-  double part_mu[kCarPartCount];
-
-  BareScene() {
-    dInitODE2(0);
-    world = dWorldCreate();
-    dWorldSetGravity(world, 0, -9.8, 0);
-    dWorldSetERP(world, kWorldErp);
-    dWorldSetCFM(world, kWorldCfm);
-    dWorldSetQuickStepNumIterations(world, kSolverIterations);
-    space = dHashSpaceCreate(nullptr);
-    contacts = dJointGroupCreate(0);
-    dGeomSetData(dCreatePlane(space, 0, 1, 0, 0), &floor_mu);
-    for (int i = 0; i < kCarPartCount; ++i) {
-      const CarPartLayout& l = kCarLayout[static_cast<std::size_t>(i)];
-      dBodyID b = dBodyCreate(world);
-      dMass mass;
-      dGeomID g;
-      if (l.shape == ShapeKind::kCylinder) {
-        g = dCreateCylinder(space, l.size.x, l.size.y);
-        dMassSetCylinder(&mass, 1, 3, l.size.x, l.size.y);
-      } else {
-        g = dCreateBox(space, l.size.x, l.size.y, l.size.z);
-        dMassSetBox(&mass, 1, l.size.x, l.size.y, l.size.z);
-      }
-      dGeomSetBody(g, b);
-      part_mu[i] = l.mu;
-      dGeomSetData(g, &part_mu[i]);
-      dBodySetMass(b, &mass);
-      dBodySetPosition(b, l.start_position.x, l.start_position.y,
-                       l.start_position.z);
-      bodies[i] = b;
-    }
-    for (int i = 0; i < 2; ++i) {
-      hinges[i] = dJointCreateHinge(world, nullptr);
-      dJointAttach(hinges[i], bodies[0], bodies[1 + i]);
-      const Vec3 a = kCarLayout[static_cast<std::size_t>(1 + i)].start_position;
-      dJointSetHingeAnchor(hinges[i], a.x, a.y, a.z);
-      dJointSetHingeAxis(hinges[i], 1, 0, 0);
-      dJointSetHingeParam(hinges[i], dParamFMax, 10);
-      dJointSetHingeParam(hinges[i], dParamVel, 5);
-    }
-    for (int i = 3; i < 6; ++i) {
-      dJointID s = dJointCreateSlider(world, nullptr);
-      dJointAttach(s, bodies[0], bodies[i]);
-      dJointSetSliderAxis(s, 1, 0, 0);
-      dJointSetSliderParam(s, dParamLoStop, -0.001);
-      dJointSetSliderParam(s, dParamHiStop, 0.001);
-    }
-    for (int i = 0; i < kWalls; ++i) {
-      const WallBox w = RingWall(i);
-      dGeomID g = dCreateBox(space, w.width, 3, 0.1);
-      dGeomSetPosition(g, w.x, 1.5, w.y);
-      dMatrix3 r;
-      dRFromAxisAndAngle(r, 0, 1, 0, w.angle * M_PI / 180);
-      dGeomSetRotation(g, r);
-      dGeomSetData(g, &wall_mu);
-    }
+void BM_BareWorldStep(benchmark::State& state) {
+  PhysicsWorld world;
+  for (const WallRecord& w : Ring()) {
+    world.AddArenaWall({w.x, w.y, w.width, w.angle});
   }
-  ~BareScene() {
-    dJointGroupDestroy(contacts);
-    dSpaceDestroy(space);
-    dWorldDestroy(world);
-  }
-
-  static void Near(void* data, dGeomID a, dGeomID b) {
-    auto* scene = static_cast<BareScene*>(data);
-    dBodyID ba = dGeomGetBody(a), bb = dGeomGetBody(b);
-    if (!ba && !bb) return;
-    if (ba && bb && dAreConnectedExcluding(ba, bb, dJointTypeContact)) return;
-    dContact c[8];
-    const int n = dCollide(a, b, 8, &c[0].geom, sizeof(dContact));
-    const double mu_a = *static_cast<double*>(dGeomGetData(a));
-    const double mu_b = *static_cast<double*>(dGeomGetData(b));
-    const bool chassis_on_floor =
-        (ba == scene->bodies[0] && dGeomGetClass(b) == dPlaneClass) ||
-        (bb == scene->bodies[0] && dGeomGetClass(a) == dPlaneClass);
-    for (int i = 0; i < n; ++i) {
-      c[i].surface = dSurfaceParameters{};
-      c[i].surface.mu = chassis_on_floor ? kChassisFloorMu : (mu_a + mu_b) / 2;
-      dJointID j = dJointCreateContact(scene->world, scene->contacts, &c[i]);
-      dJointAttach(j, ba, bb);
-    }
-  }
-
-  void Step() {
-    dSpaceCollide(space, this, &Near);
-    dWorldQuickStep(world, 0.01);
-    dJointGroupEmpty(contacts);
-  }
-};
-
-void BM_BareOdeStep(benchmark::State& state) {
-  BareScene scene;
   int tick = 0;
   for (auto _ : state) {
-    // The same square: drive, then turn on the spot.
-    const int phase = tick++ % 233;
-    const double right = phase < 200 ? 5 : -5;
-    dJointSetHingeParam(scene.hinges[1], dParamVel, right);
-    scene.Step();
+    // The same square: drive, brake, turn on the spot, brake.
+    const int phase = tick++ % 242;
+    const bool braking = (phase >= 200 && phase < 202) || phase >= 240;
+    world.SetMotor(0, braking ? 0 : 5, braking ? 300 : 10);
+    world.SetMotor(1, braking ? 0 : phase < 200 ? 5 : -5, braking ? 300 : 10);
+    world.StepWorld(kTickSeconds);
   }
   state.counters["ticks_per_s"] = benchmark::Counter(
       static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BareOdeStep)->MinTime(3.0);
+BENCHMARK(BM_BareWorldStep)->MinTime(3.0);
 
-// Prints the summary line once both benchmarks have run.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Arguments: how many walls, and their Layout.
+void BM_TickWithWalls(benchmark::State& state) {
+  RunTicks(state, ManyWalls(static_cast<int>(state.range(0)),
+                            static_cast<Layout>(state.range(1))));
+}
+BENCHMARK(BM_TickWithWalls)
+    ->ArgsProduct({{0, 20, 1000, 10000}, {kStacked, kSpread}})
+    ->MinTime(1.0);
+
+// Clockwise bearing of the car's front, in degrees, not rounded.
+double Bearing(const Simulator& sim) {
+  const Vec3 d = sim.world().BodyPose(CarPart::kCarBody).direction;
+  return std::atan2(-d.x, d.z) * 180.0 / M_PI;
+}
+
+Vec3 Centre(const Simulator& sim) {
+  return sim.world().BodyPose(CarPart::kCarBody).position;
+}
+
+double Planar(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// What the car does after being driven by drive for ticks and then braked:
+// how far it turns and rolls on, over two seconds.
+struct AfterBrake {
+  double degrees;
+  double units;
+};
+
+AfterBrake DriveThenBrake(void (Simulator::*drive)(), int ticks) {
+  NullMessageSink messages;
+  SilentSoundPort sound;
+  Simulator sim(messages, sound);
+  (sim.*drive)();
+  for (int i = 0; i < ticks; ++i) sim.Tick();
+  const double bearing = Bearing(sim);
+  const Vec3 centre = Centre(sim);
+  sim.MotorsBrake();
+  for (int i = 0; i < 200; ++i) sim.Tick();
+  return {std::abs(std::remainder(Bearing(sim) - bearing, 360)),
+          Planar(Centre(sim), centre)};
+}
+
+void PrintDriveFigures() {
+  NullMessageSink messages;
+  SilentSoundPort sound;
+  {
+    Simulator sim(messages, sound);
+    sim.MotorsForward();
+    for (int i = 0; i < 100; ++i) sim.Tick();
+    const Vec3 a = Centre(sim);
+    for (int i = 0; i < 100; ++i) sim.Tick();
+    std::printf("FDX: %.3f units/s forward, %.4f sideways\n",
+                Planar(Centre(sim), a), std::abs(Centre(sim).x));
+  }
+  {
+    Simulator sim(messages, sound);
+    const auto axle = [&] {
+      return 0.5 * (sim.world().BodyPose(CarPart::kWheel1).position +
+                    sim.world().BodyPose(CarPart::kWheel2).position);
+    };
+    const Vec3 start = axle();
+    sim.MotorsTurnRight();
+    for (int i = 0; i < 100; ++i) sim.Tick();
+    double turned = 0, farthest = 0, last = Bearing(sim);
+    for (int i = 0; i < 200; ++i) {
+      sim.Tick();
+      turned += std::remainder(Bearing(sim) - last, 360);
+      last = Bearing(sim);
+      farthest = std::max(farthest, Planar(axle(), start));
+    }
+    std::printf(
+        "RTX: %.1f degrees/s; the axle midpoint stays within %.3f units\n",
+        turned / 2, farthest);
+  }
+  const struct {
+    const char* name;
+    void (Simulator::*drive)();
+    int ticks;
+  } brakes[] = {{"STX after RTX", &Simulator::MotorsTurnRight, 100},
+                {"STX after LTX", &Simulator::MotorsTurnLeft, 100},
+                {"STX after FDX", &Simulator::MotorsForward, 100},
+                {"STX after BKX", &Simulator::MotorsBackward, 100},
+                {"end of FD 100", &Simulator::MotorsForward, 100},
+                {"end of RT 38", &Simulator::MotorsTurnRight, 38}};
+  for (const auto& b : brakes) {
+    const AfterBrake after = DriveThenBrake(b.drive, b.ticks);
+    std::printf("%s: turns on %.2f degrees, rolls on %.4f units\n", b.name,
+                after.degrees, after.units);
+  }
+  {
+    Simulator sim(messages, sound);
+    for (int i = 0; i < 5; ++i) sim.Tick();
+    sim.world().SetBodyVelocity(CarPart::kCarBody, {0, 0, -1.4}, {0, 0, 0});
+    const Vec3 start = Centre(sim);
+    for (int i = 0; i < 500; ++i) sim.Tick();
+    std::printf("nudged at 1.4 units/s with free wheels: rolls %.2f units\n",
+                Planar(Centre(sim), start));
+  }
+  for (const double angle : {90.0, 30.0, 0.0}) {
+    for (const bool braked : {false, true}) {
+      Simulator sim(messages, sound);
+      if (braked) sim.MotorsBrake();
+      sim.SetArenaWalls(std::vector<WallRecord>{{"", 0.3, 0, 10, angle}});
+      double fastest = 0, lowest_up = 1;
+      for (int i = 0; i < 300; ++i) {
+        sim.Tick();
+        fastest = std::max(
+            fastest, Length(sim.world().LinearVelocity(CarPart::kCarBody)));
+        lowest_up =
+            std::min(lowest_up, sim.world().BodyPose(CarPart::kCarBody).up.y);
+      }
+      std::printf(
+          "put down across a wall at %.0f degrees, %s: pushed out %.2f units "
+          "at most %.2f units/s, up axis at least %.3f upright\n",
+          angle, braked ? "braked" : "free wheels",
+          Planar(Centre(sim), {0, 0, 0}), fastest, lowest_up);
+    }
+  }
+  {
+    Simulator sim(messages, sound);
+    sim.MotorsTurnRight();
+    for (int i = 0; i < 38; ++i) sim.Tick();
+    sim.MotorsBrake();
+    for (int i = 0; i < 100; ++i) sim.Tick();
+    std::printf("RT 38 from rest: %.1f degrees\n", Bearing(sim));
+    const Vec3 rest = Centre(sim);
+    for (int i = 0; i < 1000; ++i) sim.Tick();
+    std::printf("braked car at rest, 1000 ticks: moves %.5f units\n",
+                Planar(Centre(sim), rest));
+  }
+}
+
+// Prints the summary lines once all benchmarks have run.
+class SummaryReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+  SummaryReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const double rate = run.counters.at("ticks_per_s");
-      if (run.benchmark_name().find("SimulatorTick") != std::string::npos) {
-        tick_rate_ = rate;
-      } else {
-        bare_rate_ = rate;
-      }
+      rates_.push_back({run.benchmark_name(), run.counters.at("ticks_per_s")});
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (tick_rate_ > 0 && bare_rate_ > 0) {
+    const double tick = Rate("BM_SimulatorTick");
+    const double bare = Rate("BM_BareWorldStep");
+    if (tick > 0 && bare > 0) {
       std::printf(
-          "simulator tick: %.0f ticks/s; bare ODE step: %.0f steps/s; a tick "
-          "costs %.2f bare steps\n",
-          tick_rate_, bare_rate_, bare_rate_ / tick_rate_);
+          "simulator tick: %.0f ticks/s; bare ODE step: %.0f steps/s; a "
+          "tick costs %.2f bare steps\n",
+          tick, bare, bare / tick);
     }
+    for (const int layout : {kStacked, kSpread}) {
+      const std::string suffix = "/" + std::to_string(layout);
+      const double none = Rate("BM_TickWithWalls/0" + suffix);
+      if (none <= 0) continue;
+      std::printf("walls %s:", layout == kStacked ? "stacked" : "spread");
+      for (const int count : {0, 20, 1000, 10000}) {
+        const double rate =
+            Rate("BM_TickWithWalls/" + std::to_string(count) + suffix);
+        if (rate > 0) {
+          std::printf("  %d: %.1f us (%.2fx)", count, 1e6 / rate, none / rate);
+        }
+      }
+      std::printf("\n");
+    }
+    PrintDriveFigures();
   }
 
  private:
-  double tick_rate_ = 0;
-  double bare_rate_ = 0;
+  double Rate(const std::string& prefix) const {
+    for (const auto& [name, rate] : rates_) {
+      if (name.rfind(prefix, 0) == 0) return rate;
+    }
+    return 0;
+  }
+  std::vector<std::pair<std::string, double>> rates_;
 };
 
 }  // namespace
@@ -194,7 +277,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  varnock::RatioReporter reporter;
+  varnock::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

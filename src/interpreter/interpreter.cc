@@ -36,6 +36,7 @@ bool Interpreter::Run(const std::vector<std::string>& lines) {
   gosub_.depth = 0;
   program_counter_ = 1;
   current_row_ = -1;
+  open_loops_ = 0;
   melody_key_ = 0;
   variables_.fill(0);
   run_state_.Paused = false;
@@ -127,6 +128,14 @@ void Interpreter::StepProgram() {
   program_counter_ = program_counter_ == std::numeric_limits<int16_t>::max()
                          ? int16_t{0}
                          : Wrap16(program_counter_ + 1);
+}
+
+int Interpreter::NextStatementRow() const {
+  if (!run_state_.Running || run_state_.StopRequested || run_state_.Waiting ||
+      program_counter_ == 0) {
+    return -1;
+  }
+  return table_.FirstRowAtOrAbove(program_counter_);
 }
 
 int16_t Interpreter::EvaluateAt(std::size_t pos) {
@@ -270,6 +279,7 @@ void Interpreter::ExecuteFor() {
   variables_[v] = EvaluateAt(5);
   loops_[v].limit = EvaluateAt(to + 2);
   loops_[v].line = program_counter_;
+  open_loops_ |= 1u << v;
 }
 
 void Interpreter::ExecuteNext() {
@@ -277,7 +287,11 @@ void Interpreter::ExecuteNext() {
   if (!IsLetter(letter)) return;
   const std::size_t v = LetterIndex(letter);
   variables_[v] = Wrap16(variables_[v] + 1);
-  if (variables_[v] <= loops_[v].limit) program_counter_ = loops_[v].line;
+  if (variables_[v] <= loops_[v].limit) {
+    program_counter_ = loops_[v].line;
+  } else {
+    open_loops_ &= ~(1u << v);
+  }
 }
 
 void Interpreter::ExecuteIf() {

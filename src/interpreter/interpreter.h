@@ -88,6 +88,13 @@ class Interpreter {
   int current_row() const { return current_row_; }
   const GosubStack& gosub_stack() const { return gosub_; }
   const LoopTable& loop_table() const { return loops_; }
+  /// Letters whose FOR ran in this run and whose NEXT has not yet gone on
+  /// past the loop: bit 0 for A to bit 25 for Z.
+  uint32_t open_loops() const { return open_loops_; }
+  /// Row of the program table whose statement the next step executes; -1
+  /// when the next step executes none (no run, a stop request, a wait to
+  /// serve, or the end of the program).
+  int NextStatementRow() const;
   int16_t melody_key() const { return melody_key_; }
 
   /// Code of the spoken command heard within the last second, else 0.
@@ -128,6 +135,7 @@ class Interpreter {
   int current_row_ = -1;
   GosubStack gosub_;
   LoopTable loops_{};
+  uint32_t open_loops_ = 0;
   int16_t melody_key_ = 0;
 
   StatementObserver statement_observer_;

@@ -26,9 +26,8 @@ std::vector<std::string_view> CollectKeywords() {
   words.insert(words.end(), std::begin(kOperatorWords),
                std::end(kOperatorWords));
   words.push_back(kHeaderStatement);
-  std::ranges::sort(words);
-  const auto [first, last] = std::ranges::unique(words);
-  words.erase(first, last);
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
   return words;
 }
 

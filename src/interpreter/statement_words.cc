@@ -34,8 +34,7 @@ const std::vector<std::string_view>& KnownWordsLongestFirst() {
     std::ranges::sort(all, [](std::string_view a, std::string_view b) {
       return a.size() != b.size() ? a.size() > b.size() : a < b;
     });
-    const auto [first, last] = std::ranges::unique(all);
-    all.erase(first, last);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
     return all;
   }();
   return words;

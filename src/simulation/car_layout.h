@@ -76,19 +76,29 @@ inline constexpr std::array<CarPartLayout, kCarPartCount> kCarLayout = {{
 /// Error reduction of the physics world.
 inline constexpr double kWorldErp = 0.8;
 /// Constraint force mixing of the physics world: how soft every contact and
-/// joint is. 0.05 rather than 0.2: at 0.2 the wheels slip so much that a car
-/// turning on the spot wanders around a circle of 0.2 units.
-inline constexpr double kWorldCfm = 0.05;
-/// Iterations of the quick-step solver.
-inline constexpr int kSolverIterations = 20;
+/// joint is; the value ODE creates a world with. Softer worlds (the design's
+/// 0.2, or 0.05) make each joint a spring: the heavy chassis swings on the
+/// hinges of its light wheels and a braked car coasts on.
+inline constexpr double kWorldCfm = 0.00001;
+/// The fastest, in units a second, that a contact pushes two overlapping
+/// shapes apart: a car put down across a wall is pushed out gently.
+inline constexpr double kMaxCorrectingSpeed = 0.5;
+/// How deep, in units, shapes may sink into each other before a contact
+/// pushes them apart. Without it a resting car bounces on contacts that are
+/// made and broken every other step, gliding whenever they are broken.
+inline constexpr double kContactSurfaceLayer = 0.001;
 
-/// Friction between the chassis and the floor: it glides (see
+/// Friction where the chassis meets the floor or a wall: it glides (see
 /// CombinedFriction in physics_world.cc).
-inline constexpr double kChassisFloorMu = 0;
+inline constexpr double kChassisGlideMu = 0;
 
 /// Friction of the floor and of the walls.
 inline constexpr double kFloorMu = 1000;
 inline constexpr double kWallMu = 1000;
+
+/// Torque, in the hinge's units, that turns a free wheel (a motor with no
+/// force) against its bearing: a car pushed with free wheels rolls to rest.
+inline constexpr double kFreeWheelFriction = 0.3;
 
 /// Half the side of the drawn floor square, in world units.
 inline constexpr double kFloorHalfSize = 20.0;

@@ -45,7 +45,10 @@ void FloorPen::ResetForRun() {
   pen_width_ = 1;
 }
 
-void FloorPen::SetPenColor(int index) { pen_color_ = PaletteEntry(index); }
+void FloorPen::SetPenColor(int index) {
+  pen_color_index_ = std::clamp(index, 0, 47);
+  pen_color_ = PaletteEntry(pen_color_index_);
+}
 
 void FloorPen::FillFloor(int index) {
   fill_color_ = PaletteEntry(index);

@@ -58,6 +58,8 @@ class FloorPen {
   int pending_strokes() const { return pending_strokes_; }
   int refresh_ticks() const { return refresh_ticks_; }
   Rgb pen_color() const { return pen_color_; }
+  /// The palette index SETPC chose, after clamping; 0 at start.
+  int pen_color_index() const { return pen_color_index_; }
   int pen_width() const { return pen_width_; }
 
   const FloorCanvas& canvas() const { return canvas_; }
@@ -78,6 +80,7 @@ class FloorPen {
   int pending_strokes_ = 0;
   int refresh_ticks_ = 0;
   Rgb pen_color_{0, 0, 0};
+  int pen_color_index_ = 0;
   int pen_width_ = 1;
   Rgb fill_color_{255, 255, 255};
 };

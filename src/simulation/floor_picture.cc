@@ -25,14 +25,20 @@ std::string_view ReasonOf(const FileError& error) {
 }  // namespace
 
 FloorCanvas LoadFloorPicture(const std::string& path) {
-  QByteArray bytes;
+  std::string bytes;
   try {
-    bytes =
-        QByteArray::fromStdString(ReadFileBytes(path, kMaxPictureFileBytes));
+    bytes = ReadFileBytes(path, kMaxPictureFileBytes);
   } catch (const FileError& e) {
     throw PictureError("cannot load the picture " + path + ": " +
                        std::string(ReasonOf(e)));
   }
+  return DecodeFloorPicture(bytes, path);
+}
+
+FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
+                               const std::string& path) {
+  QByteArray bytes = QByteArray::fromRawData(
+      file_bytes.data(), static_cast<qsizetype>(file_bytes.size()));
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer);
   const QSize size = reader.size();

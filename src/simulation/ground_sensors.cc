@@ -9,6 +9,13 @@ namespace {
 // The sensor camera sits 4 units above the body's centre on its up axis.
 constexpr double kCameraHeight = 4.0;
 
+// A heading off the screen's vertical by less than this many degrees is taken
+// as exactly on it. A car that never turned drifts by rounding alone, far
+// less than a thousandth of a degree; without the tolerance the least drift
+// to the left makes such a car read 360. Fifty times below the half degree
+// at which a real bearing rounds, it never changes any other reading.
+constexpr double kStraightToleranceDegrees = 0.01;
+
 double Channel(const FloorCanvas& t, int x0, int y0, double fx, double fy,
                int channel) {
   const auto at = [&](int x, int y) {
@@ -68,6 +75,7 @@ int16_t CompassHeading(const Pose& car) {
   if (!(planar > 0)) return 0;
   x /= planar;
   z /= planar;
+  if (std::abs(x) < std::sin(kStraightToleranceDegrees * M_PI / 180.0)) x = 0;
   const double degrees = std::asin(std::min(1.0, std::abs(x))) * 180.0 / M_PI;
   const int a = std::clamp(static_cast<int>(std::nearbyint(degrees)), 0, 90);
   if (x <= 0 && z >= 0) return static_cast<int16_t>(a);

@@ -2,18 +2,19 @@
 
 #include <ode/ode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace varnock {
 namespace {
 
 constexpr int kMaxContactsPerPair = 8;
 constexpr int kSettlingSteps = 50;
-constexpr double kStepSeconds = 0.01;
 
 [[noreturn]] void ThrowOdeError(int number, const char* message, va_list args) {
   char text[512];
@@ -65,41 +66,143 @@ bool IsChassis(const PhysicsObject& o) {
   return o.kind == ObjectKind::kCarPart && o.part == CarPart::kCarBody;
 }
 
+bool IsWheel(const PhysicsObject& o) {
+  return o.kind == ObjectKind::kCarPart &&
+         (o.part == CarPart::kWheel1 || o.part == CarPart::kWheel2);
+}
+
+// What a shape's bounding box covers of the floor.
+FloorArea FloorAreaOf(dGeomID geom) {
+  dReal box[6];
+  dGeomGetAABB(geom, box);
+  return {box[0], box[1], box[4], box[5]};
+}
+
+bool IsStatic(const PhysicsObject& o) { return o.kind != ObjectKind::kCarPart; }
+
 // Friction of a contact: the mean of the two surfaces, except where the
-// chassis rests on the floor. There it glides like the real car's caster:
-// with the mean (500) the chassis drags and the car crawls and barely turns.
+// chassis touches the floor or a wall. There it glides like the real car's
+// caster: with the mean (500) the chassis drags and the car crawls and barely
+// turns, and a car pushed out of a wall twists round on the chassis.
 double CombinedFriction(const PhysicsObject& a, const PhysicsObject& b) {
-  if ((IsChassis(a) && b.kind == ObjectKind::kFloor) ||
-      (IsChassis(b) && a.kind == ObjectKind::kFloor)) {
-    return kChassisFloorMu;
+  if ((IsChassis(a) && IsStatic(b)) || (IsChassis(b) && IsStatic(a))) {
+    return kChassisGlideMu;
   }
   return (a.mu + b.mu) / 2;
 }
 
+// A wheel is thin: it touches the floor in one point, below its centre. ODE
+// finds one or two points along the rim, as the wheel happens to lean by a
+// hair; held at two points a wheel's width apart it could not pivot, and a
+// contact that jumps from rim to rim makes the car veer.
+void TouchBelowCentre(const dReal* wheel_centre, dContact* contacts,
+                      int count) {
+  dContactGeom& merged = contacts[0].geom;
+  for (int i = 1; i < count; ++i) {
+    merged.depth = std::max(merged.depth, contacts[i].geom.depth);
+  }
+  merged.pos[0] = wheel_centre[0];
+  merged.pos[1] = 0;
+  merged.pos[2] = wheel_centre[2];
+}
+
+// The contact of the chassis (a vertical disc at chassis_position) with a wall
+// box, worked out in the floor plane, with its normal pointing from the wall
+// to the chassis. A wall stands taller than the car, so it only ever pushes
+// sideways; a chassis overlapping the wall's centre line is pushed out across
+// the nearer face. (ODE's own cylinder-box test pushes such a chassis down
+// into the floor, or finds no contact at all.)
+bool ChassisWallContact(const dReal* chassis_position, const WallBox& wall,
+                        dContactGeom& contact) {
+  const double radius =
+      kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x;
+  const double turn = wall.angle * M_PI / 180.0;
+  // The wall's own axes on the floor: along its length and across it.
+  const double along_x = std::cos(turn), along_z = -std::sin(turn);
+  const double across_x = std::sin(turn), across_z = std::cos(turn);
+  const double dx = chassis_position[0] - wall.x;
+  const double dz = chassis_position[2] - wall.y;
+  const double a = dx * along_x + dz * along_z;
+  const double b = dx * across_x + dz * across_z;
+  const double half_length = wall.width / 2;
+  const double half_thickness = kWallThickness / 2;
+  const double nearest_a = std::clamp(a, -half_length, half_length);
+  const double nearest_b = std::clamp(b, -half_thickness, half_thickness);
+  double normal_a = 0, normal_b = 0, depth = 0;
+  if (a != nearest_a || b != nearest_b) {
+    const double distance = std::hypot(a - nearest_a, b - nearest_b);
+    if (distance >= radius) return false;
+    normal_a = (a - nearest_a) / distance;
+    normal_b = (b - nearest_b) / distance;
+    depth = radius - distance;
+  } else {
+    const double out_across = radius + half_thickness - std::abs(b);
+    const double out_along = radius + half_length - std::abs(a);
+    if (out_across <= out_along) {
+      normal_b = b < 0 ? -1 : 1;
+      depth = out_across;
+    } else {
+      normal_a = a < 0 ? -1 : 1;
+      depth = out_along;
+    }
+  }
+  const double normal_x = normal_a * along_x + normal_b * across_x;
+  const double normal_z = normal_a * along_z + normal_b * across_z;
+  contact = dContactGeom{};
+  contact.pos[0] = chassis_position[0] - normal_x * (radius - depth);
+  contact.pos[1] = chassis_position[1];
+  contact.pos[2] = chassis_position[2] - normal_z * (radius - depth);
+  contact.normal[0] = normal_x;
+  contact.normal[2] = normal_z;
+  contact.depth = depth;
+  return true;
+}
+
 }  // namespace
+
+bool IsWallInReach(const WallBox& wall) {
+  if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
+      !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
+    return false;
+  }
+  const WallEnds ends = WallEndPoints(wall);
+  for (const FloorPoint& p : {ends.first, ends.second}) {
+    if (!(std::abs(p.x) <= kWallReach && std::abs(p.y) <= kWallReach)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 PhysicsWorld::PhysicsWorld() {
   InitOde();
   world_ = dWorldCreate();
   dWorldSetGravity(world_, 0, -9.8, 0);
-  dWorldSetCFM(world_, 0.00001);
   dWorldSetERP(world_, kWorldErp);
   dWorldSetCFM(world_, kWorldCfm);
-  dWorldSetQuickStepNumIterations(world_, kSolverIterations);
+  dWorldSetContactMaxCorrectingVel(world_, kMaxCorrectingSpeed);
+  dWorldSetContactSurfaceLayer(world_, kContactSurfaceLayer);
   dWorldSetAutoDisableFlag(world_, 0);
-  space_ = dHashSpaceCreate(nullptr);
+  car_space_ = dSimpleSpaceCreate(nullptr);
   contacts_ = dJointGroupCreate(0);
 
   floor_object_ = {ObjectKind::kFloor, CarPart::kCarBody, -1, kFloorMu};
-  floor_ = dCreatePlane(space_, 0, 1, 0, 0);
+  floor_ = dCreatePlane(nullptr, 0, 1, 0, 0);
   dGeomSetData(floor_, &floor_object_);
   CreateCar();
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  dJointGroupDestroy(contacts_);
-  dSpaceDestroy(space_);
-  dWorldDestroy(world_);
+  // ODE reports misuse by calling the error handler, which throws; a world
+  // that failed half-way through a step may still trip such a check here.
+  try {
+    dJointGroupDestroy(contacts_);
+    ClearWalls();
+    dGeomDestroy(floor_);
+    dSpaceDestroy(car_space_);
+    dWorldDestroy(world_);
+  } catch (const PhysicsError&) {
+  }
 }
 
 void PhysicsWorld::CreateCar() {
@@ -110,7 +213,7 @@ void PhysicsWorld::CreateCar() {
     p.body = dBodyCreate(world_);
     dMass mass;
     if (layout.shape == ShapeKind::kCylinder) {
-      p.geom = dCreateCylinder(space_, layout.size.x, layout.size.y);
+      p.geom = dCreateCylinder(car_space_, layout.size.x, layout.size.y);
       // ODE's cylinders stand along their local Z; ours along the body's
       // local Y.
       dMatrix3 offset;
@@ -121,7 +224,8 @@ void PhysicsWorld::CreateCar() {
       // car was always modelled.
       dMassSetCylinder(&mass, 1, 3, layout.size.x, layout.size.y);
     } else {
-      p.geom = dCreateBox(space_, layout.size.x, layout.size.y, layout.size.z);
+      p.geom =
+          dCreateBox(car_space_, layout.size.x, layout.size.y, layout.size.z);
       dGeomSetBody(p.geom, p.body);
       dMassSetBox(&mass, 1, layout.size.x, layout.size.y, layout.size.z);
     }
@@ -140,7 +244,24 @@ void PhysicsWorld::CreateCar() {
     dJointSetHingeAnchor(hinge, layout.start_position.x,
                          layout.start_position.y, layout.start_position.z);
     dJointSetHingeAxis(hinge, 1, 0, 0);
+    dJointSetHingeParam(hinge, dParamFMax, kFreeWheelFriction);
     hinges_[static_cast<std::size_t>(i)] = hinge;
+  }
+  // A sixth joint keeps the chassis level: it may turn about the vertical
+  // only. Stopping within a tick needs many times gravity, which would pitch
+  // a free car over its front rim and lift its wheels off the floor for a
+  // seventh of a second, so that a turn after a drive would lose its start.
+  dJointID level = dJointCreateAMotor(world_, nullptr);
+  dJointAttach(level, chassis, nullptr);
+  dJointSetAMotorMode(level, dAMotorUser);
+  dJointSetAMotorNumAxes(level, 2);
+  dJointSetAMotorAxis(level, 0, 0, 1, 0, 0);
+  dJointSetAMotorAxis(level, 1, 0, 0, 0, 1);
+  for (const int param : {dParamVel, dParamVel2}) {
+    dJointSetAMotorParam(level, param, 0);
+  }
+  for (const int param : {dParamFMax, dParamFMax2}) {
+    dJointSetAMotorParam(level, param, dInfinity);
   }
   const std::pair<CarPart, Vec3> bars[3] = {{CarPart::kSenserL, {1, 0, 0}},
                                             {CarPart::kSenserF, {0, 0, 1}},
@@ -155,26 +276,74 @@ void PhysicsWorld::CreateCar() {
 }
 
 void PhysicsWorld::NearCallback(void* data, dGeomID a, dGeomID b) {
-  static_cast<PhysicsWorld*>(data)->Collide(a, b);
+  auto* self = static_cast<PhysicsWorld*>(data);
+  if (self->collision_error_) return;
+  // An exception must not pass through ODE's collide call: the space would
+  // stay locked, and every later change of it would fail.
+  try {
+    self->Collide(a, b);
+  } catch (...) {
+    self->collision_error_ = std::current_exception();
+  }
+}
+
+template <typename CollideCall>
+void PhysicsWorld::CollideSafely(CollideCall call) {
+  call();
+  if (collision_error_)
+    std::rethrow_exception(std::exchange(collision_error_, {}));
 }
 
 void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
   dBodyID body_a = dGeomGetBody(a);
   dBodyID body_b = dGeomGetBody(b);
-  // Two static shapes (floor, walls) never move, so their contacts could not
-  // change anything.
-  if (body_a == nullptr && body_b == nullptr) return;
   if (body_a != nullptr && body_b != nullptr &&
       dAreConnectedExcluding(body_a, body_b, dJointTypeContact)) {
     return;
   }
-  dContact contacts[kMaxContactsPerPair];
-  const int count =
-      dCollide(a, b, kMaxContactsPerPair, &contacts[0].geom, sizeof(dContact));
-  if (count <= 0) return;
   const auto* object_a = static_cast<const PhysicsObject*>(dGeomGetData(a));
   const auto* object_b = static_cast<const PhysicsObject*>(dGeomGetData(b));
-  const double mu = CombinedFriction(*object_a, *object_b);
+  const bool wall_a = object_a->kind == ObjectKind::kWall;
+  const bool wall_b = object_b->kind == ObjectKind::kWall;
+  // The wheels lie inside the chassis's outline: a wall reaches them only
+  // through the chassis.
+  if ((wall_a && IsWheel(*object_b)) || (wall_b && IsWheel(*object_a))) return;
+
+  dContact contacts[kMaxContactsPerPair];
+  int count = 0;
+  if ((wall_a && IsChassis(*object_b)) || (wall_b && IsChassis(*object_a))) {
+    const PhysicsObject& wall = wall_a ? *object_a : *object_b;
+    dContactGeom& contact = contacts[0].geom;
+    if (!ChassisWallContact(dGeomGetPosition(wall_a ? b : a),
+                            walls_[static_cast<std::size_t>(wall.wall_index)],
+                            contact)) {
+      return;
+    }
+    // ODE's normal points the way the first shape must move to get free.
+    if (wall_a) {
+      for (int k = 0; k < 3; ++k) contact.normal[k] = -contact.normal[k];
+    }
+    contact.g1 = a;
+    contact.g2 = b;
+    count = 1;
+    if (contact.depth > kWallThickness / 2) chassis_in_wall_ = true;
+  } else {
+    count = dCollide(a, b, kMaxContactsPerPair, &contacts[0].geom,
+                     sizeof(dContact));
+    if (count <= 0) return;
+    const bool wheel_on_floor =
+        (IsWheel(*object_a) && object_b->kind == ObjectKind::kFloor) ||
+        (IsWheel(*object_b) && object_a->kind == ObjectKind::kFloor);
+    if (wheel_on_floor) {
+      TouchBelowCentre(dGeomGetPosition(IsWheel(*object_a) ? a : b), contacts,
+                       count);
+      count = 1;
+    }
+  }
+  double mu = CombinedFriction(*object_a, *object_b);
+  // A car put down inside a wall is pushed straight out: braked wheels that
+  // gripped would make it lurch and twist as they gave way.
+  if (chassis_in_wall_ && (IsWheel(*object_a) || IsWheel(*object_b))) mu = 0;
   for (int i = 0; i < count; ++i) {
     dContact& contact = contacts[i];
     contact.surface = dSurfaceParameters{};
@@ -188,15 +357,37 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
   }
 }
 
+void PhysicsWorld::CollideWithWalls() {
+  FloorArea car = FloorAreaOf(parts_[0].geom);
+  for (const Part& p : parts_) {
+    const FloorArea area = FloorAreaOf(p.geom);
+    car = {std::min(car.min_x, area.min_x), std::max(car.max_x, area.max_x),
+           std::min(car.min_z, area.min_z), std::max(car.max_z, area.max_z)};
+  }
+  for (const int index : wall_grid_.Near(car)) {
+    dGeomID wall = wall_geoms_[static_cast<std::size_t>(index)];
+    const FloorArea wall_area = FloorAreaOf(wall);
+    for (const Part& p : parts_) {
+      if (Overlaps(FloorAreaOf(p.geom), wall_area)) Collide(p.geom, wall);
+    }
+  }
+}
+
 void PhysicsWorld::StepWorld(double dt) {
-  // The solver shuffles its constraints with ODE's one random generator;
-  // each world keeps its own seed so that it plays out the same whatever
-  // other worlds do.
-  dRandSetSeed(random_seed_);
-  dSpaceCollide(space_, this, &PhysicsWorld::NearCallback);
-  dWorldQuickStep(world_, dt);
+  // The walls first: whether the chassis is inside one decides the wheels'
+  // grip on the floor.
+  chassis_in_wall_ = false;
+  CollideWithWalls();
+  CollideSafely([this] {
+    dSpaceCollide2(reinterpret_cast<dGeomID>(car_space_), floor_, this,
+                   &NearCallback);
+  });
+  CollideSafely([this] { dSpaceCollide(car_space_, this, &NearCallback); });
+  // ODE's exact solver: the iterative quick-step does not converge, in any
+  // affordable number of iterations, for a heavy chassis held by firm joints
+  // to light wheels; what it leaves over acts as softness and the brakes slip.
+  dWorldStep(world_, dt);
   dJointGroupEmpty(contacts_);
-  random_seed_ = dRandGetSeed();
 }
 
 void PhysicsWorld::ResetBodyPose(CarPart which, double x, double z) {
@@ -216,7 +407,7 @@ void PhysicsWorld::ResetBodyPose(CarPart which, double x, double z) {
 void PhysicsWorld::PlaceCar(double x, double z) {
   for (int round = 0; round < 2; ++round) {
     for (CarPart p : kPlacementOrder) ResetBodyPose(p, x, z);
-    for (int i = 0; i < kSettlingSteps; ++i) StepWorld(kStepSeconds);
+    for (int i = 0; i < kSettlingSteps; ++i) StepWorld(kTickSeconds);
   }
 }
 
@@ -225,7 +416,8 @@ void PhysicsWorld::SetMotor(int wheel, float velocity, float max_force) {
   dJointID hinge = hinges_[static_cast<std::size_t>(wheel)];
   if (setting.max_force != max_force) {
     setting.max_force = max_force;
-    dJointSetHingeParam(hinge, dParamFMax, max_force);
+    dJointSetHingeParam(hinge, dParamFMax,
+                        max_force > 0 ? max_force : kFreeWheelFriction);
     ++motor_parameter_writes_;
   }
   if (setting.velocity != velocity) {
@@ -283,8 +475,15 @@ void PhysicsWorld::ClearWalls() {
     if (geom != nullptr) dGeomDestroy(geom);
   }
   wall_geoms_.clear();
+  wall_grid_.Clear();
   wall_objects_.clear();
   walls_.clear();
+}
+
+std::size_t PhysicsWorld::wall_box_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(wall_geoms_.begin(), wall_geoms_.end(),
+                    [](dGeomID geom) { return geom != nullptr; }));
 }
 
 void PhysicsWorld::AddArenaWall(const WallBox& wall) {
@@ -293,16 +492,14 @@ void PhysicsWorld::AddArenaWall(const WallBox& wall) {
   auto object = std::make_unique<PhysicsObject>(
       PhysicsObject{ObjectKind::kWall, CarPart::kCarBody, index, kWallMu});
   dGeomID geom = nullptr;
-  const bool buildable = std::isfinite(wall.x) && std::isfinite(wall.y) &&
-                         std::isfinite(wall.width) &&
-                         std::isfinite(wall.angle) && wall.width > 0;
-  if (buildable) {
-    geom = dCreateBox(space_, wall.width, kWallHeight, kWallThickness);
+  if (IsWallInReach(wall) && wall.width > 0) {
+    geom = dCreateBox(nullptr, wall.width, kWallHeight, kWallThickness);
     dGeomSetPosition(geom, wall.x, kWallCentreHeight, wall.y);
     dMatrix3 rotation;
     dRFromAxisAndAngle(rotation, 0, 1, 0, wall.angle * M_PI / 180.0);
     dGeomSetRotation(geom, rotation);
     dGeomSetData(geom, object.get());
+    wall_grid_.Add(index, FloorAreaOf(geom));
   }
   wall_geoms_.push_back(geom);
   wall_objects_.push_back(std::move(object));

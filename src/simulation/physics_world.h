@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "simulation/car_layout.h"
 #include "simulation/vec3.h"
+#include "simulation/wall_grid.h"
 #include "walls/wall_geometry.h"
 
 // ODE's handles, kept out of this header.
@@ -19,6 +21,17 @@ struct dxGeom;
 struct dxJoint;
 
 namespace varnock {
+
+/// Length of one tick, and of one physics step, in simulated seconds.
+inline constexpr double kTickSeconds = 0.01;
+
+/// Walls beyond this distance from the centre, in units along X or Z, are left
+/// out of the physics world.
+inline constexpr double kWallReach = 1000;
+
+/// Whether every number of a wall is finite and both its ends lie within
+/// kWallReach; the physics world builds no box for a wall that is not.
+bool IsWallInReach(const WallBox& wall);
 
 /// What a collision shape belongs to.
 enum class ObjectKind { kCarPart, kFloor, kWall };
@@ -46,7 +59,9 @@ class PhysicsError : public std::runtime_error {
 };
 
 /// The arena's physics: one ODE world with the floor, the car's six bodies
-/// joined by five joints, and the walls. It knows nothing of views.
+/// joined by six joints, and the walls. The car's shapes are collided with
+/// each other, with the floor and with the walls near the car, never the
+/// walls with each other. It knows nothing of views.
 class PhysicsWorld {
  public:
   /// Called for every contact point during StepWorld with the two objects;
@@ -55,6 +70,7 @@ class PhysicsWorld {
       const PhysicsObject& first, const PhysicsObject& second, bool& handle)>;
 
   PhysicsWorld();
+  /// Never throws, even for a world that failed inside ODE.
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -98,10 +114,12 @@ class PhysicsWorld {
 
   /// Removes every wall.
   void ClearWalls();
-  /// Adds one wall as a static box; a wall of no length or with a number
-  /// that is not finite is kept in the list but has no box.
+  /// Adds one wall as a static box; a wall of no length or one that
+  /// IsWallInReach refuses is kept in the list but has no box.
   void AddArenaWall(const WallBox& wall);
   const std::vector<WallBox>& walls() const { return walls_; }
+  /// How many of the walls have a box in the physics world.
+  std::size_t wall_box_count() const;
 
  private:
   struct Part {
@@ -113,23 +131,37 @@ class PhysicsWorld {
   void CreateCar();
   static void NearCallback(void* data, dxGeom* a, dxGeom* b);
   void Collide(dxGeom* a, dxGeom* b);
+  /// Collides the car's shapes with the walls near it.
+  void CollideWithWalls();
+  /// Runs one of ODE's collide calls; an error inside the near callback is
+  /// kept until ODE has unlocked its spaces and thrown then.
+  template <typename CollideCall>
+  void CollideSafely(CollideCall call);
   Part& part(CarPart p) { return parts_[static_cast<std::size_t>(p)]; }
   const Part& part(CarPart p) const {
     return parts_[static_cast<std::size_t>(p)];
   }
 
   dxWorld* world_ = nullptr;
-  dxSpace* space_ = nullptr;
+  /// The car's six shapes.
+  dxSpace* car_space_ = nullptr;
   dxJointGroup* contacts_ = nullptr;
+  /// The floor plane, in no space.
   dxGeom* floor_ = nullptr;
   PhysicsObject floor_object_;
   std::array<Part, kCarPartCount> parts_;
   std::array<dxJoint*, 2> hinges_{};
   std::array<MotorSetting, 2> motors_{};
   long motor_parameter_writes_ = 0;
-  unsigned long random_seed_ = 0;
+  std::exception_ptr collision_error_;
+  /// Whether the chassis lies deeper in a wall than half its thickness, as
+  /// found by this step's collision.
+  bool chassis_in_wall_ = false;
   std::vector<WallBox> walls_;
+  /// The walls' boxes, in no space, one for each wall (null for a wall
+  /// without a box), filed in wall_grid_.
   std::vector<dxGeom*> wall_geoms_;
+  WallGrid wall_grid_;
   // Stable addresses for the geoms' user data.
   std::vector<std::unique_ptr<PhysicsObject>> wall_objects_;
   ContactEvent contact_event_;

@@ -1,10 +1,11 @@
 #include "simulation/simulator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "simulation/floor_picture.h"
 #include "simulation/ground_sensors.h"
-#include "walls/wall_file.h"
 
 namespace varnock {
 namespace {
@@ -14,10 +15,22 @@ constexpr float kDriveSpeed = 5;  // radians per second
 // chassis swinging round in a turn on the spot, and the car turns about a
 // point well off its axle.
 constexpr float kDriveForce = 10;
-constexpr float kBrakeForce = 100;
+// 300 rather than 100: with 100 a car spinning at full speed takes two more
+// ticks to stop and turns on by three degrees.
+constexpr float kBrakeForce = 300;
 
 constexpr const char* kPhysicsRecoveredMessage =
     "The car's physics went wrong; the car was put back at the start.";
+
+std::string LeftOutWallsMessage(int count) {
+  const std::string reach = std::to_string(static_cast<int>(kWallReach));
+  if (count == 1) {
+    return "Left out 1 wall that lies beyond " + reach +
+           " units or has a number that is not finite.";
+  }
+  return "Left out " + std::to_string(count) + " walls that lie beyond " +
+         reach + " units or have numbers that are not finite.";
+}
 
 bool IsBar(const PhysicsObject& o, CarPart bar) {
   return o.kind == ObjectKind::kCarPart && o.part == bar;
@@ -117,14 +130,15 @@ FloorPixel Simulator::CarFloorPixel() const {
   return WorldToFloorPixel(p.x, p.z);
 }
 
-void Simulator::LoadArenaWalls(const std::string& path) {
-  // The old walls go first: a file that does not parse leaves no walls.
+void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
   world_->ClearWalls();
-  const WallFile file = ReadWallFile(path);
-  for (const pugi::xml_node& node : file.walls) {
-    const WallRecord r = ReadWallValues(node);
-    world_->AddArenaWall({r.x, r.y, r.width, r.angle});
+  int left_out = 0;
+  for (const WallRecord& r : walls) {
+    const WallBox box{r.x, r.y, r.width, r.angle};
+    world_->AddArenaWall(box);
+    if (!IsWallInReach(box)) ++left_out;
   }
+  if (left_out > 0) messages_.AddMessage(LeftOutWallsMessage(left_out));
 }
 
 void Simulator::ResetCar() {
@@ -168,6 +182,15 @@ void Simulator::MotorsSet(int16_t left, int16_t right) {
     return static_cast<float>(limited / 255.0 * kDriveSpeed);
   };
   SetBothMotors(speed(left), speed(right), kDriveForce);
+}
+
+std::array<int, 2> Simulator::MotorSpeeds() const {
+  std::array<int, 2> speeds{};
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    speeds[static_cast<std::size_t>(wheel)] = static_cast<int>(
+        std::lround(world_->motor(wheel).velocity / kDriveSpeed * 255.0));
+  }
+  return speeds;
 }
 
 void Simulator::SetCarXY(int16_t x, int16_t y) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "interpreter/environment.h"
@@ -13,11 +14,9 @@
 #include "interpreter/tracing_device.h"
 #include "simulation/floor_pen.h"
 #include "simulation/physics_world.h"
+#include "walls/wall_record.h"
 
 namespace varnock {
-
-/// Length of one tick in simulated seconds.
-inline constexpr double kTickSeconds = 0.01;
 
 /// The simulated car in its arena with the program that drives it. Owns the
 /// order of a tick; the window's frame clock and the headless runner both
@@ -41,10 +40,10 @@ class Simulator : public RobotDevice {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
-  /// The Wall button: replaces the arena's walls by those of a wall file.
-  /// Throws WallFileError when the file cannot be read or does not parse,
-  /// leaving the arena without walls.
-  void LoadArenaWalls(const std::string& path);
+  /// Replaces the arena's walls by these, in order. Walls that
+  /// IsWallInReach refuses stay in the list but get no box, and the message
+  /// pane says in one line how many were left out.
+  void SetArenaWalls(std::span<const WallRecord> walls);
   /// Loads a picture file onto the floor; throws PictureError and leaves the
   /// floor as it was when the file is not a readable picture.
   void LoadFloorPicture(const std::string& path);
@@ -65,6 +64,9 @@ class Simulator : public RobotDevice {
   PhysicsWorld& world() { return *world_; }
   const PhysicsWorld& world() const { return *world_; }
   const FloorPen& floor() const { return pen_; }
+  /// The wheel motors' speeds on the scale of MOTOR, left and right: -255
+  /// to 255, 255 being the speed of FD; 0 for a braked wheel.
+  std::array<int, 2> MotorSpeeds() const;
   /// LED0, LED1, LED2: whether each is lit.
   const std::array<bool, 3>& leds() const { return leds_; }
   /// The canvas pixel under the centre of the car.

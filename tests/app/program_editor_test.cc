@@ -16,6 +16,7 @@
 
 #include "find_child.h"
 #include "interpreter/keywords.h"
+#include "windows/editor_gutter.h"
 #include "windows/vidizav_lexer.h"
 
 namespace varnock {
@@ -46,7 +47,7 @@ TEST_P(HighlighterLineTest, StylesEachByte) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, HighlighterLineTest,
     testing::Values(
-        StyleCase{"fd Fd FD", "KKDKKDKK"}, StyleCase{"10FD", "NNKK"},
+        StyleCase{"fd Fd FD", "IIDIIDKK"}, StyleCase{"10FD", "NNKK"},
         StyleCase{"FD10 _FD x_1", "IIIIDIIIDIII"},
         StyleCase{"1.5e3x 2E", "NNNNNIDNN"}, StyleCase{"'a;b' FD", "SSSSSDKK"},
         StyleCase{"'FD ;", "SSSSS"}, StyleCase{"\"a;b\"", "DICCC"},
@@ -58,12 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "DDKK"},
         StyleCase{"", ""}));
 
-TEST(HighlighterKeywordTest, EveryKeywordInAnyCase) {
+// Only capitals are keywords: the language reads print as the variable P.
+TEST(HighlighterKeywordTest, EveryKeywordInCapitalsOnly) {
   for (const std::string_view keyword : Keywords()) {
     std::string lower(keyword);
     for (char& c : lower) c = static_cast<char>(std::tolower(c));
+    std::string mixed(keyword);
+    mixed.back() = static_cast<char>(std::tolower(mixed.back()));
     EXPECT_TRUE(IsVidizavKeyword(keyword)) << keyword;
-    EXPECT_TRUE(IsVidizavKeyword(lower)) << lower;
+    EXPECT_FALSE(IsVidizavKeyword(lower)) << lower;
+    if (mixed != keyword) {
+      EXPECT_FALSE(IsVidizavKeyword(mixed)) << mixed;
+    }
   }
   EXPECT_FALSE(IsVidizavKeyword("FORWARD"));
   EXPECT_FALSE(IsVidizavKeyword("F"));
@@ -118,7 +125,12 @@ TEST_F(ProgramEditorTest, Settings) {
   EXPECT_TRUE(QFontInfo(ProgramEditorFont()).fixedPitch());
   EXPECT_EQ(editor_.edgeMode(), QsciScintilla::EdgeNone);
   EXPECT_EQ(editor_.marginType(0), QsciScintilla::NumberMargin);
-  for (int margin = 1; margin < editor_.margins(); ++margin) {
+  // Then a column for breakpoints and one for problem marks; no folding.
+  for (const int margin : {int{kBreakpointMargin}, int{kProblemMargin}}) {
+    EXPECT_EQ(editor_.marginType(margin), QsciScintilla::SymbolMargin);
+    EXPECT_GT(editor_.marginWidth(margin), 0) << margin;
+  }
+  for (int margin = kProblemMargin + 1; margin < editor_.margins(); ++margin) {
     EXPECT_EQ(editor_.marginWidth(margin), 0) << margin;
   }
   const QFontMetrics metrics(ProgramEditorFont());
@@ -130,7 +142,7 @@ TEST_F(ProgramEditorTest, Settings) {
 }
 
 TEST_F(ProgramEditorTest, HighlightsInTheEditor) {
-  editor_.LoadText("10 fd ;x\n'a;b' \"c;d\"");
+  editor_.LoadText("10 FD ;x\n'a;b' \"c;d\"");
   EXPECT_EQ(StyleAt(0), kVidizavNumber);
   EXPECT_EQ(StyleAt(3), kVidizavKeyword);
   EXPECT_EQ(StyleAt(6), kVidizavComment);

@@ -281,6 +281,51 @@ TEST(ForNextTest, LoopTableSurvivesARun) {
   EXPECT_EQ(h.Var('I'), 3);
 }
 
+TEST(ForNextTest, OpenLoopsAreThoseWhoseNextHasNotGoneOn) {
+  ProgramHarness h;
+  ASSERT_TRUE(h.RunStatements(
+      {"FOR I = 1 TO 2", "FOR J = 5 TO 1", "NEXT J", "NEXT I", "END"}));
+  const auto open_after = [&](int ticks) {
+    for (int i = 0; i < ticks; ++i) h.Tick();
+    return h.interpreter().open_loops();
+  };
+  const uint32_t i_bit = 1u << ('I' - 'A');
+  const uint32_t j_bit = 1u << ('J' - 'A');
+  EXPECT_EQ(open_after(1), i_bit);
+  EXPECT_EQ(open_after(1), i_bit | j_bit);
+  EXPECT_EQ(open_after(1), i_bit);  // NEXT J went on
+  EXPECT_EQ(open_after(1), i_bit);  // NEXT I looped back
+  EXPECT_EQ(open_after(2), i_bit);  // J's FOR and NEXT again
+  EXPECT_EQ(open_after(1), 0u);
+  ASSERT_TRUE(h.RunToEnd());
+  // A new run starts with none open; the loop table itself stays.
+  ASSERT_TRUE(h.RunStatements({"FOR I = 1 TO 2"}));
+  EXPECT_EQ(h.interpreter().open_loops(), 0u);
+}
+
+// The row the next tick executes, as Step and breakpoints look ahead.
+TEST(RunTest, NextStatementRowLooksAheadOneTick) {
+  ProgramHarness h;
+  EXPECT_EQ(h.interpreter().NextStatementRow(), -1);
+  ASSERT_TRUE(h.Run({R"(10 REM "VIDIZAV")", "; a comment", R"(20 REM "WAIT 2")",
+                     R"(30 REM "GOTO 10")"}));
+  const auto next_after = [&](int ticks) {
+    for (int i = 0; i < ticks; ++i) h.Tick();
+    return h.interpreter().NextStatementRow();
+  };
+  EXPECT_EQ(next_after(0), 0);
+  EXPECT_EQ(next_after(1), 2);
+  EXPECT_EQ(next_after(1), -1);  // WAIT 2 waits two ticks
+  EXPECT_EQ(next_after(1), -1);
+  EXPECT_EQ(next_after(1), 3);
+  EXPECT_EQ(next_after(1), 0);  // GOTO 10 goes back to the header
+  h.interpreter().Stop();
+  EXPECT_EQ(next_after(0), -1);
+  EXPECT_EQ(next_after(1), -1);
+  ASSERT_TRUE(h.RunStatements({"END"}));
+  EXPECT_EQ(next_after(2), -1);  // the run ends at the next tick
+}
+
 TEST(GosubTest, FullStackEndsTheRunWithAMessage) {
   ProgramHarness h;
   ASSERT_TRUE(h.RunStatements({"D = D + 1", "GOSUB 1"}));

@@ -115,10 +115,13 @@ TEST(FloorPenTest, SecondPenDownRestartsTheLine) {
 
 TEST(FloorPenTest, FillAndColourClampAndRunReset) {
   FloorPen pen;
+  EXPECT_EQ(pen.pen_color_index(), 0);
   pen.SetPenColor(50);
   EXPECT_EQ(pen.pen_color(), kWhite);
+  EXPECT_EQ(pen.pen_color_index(), 47);
   pen.SetPenColor(-1);
   EXPECT_EQ(pen.pen_color(), kBlack);
+  EXPECT_EQ(pen.pen_color_index(), 0);
   pen.SetPenWidth(5);
   const uint64_t version = pen.texture_version();
   pen.FillFloor(12);

@@ -102,7 +102,7 @@ TEST_F(FloorPictureTest, HugeOrEndlessPicturesAreRefusedWithTheReason) {
     std::string message;
   } cases[] = {
       {huge, "cannot load the picture " + huge +
-                 ": it is 10000 x 10000 pixels, more than 8192 a side"},
+                 ": it is 10000 x 10000 pixels, more than 4096 a side"},
       {"/dev/zero",
        "cannot load the picture /dev/zero: it holds more than 64 MiB"},
       {Path("missing.bmp"), "cannot load the picture " + Path("missing.bmp") +

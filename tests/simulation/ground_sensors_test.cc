@@ -21,9 +21,23 @@ Pose CarFacing(double bearing_degrees, double x = 0, double z = 0) {
 
 TEST(CompassTest, BearingOfTheFront) {
   const std::pair<double, int> cases[] = {
-      {0, 0},     {45, 45},   {90, 90},   {135, 135},   {180, 180},
-      {225, 225}, {270, 270}, {315, 315}, {359.4, 359}, {359.6, 360},
-      {0.4, 0},   {89.4, 89}, {90.6, 91}};
+      {0, 0},
+      {45, 45},
+      {90, 90},
+      {135, 135},
+      {180, 180},
+      {225, 225},
+      {270, 270},
+      {315, 315},
+      {359.4, 359},
+      {359.6, 360},
+      {0.4, 0},
+      {89.4, 89},
+      {90.6, 91},
+      // Drift of 0.001 degrees is no turn; 0.02 degrees to the left is.
+      {359.999, 0},
+      {359.98, 360},
+      {180.001, 180}};
   for (const auto& [bearing, heading] : cases) {
     EXPECT_EQ(CompassHeading(CarFacing(bearing)), heading) << bearing;
   }

@@ -8,6 +8,10 @@
 namespace varnock {
 namespace {
 
+// Clockwise bearing of a car's front in degrees, not rounded.
+double Bearing(const Pose& car) {
+  return std::atan2(-car.direction.x, car.direction.z) * 180.0 / M_PI;
+}
 
 // A simulator driven directly through its device operations.
 class PhysicsTest : public testing::Test {
@@ -96,6 +100,53 @@ TEST_F(PhysicsTest, ABrakedCarStaysPut) {
   EXPECT_LT(Planar(Position(), rest), 0.001);
 }
 
+TEST_F(PhysicsTest, BrakesHoldAfterSpinsAndDrives) {
+  // How the car is set going, for how many ticks, before it brakes; a timed
+  // drive brakes at once, the others once at full speed.
+  struct {
+    const char* name;
+    void (Simulator::*drive)();
+    int ticks;
+  } cases[] = {{"RTX", &Simulator::MotorsTurnRight, 100},
+               {"LTX", &Simulator::MotorsTurnLeft, 100},
+               {"RT 38", &Simulator::MotorsTurnRight, 38},
+               {"FDX", &Simulator::MotorsForward, 100},
+               {"BKX", &Simulator::MotorsBackward, 100},
+               {"FD 100", &Simulator::MotorsForward, 100}};
+  for (const auto& c : cases) {
+    NullMessageSink messages;
+    SilentSoundPort sound;
+    Simulator sim(messages, sound);
+    (sim.*c.drive)();
+    for (int i = 0; i < c.ticks; ++i) sim.Tick();
+    const Pose before = sim.world().BodyPose(CarPart::kCarBody);
+    sim.MotorsBrake();
+    for (int i = 0; i < 200; ++i) sim.Tick();
+    const Pose after = sim.world().BodyPose(CarPart::kCarBody);
+    EXPECT_LE(std::abs(std::remainder(Bearing(after) - Bearing(before), 360)),
+              4.0)
+        << c.name;
+    EXPECT_LE(Planar(after.position, before.position), 0.02) << c.name;
+  }
+}
+
+TEST_F(PhysicsTest, TheCompassReadsZeroForACarThatHasNotTurned) {
+  Ticks(10);
+  EXPECT_EQ(sim_.Sensors().Heading, 0) << "at start";
+  sim_.MotorsTurnLeft();
+  Ticks(30);
+  sim_.MotorsBrake();
+  sim_.ResetCar();
+  Ticks(10);
+  EXPECT_EQ(sim_.Sensors().Heading, 0) << "after Reset";
+  sim_.MotorsTurnLeft();
+  Ticks(30);
+  sim_.MotorsBrake();
+  sim_.SetCarXY(0, 0);
+  Ticks(10);
+  EXPECT_EQ(sim_.Sensors().Heading, 0) << "after SETXY";
+}
+
 TEST_F(PhysicsTest, ResetAndSetXyPlaceTheCarAtRestHeadingZero) {
   struct {
     int16_t x, y;
@@ -133,7 +184,7 @@ TEST_F(PhysicsTest, MotorSettingsSurviveResetAndAreSentOnlyWhenChanged) {
   EXPECT_EQ(sim_.world().motor_parameter_writes(), writes + 2);
   sim_.MotorsBrake();  // only the force changes
   EXPECT_EQ(sim_.world().motor_parameter_writes(), writes + 4);
-  EXPECT_EQ(sim_.world().motor(1).max_force, 100.0f);
+  EXPECT_EQ(sim_.world().motor(1).max_force, 300.0f);
   sim_.MotorsSet(300, -300);
   EXPECT_EQ(sim_.world().motor(0).velocity, 5.0f);
   EXPECT_EQ(sim_.world().motor(1).velocity, -5.0f);
@@ -211,15 +262,64 @@ TEST_F(PhysicsTest, WallGeometryFollowsItsAngle) {
   EXPECT_TRUE(sim_.world().walls().empty());
 }
 
-TEST_F(PhysicsTest, WallsWithNoLengthOrBadNumbersHaveNoBox) {
-  sim_.world().AddArenaWall({0, -3, 0, 0});
-  sim_.world().AddArenaWall({0, -3, -2, 0});
-  sim_.world().AddArenaWall({0, NAN, 4, 0});
-  sim_.world().AddArenaWall({0, -3, INFINITY, 0});
-  EXPECT_EQ(sim_.world().walls().size(), 4u);
+TEST_F(PhysicsTest, WallsWithNoLengthOrBadOrFarNumbersHaveNoBox) {
+  const WallBox bad[] = {{0, -3, 0, 0},    {0, -3, -2, 0},
+                         {0, NAN, 4, 0},   {0, -3, INFINITY, 0},
+                         {1e10, -3, 4, 0}, {-1e300, -3, 4, 0},
+                         {0, 1e308, 4, 0}, {0, -3, 4, NAN},
+                         {0, -3, 1e10, 0}, {999, -3, 4, 0}};
+  for (const WallBox& wall : bad) sim_.world().AddArenaWall(wall);
+  EXPECT_EQ(sim_.world().walls().size(), 10u);
+  EXPECT_EQ(sim_.world().wall_box_count(), 0u);
   sim_.MotorsForward();
   Ticks(200);
   EXPECT_LT(Position().z, -4);
+  EXPECT_TRUE(sim_.world().IsSane());
+}
+
+TEST_F(PhysicsTest, ACarPlacedAcrossAWallIsPushedOutGentlyAndDrivesOn) {
+  // A wall along the car's heading, 0.3 to the right of where its centre is
+  // put: loaded onto the standing car with free wheels, or the braked car
+  // put onto it by SETXY 128, 0.
+  for (const bool by_setxy : {false, true}) {
+    NullMessageSink messages;
+    SilentSoundPort sound;
+    Simulator sim(messages, sound);
+    const Vec3 placed = by_setxy ? Vec3{10, 0.25, 0} : Vec3{0, 0.25, 0};
+    sim.world().AddArenaWall({placed.x + 0.3, 0, 10, 90});
+    if (by_setxy) {
+      sim.MotorsBrake();
+      sim.SetCarXY(128, 0);
+    }
+    double fastest = 0;
+    for (int i = 0; i < 300; ++i) {
+      sim.Tick();
+      fastest = std::max(fastest,
+                         Length(sim.world().LinearVelocity(CarPart::kCarBody)));
+    }
+    const Pose out = sim.world().BodyPose(CarPart::kCarBody);
+    EXPECT_GT(out.up.y, 0.99) << by_setxy;
+    EXPECT_LT(Planar(out.position, placed), 1.5) << by_setxy;
+    EXPECT_LT(out.position.x, placed.x - 0.7) << "the nearer side";
+    EXPECT_LT(fastest, 1.0) << by_setxy;
+    sim.MotorsForward();
+    for (int i = 0; i < 100; ++i) sim.Tick();
+    sim.MotorsBrake();
+    sim.Tick();
+    EXPECT_GT(
+        Planar(sim.world().BodyPose(CarPart::kCarBody).position, out.position),
+        2.0)
+        << by_setxy;
+  }
+}
+
+TEST_F(PhysicsTest, ANudgedCarWithFreeWheelsRollsToRest) {
+  Ticks(5);
+  sim_.world().SetBodyVelocity(CarPart::kCarBody, {0, 0, -1.4}, {0, 0, 0});
+  const Vec3 start = Position();
+  Ticks(300);
+  EXPECT_LT(Length(sim_.world().LinearVelocity(CarPart::kCarBody)), 0.01);
+  EXPECT_LT(Planar(Position(), start), 2.0);
 }
 
 TEST(PhysicsWorldTest, OdeFailuresBecomeErrorsInsteadOfAborts) {
@@ -227,6 +327,28 @@ TEST(PhysicsWorldTest, OdeFailuresBecomeErrorsInsteadOfAborts) {
   world.SetBodyVelocity(CarPart::kWheel1, {NAN, 0, 0}, {0, 0, 0});
   EXPECT_FALSE(world.IsSane());
   EXPECT_THROW(world.StepWorld(0.01), PhysicsError);
+}
+
+TEST(PhysicsWorldTest, AnErrorInsideCollisionLeavesTheWorldUsable) {
+  // An error raised by a contact with a wall, or with the floor (inside one
+  // of ODE's collide calls); the world stays usable and is destroyed without
+  // an error escaping.
+  for (const ObjectKind failing : {ObjectKind::kWall, ObjectKind::kFloor}) {
+    PhysicsWorld world;
+    for (int i = 0; i < 8; ++i) world.AddArenaWall({0, -1.3 - 3.0 * i, 4, 0});
+    world.set_contact_event(
+        [failing](const PhysicsObject& a, const PhysicsObject& b, bool&) {
+          if (a.kind == failing || b.kind == failing) {
+            throw PhysicsError("failed inside collision");
+          }
+        });
+    EXPECT_THROW(world.StepWorld(0.01), PhysicsError);
+    world.set_contact_event(nullptr);
+    world.ClearWalls();
+    world.AddArenaWall({0, -1.3, 4, 0});
+    world.StepWorld(0.01);
+    EXPECT_TRUE(world.IsSane());
+  }
 }
 
 TEST_F(PhysicsTest, SameScenePlaysOutTheSameTwice) {

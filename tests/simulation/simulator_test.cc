@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 
 namespace varnock {
@@ -94,6 +98,32 @@ TEST_F(SimulatorTest, PenDownAndForwardDrawsAVerticalLineUpwards) {
   EXPECT_FALSE(sim_.floor().pen_is_down());
 }
 
+TEST_F(SimulatorTest, TheDrawSquareExampleClosesItsSquare) {
+  std::ifstream file(VARNOCK_EXAMPLES_DIR "/draw_square.txt");
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_TRUE(sim_.interpreter().Run(SplitProgramText(text)));
+  RunToEnd();
+  // The track ends where the pen went down, at the centre of the floor.
+  const FloorPixel end = sim_.CarFloorPixel();
+  EXPECT_LE(std::abs(end.x - 256), 1);
+  EXPECT_LE(std::abs(end.y - 256), 1);
+  // Its red pixels span a square of four sides of FD 200 each.
+  const FloorCanvas& floor = sim_.floor().texture();
+  int left = kFloorPixels, right = -1, top = kFloorPixels, bottom = -1;
+  for (int y = 0; y < kFloorPixels; ++y) {
+    for (int x = 0; x < kFloorPixels; ++x) {
+      if (floor.Pixel(x, y) != Rgb{255, 0, 0}) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_NEAR(right - left, 70, 5);
+  EXPECT_NEAR(bottom - top, right - left, 3);
+  EXPECT_EQ(sim_.Sensors().Heading % 360, 0);
+}
+
 TEST_F(SimulatorTest, SetXyWithThePenDownDrawsOneSegmentInTheSameTick) {
   ASSERT_TRUE(Run({"PD", "SETXY 100, 0", "END"}));
   sim_.Tick();
@@ -118,6 +148,23 @@ TEST_F(SimulatorTest, LedStatementsLightTheLedsActiveLow) {
   }
 }
 
+TEST_F(SimulatorTest, MotorSpeedsReadOnTheScaleOfMotor) {
+  struct {
+    const char* statement;
+    std::array<int, 2> speeds;
+  } cases[] = {{"FDX", {255, 255}},
+               {"LTX", {-255, 255}},
+               {"MOTOR 100, -40", {100, -40}},
+               {"MOTOR 999, 0", {255, 0}},
+               {"STX", {0, 0}}};
+  EXPECT_EQ(sim_.MotorSpeeds(), (std::array<int, 2>{0, 0}));
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Run({c.statement}));
+    RunToEnd();
+    EXPECT_EQ(sim_.MotorSpeeds(), c.speeds) << c.statement;
+  }
+}
+
 TEST_F(SimulatorTest, StopBrakesButEndLeavesTheCarDriving) {
   ASSERT_TRUE(Run({"FDX", "END"}));
   RunToEnd();
@@ -130,7 +177,33 @@ TEST_F(SimulatorTest, StopBrakesButEndLeavesTheCarDriving) {
   sim_.Tick();
   EXPECT_FALSE(sim_.interpreter().running());
   EXPECT_EQ(sim_.world().motor(0).velocity, 0.0f);
-  EXPECT_EQ(sim_.world().motor(0).max_force, 100.0f);
+  EXPECT_EQ(sim_.world().motor(0).max_force, 300.0f);
+}
+
+TEST_F(SimulatorTest, FarAndNonFiniteWallsAreLeftOutWithOneLine) {
+  const std::vector<WallRecord> walls = {{"far", 1e10, 0, 3, 0},
+                                         {"below", -1e300, 0, 3, 0},
+                                         {"top", 0, 1e308, 3, 0},
+                                         {"nan", NAN, 0, 3, 0},
+                                         {"kept", 0, -5, 3, 0}};
+  sim_.SetArenaWalls(walls);
+  EXPECT_EQ(messages_.lines,
+            std::vector<std::string>{"Left out 4 walls that lie beyond 1000 "
+                                     "units or have numbers that are not "
+                                     "finite."});
+  EXPECT_EQ(sim_.world().walls().size(), 5u);
+  EXPECT_EQ(sim_.world().wall_box_count(), 1u);
+  for (int i = 0; i < 50; ++i) sim_.Tick();
+  EXPECT_TRUE(sim_.world().IsSane());
+  EXPECT_EQ(messages_.lines.size(), 1u);
+
+  sim_.SetArenaWalls(std::vector<WallRecord>{{"one", 0, 1e9, 3, 0}});
+  EXPECT_EQ(messages_.lines.back(),
+            "Left out 1 wall that lies beyond 1000 units or has a number that "
+            "is not finite.");
+  sim_.SetArenaWalls({});
+  EXPECT_TRUE(sim_.world().walls().empty());
+  EXPECT_EQ(messages_.lines.size(), 2u);
 }
 
 TEST_F(SimulatorTest, BrokenPhysicsPutsTheCarBackWithAMessage) {

@@ -38,10 +38,11 @@ int ListenCommand(std::vector<std::string> args) {
     if (verbose) {
       char line[200];
       std::snprintf(line, sizeof line,
-                    "%.2f-%.2f s: \"%s\" coverage %.2f score %.1f %s\n",
+                    "%.2f-%.2f s: \"%s\" coverage %.2f margin %.1f ratio "
+                    "%.1f score %.1f %s\n",
                     result.start_s, result.end_s, result.hypothesis.c_str(),
-                    result.coverage, result.score,
-                    result.accepted ? "accepted" : "rejected");
+                    result.coverage, result.margin, result.likelihood_ratio,
+                    result.score, result.accepted ? "accepted" : "rejected");
       std::cerr << line;
     }
     if (!result.accepted) continue;

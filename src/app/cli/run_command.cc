@@ -15,6 +15,7 @@
 #include "sound/headless_sound_port.h"
 #include "sound/live_sound_port.h"
 #include "walls/wall_error.h"
+#include "walls/wall_records.h"
 
 namespace varnock::cli {
 namespace {
@@ -116,7 +117,7 @@ int RunProgramCommand(std::vector<std::string> args) {
   }
   if (walls) {
     try {
-      sim.LoadArenaWalls(*walls);
+      sim.SetArenaWalls(ReadWallRecords(*walls));
     } catch (const WallFileError& e) {
       throw UsageError(e.what());
     }

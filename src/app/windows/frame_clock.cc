@@ -32,9 +32,18 @@ void FrameClock::Stop() {
 
 void FrameClock::set_sleep_length(int milliseconds) {
   sleep_length_ = milliseconds;
+  ApplyInterval();
+}
+
+void FrameClock::set_busy(bool busy) {
+  busy_ = busy;
+  ApplyInterval();
+}
+
+void FrameClock::ApplyInterval() {
   // A zero interval runs the tick whenever the event loop has nothing else
   // to do, so painting and input go on between ticks.
-  frame_timer_.setInterval(milliseconds < 0 ? 0 : milliseconds);
+  frame_timer_.setInterval(busy_ || sleep_length_ < 0 ? 0 : sleep_length_);
 }
 
 double FrameClock::AverageFrameRate() const {

@@ -28,6 +28,10 @@ class FrameClock : public QObject {
   /// Milliseconds slept before each frame; -1 for none.
   int sleep_length() const { return sleep_length_; }
   void set_sleep_length(int milliseconds);
+  /// While busy, frames follow each other without the sleep (the frame
+  /// itself then fills the time; see RunPacer).
+  void set_busy(bool busy);
+  bool busy() const { return busy_; }
 
   /// Counts one frame drawn by the view.
   void CountFrame() { ++frames_; }
@@ -44,9 +48,12 @@ class FrameClock : public QObject {
   void Tick();
 
  private:
+  void ApplyInterval();
+
   QTimer frame_timer_;
   QTimer measure_timer_;
   int sleep_length_ = -1;
+  bool busy_ = false;
   uint64_t frames_ = 0;
   QElapsedTimer since_reset_;
 };

@@ -21,13 +21,21 @@
 #include "simulation/floor_picture.h"
 #include "sound/car_sound_port.h"
 #include "sound/speech/speech_commands.h"
+#include "sound/switched_sound_port.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
 #include "windows/application_title.h"
 #include "windows/background_sound_port.h"
+#include "windows/breakpoints.h"
+#include "windows/diagnostics_marker.h"
 #include "windows/download_window.h"
+#include "windows/inspector_panel.h"
+#include "windows/problems_panel.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
+#include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/view_camera.h"
 #include "windows/wall_editor_window.h"
@@ -41,6 +49,8 @@ QColor ToQColor(const WallColor& c) {
 
 // Columns of program text the editor shows at the window's first size.
 constexpr int kEditorColumns = 46;
+// The inspector's width, in pixels, when it is first shown.
+constexpr int kInspectorWidth = 240;
 
 }  // namespace
 
@@ -69,8 +79,14 @@ MainWindow::MainWindow(MainWindowOptions options)
   }
   sound_ = options.sound;
   dialogs_ = options.dialogs;
-  simulator_ =
-      std::make_unique<Simulator>(static_cast<MessageSink&>(*this), *sound_);
+  CarSoundOptions ticked;
+  ticked.sound_card = false;
+  ticked.program_folder = program_folder_.toStdString();
+  ticked_sound_ = MakeCarSoundPort(std::move(ticked));
+  switched_sound_ =
+      std::make_unique<SwitchedSoundPort>(*sound_, *ticked_sound_);
+  simulator_ = std::make_unique<Simulator>(static_cast<MessageSink&>(*this),
+                                           *switched_sound_);
 
   setObjectName("FormQZCar3D");
   setFont(CourierFont(11));
@@ -80,7 +96,9 @@ MainWindow::MainWindow(MainWindowOptions options)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   std::vector<std::pair<QPushButton*, FileCommand>> file_buttons;
-  layout->addWidget(BuildToolbar(file_buttons));
+  auto* top_row = new QHBoxLayout;
+  top_row->addWidget(BuildToolbar(file_buttons), 1);
+  layout->addLayout(top_row);
 
   auto* main_splitter = new QSplitter(Qt::Horizontal, this);
   main_splitter->setObjectName("PanelMain");
@@ -90,6 +108,8 @@ MainWindow::MainWindow(MainWindowOptions options)
   arena_view_->setObjectName("GLSceneViewer1");
   arena_view_->setMinimumWidth(128);
   view_camera_ = new ViewCamera(arena_view_, this);
+  inspector_ = new InspectorPanel(main_splitter);
+  inspector_->hide();
   auto* edit_splitter = new QSplitter(Qt::Vertical, main_splitter);
   edit_splitter->setObjectName("PanelEdit");
   edit_splitter->setHandleWidth(5);
@@ -109,6 +129,8 @@ MainWindow::MainWindow(MainWindowOptions options)
           &QWidget::setWindowModified);
   connect(document_, &ProgramDocument::FileOpened, this,
           &MainWindow::LoadPairedWalls);
+  new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this), editor_,
+                    edit_splitter);
   message_pane_ = new QPlainTextEdit(edit_splitter);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
@@ -117,23 +139,42 @@ MainWindow::MainWindow(MainWindowOptions options)
   message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
-  edit_splitter->setSizes({400, 160});
+  edit_splitter->setSizes({330, 70, 160});
   edit_splitter->setStretchFactor(0, 1);
   edit_splitter->setStretchFactor(1, 0);
-  // The editor shows whole program lines; the arena view takes the rest.
+  edit_splitter->setStretchFactor(2, 0);
+  // The editor shows whole program lines; the arena view takes the rest and
+  // gives the inspector its width when it is shown.
   const int editor_width = editor_->WidthForColumns(kEditorColumns);
   main_splitter->setSizes(
-      {width() - main_splitter->handleWidth() - editor_width, editor_width});
+      {width() - main_splitter->handleWidth() - editor_width, kInspectorWidth,
+       editor_width});
   main_splitter_ = main_splitter;
   edit_splitter_ = edit_splitter;
   main_splitter->setStretchFactor(0, 1);
   main_splitter->setStretchFactor(1, 0);
+  main_splitter->setStretchFactor(2, 0);
   layout->addWidget(main_splitter, 1);
 
   indicator_panel_ = new IndicatorPanel(this);
   layout->addWidget(indicator_panel_);
 
   frame_clock_ = new FrameClock(this);
+  auto* breakpoints = new Breakpoints(editor_, this);
+  run_control_ = new RunControl(
+      *simulator_,
+      {editor_, breakpoints, switched_sound_.get(), frame_clock_, {}}, this);
+  connect(run_control_, &RunControl::Message, message_pane_,
+          &QPlainTextEdit::appendPlainText);
+  connect(document_, &ProgramDocument::TextReplacing, this, [this] {
+    run_control_->StopNow();
+    SyncRunButtons();
+    MarkRunningLine();
+  });
+  run_tools_ =
+      new RunTools(run_control_, breakpoints, editor_, inspector_, this);
+  connect(run_tools_, &RunTools::StepChosen, this, &MainWindow::Step);
+  top_row->addWidget(run_tools_);
   connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
   connect(arena_view_, &TopView::Painted, frame_clock_,
           &FrameClock::CountFrame);
@@ -343,17 +384,16 @@ void MainWindow::SetUpSpeech() {
 }
 
 void MainWindow::Tick() {
-  simulator_->Tick();
+  run_control_->Frame();
   ShowWorld();
   SyncRunButtons();
   MarkRunningLine();
 }
 
 void MainWindow::MarkRunningLine() {
-  const Interpreter& interpreter = simulator_->interpreter();
-  const int row = interpreter.running() ? interpreter.current_row() : -1;
-  if (row == marked_row_) return;
-  marked_row_ = row;
+  const int row = run_control_->MarkedLine();
+  // The editor forgets the mark itself when its text is replaced.
+  if (row == editor_->RunningLine()) return;
   if (row < 0) {
     editor_->ClearRunningLine();
   } else {
@@ -379,6 +419,7 @@ void MainWindow::ShowWorld() {
   const Pose car = sim.world().BodyPose(CarPart::kCarBody);
   arena_view_->SetCar(CarPlacement{car.position.x, car.position.z,
                                    -car.direction.x, -car.direction.z});
+  if (inspector_->isVisible()) inspector_->Show(sim);
 }
 
 void MainWindow::SyncRunButtons() {
@@ -387,6 +428,7 @@ void MainWindow::SyncRunButtons() {
   pause_button_->setEnabled(b.pause);
   resume_button_->setEnabled(b.resume);
   stop_button_->setEnabled(b.stop);
+  if (run_tools_ != nullptr) run_tools_->Sync();
 }
 
 bool MainWindow::OpenProgramFile(const QString& path) {
@@ -397,18 +439,26 @@ bool MainWindow::OpenProgramFile(const QString& path) {
 }
 
 void MainWindow::Run() {
-  simulator_->interpreter().Run(document_->Lines());
+  run_control_->Start(document_->Lines());
   SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Pause() {
-  simulator_->interpreter().Pause();
+  run_control_->Pause();
   SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Resume() {
-  simulator_->interpreter().Resume();
+  run_control_->Resume();
   SyncRunButtons();
+}
+
+void MainWindow::Step() {
+  run_control_->Step(document_->Lines());
+  SyncRunButtons();
+  MarkRunningLine();
 }
 
 void MainWindow::Stop() {
@@ -441,12 +491,22 @@ void MainWindow::ChooseWallFile() {
 }
 
 void MainWindow::OpenWallFile(const QString& path) {
+  const QString reason = PutWallFileInArena(path);
+  if (!reason.isEmpty()) ShowError(reason);
+}
+
+QString MainWindow::PutWallFileInArena(const QString& path) {
+  std::vector<WallRecord> records;
+  QString reason;
   try {
-    simulator_->LoadArenaWalls(path.toStdString());
+    records = ReadWallRecords(path.toStdString());
   } catch (const WallFileError& e) {
-    ShowError(QString::fromStdString(e.what()));
+    reason = QString::fromStdString(e.what());
   }
+  // A file that does not parse leaves the arena without walls.
+  simulator_->SetArenaWalls(records);
   ShowArenaWalls();
+  return reason;
 }
 
 void MainWindow::ShowArenaWalls() {

@@ -26,12 +26,17 @@ class QSplitter;
 
 namespace varnock {
 
+class CarSoundPort;
 class DownloadWindow;
 class HelpWindow;
+class InspectorPanel;
 class ProgramDocument;
 class ProgramEditor;
+class RunControl;
+class RunTools;
 class Settings;
 class SpeechCommands;
+class SwitchedSoundPort;
 class ViewCamera;
 class WallEditorWindow;
 class WallEditorDialogs;
@@ -71,8 +76,11 @@ class MainWindow : public QWidget, private MessageSink {
   ~MainWindow() override;
 
   Simulator& simulator() { return *simulator_; }
+  /// Speed, Step and breakpoints of the run.
+  RunControl& run_control() { return *run_control_; }
 
-  /// One frame: a tick of the simulator, then the window shows its result.
+  /// One frame: the simulator's ticks at the chosen speed (one at 1×), then
+  /// the window shows their result.
   void Tick();
 
   // The toolbar's commands, each run by its button.
@@ -84,6 +92,8 @@ class MainWindow : public QWidget, private MessageSink {
   void Resume();
   /// "Stop": stops the run at the next tick.
   void Stop();
+  /// "Step": runs to the start of the next statement and pauses there.
+  void Step();
   /// "BG": loads a floor picture chosen in a dialog.
   void ChooseFloorPicture();
   /// "Reset": puts the car back to its start position.
@@ -148,6 +158,9 @@ class MainWindow : public QWidget, private MessageSink {
   /// keeps the zoom from now on.
   void RestoreSettings();
   void SaveSettings();
+  /// Reads a wall file into the arena and shows it; a file that cannot be
+  /// read leaves the arena without walls. The reason, or empty.
+  QString PutWallFileInArena(const QString& path);
   /// The walls of the arena, into the view; the view fits them when they
   /// lie outside it.
   void ShowArenaWalls();
@@ -166,6 +179,9 @@ class MainWindow : public QWidget, private MessageSink {
   std::unique_ptr<SoundPort> own_sound_;
   std::unique_ptr<QtWindowDialogs> own_dialogs_;
   SoundPort* sound_;
+  // Sounds counted in ticks at speeds other than 1×.
+  std::unique_ptr<CarSoundPort> ticked_sound_;
+  std::unique_ptr<SwitchedSoundPort> switched_sound_;
   WindowDialogs* dialogs_;
   QString program_folder_;
   QString examples_folder_;
@@ -188,9 +204,11 @@ class MainWindow : public QWidget, private MessageSink {
   WallEditorWindow* wall_editor_ = nullptr;
   ProgramDocument* document_ = nullptr;
   SpeechCommands* speech_ = nullptr;
+  InspectorPanel* inspector_ = nullptr;
+  RunControl* run_control_ = nullptr;
+  RunTools* run_tools_ = nullptr;
 
   bool speech_enabled_ = true;
-  int marked_row_ = -1;
   uint64_t shown_floor_version_ = ~uint64_t{0};
   std::vector<QString> start_warnings_;
 };

@@ -10,7 +10,6 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "walls/wall_error.h"
 #include "windows/command_action.h"
 #include "windows/examples_menu.h"
 #include "windows/help_window.h"
@@ -119,15 +118,11 @@ void MainWindow::LoadPairedWalls(const QString& program) {
   const QString walls = PairedWallFile(program);
   if (walls.isEmpty()) return;
   const QString name = QFileInfo(walls).fileName();
-  try {
-    simulator_->LoadArenaWalls(walls.toStdString());
-    message_pane_->appendPlainText(
-        QString("The walls of %1 are in the arena.").arg(name));
-  } catch (const WallFileError& e) {
-    message_pane_->appendPlainText(
-        QString("The walls of %1 could not be loaded: %2").arg(name, e.what()));
-  }
-  ShowArenaWalls();
+  const QString reason = PutWallFileInArena(walls);
+  message_pane_->appendPlainText(
+      reason.isEmpty() ? QString("The walls of %1 are in the arena.").arg(name)
+                       : QString("The walls of %1 could not be loaded: %2")
+                             .arg(name, reason));
 }
 
 void MainWindow::RestoreSettings() {

@@ -137,6 +137,7 @@ bool ProgramDocument::AskToSave() {
 
 void ProgramDocument::New() {
   if (!AskToSave()) return;
+  emit TextReplacing();
   editor_->ClearAll();
   encoding_ = ProgramEncoding::kUtf8;
   SetProgramFileName({});
@@ -172,6 +173,7 @@ bool ProgramDocument::OpenFile(const QString& name, QString* reason) {
     return false;
   }
   ProgramFileText file = DecodeProgramFile(bytes);
+  emit TextReplacing();
   editor_->LoadText(file.text);
   encoding_ = file.encoding;
   separator_ = std::move(file.separator);

@@ -97,6 +97,9 @@ class ProgramDocument : public QObject {
   void FileOpened(const QString& path);
   /// The text was saved to a file (full path).
   void FileSaved(const QString& path);
+  /// New or Open is about to replace the editor's text (the save question
+  /// was answered and, for Open, the file read).
+  void TextReplacing();
 
  private:
   enum class SaveResult { kSaved, kNothingWritten, kFailed };

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "windows/edit_icons.h"
+#include "windows/editor_gutter.h"
 #include "windows/fonts.h"
 #include "windows/help_window.h"
 #include "windows/program_file.h"
@@ -26,13 +27,10 @@ namespace varnock {
 namespace {
 
 constexpr int kFontPixelSize = 13;
-constexpr int kLineNumberMargin = 0;
 constexpr int kGutterDigits = 3;
 constexpr int kGutterLeftOffset = 2;
 // Scintilla leaves a few pixels right of the numbers.
 constexpr int kGutterRightPadding = 4;
-constexpr int kRunningLineMarker = 1;
-const QColor kRunningLineBackground(0xFF, 0xE8, 0x80);
 
 int DigitCount(int value) {
   int digits = 1;
@@ -75,10 +73,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
   setMarginLineNumbers(kLineNumberMargin, true);
-  // The gutter shows line numbers only: no marker or fold columns.
-  for (int margin = 0; margin < margins(); ++margin) {
-    if (margin != kLineNumberMargin) setMarginWidth(margin, 0);
-  }
+  SetUpEditorGutter(*this);
   FitLineNumberMargin();
   connect(this, &QsciScintilla::linesChanged, this,
           &ProgramEditor::FitLineNumberMargin);
@@ -88,8 +83,10 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     redo->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
   }
 
-  markerDefine(Background, kRunningLineMarker);
-  setMarkerBackgroundColor(kRunningLineBackground, kRunningLineMarker);
+  connect(this, &QsciScintilla::marginClicked, this,
+          [this](int, int line, Qt::KeyboardModifiers) {
+            emit GutterClicked(line);
+          });
 
   CreateEditActions();
   CreateContextMenu();
@@ -188,6 +185,8 @@ void ProgramEditor::LoadText(const QString& text) {
   // Appended with its length: setText() would stop at a NUL character.
   const QByteArray bytes = text.toUtf8();
   SendScintilla(SCI_CLEARALL);
+  // Marks belong to the old text's lines.
+  markerDeleteAll();
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
                 bytes.constData());
   SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -208,13 +207,17 @@ void ProgramEditor::MarkRunningLine(int editor_line) {
   ClearRunningLine();
   if (editor_line < 0 || editor_line >= lines()) return;
   markerAdd(editor_line, kRunningLineMarker);
+  markerAdd(editor_line, kRunningArrowMarker);
   ensureLineVisible(editor_line);
 }
 
-void ProgramEditor::ClearRunningLine() { markerDeleteAll(kRunningLineMarker); }
+void ProgramEditor::ClearRunningLine() {
+  markerDeleteAll(kRunningLineMarker);
+  markerDeleteAll(kRunningArrowMarker);
+}
 
 int ProgramEditor::RunningLine() const {
-  const int line = markerFindNext(0, 1u << kRunningLineMarker);
+  const int line = markerFindNext(0, MarkerBit(kRunningLineMarker));
   return line < 0 ? -1 : line;
 }
 
@@ -240,6 +243,31 @@ QString ProgramEditor::KeywordAtCursor() const {
   int index = 0;
   getCursorPosition(&line, &index);
   return KeywordAt(text(line), index);
+}
+
+int ProgramEditor::MarginAt(int x) const {
+  int right = 0;
+  for (int margin = 0; margin < margins(); ++margin) {
+    right += marginWidth(margin);
+    if (x < right) return margin;
+  }
+  return -1;
+}
+
+int ProgramEditor::LineAtY(int y) const {
+  if (y < 0) return -1;
+  const long first_visible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+  const long height = std::max(1l, SendScintilla(SCI_TEXTHEIGHT, 0ul));
+  const long line =
+      SendScintilla(SCI_DOCLINEFROMVISIBLE,
+                    static_cast<unsigned long>(first_visible + y / height));
+  return line < lines() ? static_cast<int>(line) : -1;
+}
+
+void ProgramEditor::GoToPosition(long position) {
+  SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(position));
+  SendScintilla(SCI_SCROLLCARET);
+  setFocus();
 }
 
 void ProgramEditor::FitLineNumberMargin() {

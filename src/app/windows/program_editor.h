@@ -15,9 +15,10 @@ namespace varnock {
 /// fixed-width font at that height.
 QFont ProgramEditorFont();
 
-/// The program editor (object name "Editor"): VIDIZAV highlighting, a
-/// line-number gutter, the seven Edit actions and their context menu. Its
-/// text always holds LF line breaks and is stored as UTF-8.
+/// The program editor (object name "Editor"): VIDIZAV highlighting, a gutter
+/// of line numbers, breakpoints and problem marks (editor_gutter.h), the
+/// seven Edit actions and their context menu. Its text always holds LF line
+/// breaks and is stored as UTF-8.
 class ProgramEditor : public QsciScintilla {
   Q_OBJECT
 
@@ -31,7 +32,7 @@ class ProgramEditor : public QsciScintilla {
   /// too: the editor cannot tell it from no line).
   bool IsEmpty() const;
   /// Replaces the text (lines joined by LF), forgets the undo history and
-  /// clears the modified flag.
+  /// the marks of the old text, and clears the modified flag.
   void LoadText(const QString& text);
   /// Empties the editor completely: text, markers, undo history and the
   /// modified flag.
@@ -54,6 +55,17 @@ class ProgramEditor : public QsciScintilla {
   /// The keyword of the language under the cursor (or just before it), in
   /// capitals; empty when there is none.
   QString KeywordAtCursor() const;
+  /// The gutter column at x in the viewport (EditorMargin), or -1 right of
+  /// the gutter.
+  int MarginAt(int x) const;
+  /// The line (0-based) shown at y in the viewport, or -1 below the text.
+  int LineAtY(int y) const;
+  /// Puts the caret at a byte position, scrolls to it and takes the focus.
+  void GoToPosition(long position);
+
+ signals:
+  /// The gutter was clicked beside the line (0-based).
+  void GutterClicked(int line);
 
  protected:
   /// Shows the editor's own context menu instead of the component's.

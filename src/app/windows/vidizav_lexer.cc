@@ -21,10 +21,6 @@ bool IsNumberChar(char c) {
   return IsDigit(c) || c == '.' || c == 'e' || c == 'E';
 }
 
-char ToUpper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string MakeWordCharacters() {
   std::string chars;
   for (int c = '!'; c <= 255; ++c) chars.push_back(static_cast<char>(c));
@@ -34,10 +30,7 @@ std::string MakeWordCharacters() {
 }  // namespace
 
 bool IsVidizavKeyword(std::string_view word) {
-  return std::ranges::any_of(Keywords(), [word](std::string_view keyword) {
-    return std::ranges::equal(word, keyword,
-                              [](char a, char b) { return ToUpper(a) == b; });
-  });
+  return std::ranges::find(Keywords(), word) != Keywords().end();
 }
 
 std::vector<VidizavStyle> StyleVidizavLine(std::string_view line) {

@@ -25,7 +25,8 @@ enum VidizavStyle : int {
 /// The background of comments.
 inline const QColor kVidizavCommentPaper{0xE0, 0xE0, 0xE0};
 
-/// Whether word is one of the language's keywords, in any letter case.
+/// Whether word is one of the language's keywords, written in capitals as
+/// the language reads them.
 bool IsVidizavKeyword(std::string_view word);
 
 /// The style of each byte of one line (without its line break).

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "sound/speech/phrase_list.h"
 #include "sound/speech/speech_audio.h"
@@ -35,7 +36,32 @@ constexpr int64_t kTailSamples = kRate;
 constexpr double kLoudBelowPeakDb = 30.0;
 // ...and this many dB above the quiet floor of the utterance.
 constexpr double kLoudAboveFloorDb = 10.0;
+// Margin of a phrase that has no rival that fits the utterance at all.
+constexpr double kNoRival = 1000.0;
+// Faint white noise this many dB below the utterance's loudest frame: a
+// microphone never delivers digital silence, and the model, trained on
+// recorded speech, mistakes it for something other than a pause.
+constexpr double kNoiseFloorBelowPeakDb = 45.0;
 constexpr const char* kSearchName = "commands";
+// A free loop of speech sounds, the rival of every phrase.
+constexpr const char* kSoundLoopName = "sounds";
+// The sounds of US English in the model, each a word of the loop.
+constexpr const char* kSounds[] = {
+    "AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH",
+    "EH", "ER", "EY", "F",  "G",  "HH", "IH", "IY", "JH", "K",
+    "L",  "M",  "N",  "NG", "OW", "OY", "P",  "R",  "S",  "SH",
+    "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH"};
+// Pronunciations the dictionary lacks: British and other non-rhotic or
+// open-vowel speakers.
+struct ExtraPronunciation {
+  const char* word;
+  const char* phones;
+};
+constexpr ExtraPronunciation kExtraPronunciations[] = {
+    {"back", "B AA K"},
+    {"forward", "F AO W ER D"},
+    {"forward", "F AO W AH D"},
+};
 
 using ConfigPtr = std::unique_ptr<cmd_ln_t, int (*)(cmd_ln_t*)>;
 
@@ -49,6 +75,62 @@ bool IsWordSegment(const char* word) {
   // not words of the phrase.
   return word != nullptr && word[0] != '\0' && word[0] != '<' &&
          word[0] != '[' && word[0] != '(';
+}
+
+void AddExtraPronunciations(ps_decoder_t* decoder,
+                            const std::vector<std::string>& phrases) {
+  const std::vector<std::string> words = PhraseWords(phrases);
+  for (const ExtraPronunciation& extra : kExtraPronunciations) {
+    if (std::find(words.begin(), words.end(), extra.word) == words.end()) {
+      continue;
+    }
+    // Alternatives are named word(2), word(3), ...; take the first free.
+    for (int n = 2;; ++n) {
+      const std::string name =
+          std::string(extra.word) + "(" + std::to_string(n) + ")";
+      char* known = ps_lookup_word(decoder, name.c_str());
+      if (known == nullptr) {
+        ps_add_word(decoder, name.c_str(), extra.phones, FALSE);
+        break;
+      }
+      ckd_free(known);
+    }
+  }
+}
+
+// Name of the search with every phrase but the one at index.
+std::string AllButName(std::size_t index) {
+  return "all-but-" + std::to_string(index);
+}
+
+// The loop of speech sounds and, for each phrase, a grammar of all the
+// other phrases: what the heard phrase must beat.
+bool AddRivalSearches(ps_decoder_t* decoder,
+                      const std::vector<std::string>& phrases) {
+  std::string loop =
+      "#JSGF V1.0;\ngrammar sounds;\npublic <loop> = <sound>+;\n<sound> = ";
+  for (const char* sound : kSounds) {
+    std::string word = std::string("sound-") + sound;
+    std::transform(word.begin(), word.end(), word.begin(), [](char c) {
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    ps_add_word(decoder, word.c_str(), sound, FALSE);
+    if (sound != kSounds[0]) loop += " | ";
+    loop += word;
+  }
+  loop += ";\n";
+  if (ps_set_jsgf_string(decoder, kSoundLoopName, loop.c_str()) < 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < phrases.size() && phrases.size() > 1; ++i) {
+    std::vector<std::string> others = phrases;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+    if (ps_set_jsgf_string(decoder, AllButName(i).c_str(),
+                           BuildCommandGrammar(others).c_str()) < 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
@@ -91,9 +173,18 @@ DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
     }
     ckd_free(pronunciation);
   }
+  AddExtraPronunciations(decoder.get(), phrases);
   const std::string grammar = BuildCommandGrammar(phrases);
-  if (ps_set_jsgf_string(decoder.get(), kSearchName, grammar.c_str()) < 0 ||
-      ps_set_search(decoder.get(), kSearchName) < 0) {
+  if (ps_set_jsgf_string(decoder.get(), kSearchName, grammar.c_str()) < 0) {
+    *error = "the recogniser refused the command grammar";
+    return nullptr;
+  }
+  // The segmenter only finds utterances; the rivals are the classifier's.
+  if (!remove_silence && !AddRivalSearches(decoder.get(), phrases)) {
+    *error = "the recogniser refused the rival grammars";
+    return nullptr;
+  }
+  if (ps_set_search(decoder.get(), kSearchName) < 0) {
     *error = "the recogniser refused the command grammar";
     return nullptr;
   }
@@ -112,6 +203,67 @@ std::vector<double> FrameEnergies(std::span<const int16_t> samples) {
     energies[f] = 10.0 * std::log10(sum / kFrameSamples + 1.0);
   }
   return energies;
+}
+
+// One word or sound of a decoded path.
+struct Segment {
+  std::string word;
+  int first_frame = 0;
+  int last_frame = 0;
+  int32 acoustic = 0;  // Acoustic score of its frames.
+};
+
+std::vector<Segment> DecodedPath(ps_decoder_t* decoder) {
+  std::vector<Segment> path;
+  for (ps_seg_t* seg = ps_seg_iter(decoder); seg != nullptr;
+       seg = ps_seg_next(seg)) {
+    Segment segment;
+    segment.word = ps_seg_word(seg);
+    ps_seg_frames(seg, &segment.first_frame, &segment.last_frame);
+    int32 language = 0;
+    int32 backoff = 0;
+    ps_seg_prob(seg, &segment.acoustic, &language, &backoff);
+    path.push_back(std::move(segment));
+  }
+  return path;
+}
+
+// Acoustic score of the path within frames first..last, a segment that
+// lies partly outside counting in proportion.
+double ScoreWithin(const std::vector<Segment>& path, int first, int last) {
+  double sum = 0.0;
+  for (const Segment& s : path) {
+    const int from = std::max(first, s.first_frame);
+    const int to = std::min(last, s.last_frame);
+    if (to < from) continue;
+    sum += static_cast<double>(s.acoustic) * (to - from + 1) /
+           (s.last_frame - s.first_frame + 1);
+  }
+  return sum;
+}
+
+double PathScore(const std::vector<Segment>& path) {
+  double sum = 0.0;
+  for (const Segment& s : path) sum += s.acoustic;
+  return sum;
+}
+
+// The samples with white noise kNoiseFloorBelowPeakDb below their loudest
+// frame; the same samples always get the same noise.
+std::vector<int16_t> WithNoiseFloor(std::span<const int16_t> samples,
+                                    const std::vector<double>& energies) {
+  std::vector<int16_t> out(samples.begin(), samples.end());
+  if (energies.empty()) return out;
+  const double peak = *std::max_element(energies.begin(), energies.end());
+  const double sigma =
+      std::sqrt(std::pow(10.0, (peak - kNoiseFloorBelowPeakDb) / 10.0));
+  std::minstd_rand random(1);
+  std::normal_distribution<double> noise(0.0, sigma);
+  for (int16_t& s : out) {
+    const double v = std::round(s + noise(random));
+    s = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+  }
+  return out;
 }
 
 }  // namespace
@@ -255,56 +407,73 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
   UtteranceResult result;
   result.start_s = static_cast<double>(start) / kRate;
   result.end_s = static_cast<double>(end) / kRate;
-  const std::span<const int16_t> samples(
+  const std::span<const int16_t> heard(
       history_.data() + (start - history_start_),
       static_cast<std::size_t>(end - start));
+  const std::vector<double> energies = FrameEnergies(heard);
+  const std::vector<int16_t> samples = WithNoiseFloor(heard, energies);
   ps_decoder_t* classifier = decoders_->classifier.get();
+  if (!Decode(samples, kSearchName)) return result;
+  const char* hypothesis = ps_get_hyp(classifier, nullptr);
+  if (hypothesis == nullptr || hypothesis[0] == '\0') return result;
+  result.hypothesis = hypothesis;
+  const std::string normal = NormalizePhrase(result.hypothesis);
+  for (std::size_t i = 0; i < phrases_.size(); ++i) {
+    if (NormalizePhrase(phrases_[i]) == normal) {
+      result.index = static_cast<int>(i);
+      break;
+    }
+  }
+  if (result.index >= 0) Judge(samples, energies, result);
+  if (!result.accepted) result.index = -1;
+  return result;
+}
+
+bool CommandRecognizer::Decode(std::span<const int16_t> samples,
+                               const std::string& search) {
+  ps_decoder_t* classifier = decoders_->classifier.get();
+  if (ps_set_search(classifier, search.c_str()) < 0) return false;
   cmn_live_set(ps_get_feat(classifier)->cmn_struct,
                decoders_->initial_mean.data());
   // A new stream numbers the frames from the utterance's first sample.
   if (ps_start_stream(classifier) < 0 || ps_start_utt(classifier) < 0) {
-    return result;
+    return false;
   }
-  ps_process_raw(classifier, samples.data(), samples.size(), FALSE, FALSE);
-  ps_end_utt(classifier);
-  int32 path_score = 0;
-  const char* hypothesis = ps_get_hyp(classifier, &path_score);
-  if (hypothesis == nullptr || hypothesis[0] == '\0') return result;
-  result.hypothesis = hypothesis;
+  // As one whole utterance, so that the cepstral mean is that of the
+  // utterance itself, as in the model's training; noise then shifts the
+  // features far less.
+  ps_process_raw(classifier, samples.data(), samples.size(), FALSE, TRUE);
+  return ps_end_utt(classifier) >= 0;
+}
 
+void CommandRecognizer::Judge(std::span<const int16_t> samples,
+                              const std::vector<double>& energies,
+                              UtteranceResult& result) {
+  ps_decoder_t* classifier = decoders_->classifier.get();
+  const std::vector<Segment> path = DecodedPath(classifier);
   int first_frame = -1;
   int last_frame = -1;
-  int64_t word_score = 0;
-  int64_t word_frames = 0;
-  for (ps_seg_t* seg = ps_seg_iter(classifier); seg != nullptr;
-       seg = ps_seg_next(seg)) {
-    if (!IsWordSegment(ps_seg_word(seg))) continue;
-    int seg_start = 0;
-    int seg_end = 0;
-    ps_seg_frames(seg, &seg_start, &seg_end);
-    int32 acoustic = 0;
-    int32 language = 0;
-    int32 backoff = 0;
-    ps_seg_prob(seg, &acoustic, &language, &backoff);
-    if (first_frame < 0) first_frame = seg_start;
-    last_frame = seg_end;
-    word_score += acoustic;
-    word_frames += seg_end - seg_start + 1;
+  double word_score = 0.0;
+  int word_frames = 0;
+  for (const Segment& s : path) {
+    if (!IsWordSegment(s.word.c_str())) continue;
+    if (first_frame < 0) first_frame = s.first_frame;
+    last_frame = s.last_frame;
+    word_score += s.acoustic;
+    word_frames += s.last_frame - s.first_frame + 1;
   }
-  if (word_frames > 0) {
-    result.score =
-        static_cast<double>(word_score) / static_cast<double>(word_frames);
-  }
+  if (word_frames == 0) return;
+  result.score = word_score / word_frames;
+  const double path_score = PathScore(path);
 
-  const std::vector<double> energies = FrameEnergies(samples);
-  if (!energies.empty() && first_frame >= 0) {
+  if (!energies.empty()) {
     std::vector<double> sorted = energies;
     std::sort(sorted.begin(), sorted.end());
     const double floor = sorted[sorted.size() / 10];
     const double loud =
         std::max(sorted.back() - kLoudBelowPeakDb, floor + kLoudAboveFloorDb);
-    int64_t loud_frames = 0;
-    int64_t covered = 0;
+    int loud_frames = 0;
+    int covered = 0;
     for (std::size_t f = 0; f < energies.size(); ++f) {
       if (energies[f] <= loud) continue;
       ++loud_frames;
@@ -317,20 +486,32 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
     }
   }
 
-  const std::string heard = NormalizePhrase(result.hypothesis);
-  for (std::size_t i = 0; i < phrases_.size(); ++i) {
-    if (NormalizePhrase(phrases_[i]) == heard) {
-      result.index = static_cast<int>(i);
-      break;
-    }
+  // Both rivals decode the same frames, so whole path scores compare.
+  if (phrases_.size() > 1 &&
+      Decode(samples, AllButName(static_cast<std::size_t>(result.index)))) {
+    const char* other = ps_get_hyp(classifier, nullptr);
+    result.margin =
+        other == nullptr || other[0] == '\0'
+            ? kNoRival
+            : (path_score - PathScore(DecodedPath(classifier))) / word_frames;
+  } else {
+    result.margin = kNoRival;
   }
-  const bool several_words = heard.find(' ') != std::string::npos;
-  result.accepted =
-      result.index >= 0 && result.coverage >= limits_.min_coverage &&
-      result.score >=
-          (several_words ? limits_.min_score_several_words : limits_.min_score);
-  if (!result.accepted) result.index = -1;
-  return result;
+  if (Decode(samples, kSoundLoopName)) {
+    const std::vector<Segment> sounds = DecodedPath(classifier);
+    result.likelihood_ratio =
+        (word_score - ScoreWithin(sounds, first_frame, last_frame)) /
+        word_frames;
+  }
+
+  const bool several_words =
+      NormalizePhrase(result.hypothesis).find(' ') != std::string::npos;
+  const PhraseLimits& limits =
+      several_words ? limits_.several_words : limits_.one_word;
+  result.accepted = result.coverage >= limits.min_coverage &&
+                    result.margin >= limits.min_margin &&
+                    result.likelihood_ratio >= limits.min_likelihood_ratio &&
+                    result.score >= limits.min_score;
 }
 
 }  // namespace varnock

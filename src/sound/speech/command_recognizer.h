@@ -23,19 +23,28 @@ struct ModelPaths {
   static ModelPaths InFolder(const std::string& dir);
 };
 
-/// How sure the recogniser must be before a phrase counts.
-struct RejectionLimits {
+/// How sure the recogniser must be before a phrase counts. Scores are in
+/// PocketSphinx's scaled log units per 10 ms frame of the phrase's words.
+struct PhraseLimits {
   /// Least share (0..1) of the utterance's loud 10 ms frames that must lie
   /// within the recognised phrase; speech outside it means other words.
-  double min_coverage = 0.7;
-  /// Least mean acoustic score per 10 ms frame of a one-word phrase, in
-  /// PocketSphinx's scaled log units relative to the best-matching sound
-  /// of each frame (0 is a perfect match, lower is worse).
-  double min_score = -52.0;
-  /// The same for phrases of several words: their mean runs over many
-  /// more sounds, so a true match strays less from the model and other
-  /// speech forced onto the phrase shows more clearly.
-  double min_score_several_words = -36.0;
+  double min_coverage = 0.95;
+  /// Least lead of the phrase over the best other phrase of the grammar;
+  /// a small lead means two commands sound alike here.
+  double min_margin = 8.0;
+  /// Least lead of the phrase over a free loop of speech sounds (the
+  /// likelihood ratio against any other words).
+  double min_likelihood_ratio = 2.0;
+  /// Least mean acoustic score, relative to the best-matching sound of
+  /// each frame (0 is a perfect match).
+  double min_score = -30.0;
+};
+
+/// The limits for one-word phrases and for phrases of several words, whose
+/// scores run over many more sounds.
+struct RejectionLimits {
+  PhraseLimits one_word;
+  PhraseLimits several_words = {0.95, 4.0, -2.0, -32.0};
 };
 
 /// What the recogniser made of one utterance, accepted or not.
@@ -45,10 +54,14 @@ struct UtteranceResult {
   /// The grammar's best phrase in the recogniser's lower-case form; empty
   /// when the grammar matched nothing.
   std::string hypothesis;
-  /// Share of loud frames within the phrase (see RejectionLimits).
+  /// Share of loud frames within the phrase (see PhraseLimits).
   double coverage = 0.0;
   /// Mean acoustic score per frame of the phrase's words.
   double score = 0.0;
+  /// Lead per frame over the best other phrase.
+  double margin = 0.0;
+  /// Lead per frame over the free loop of speech sounds.
+  double likelihood_ratio = 0.0;
   /// Where the utterance lies in the stream, in seconds from its start.
   double start_s = 0.0;
   double end_s = 0.0;
@@ -58,8 +71,9 @@ struct UtteranceResult {
 
 /// Recognises the command phrases in a stream of 16 kHz mono speech: cuts
 /// it into utterances at pauses, decodes each utterance against a grammar
-/// of exactly the phrases, and keeps only confident results. Not
-/// thread-safe; one thread feeds it.
+/// of exactly the phrases, and keeps only results that beat both the other
+/// phrases and a free loop of speech sounds by the limits: it would rather
+/// hear no command than a wrong one. Not thread-safe; one thread feeds it.
 class CommandRecognizer {
  public:
   /// Loads the model for phrases; returns null and sets *error to a
@@ -99,6 +113,12 @@ class CommandRecognizer {
                      std::vector<UtteranceResult>& results);
   /// Decodes stream samples start..end (sample indices) and judges them.
   UtteranceResult Classify(int64_t start, int64_t end);
+  /// Decodes samples as one whole utterance with the named search.
+  bool Decode(std::span<const int16_t> samples, const std::string& search);
+  /// Measures the decoded phrase against the other phrases and the loop of
+  /// speech sounds and decides whether it counts.
+  void Judge(std::span<const int16_t> samples,
+             const std::vector<double>& energies, UtteranceResult& result);
   /// Drops samples no longer needed for the utterance being heard.
   void TrimHistory();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <random>
 
 namespace varnock {
 namespace {
@@ -59,6 +60,39 @@ std::vector<int16_t> ReadSpeechFile(const std::string& path) {
   if (got <= 0) throw AudioError("cannot read " + path + ": no sound");
   frames.resize(static_cast<std::size_t>(got) * info.channels);
   return ToSpeechSamples(frames, info.channels, info.samplerate);
+}
+
+double SpeechPower(std::span<const int16_t> samples) {
+  constexpr std::size_t kFrame = kSpeechSampleRate / 100;
+  std::vector<double> powers;
+  for (std::size_t at = 0; at + kFrame <= samples.size(); at += kFrame) {
+    double sum = 0.0;
+    for (std::size_t i = at; i < at + kFrame; ++i) {
+      sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    powers.push_back(sum / kFrame);
+  }
+  if (powers.empty()) return 0.0;
+  const double peak = *std::max_element(powers.begin(), powers.end());
+  double sum = 0.0;
+  int count = 0;
+  for (double p : powers) {
+    if (p < peak * 1e-4) continue;
+    sum += p;
+    ++count;
+  }
+  return sum / count;
+}
+
+void AddWhiteNoise(std::vector<int16_t>& samples, double power, double snr_db,
+                   uint32_t seed) {
+  const double sigma = std::sqrt(power / std::pow(10.0, snr_db / 10.0));
+  std::mt19937 random(seed);
+  std::normal_distribution<double> noise(0.0, sigma);
+  for (int16_t& s : samples) {
+    const double v = std::round(s + noise(random));
+    s = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+  }
 }
 
 std::vector<int16_t> ToSpeechSamples(std::span<const float> interleaved,

@@ -30,6 +30,16 @@ std::vector<int16_t> ReadSpeechFile(const std::string& path);
 std::vector<int16_t> ToSpeechSamples(std::span<const float> interleaved,
                                      int channels, double rate_hz);
 
+/// Mean power of the 10 ms frames of samples that hold sound: those within
+/// 40 dB of the loudest frame. The level "speech" means when noise is said
+/// to lie some dB below it.
+double SpeechPower(std::span<const int16_t> samples);
+
+/// Adds white noise (Gaussian, from a fixed seed) whose power lies snr_db
+/// below power to every sample; used to try the recogniser in a noisy room.
+void AddWhiteNoise(std::vector<int16_t>& samples, double power, double snr_db,
+                   uint32_t seed);
+
 /// Converts a live stream of interleaved float frames at any rate into
 /// 16 kHz mono 16-bit samples, keeping the resampler's state between calls.
 class SpeechResampler {

@@ -1,5 +1,7 @@
 #include "sound/speech/speech_commands.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QThread>
 
 #include "sound/speech/phrase_list.h"
@@ -18,8 +20,8 @@ SpeechCommands::SpeechCommands(SpeechOptions options, QObject* parent)
   // speech thread and the window is never held up by it.
   thread_ = std::make_unique<QThread>();
   thread_->setObjectName(QStringLiteral("speech"));
-  listener_ =
-      new SpeechListener(phrase_list_, options.model, options.use_microphone);
+  listener_ = new SpeechListener(phrase_list_, options.model,
+                                 options.use_microphone, options.microphone_id);
   listener_->moveToThread(thread_.get());
   connect(thread_.get(), &QThread::started, listener_, &SpeechListener::Start);
   connect(thread_.get(), &QThread::finished, listener_, &QObject::deleteLater);
@@ -29,6 +31,8 @@ SpeechCommands::SpeechCommands(SpeechOptions options, QObject* parent)
           &SpeechCommands::SetWarning);
   connect(listener_, &SpeechListener::Ready, this,
           &SpeechCommands::RecognizerReady);
+  connect(listener_, &SpeechListener::MicrophoneMissing, this,
+          &SpeechCommands::ReportMissingMicrophone);
   thread_->start();
 }
 
@@ -40,7 +44,9 @@ SpeechCommands::~SpeechCommands() {
 void SpeechCommands::OnRecognition(const QString& text) {
   const int index = FindPhrase(phrase_list_, text.toStdString());
   if (index < 0) return;
-  SetRecoCode(static_cast<int16_t>(index + 1));
+  const auto code = static_cast<int16_t>(index + 1);
+  SetRecoCode(code);
+  emit PhraseHeard(QString::fromStdString(phrase_list_[index]), code);
   // Enabling a running timer does not restart it: the code clears one
   // second after the first of several quick recognitions.
   if (!timer_reco_->IsActive()) timer_reco_->Start();
@@ -57,6 +63,34 @@ void SpeechCommands::ListenTo(std::vector<int16_t> samples) {
       listener,
       [listener, samples = std::move(samples)] { listener->Feed(samples); },
       Qt::QueuedConnection);
+}
+
+std::vector<AudioInput> SpeechCommands::AudioInputs() {
+  const QByteArray default_id = QMediaDevices::defaultAudioInput().id();
+  std::vector<AudioInput> inputs;
+  for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
+    AudioInput input{device.id(), device.description(),
+                     device.id() == default_id};
+    if (input.is_default) {
+      inputs.insert(inputs.begin(), std::move(input));
+    } else {
+      inputs.push_back(std::move(input));
+    }
+  }
+  return inputs;
+}
+
+void SpeechCommands::UseMicrophone(const QByteArray& id) {
+  SpeechListener* listener = listener_;
+  QMetaObject::invokeMethod(
+      listener, [listener, id] { listener->UseMicrophone(id); },
+      Qt::QueuedConnection);
+}
+
+void SpeechCommands::ReportMissingMicrophone() {
+  if (microphone_missing_reported_) return;
+  microphone_missing_reported_ = true;
+  emit MicrophoneMissing();
 }
 
 void SpeechCommands::SetRecoCode(int16_t code) {

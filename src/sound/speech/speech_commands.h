@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -20,10 +21,23 @@ class SpeechListener;
 struct SpeechOptions {
   /// The recogniser's model files.
   ModelPaths model = ModelPaths::Default();
-  /// Whether to listen to the default microphone.
+  /// Whether to listen to a microphone.
   bool use_microphone = true;
+  /// Id of the audio input to listen to (AudioInput::id); empty or unknown
+  /// for the system's default input.
+  QByteArray microphone_id;
   /// The timer that clears the code; null for a 1000 ms QTimer.
   std::unique_ptr<RecoTimer> timer;
+};
+
+/// An audio input of the machine, as the microphone chooser lists it.
+struct AudioInput {
+  /// Stable id to choose it by and to keep in the settings.
+  QByteArray id;
+  /// Name for the user.
+  QString description;
+  /// Whether it is the system's default input.
+  bool is_default = false;
 };
 
 /// Spoken commands: keeps the code that RECO reads (RecoCode), sets it when
@@ -62,6 +76,13 @@ class SpeechCommands : public QObject {
   /// had heard them; results arrive later as recognitions.
   void ListenTo(std::vector<int16_t> samples);
 
+  /// The audio inputs of the machine now, the default first; empty when
+  /// it has none.
+  static std::vector<AudioInput> AudioInputs();
+  /// Listens to the audio input with this id from now on (empty or
+  /// unknown: the default input).
+  void UseMicrophone(const QByteArray& id);
+
  signals:
   /// RecoCode took a new value.
   void RecoCodeChanged(int16_t code);
@@ -69,15 +90,23 @@ class SpeechCommands : public QObject {
   void WarningChanged(const QString& warning);
   /// The recogniser is loaded; load_ms: loading time in milliseconds.
   void RecognizerReady(double load_ms);
+  /// A command phrase was heard: its text as in PhraseList and its code
+  /// (1..7), for showing what was heard.
+  void PhraseHeard(const QString& text, int16_t code);
+  /// The machine has no microphone; sent once in the object's life, however
+  /// often a microphone is chosen again.
+  void MicrophoneMissing();
 
  private:
   void SetRecoCode(int16_t code);
   void SetWarning(const QString& warning);
+  void ReportMissingMicrophone();
 
   std::vector<std::string> phrase_list_;
   int16_t reco_code_ = 0;
   std::unique_ptr<RecoTimer> timer_reco_;
   QString warning_;
+  bool microphone_missing_reported_ = false;
   std::unique_ptr<QThread> thread_;
   SpeechListener* listener_ = nullptr;  // Lives on thread_, deleted there.
 };

@@ -19,10 +19,12 @@ QString Off(const std::string& reason) {
 }  // namespace
 
 SpeechListener::SpeechListener(std::vector<std::string> phrases,
-                               ModelPaths model, bool use_microphone)
+                               ModelPaths model, bool use_microphone,
+                               QByteArray microphone_id)
     : phrases_(std::move(phrases)),
       model_(std::move(model)),
-      use_microphone_(use_microphone) {}
+      use_microphone_(use_microphone),
+      microphone_id_(std::move(microphone_id)) {}
 
 SpeechListener::~SpeechListener() {
   if (source_ != nullptr) source_->stop();
@@ -42,9 +44,34 @@ void SpeechListener::Start() {
   if (use_microphone_) OpenMicrophone();
 }
 
+void SpeechListener::UseMicrophone(const QByteArray& id) {
+  microphone_id_ = id;
+  use_microphone_ = true;
+  CloseMicrophone();
+  // Before the model is loaded Start opens the input itself.
+  if (recognizer_ != nullptr) OpenMicrophone();
+}
+
+void SpeechListener::CloseMicrophone() {
+  if (source_ != nullptr) {
+    source_->stop();
+    source_->deleteLater();
+  }
+  source_ = nullptr;
+  input_ = nullptr;
+  resampler_.reset();
+  pending_.clear();
+}
+
 void SpeechListener::OpenMicrophone() {
-  const QAudioDevice device = QMediaDevices::defaultAudioInput();
+  QAudioDevice device = QMediaDevices::defaultAudioInput();
+  for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
+    if (!microphone_id_.isEmpty() && input.id() == microphone_id_) {
+      device = input;
+    }
+  }
   if (device.isNull()) {
+    emit MicrophoneMissing();
     emit Failed(Off("no microphone"));
     return;
   }
@@ -75,11 +102,13 @@ void SpeechListener::OpenMicrophone() {
     return;
   }
   connect(input_, &QIODevice::readyRead, this, &SpeechListener::ReadMicrophone);
-  connect(source_, &QAudioSource::stateChanged, this, [this](QAudio::State) {
-    if (source_->error() != QAudio::NoError) {
-      emit Failed(Off("the microphone stopped"));
-    }
-  });
+  QAudioSource* source = source_;
+  connect(source_, &QAudioSource::stateChanged, this,
+          [this, source](QAudio::State) {
+            if (source == source_ && source_->error() != QAudio::NoError) {
+              emit Failed(Off("the microphone stopped"));
+            }
+          });
 }
 
 void SpeechListener::ReadMicrophone() {

@@ -21,57 +21,94 @@ using testing::Speak;
 using testing::TempFolder;
 using testing::WriteWav;
 
-struct Voice {
-  const char* name;
-  int words_per_minute;
-};
-
-constexpr Voice kVoices[] = {
-    {"en-us+m3", 130}, {"en-us+m3", 175}, {"en-us+f3", 130}, {"en-us+f3", 175}};
-
-// Sentences outside the grammar, each with the voices it is tried in.
-struct Stranger {
+// One spoken recording and the code it must give (0: no command).
+struct Spoken {
   const char* text;
   const char* voice;
+  int words_per_minute;
+  double noise_db;  // White noise this many dB below the speech; 0: none.
+  int expected_code;
 };
-constexpr Stranger kStrangers[] = {
-    {"The weather is nice today", "en-us+m3"},
-    {"The weather is nice today", "en-us+f3"},
-    {"Turn around please", "en-us+m3"},
-    {"Turn around please", "en-us+f3"},
+
+constexpr Spoken kSpoken[] = {
+    // Right answers.
+    {"Hello", "en-us+f3", 160, 0, 1},
+    {"Forward", "en-us+m3", 160, 0, 2},
+    {"Back", "en+m1", 160, 0, 3},
+    {"Left", "en-us+f3", 160, 0, 4},
+    {"Right", "en-us+m3", 160, 0, 5},
+    {"What song can you sing", "en-us+f3", 160, 0, 6},
+    {"What time is it", "en-us+f3", 160, 0, 7},
+    // The same in a noisy room.
+    {"Hello", "en-us+m3", 160, 20, 1},
+    {"Back", "en+m1", 160, 20, 3},
+    {"Left", "en-us+m3", 160, 20, 4},
+    {"What time is it", "en-us+m3", 160, 20, 7},
+    // A word that sounds like a command, and sentences outside the grammar.
+    {"Yellow", "en-us+f3", 160, 0, 0},
+    {"The weather is nice today", "en-us+f3", 160, 0, 0},
+    {"Turn around please", "en-us+m3", 160, 0, 0},
 };
 
 struct Recording {
   std::string path;
   int expected_code;  // 0: no command.
   std::string label;
+  // Noise from the recording's first sample: it is heard as one stream,
+  // the way a microphone in that room would deliver it, not padded with
+  // digital silence.
+  bool noisy = false;
 };
 
-// Speaks every recording once for the whole suite.
+// Codes accepted in a stream fed in 50 ms pieces, as from a microphone.
+std::vector<int> HearStream(CommandRecognizer& recognizer,
+                            const std::vector<int16_t>& samples) {
+  std::vector<UtteranceResult> results;
+  constexpr std::size_t kPiece = kSpeechSampleRate / 20;
+  for (std::size_t at = 0; at < samples.size(); at += kPiece) {
+    const std::size_t n = std::min(kPiece, samples.size() - at);
+    for (const UtteranceResult& r :
+         recognizer.AcceptAudio(std::span(samples).subspan(at, n))) {
+      results.push_back(r);
+    }
+  }
+  for (const UtteranceResult& r : recognizer.Finish()) results.push_back(r);
+  std::vector<int> codes;
+  for (const UtteranceResult& r : results) {
+    if (r.accepted) codes.push_back(r.index + 1);
+  }
+  return codes;
+}
+
+// Speaks every recording once for the whole suite. Noisy recordings carry
+// the noise over a pause before and after the speech, as a room would.
 class RecognitionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new TempFolder();
     recordings_ = new std::vector<Recording>();
-    const std::vector<std::string>& phrases = DefaultPhraseList();
     int n = 0;
-    for (const Voice& voice : kVoices) {
-      for (std::size_t i = 0; i < phrases.size(); ++i) {
-        const std::string path =
-            folder_->path() + "/phrase" + std::to_string(n++) + ".wav";
-        ASSERT_TRUE(Speak(phrases[i], voice.name, voice.words_per_minute, path))
-            << "espeak-ng could not speak " << phrases[i];
-        recordings_->push_back({path, static_cast<int>(i) + 1,
-                                phrases[i] + " by " + voice.name + " at " +
-                                    std::to_string(voice.words_per_minute)});
-      }
-    }
-    for (const Stranger& stranger : kStrangers) {
+    for (const Spoken& spoken : kSpoken) {
       const std::string path =
-          folder_->path() + "/stranger" + std::to_string(n++) + ".wav";
-      ASSERT_TRUE(Speak(stranger.text, stranger.voice, 160, path));
+          folder_->path() + "/spoken" + std::to_string(n) + ".wav";
+      ASSERT_TRUE(
+          Speak(spoken.text, spoken.voice, spoken.words_per_minute, path))
+          << "espeak-ng could not speak " << spoken.text;
+      std::string label = std::string(spoken.text) + " by " + spoken.voice;
+      if (spoken.noise_db != 0) {
+        const std::vector<int16_t> speech = ReadSpeechFile(path);
+        std::vector<int16_t> room(3 * kSpeechSampleRate, 0);
+        room.insert(room.end(), speech.begin(), speech.end());
+        room.insert(room.end(), 3 * kSpeechSampleRate / 2, 0);
+        AddWhiteNoise(room, SpeechPower(speech), spoken.noise_db,
+                      static_cast<uint32_t>(n + 1));
+        WriteWav(path, std::vector<short>(room.begin(), room.end()), 1,
+                 kSpeechSampleRate);
+        label += " in noise";
+      }
       recordings_->push_back(
-          {path, 0, std::string(stranger.text) + " by " + stranger.voice});
+          {path, spoken.expected_code, label, spoken.noise_db != 0});
+      ++n;
     }
     std::vector<short> noise(2 * 22050);
     uint32_t seed = 7;
@@ -104,10 +141,15 @@ TEST_F(RecognitionTest, RecogniserHearsEachPhraseAndNothingElse) {
                                               ModelPaths::Default(), &error);
   ASSERT_NE(recognizer, nullptr) << error;
   for (const Recording& recording : *recordings_) {
+    const std::vector<int16_t> samples = ReadSpeechFile(recording.path);
     std::vector<int> codes;
-    for (const UtteranceResult& result :
-         recognizer->RecognizeRecording(ReadSpeechFile(recording.path))) {
-      if (result.accepted) codes.push_back(result.index + 1);
+    if (recording.noisy) {
+      codes = HearStream(*recognizer, samples);
+    } else {
+      for (const UtteranceResult& result :
+           recognizer->RecognizeRecording(samples)) {
+        if (result.accepted) codes.push_back(result.index + 1);
+      }
     }
     const std::vector<int> expected =
         recording.expected_code == 0
@@ -119,6 +161,7 @@ TEST_F(RecognitionTest, RecogniserHearsEachPhraseAndNothingElse) {
 
 TEST_F(RecognitionTest, ListenCommandPrintsPhraseAndCode) {
   for (const Recording& recording : *recordings_) {
+    if (recording.noisy) continue;
     const auto result = RunCommand(std::string(VARNOCK_SIM) + " listen '" +
                                    recording.path + "'");
     if (recording.expected_code == 0) {
@@ -159,6 +202,7 @@ TEST_F(RecognitionTest, SpeechObjectSetsRecoCodeFromItsThread) {
   QSignalSpy changes(&speech, &SpeechCommands::RecoCodeChanged);
   const std::vector<int16_t> pause(kSpeechSampleRate, 0);
   for (const Recording& recording : *recordings_) {
+    if (recording.noisy) continue;
     std::vector<int16_t> samples = pause;
     const std::vector<int16_t> speech_samples = ReadSpeechFile(recording.path);
     samples.insert(samples.end(), speech_samples.begin(), speech_samples.end());

@@ -60,6 +60,18 @@ TEST_F(SpeechCommandsTest, LooksUpTextIgnoringCase) {
   }
 }
 
+TEST_F(SpeechCommandsTest, HeardPhraseIsReportedWithItsTextAndCode) {
+  QSignalSpy heard(speech_.get(), &SpeechCommands::PhraseHeard);
+  speech_->OnRecognition("lEfT");
+  speech_->OnRecognition("Yellow");
+  speech_->OnRecognition("what time is it");
+  ASSERT_EQ(heard.count(), 2);
+  EXPECT_EQ(heard[0][0].toString(), "Left");
+  EXPECT_EQ(heard[0][1].value<int16_t>(), 4);
+  EXPECT_EQ(heard[1][0].toString(), "What time is it");
+  EXPECT_EQ(heard[1][1].value<int16_t>(), 7);
+}
+
 TEST_F(SpeechCommandsTest, UnknownTextChangesNothing) {
   QSignalSpy changes(speech_.get(), &SpeechCommands::RecoCodeChanged);
   for (const char* text : {"", "Hello there", "Hell", "what time", " Hello"}) {
@@ -131,6 +143,34 @@ TEST(QtRecoTimerTest, StartsAndStopsWithoutFiring) {
 
 namespace varnock {
 namespace {
+
+TEST(SpeechCommandsInputsTest, InputsHaveDistinctIdsAndTheDefaultFirst) {
+  const std::vector<AudioInput> inputs = SpeechCommands::AudioInputs();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_FALSE(inputs[i].id.isEmpty());
+    EXPECT_TRUE(i == 0 || !inputs[i].is_default) << i;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(inputs[i].id, inputs[j].id);
+  }
+}
+
+// Choosing a microphone on a machine that has none (as CI): the missing
+// microphone is reported once, however often one is chosen.
+TEST(SpeechCommandsInputsTest, NoMicrophoneIsReportedOnce) {
+  if (!SpeechCommands::AudioInputs().empty()) {
+    GTEST_SKIP() << "this machine has a microphone";
+  }
+  SpeechOptions options;
+  options.microphone_id = "no-such-input";
+  SpeechCommands speech(std::move(options));
+  QSignalSpy missing(&speech, &SpeechCommands::MicrophoneMissing);
+  ASSERT_TRUE(missing.wait(20000));
+  speech.UseMicrophone("another-missing-input");
+  speech.UseMicrophone({});
+  EXPECT_FALSE(missing.wait(2000));
+  EXPECT_EQ(missing.count(), 1);
+  EXPECT_EQ(speech.warning(), "speech commands off: no microphone");
+  EXPECT_EQ(speech.RecoCode(), 0);
+}
 
 // With the simulator's own set-up: a machine without a microphone (as CI)
 // gets the one-line warning; one with a microphone gets none. Either way

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace varnock {
+
+class DiagnosticsMarker;
+class ProgramEditor;
+
+/// The Problems list under the editor (object name "Problems"): a title
+/// counting the errors and warnings, and one row a finding, "Line 4: ..."
+/// (list "ProblemList"). Clicking a row puts the caret at the spot.
+class ProblemsPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// marker and editor must outlive the panel.
+  ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
+                QWidget* parent = nullptr);
+
+  /// The text of the title ("Problems: 1 error, 2 warnings").
+  QString Title() const;
+
+ private:
+  void Refill();
+  void GoToRow(int row);
+
+  DiagnosticsMarker* marker_;
+  ProgramEditor* editor_;
+  QLabel* title_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QStringList shown_rows_;
+};
+
+}  // namespace varnock

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "find_child.h"
+#include "quiet_dialogs.h"
+#include "windows/breakpoints.h"
+#include "windows/editor_gutter.h"
+#include "windows/frame_clock.h"
+#include "windows/main_window.h"
+#include "windows/program_editor.h"
+#include "windows/run_control.h"
+
+namespace varnock {
+namespace {
+
+// A window with no clock of its own: each Tick() is one frame.
+class WindowToolsTest : public testing::Test {
+ protected:
+  WindowToolsTest() {
+    MainWindowOptions options;
+    options.dialogs = &dialogs_;
+    options.document_dialogs = std::make_unique<NoDocumentDialogs>();
+    options.start_clock = false;
+    options.speech = false;
+    options.sound = &sound_;
+    options.program_folder = folder_.path();
+    window_ = std::make_unique<MainWindow>(std::move(options));
+    window_->show();
+    editor_ = FindChild<ProgramEditor>(*window_, "Editor");
+  }
+
+  Simulator& sim() { return window_->simulator(); }
+  const Interpreter& interpreter() { return sim().interpreter(); }
+  int16_t Var(char letter) { return interpreter().variables()[letter - 'A']; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) window_->Tick();
+  }
+  QStringList Messages() {
+    return FindChild<QPlainTextEdit>(*window_, "MemoMessage")
+        ->toPlainText()
+        .split('\n', Qt::SkipEmptyParts);
+  }
+  // Clicks the breakpoint column of the gutter beside a line.
+  void ClickGutter(int line) {
+    const long position =
+        editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                               static_cast<unsigned long>(line));
+    const long y = editor_->SendScintilla(
+        QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, position);
+    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, {},
+                      QPoint(editor_->marginWidth(kLineNumberMargin) + 3,
+                             static_cast<int>(y) + 4));
+  }
+  QString WriteProgram(const QString& name, const QByteArray& text) {
+    QFile file(folder_.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+  }
+
+  QTemporaryDir folder_;
+  NoWindowDialogs dialogs_;
+  SilentSoundPort sound_;
+  std::unique_ptr<MainWindow> window_;
+  ProgramEditor* editor_ = nullptr;
+};
+
+TEST_F(WindowToolsTest, StepRunsToTheStartOfTheNextStatement) {
+  editor_->setText(
+      "10 REM \"VIDIZAV\"\n20 REM \"A = 1\"\n30 REM \"WAIT 3\"\n"
+      "40 REM \"B = 2\"\n50 REM \"END\"");
+  auto* step = FindChild<QPushButton>(*window_, "ButtonStep");
+  EXPECT_TRUE(step->isEnabled());
+  // Without a run, Step starts one paused before its first statement.
+  step->click();
+  EXPECT_TRUE(interpreter().paused());
+  EXPECT_EQ(editor_->RunningLine(), 0);
+  const struct {
+    int line;  // marked after the step, paused before it
+    int16_t a, b;
+    int64_t ticks;  // the step took
+  } steps[] = {{1, 0, 0, 1}, {2, 1, 0, 1}, {3, 1, 0, 4}, {4, 1, 2, 1}};
+  for (const auto& s : steps) {
+    const int64_t before = sim().ticks();
+    window_->Step();
+    Frames(10);
+    EXPECT_TRUE(interpreter().paused()) << s.line;
+    EXPECT_EQ(editor_->RunningLine(), s.line);
+    EXPECT_EQ(Var('A'), s.a) << s.line;
+    EXPECT_EQ(Var('B'), s.b) << s.line;
+    EXPECT_EQ(sim().ticks() - before, s.ticks) << s.line;
+    EXPECT_TRUE(step->isEnabled());
+  }
+  // Stepping over END ends the run.
+  window_->Step();
+  Frames(3);
+  EXPECT_FALSE(interpreter().running());
+  EXPECT_EQ(editor_->RunningLine(), -1);
+  EXPECT_EQ(Messages().back(), "END");
+}
+
+TEST_F(WindowToolsTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
+  editor_->setText(
+      "10 REM \"VIDIZAV\"\n20 REM \"A = A + 1\"\n30 REM \"GOTO 20\"");
+  ClickGutter(1);
+  EXPECT_EQ(editor_->markersAtLine(1),
+            static_cast<int>(MarkerBit(kBreakpointMarker)));
+  window_->Run();
+  Frames(10);
+  // Paused before line 20: it has not run yet.
+  EXPECT_TRUE(interpreter().paused());
+  EXPECT_EQ(Var('A'), 0);
+  EXPECT_EQ(editor_->RunningLine(), 1);
+  // Resume runs the line and pauses before it the next time round.
+  window_->Resume();
+  Frames(10);
+  EXPECT_TRUE(interpreter().paused());
+  EXPECT_EQ(Var('A'), 1);
+  window_->Step();
+  Frames(10);
+  // The step ran line 20 despite its breakpoint and stands before the GOTO.
+  EXPECT_EQ(Var('A'), 2);
+  EXPECT_EQ(editor_->RunningLine(), 2);
+  ClickGutter(1);
+  EXPECT_EQ(editor_->markersAtLine(1), 0);
+  window_->Resume();
+  Frames(10);
+  EXPECT_FALSE(interpreter().paused());
+  EXPECT_GE(Var('A'), 5);
+}
+
+TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"PLAY 1418\"\n30 REM \"END\"");
+  auto* speeds = FindChild<QComboBox>(*window_, "SpeedList");
+  EXPECT_EQ(speeds->currentText(), "1×");
+  const struct {
+    int item;
+    int frames;
+    int64_t ticks;
+  } cases[] = {{0, 8, 2}, {1, 8, 4}, {2, 8, 8}, {3, 2, 8}, {4, 2, 32}};
+  for (const auto& c : cases) {
+    speeds->setCurrentIndex(c.item);
+    emit speeds->activated(c.item);  // as chosen by the user
+    const int64_t before = sim().ticks();
+    Frames(c.frames);
+    EXPECT_EQ(sim().ticks() - before, c.ticks) << c.item;
+  }
+  // The silent sound card ends a melody at once; at 16x the melody lasts
+  // its length in ticks, as it would sound.
+  window_->Run();
+  Frames(2);
+  EXPECT_TRUE(interpreter().running());
+  window_->Stop();
+  Frames(1);
+  window_->run_control().SetSpeed(RunSpeed::kNormal);
+  EXPECT_EQ(speeds->currentText(), "1×");
+  window_->Run();
+  Frames(5);
+  EXPECT_FALSE(interpreter().running());
+
+  auto* clock = window_->findChild<FrameClock*>();
+  window_->run_control().SetSpeed(RunSpeed::kFastest);
+  EXPECT_EQ(speeds->currentText(), "fastest");
+  EXPECT_TRUE(clock->busy());
+  const int64_t before = sim().ticks();
+  Frames(1);
+  EXPECT_GE(sim().ticks() - before, 1);
+  // Paused, frames keep their pace: there is nothing to tick.
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"WAIT 30000\"");
+  window_->Run();
+  window_->Pause();
+  Frames(1);
+  EXPECT_FALSE(clock->busy());
+  window_->Resume();
+  Frames(1);
+  EXPECT_TRUE(clock->busy());
+  window_->run_control().SetSpeed(RunSpeed::kNormal);
+  EXPECT_FALSE(clock->busy());
+}
+
+TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {
+  editor_->setText(
+      "10 REM \"VIDIZAV\"\n20 REM \"WAIT 20\"\n30 REM \"PRINT 7\"");
+  window_->Run();
+  Frames(3);
+  EXPECT_EQ(editor_->RunningLine(), 1);
+  editor_->insertAt("; my note\n", 0, 0);
+  EXPECT_EQ(editor_->RunningLine(), -1);
+  EXPECT_TRUE(Messages().back().contains(
+      "the run goes on with the program as it was when you pressed Run"));
+  editor_->insertAt("; more\n", 0, 0);
+  Frames(30);
+  // One word about it; the run went on as it was.
+  EXPECT_EQ(Messages(), (QStringList{"START", Messages()[1], "> 7 <", "END"}));
+  EXPECT_EQ(editor_->RunningLine(), -1);
+  // The next run marks its lines again.
+  window_->Run();
+  Frames(2);
+  EXPECT_EQ(editor_->RunningLine(), 3);
+}
+
+TEST_F(WindowToolsTest, OpenAndNewStopTheRunFirst) {
+  const QString other = WriteProgram("other.txt", "10 REM \"VIDIZAV\"\n");
+  const auto start = [&](bool pause) {
+    editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 500\"");
+    window_->Run();
+    Frames(3);
+    if (pause) window_->Pause();
+    ASSERT_TRUE(interpreter().running());
+    ASSERT_EQ(sim().MotorSpeeds()[0], 255);
+  };
+  for (const bool pause : {false, true}) {
+    start(pause);
+    ASSERT_TRUE(window_->OpenProgramFile(other));
+    EXPECT_FALSE(interpreter().running()) << pause;
+    EXPECT_EQ(Messages().back(), "END");
+    EXPECT_EQ(sim().MotorSpeeds()[0], 0);  // as Stop does
+    EXPECT_EQ(editor_->RunningLine(), -1);
+    Frames(2);
+    EXPECT_EQ(editor_->RunningLine(), -1);
+    EXPECT_EQ(editor_->text(), "10 REM \"VIDIZAV\"\n");
+  }
+  start(false);
+  FindChild<QAction>(*window_, "ActionFileNew")->trigger();
+  EXPECT_FALSE(interpreter().running());
+  EXPECT_TRUE(editor_->IsEmpty());
+}
+
+TEST_F(WindowToolsTest, TheProblemsListUnderTheEditorFollowsTheText) {
+  auto* list = FindChild<QListWidget>(*window_, "ProblemList");
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
+  EXPECT_TRUE(list->item(0)->text().startsWith("Line 2: Line 999"));
+  EXPECT_EQ(editor_->markersAtLine(1),
+            static_cast<int>(MarkerBit(kWarningMarker)));
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 10\"");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 2000);
+  EXPECT_EQ(editor_->markersAtLine(1), 0);
+}
+
+TEST_F(WindowToolsTest, RunSaysWhyItDoesNothing) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"PRINT 1", "Run does nothing. Line 1: The first program line must be"},
+      {"10 REM \"PRINT 1\"\n20 REM \"VIDIZAV\"",
+       "Run does nothing. Line 1: This line comes before the header"},
+      {"", "Run does nothing. Line 1: The first program line must be"},
+  };
+  for (const auto& c : cases) {
+    editor_->setText(c.text);
+    window_->Run();
+    EXPECT_FALSE(interpreter().running());
+    EXPECT_TRUE(Messages().back().startsWith(c.message))
+        << Messages().back().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace varnock
