@@ -8,15 +8,20 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTest>
 #include <QWindow>
 #include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "windows/examples_menu.h"
+#include "windows/run_control.h"
 #include "windows/settings.h"
 #include "windows/top_view.h"
 #include "windows/view_camera.h"
@@ -258,7 +263,18 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
       ++commands;
     }
   }
-  EXPECT_EQ(commands, 11);
+  EXPECT_EQ(commands, 21);
+  // One action a key in the whole window, or Qt calls the key ambiguous
+  // and runs neither.
+  QMap<QKeySequence, QString> owners;
+  for (QAction* action : w->findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty()) continue;
+    SCOPED_TRACE(action->shortcut().toString().toStdString());
+    EXPECT_FALSE(owners.contains(action->shortcut()))
+        << owners.value(action->shortcut()).toStdString() << " and "
+        << action->objectName().toStdString();
+    owners.insert(action->shortcut(), action->objectName());
+  }
   // They reach the window while the editor has the focus.
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -270,6 +286,99 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
   QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(w->view_camera().following());
   EXPECT_TRUE(editor->IsEmpty());
+}
+
+// Qt's complaints while a test presses keys ("Ambiguous shortcut").
+std::vector<std::string> g_qt_warnings;
+void KeepQtWarning(QtMsgType, const QMessageLogContext&, const QString& text) {
+  g_qt_warnings.push_back(text.toStdString());
+}
+
+TEST_F(MainWindowTest, TheRunMenuSharesTheToolBarsCommandsAndKeys) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"A = A + 1\"\n30 REM \"GOTO 20\"");
+  editor->setFocus();
+  editor->setCursorPosition(1, 0);
+  const Interpreter& interpreter = w->simulator().interpreter();
+  auto* speeds = FindChild<QComboBox>(*w, "SpeedList");
+  auto* inspector = FindChild<QWidget>(*w, "Inspector");
+  g_qt_warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(KeepQtWarning);
+  // Each key, then what it did; the menu entry and the tool bar button of
+  // a command are enabled and checked alike.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool()> done;
+  } keys[] = {
+      {Qt::Key_F9, Qt::NoModifier,
+       [&] { return editor->markersAtLine(1) != 0; }},
+      {Qt::Key_F4, Qt::NoModifier,
+       [&] { return speeds->currentText() == "4×"; }},
+      {Qt::Key_F3, Qt::NoModifier,
+       [&] { return speeds->currentText() == "1×"; }},
+      {Qt::Key_F12, Qt::NoModifier,
+       [&] {
+         return inspector->isVisible() &&
+                Button(*w, "ButtonInspect")->isChecked() &&
+                Action(*w, "ActionInspect")->isChecked();
+       }},
+      {Qt::Key_F5, Qt::NoModifier,
+       [&] {
+         // The run stops before line 20, at its breakpoint.
+         Ticks(*w, 3);
+         return interpreter.paused() && editor->RunningLine() == 1 &&
+                !Action(*w, "ActionRun")->isEnabled() &&
+                Action(*w, "ActionResume")->isEnabled() &&
+                Button(*w, "ButtonCONTINUE")->isEnabled();
+       }},
+      {Qt::Key_F10, Qt::NoModifier,
+       [&] {
+         Ticks(*w, 3);
+         return interpreter.paused() && editor->RunningLine() == 2;
+       }},
+      {Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier,
+       [&] { return editor->markersAtLine(1) == 0; }},
+      {Qt::Key_F7, Qt::NoModifier,
+       [&] {
+         Ticks(*w, 3);
+         return interpreter.running() && !interpreter.paused();
+       }},
+      {Qt::Key_F6, Qt::NoModifier, [&] { return interpreter.paused(); }},
+      {Qt::Key_F7, Qt::NoModifier, [&] { return !interpreter.paused(); }},
+      {Qt::Key_F5, Qt::ShiftModifier,
+       [&] {
+         Ticks(*w, 2);
+         return !interpreter.running() &&
+                Action(*w, "ActionRun")->isEnabled() &&
+                !Action(*w, "ActionStop")->isEnabled() &&
+                !Button(*w, "ButtonSTOP")->isEnabled();
+       }},
+      {Qt::Key_F12, Qt::NoModifier,
+       [&] {
+         return !inspector->isVisible() &&
+                !Button(*w, "ButtonInspect")->isChecked();
+       }},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+    QTest::keyClick(editor, k.key, k.modifiers);
+    EXPECT_TRUE(k.done());
+  }
+  qInstallMessageHandler(before);
+  EXPECT_EQ(g_qt_warnings, std::vector<std::string>{});
+  // The speed list of the menu follows the tool bar's.
+  QMenu* speed_menu = FindChild<QMenu>(*w, "MenuSpeed");
+  speeds->setCurrentIndex(4);
+  emit speeds->activated(4);
+  ASSERT_EQ(speed_menu->actions().size(), speeds->count());
+  EXPECT_TRUE(speed_menu->actions()[4]->isChecked());
+  speed_menu->actions()[0]->trigger();
+  EXPECT_EQ(speeds->currentText(), "¼×");
+  EXPECT_EQ(w->run_control().speed(), RunSpeed::kQuarter);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "windows/application_title.h"
 #include "windows/background_sound_port.h"
 #include "windows/breakpoints.h"
+#include "windows/command_action.h"
 #include "windows/diagnostics_marker.h"
 #include "windows/download_window.h"
 #include "windows/inspector_panel.h"
@@ -221,7 +221,8 @@ QWidget* MainWindow::BuildToolbar(
     void (MainWindow::*command)();
     std::optional<FileCommand> file_command;
     const char* tip;
-    QKeySequence key;
+    // The keyboard shortcut of the run commands, in portable text.
+    const char* keys;
     QPushButton** member;
   };
   const std::vector<std::vector<Item>> groups = {
@@ -230,80 +231,79 @@ QWidget* MainWindow::BuildToolbar(
         &MainWindow::Run,
         {},
         "Run the program",
-        QKeySequence(Qt::Key_F5),
+        "F5",
         &run_button_},
        {"ButtonPAUSE",
         "Pause",
         &MainWindow::Pause,
         {},
         "Pause the run",
-        QKeySequence(Qt::Key_F6),
+        "F6",
         &pause_button_},
        {"ButtonCONTINUE",
         "Resume",
         &MainWindow::Resume,
         {},
         "Resume the paused run",
-        QKeySequence(Qt::Key_F7),
+        "F7",
         &resume_button_},
        {"ButtonSTOP",
         "Stop",
         &MainWindow::Stop,
         {},
         "Stop the run",
-        QKeySequence(Qt::SHIFT | Qt::Key_F5),
+        "Shift+F5",
         &stop_button_}},
       {{"ButtonGND",
         "BG",
         &MainWindow::ChooseFloorPicture,
         {},
         "Load a floor picture",
-        QKeySequence(),
+        nullptr,
         nullptr}},
       {{"ButtonReset",
         "Reset",
         &MainWindow::ResetCar,
         {},
         "Put the car back to the start",
-        QKeySequence(),
+        nullptr,
         nullptr}},
-      {{"ButtonNew", "New", nullptr, FileCommand::kNew, "", QKeySequence(),
+      {{"ButtonNew", "New", nullptr, FileCommand::kNew, "", nullptr, nullptr},
+       {"ButtonOpen", "Open", nullptr, FileCommand::kOpen, "", nullptr,
         nullptr},
-       {"ButtonOpen", "Open", nullptr, FileCommand::kOpen, "", QKeySequence(),
+       {"ButtonSave", "Save", nullptr, FileCommand::kSave, "", nullptr,
         nullptr},
-       {"ButtonSave", "Save", nullptr, FileCommand::kSave, "", QKeySequence(),
-        nullptr},
-       {"ButtonSaveAs", "SavAs", nullptr, FileCommand::kSaveAs, "",
-        QKeySequence(), nullptr}},
+       {"ButtonSaveAs", "SavAs", nullptr, FileCommand::kSaveAs, "", nullptr,
+        nullptr}},
       {{"ButtonDownLoad",
         "DLoad",
         &MainWindow::ShowDownloadWindow,
         {},
         "Download the program to the robot",
-        QKeySequence(),
+        nullptr,
         nullptr}},
-      {{"ButtonExit", "Exit", nullptr, FileCommand::kExit, "", QKeySequence(),
+      {{"ButtonExit", "Exit", nullptr, FileCommand::kExit, "", nullptr,
         nullptr}},
       {{"ButtonWLS",
         "Wall",
         &MainWindow::ChooseWallFile,
         {},
         "Load a wall file into the arena",
-        QKeySequence(),
+        nullptr,
         nullptr},
        {"ButtonWLSEdit",
         "WallEdit",
         &MainWindow::ShowWallEditor,
         {},
         "Open the wall editor",
-        QKeySequence(),
+        nullptr,
         nullptr},
        {"ButtonCarBMP",
         "Car",
         &MainWindow::ChooseCarPicture,
         {},
         "Load a picture for the car",
-        QKeySequence(),
+        nullptr,
         nullptr}}};
 
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -315,17 +315,19 @@ QWidget* MainWindow::BuildToolbar(
                                ? QSize(70, 46)
                                : QSize(46, 46));
       button->setFocusPolicy(Qt::NoFocus);
-      QString tip = item.tip;
-      if (!item.key.isEmpty()) {
-        tip += " (" + item.key.toString(QKeySequence::NativeText) + ")";
-        auto* shortcut = new QShortcut(item.key, this);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-          if (button->isEnabled()) button->click();
-        });
-      }
-      button->setToolTip(tip);
+      button->setToolTip(item.tip);
       if (item.command != nullptr) {
         connect(button, &QPushButton::clicked, this, item.command);
+      }
+      if (item.keys != nullptr) {
+        // The run commands' keys and menu entries act through the button,
+        // which is enabled only when its command may run.
+        const QByteArray name = QByteArray("Action") + item.caption;
+        QAction* action = NewCommandAction(name.constData(), item.caption,
+                                           item.keys, item.tip, this);
+        button->setToolTip(action->toolTip());
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        run_actions_.push_back(action);
       }
       if (item.file_command) {
         file_buttons.emplace_back(button, *item.file_command);
@@ -428,6 +430,13 @@ void MainWindow::SyncRunButtons() {
   pause_button_->setEnabled(b.pause);
   resume_button_->setEnabled(b.resume);
   stop_button_->setEnabled(b.stop);
+  // Greyed in the menu as on the tool bar.
+  const bool enabled[] = {b.run, b.pause, b.resume, b.stop};
+  for (std::size_t i = 0; i < run_actions_.size(); ++i) {
+    if (run_actions_[i]->isEnabled() != enabled[i]) {
+      run_actions_[i]->setEnabled(enabled[i]);
+    }
+  }
   if (run_tools_ != nullptr) run_tools_->Sync();
 }
 

@@ -18,6 +18,7 @@
 #include "windows/top_view.h"
 #include "windows/window_dialogs.h"
 
+class QAction;
 class QCloseEvent;
 class QMenuBar;
 class QPlainTextEdit;
@@ -207,6 +208,8 @@ class MainWindow : public QWidget, private MessageSink {
   InspectorPanel* inspector_ = nullptr;
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
+  // Run, Pause, Resume and Stop for the menu and their keys, in that order.
+  std::vector<QAction*> run_actions_;
 
   bool speech_enabled_ = true;
   uint64_t shown_floor_version_ = ~uint64_t{0};

@@ -17,6 +17,7 @@
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
 #include "windows/recent_files_menu.h"
+#include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/view_camera.h"
 
@@ -78,16 +79,35 @@ QMenuBar* MainWindow::BuildMenuBar() {
       "The language reference, at the keyword under the cursor", this);
   connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
 
-  const std::vector<QAction*> arena = {clear_floor, remove_walls};
-  const std::vector<QAction*> view = {view_camera_->fit_action(),
-                                      view_camera_->follow_action(),
-                                      view_camera_->centre_action()};
-  AddMenu(bar, "MenuArena", "&Arena", arena);
-  AddMenu(bar, "MenuView", "&View", view);
-  AddMenu(bar, "MenuHelp", "&Help", {help});
+  // The tool bar's run commands and the run tools, which share their
+  // actions (and so their keys) with the menu.
+  QMenu* run = AddMenu(bar, "MenuRun", "&Run", run_actions_);
+  run->addSeparator();
+  run->addAction(run_tools_->step_action());
+  run->addSeparator();
+  run->addAction(run_tools_->slower_action());
+  run->addAction(run_tools_->faster_action());
+  QMenu* speed = run->addMenu("Speed");
+  speed->setObjectName("MenuSpeed");
+  speed->setToolTipsVisible(true);
+  for (QAction* action : run_tools_->speed_actions()) speed->addAction(action);
+  run->addSeparator();
+  run->addAction(run_tools_->toggle_breakpoint_action());
+  run->addAction(run_tools_->clear_breakpoints_action());
+
+  const std::vector<QAction*> view = {
+      view_camera_->fit_action(), view_camera_->follow_action(),
+      view_camera_->centre_action(), run_tools_->inspect_action()};
+  QMenu* arena_menu =
+      AddMenu(bar, "MenuArena", "&Arena", {clear_floor, remove_walls});
+  QMenu* view_menu = AddMenu(bar, "MenuView", "&View", view);
+  view_menu->insertSeparator(run_tools_->inspect_action());
+  QMenu* help_menu = AddMenu(bar, "MenuHelp", "&Help", {help});
   // The window, not only the menus, carries the shortcuts.
-  for (const auto& actions : {arena, view, std::vector<QAction*>{help}}) {
-    addActions({actions.begin(), actions.end()});
+  for (QMenu* menu : {run, arena_menu, view_menu, help_menu}) {
+    for (QAction* action : menu->actions()) {
+      if (!action->shortcut().isEmpty()) addAction(action);
+    }
   }
   return bar;
 }
