@@ -69,6 +69,40 @@ TEST_F(ViewCameraTest, TheMazeFitsTheViewWhenLoadedAndOnFitArena) {
       40 * 1.1);
 }
 
+TEST_F(ViewCameraTest, AFittedArenaStaysWholeWhenTheViewNarrows) {
+  LoadWalls(CopyExample("maze.wls"));
+  const auto& walls = window_->simulator().world().walls();
+  QAction* inspect = FindChild<QAction>(*window_, "ActionInspect");
+  // The inspector takes its width from the arena view (or from a window
+  // that has no room to grow); the maze is fitted again.
+  window_->resize(898, 616);
+  const int wide = view_->width();
+  inspect->trigger();
+  QApplication::processEvents();
+  ASSERT_LT(view_->width(), wide);
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  inspect->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(view_->width(), wide);
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  // Once the user zooms, the camera is theirs: a narrower view cuts the
+  // arena.
+  const QPointF middle(view_->width() / 2.0, view_->height() / 2.0);
+  QWheelEvent wheel(middle, view_->mapToGlobal(middle), QPoint(),
+                    QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view_, &wheel);
+  const double zoom = view_->zoom_factor();
+  const QPointF camera = view_->camera();
+  EXPECT_FALSE(window_->view_camera().fitted());
+  inspect->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(view_->zoom_factor(), zoom);
+  EXPECT_EQ(view_->camera(), camera);
+  EXPECT_FALSE(Shows(walls[0]) && Shows(walls[1]) && Shows(walls[2]) &&
+               Shows(walls[3]));
+}
+
 TEST_F(ViewCameraTest, WallsInsideTheViewLeaveTheCameraAlone) {
   QFile file(folder_.filePath("near.wls"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

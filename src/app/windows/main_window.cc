@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "simulation/floor_picture.h"
@@ -174,6 +175,8 @@ MainWindow::MainWindow(MainWindowOptions options)
   run_tools_ =
       new RunTools(run_control_, breakpoints, editor_, inspector_, this);
   connect(run_tools_, &RunTools::StepChosen, this, &MainWindow::Step);
+  connect(run_tools_->inspect_action(), &QAction::toggled, this,
+          &MainWindow::MakeRoomForInspector);
   top_row->addWidget(run_tools_);
   connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
   connect(arena_view_, &TopView::Painted, frame_clock_,
@@ -422,6 +425,26 @@ void MainWindow::ShowWorld() {
   arena_view_->SetCar(CarPlacement{car.position.x, car.position.z,
                                    -car.direction.x, -car.direction.z});
   if (inspector_->isVisible()) inspector_->Show(sim);
+}
+
+void MainWindow::MakeRoomForInspector(bool shown) {
+  if (isMaximized() || isFullScreen()) {
+    grown_for_inspector_ = 0;
+    return;
+  }
+  const QScreen* shown_on = screen();
+  if (shown && shown_on != nullptr) {
+    const QRect room = shown_on->availableGeometry();
+    grown_for_inspector_ =
+        std::clamp(room.width() - frameGeometry().width(), 0, kInspectorWidth);
+    resize(width() + grown_for_inspector_, height());
+    // Stay on the screen: a window near its right edge moves left.
+    const int over = frameGeometry().right() - room.right();
+    if (over > 0) move(x() - over, y());
+  } else if (!shown && grown_for_inspector_ > 0) {
+    resize(width() - grown_for_inspector_, height());
+    grown_for_inspector_ = 0;
+  }
 }
 
 void MainWindow::SyncRunButtons() {

@@ -1,6 +1,7 @@
 #include "windows/view_camera.h"
 
 #include <QAction>
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -74,7 +75,23 @@ ViewCamera::ViewCamera(TopView* view, QObject* parent)
   connect(follow_action_, &QAction::toggled, this, &ViewCamera::FollowCar);
   connect(view_, &TopView::CarMoved, this, &ViewCamera::FollowCar);
   // Dragging the floor takes the camera out of the car's hands.
-  connect(view_, &TopView::Panned, this, [this] { SetFollowing(false); });
+  connect(view_, &TopView::Panned, this, [this] {
+    SetFollowing(false);
+    fitted_ = false;
+  });
+  connect(view_, &TopView::ZoomChanged, this, [this] {
+    if (!fitting_) fitted_ = false;
+  });
+  view_->installEventFilter(this);
+}
+
+bool ViewCamera::eventFilter(QObject* watched, QEvent* event) {
+  // A fitted arena stays whole when the view changes its size (the
+  // inspector opening beside it, the window resized).
+  if (watched == view_ && event->type() == QEvent::Resize && fitted_) {
+    FitArena();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 std::vector<WallBox> ViewCamera::ViewWalls() const {
@@ -83,10 +100,18 @@ std::vector<WallBox> ViewCamera::ViewWalls() const {
   return walls;
 }
 
-void ViewCamera::FitArena() { FitView(*view_, ArenaBounds(ViewWalls())); }
+void ViewCamera::FitArena() {
+  fitting_ = true;
+  FitView(*view_, ArenaBounds(ViewWalls()));
+  fitting_ = false;
+  fitted_ = true;
+}
 
 void ViewCamera::CentreOnCar() {
-  if (const auto& car = view_->car()) view_->SetCamera({car->x, car->z});
+  if (const auto& car = view_->car()) {
+    view_->SetCamera({car->x, car->z});
+    fitted_ = false;
+  }
 }
 
 bool ViewCamera::following() const { return follow_action_->isChecked(); }
@@ -110,6 +135,7 @@ void ViewCamera::FollowCar() {
   const QPointF kept(std::clamp(at.x(), inner.left(), inner.right()),
                      std::clamp(at.y(), inner.top(), inner.bottom()));
   if (kept == at) return;
+  fitted_ = false;
   view_->SetCamera(view_->camera() + (at - kept) * view_->UnitsPerPixel());
 }
 

@@ -27,7 +27,8 @@ void FitView(TopView& view, const QRectF& world);
 /// The commands that move an arena view's camera and nothing else: "Fit
 /// arena", "Follow car" and "Centre on car". While following, every new
 /// place of the car that comes near the view's edge moves the view just
-/// enough to keep the car well inside it.
+/// enough to keep the car well inside it. A fitted arena is fitted again
+/// when the view changes its size, until the camera moves otherwise.
 class ViewCamera : public QObject {
   Q_OBJECT
 
@@ -49,6 +50,11 @@ class ViewCamera : public QObject {
   /// New walls are in the view: fits the arena when any of them lies
   /// outside what the view shows.
   void ShowNewWalls();
+  /// Whether the view shows the arena as Fit arena left it.
+  bool fitted() const { return fitted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Keeps the car inside the view's inner part while following.
@@ -59,6 +65,8 @@ class ViewCamera : public QObject {
   QAction* fit_action_;
   QAction* follow_action_;
   QAction* centre_action_;
+  bool fitting_ = false;
+  bool fitted_ = false;
 };
 
 }  // namespace varnock
