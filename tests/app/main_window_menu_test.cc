@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QMap>
@@ -161,8 +162,13 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
     auto first = Make();
     first->resize(1000, 700);
     auto* splitter = FindChild<QSplitter>(*first, "PanelMain");
-    splitter->setSizes({500, 495});
+    splitter->setSizes({500, 0, 495});
     split = splitter->sizes();
+    // The inspector is open when the window closes; the next one starts
+    // without it, as the window was before it opened.
+    FindChild<QAction>(*first, "ActionInspect")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(splitter->sizes()[1], 200);
     auto* view = FindChild<TopView>(*first, "GLSceneViewer1");
     view->ZoomAround(QPointF(10, 10), 0.8);
     ASSERT_TRUE(first->OpenProgramFile(program));
@@ -171,6 +177,7 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
   auto second = Make();
   EXPECT_EQ(second->size(), QSize(1000, 700));
   EXPECT_EQ(FindChild<QSplitter>(*second, "PanelMain")->sizes(), split);
+  EXPECT_FALSE(FindChild<QWidget>(*second, "Inspector")->isVisible());
   EXPECT_EQ(FindChild<TopView>(*second, "GLSceneViewer1")->zoom_factor(), 0.8);
   EXPECT_EQ(FindChild<QComboBox>(*second, "CB_Zoom")->currentText(), "80 %");
   auto* recent = FindChild<QMenu>(*second, "MenuRecentFiles");

@@ -428,6 +428,15 @@ void MainWindow::ShowWorld() {
 }
 
 void MainWindow::MakeRoomForInspector(bool shown) {
+  QList<int> sizes = main_splitter_->sizes();
+  if (shown && sizes.size() == 3 && sizes[1] < kInspectorWidth) {
+    // A split kept while the inspector was hidden gives it no width: it
+    // takes its width from the arena.
+    sizes[0] = std::max(sizes[0] + sizes[1] - kInspectorWidth,
+                        arena_view_->minimumWidth());
+    sizes[1] = kInspectorWidth;
+    main_splitter_->setSizes(sizes);
+  }
   if (isMaximized() || isFullScreen()) {
     grown_for_inspector_ = 0;
     return;

@@ -166,6 +166,9 @@ void MainWindow::RestoreSettings() {
 }
 
 void MainWindow::SaveSettings() {
+  // Each start leaves the inspector hidden, so the window is kept as it is
+  // without it (and without the width it grew by for it).
+  run_tools_->inspect_action()->setChecked(false);
   settings_->SetWindowGeometry(saveGeometry());
   settings_->SetSplitterState("main", main_splitter_->saveState());
   settings_->SetSplitterState("edit", edit_splitter_->saveState());
