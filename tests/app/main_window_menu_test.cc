@@ -242,6 +242,23 @@ TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
   EXPECT_EQ(file.readAll(), before);
   EXPECT_TRUE(QFile::exists(folder_.filePath("mine.txt")));
   EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - mine.txt");
+
+  // An example chosen during a run: the save question first, then the run
+  // stops before the text is replaced.
+  examples->actions()[1]->trigger();
+  const Interpreter& interpreter = w->simulator().interpreter();
+  w->Run();
+  Ticks(*w, 3);
+  ASSERT_TRUE(interpreter.running());
+  const std::size_t questions = document_dialogs->questions.size();
+  FindChild<ProgramEditor>(*w, "Editor")->insert("; changed\n");
+  document_dialogs->save_name = folder_.filePath("changed.txt");
+  examples->actions()[0]->trigger();
+  EXPECT_EQ(document_dialogs->questions.size(), questions + 1);
+  EXPECT_TRUE(QFile::exists(folder_.filePath("changed.txt")));
+  EXPECT_FALSE(interpreter.running());
+  EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt");
 }
 
 TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
