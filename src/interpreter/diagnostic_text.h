@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.h"
+
 namespace varnock {
 
 // Character classes and small text helpers of the diagnostics. The language
@@ -13,12 +15,8 @@ namespace varnock {
 inline bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 inline bool IsLetter(char c) { return IsUpperLetter(c) || IsLowerLetter(c); }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
+inline bool IsAlnum(char c) { return IsLetter(c) || IsAsciiDigit(c); }
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-inline bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
 
 /// text with a-z turned into A-Z.
 std::string ToUpper(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/ascii.h"
 #include "dispatch_pattern.h"
 #include "int16.h"
 
@@ -12,18 +13,6 @@ constexpr int kLoosestLevel = 1;
 constexpr int kPrefixLevel = 7;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-
-int DigitValue(char c, int base) {
-  int digit = -1;
-  if (c >= '0' && c <= '9') {
-    digit = c - '0';
-  } else if (c >= 'A' && c <= 'F') {
-    digit = c - 'A' + 10;
-  } else if (c >= 'a' && c <= 'f') {
-    digit = c - 'a' + 10;
-  }
-  return digit < base ? digit : -1;
-}
 
 // Code of c minus the code of "0", as an unsigned byte.
 int16_t DigitByte(char c) {
@@ -96,7 +85,7 @@ ParsedNumber ParseNumber(const char* text, std::size_t pos) {
   }
   uint32_t accumulator = 0;
   std::size_t i = start;
-  for (int digit; (digit = DigitValue(text[i], base)) >= 0; ++i) {
+  for (int digit; (digit = AsciiDigitValue(text[i], base)) >= 0; ++i) {
     accumulator = accumulator * static_cast<uint32_t>(base) +
                   static_cast<uint32_t>(digit);
   }

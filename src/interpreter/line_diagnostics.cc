@@ -17,10 +17,10 @@ constexpr std::string_view kExampleStatement = "\"FD 50\"";
 
 bool LooksLikeNumber(std::string_view field) {
   if (field.empty()) return false;
-  if (IsDigit(field[0])) return true;
+  if (IsAsciiDigit(field[0])) return true;
   return field.size() > 1 &&
          (field[0] == '+' || field[0] == '-' || field[0] == '$') &&
-         IsDigit(field[1]);
+         IsAsciiDigit(field[1]);
 }
 
 bool StartsWithRemInAnyCase(std::string_view field) {

@@ -5,19 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "base/ascii.h"
+
 namespace varnock {
 namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ';'; }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   std::size_t pos = text.find(from);
@@ -60,9 +55,7 @@ std::optional<int32_t> ParseLineNumber(std::string_view text) {
   if (i >= text.size()) return std::nullopt;
   uint64_t value = 0;
   for (; i < text.size(); ++i) {
-    const int digit =
-        hex ? HexDigit(text[i])
-            : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    const int digit = AsciiDigitValue(text[i], hex ? 16 : 10);
     if (digit < 0) return std::nullopt;
     value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
     if (value > 0xFFFFFFFFull) return std::nullopt;

@@ -180,10 +180,10 @@ class StatementCheck {
     const std::string_view text = executable_;
     // A leading 0 makes a number octal, so 08 stops after its 0.
     std::size_t number = stop;
-    while (number > 0 && IsDigit(text[number - 1])) --number;
-    if (IsDigit(text[stop]) && number < stop && text[number] == '0' &&
+    while (number > 0 && IsAsciiDigit(text[number - 1])) --number;
+    if (IsAsciiDigit(text[stop]) && number < stop && text[number] == '0' &&
         (number == 0 || !IsLetter(text[number - 1]))) {
-      const std::size_t digits_end = RunEnd(text, stop, IsDigit);
+      const std::size_t digits_end = RunEnd(text, stop, IsAsciiDigit);
       const int16_t value = Wrap16(ParseNumber(buffer_.data(), number).value);
       AddExecutable(
           kOctalNumber, number, digits_end,
@@ -197,7 +197,7 @@ class StatementCheck {
 
   // The value of a plain number filling pos to end, if that is what it is.
   std::optional<int16_t> Constant(std::size_t pos, std::size_t end) const {
-    if (pos >= end || !IsDigit(buffer_.At(pos))) return std::nullopt;
+    if (pos >= end || !IsAsciiDigit(buffer_.At(pos))) return std::nullopt;
     const ParsedNumber number = ParseNumber(buffer_.data(), pos);
     if (number.end != end) return std::nullopt;
     return Wrap16(number.value);
@@ -219,7 +219,7 @@ class StatementCheck {
     if (form.shape == kNothing || !run.starts_with(form.keyword)) return false;
     const std::string_view tail = run.substr(form.keyword.size());
     if (form.shape == kDigits) {
-      return RunEnd(tail, 0, IsHexDigit) == tail.size();
+      return RunEnd(tail, 0, IsAsciiHexDigit) == tail.size();
     }
     return ReadsAsNames(tail);
   }
@@ -329,7 +329,7 @@ class StatementCheck {
         const std::size_t after = close == kNone ? source_.size() : close + 1;
         AddSource(kQuotedText, i, after, {});
         i = after;
-      } else if (IsDigit(c)) {
+      } else if (IsAsciiDigit(c)) {
         i = RunEnd(source_, i, IsAlnum);
       } else if (IsLetter(c)) {
         const std::size_t name_end = RunEnd(source_, i, IsAlnum);
@@ -508,7 +508,7 @@ class StatementCheck {
       return;
     }
     const std::size_t played = digits.size() / 2 * 2;
-    const std::size_t bad = RunEnd(digits, 0, IsHexDigit);
+    const std::size_t bad = RunEnd(digits, 0, IsAsciiHexDigit);
     if (bad < played) {
       AddExecutable(kPlayBadDigit, args + bad, args + bad + 1,
                     {digits.substr(bad, 1)});

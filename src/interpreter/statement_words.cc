@@ -82,9 +82,9 @@ bool ReadsAsNames(std::string_view run) {
   bool after_variable = false;
   std::size_t i = 0;
   while (i < run.size()) {
-    if (IsDigit(run[i])) {
+    if (IsAsciiDigit(run[i])) {
       const bool hex = run.substr(i).starts_with("0x");
-      i = RunEnd(run, hex ? i + 2 : i, hex ? IsHexDigit : IsDigit);
+      i = RunEnd(run, hex ? i + 2 : i, hex ? IsAsciiHexDigit : IsAsciiDigit);
       after_variable = false;
       continue;
     }

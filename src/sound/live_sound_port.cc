@@ -1,11 +1,10 @@
 #include "sound/live_sound_port.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
+#include "base/files.h"
 #include "sound/clip_store.h"
 #include "sound/play_digits.h"
 
@@ -13,17 +12,18 @@ namespace varnock {
 namespace {
 
 // A user's wave file larger than this is not played.
-constexpr std::uintmax_t kMaxUserClipBytes = 64u << 20;
+constexpr std::size_t kMaxUserClipBytes = 64u << 20;
 // How long closing waits for the clock's thread to notice it is cancelled.
 constexpr std::chrono::seconds kClockStopLimit{3};
 
+// Empty when the file cannot be read or is too large.
 std::vector<uint8_t> ReadUserClip(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxUserClipBytes) return {};
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
-                              std::istreambuf_iterator<char>());
+  try {
+    const std::string bytes = ReadFileBytes(path, kMaxUserClipBytes);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  } catch (const FileError&) {
+    return {};
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ascii.h"
 #include "sound/midi_types.h"
 
 namespace varnock {
@@ -15,8 +16,6 @@ namespace {
 constexpr std::string_view kSemitoneTable =
     "00C01C+01C#02D01D-03D+03D#04E03E-05F06F+06F#07G06G-08G+08G#09A08A-10A+"
     "10A#11B10B-";
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole decimal integer with an optional sign that fits 32 bits.
 std::optional<int32_t> ParseInteger(std::string_view text) {
@@ -68,11 +67,11 @@ struct NoteField {
 // A note name with an optional octave; updates the current octave on
 // success.
 NoteField ParseNoteName(std::string field, int& current_octave) {
-  if (field.size() <= 1 || !IsDigit(field.back())) {
+  if (field.size() <= 1 || !IsAsciiDigit(field.back())) {
     field += std::to_string(current_octave);
   }
   if (field.size() < 2) return {};
-  const std::size_t name_length = IsDigit(field[1]) ? 1 : 2;
+  const std::size_t name_length = IsAsciiDigit(field[1]) ? 1 : 2;
   const std::string_view name = std::string_view(field).substr(0, name_length);
   const std::optional<int32_t> octave =
       ParseInteger(std::string_view(field).substr(name_length));
@@ -111,7 +110,7 @@ int NoteNameSemitone(std::string_view name) {
     const int semitone =
         (kSemitoneTable[at] - '0') * 10 + (kSemitoneTable[at + 1] - '0');
     std::size_t end = at + 3;
-    while (end < kSemitoneTable.size() && !IsDigit(kSemitoneTable[end])) {
+    while (end < kSemitoneTable.size() && !IsAsciiDigit(kSemitoneTable[end])) {
       ++end;
     }
     if (kSemitoneTable.substr(at + 2, end - at - 2) == name) return semitone;
@@ -151,7 +150,7 @@ ParsedMelody ParseNoteString(std::string_view text,
     if (item.empty()) continue;
     if (OnlyControlCharacters(item)) break;
 
-    if (!IsDigit(item[0]) && item[0] != ';') item.insert(0, ";");
+    if (!IsAsciiDigit(item[0]) && item[0] != ';') item.insert(0, ";");
     if (item[0] == ';') item.insert(0, std::to_string(current_delay));
     if (CountOf(item, ';') == 1) item += ';';
     if (item.back() == ';') {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ascii.h"
+
 namespace varnock {
 namespace {
 
@@ -11,12 +13,8 @@ constexpr std::array<std::string_view, 23> kScale = {
     "",   "C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5", "F5",
     "G5", "A5", "B5", "C6", "D6", "E6", "F6", "G6", "A6", "B6", "C7"};
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 0;
-}
+// A byte that is no hex digit counts as 0.
+int HexDigit(char c) { return std::max(AsciiDigitValue(c, 16), 0); }
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "base/ascii.h"
+
 namespace varnock {
 namespace {
 
@@ -11,17 +13,6 @@ std::string Numbered(const char* prefix, int n) {
   char name[24];
   std::snprintf(name, sizeof name, "%s%.2dWAV", prefix, n);
   return name;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) {
-      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // The entry of folder called name, exactly or else in any case.
@@ -38,7 +29,7 @@ std::optional<std::filesystem::path> FindEntry(
   std::filesystem::directory_iterator it(folder, error);
   if (error) return std::nullopt;
   for (const std::filesystem::directory_entry& entry : it) {
-    if (SameIgnoringCase(entry.path().filename().string(), name) &&
+    if (EqualsIgnoringCase(entry.path().filename().string(), name) &&
         is_wanted(entry.path())) {
       return entry.path();
     }

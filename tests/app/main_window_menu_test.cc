@@ -148,7 +148,8 @@ TEST_F(MainWindowTest, AProgramThatCannotBeOpenedAtStartIsExplained) {
   ASSERT_EQ(messages.size(), 3);
   EXPECT_EQ(messages[0],
             QString("Cannot open \"%1\": there is no such file.").arg(missing));
-  EXPECT_TRUE(messages[1].contains("too large")) << messages[1].toStdString();
+  EXPECT_TRUE(messages[1].contains("holds more than 16 MiB"))
+      << messages[1].toStdString();
   EXPECT_TRUE(messages[2].contains("ends in .txt"))
       << messages[2].toStdString();
   EXPECT_TRUE(dialogs_.errors.empty());

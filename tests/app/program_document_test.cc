@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "find_child.h"
+#include "interpreter/program_text.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
@@ -247,7 +249,11 @@ TEST_F(ProgramDocumentTest, HugeFileShowsErrorAndChangesNothing) {
   }
   Open(path);
   ASSERT_EQ(dialogs_->errors.size(), 1u);
-  EXPECT_TRUE(dialogs_->errors[0].contains("too large"));
+  // The command line's limit and words.
+  EXPECT_EQ(dialogs_->errors[0],
+            QString("cannot read %1: it holds more than %2")
+                .arg(path, QString::fromStdString(
+                               ByteCountText(kMaxProgramFileBytes))));
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
 }

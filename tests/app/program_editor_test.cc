@@ -17,6 +17,7 @@
 #include "find_child.h"
 #include "interpreter/keywords.h"
 #include "windows/editor_gutter.h"
+#include "windows/fonts.h"
 #include "windows/vidizav_lexer.h"
 
 namespace varnock {
@@ -139,6 +140,32 @@ TEST_F(ProgramEditorTest, Settings) {
   EXPECT_LT(three_digits, metrics.horizontalAdvance("9999"));
   editor_.LoadText(QString("\n").repeated(1200));
   EXPECT_GE(editor_.marginWidth(0), metrics.horizontalAdvance("9999") + 2);
+}
+
+// Which fonts a machine has decides which candidate is taken, never whether
+// it is fixed-pitch: a proportional font answering a monospace name is
+// passed over.
+TEST(FixedPitchFontTest, TakesTheFirstFixedPitchCandidate) {
+  QFont proportional("DejaVu Sans");
+  proportional.setStyleHint(QFont::SansSerif);
+  if (QFontInfo(proportional).fixedPitch()) {
+    GTEST_SKIP() << "this machine has no proportional font";
+  }
+  const QFont fixed = CourierOrFixedFont();
+  ASSERT_TRUE(QFontInfo(fixed).fixedPitch());
+  const struct {
+    const char* name;
+    QList<QFont> candidates;
+    QFont expected;
+  } cases[] = {
+      {"proportional first", {proportional, fixed}, fixed},
+      {"fixed first", {fixed, proportional}, fixed},
+      {"none fixed: the last", {proportional}, proportional},
+      {"no candidates", {}, QFont()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstFixedPitchFont(c.candidates), c.expected) << c.name;
+  }
 }
 
 TEST_F(ProgramEditorTest, HighlightsInTheEditor) {

@@ -5,8 +5,8 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "walls/wall_error.h"
-#include "walls/wall_file.h"
 #include "walls/wall_number.h"
+#include "walls/wall_records.h"
 
 namespace varnock::cli {
 
@@ -14,15 +14,14 @@ int WallsCommand(std::vector<std::string> args) {
   Arguments arguments(std::move(args));
   const std::string path =
       arguments.Positionals(1, "varnock-sim walls FILE.wls")[0];
-  WallFile file;
+  std::vector<WallRecord> records;
   try {
-    file = ReadWallFile(path);
+    records = ReadWallRecords(path);
   } catch (const WallFileError& e) {
     throw UsageError(e.what());
   }
   std::string out;
-  for (const pugi::xml_node wall : file.walls) {
-    const WallRecord record = ReadWallValues(wall);
+  for (const WallRecord& record : records) {
     out += record.name;
     for (const double number :
          {record.x, record.y, record.width, record.angle}) {

@@ -1,7 +1,7 @@
 #include "windows/download_window.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +16,7 @@
 #include "download/download_image.h"
 #include "interpreter/program_text.h"
 #include "windows/download_messages.h"
+#include "windows/fonts.h"
 #include "windows/port_choices.h"
 #include "windows/settings.h"
 
@@ -23,10 +24,7 @@ namespace varnock {
 namespace {
 
 QFont DownloadFont() {
-  if (QFontDatabase::families().contains("Courier New")) {
-    return QFont("Courier New", 14);
-  }
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = CourierOrFixedFont();
   font.setPointSize(14);
   return font;
 }

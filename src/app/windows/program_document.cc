@@ -2,19 +2,18 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "base/files.h"
 #include "interpreter/program_text.h"
 #include "windows/application_title.h"
 #include "windows/command_action.h"
+#include "windows/path_bytes.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
-
-constexpr qint64 kMaxProgramFileSize = 16 * 1024 * 1024;
 
 bool HasTxtExtension(const QString& name) {
   return name.endsWith(".txt", Qt::CaseInsensitive);
@@ -29,25 +28,16 @@ QString WithDefaultExtension(const QString& name) {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Reads the whole file; false with the reason in error. Anything larger
-// than any program is refused rather than freezing the editor.
+// Reads the whole file with the command line's limit; false with its
+// message in error. Anything larger than any program is refused rather than
+// freezing the editor.
 bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = QString("Cannot open file \"%1\". %2")
-                .arg(Shown(path), file.errorString());
-    return false;
-  }
-  bytes = file.read(kMaxProgramFileSize + 1);
-  if (bytes.size() > kMaxProgramFileSize) {
-    error = QString("File \"%1\" is too large for a program (more than %2 MB).")
-                .arg(Shown(path))
-                .arg(kMaxProgramFileSize / (1024 * 1024));
-    return false;
-  }
-  if (file.error() != QFileDevice::NoError) {
-    error = QString("Cannot read file \"%1\". %2")
-                .arg(Shown(path), file.errorString());
+  try {
+    const std::string read =
+        ReadFileBytes(PathBytes(path), kMaxProgramFileBytes);
+    bytes = QByteArray(read.data(), static_cast<qsizetype>(read.size()));
+  } catch (const FileError& e) {
+    error = FromPathBytes(e.what());
     return false;
   }
   return true;

@@ -1,6 +1,5 @@
 #include "windows/run_control.h"
 
-
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/diagnostics.h"
 #include "simulation/simulator.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ascii.h"
 #include "interpreter/keywords.h"
 
 namespace varnock {
@@ -15,10 +16,8 @@ bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsNumberChar(char c) {
-  return IsDigit(c) || c == '.' || c == 'e' || c == 'E';
+  return IsAsciiDigit(c) || c == '.' || c == 'e' || c == 'E';
 }
 
 std::string MakeWordCharacters() {
@@ -40,12 +39,13 @@ std::vector<VidizavStyle> StyleVidizavLine(std::string_view line) {
     std::size_t end = i + 1;
     VidizavStyle style = kVidizavDefault;
     if (IsLetter(line[i])) {
-      while (end < line.size() && (IsLetter(line[end]) || IsDigit(line[end]))) {
+      while (end < line.size() &&
+             (IsLetter(line[end]) || IsAsciiDigit(line[end]))) {
         ++end;
       }
       style = IsVidizavKeyword(line.substr(i, end - i)) ? kVidizavKeyword
                                                         : kVidizavIdentifier;
-    } else if (IsDigit(line[i])) {
+    } else if (IsAsciiDigit(line[i])) {
       while (end < line.size() && IsNumberChar(line[end])) ++end;
       style = kVidizavNumber;
     } else if (line[i] == '\'') {

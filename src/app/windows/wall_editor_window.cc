@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,6 +29,7 @@
 #include "walls/wall_geometry.h"
 #include "windows/command_action.h"
 #include "windows/fonts.h"
+#include "windows/path_bytes.h"
 #include "windows/top_view.h"
 #include "windows/wall_edit_history.h"
 #include "windows/wall_mouse_tool.h"
@@ -56,16 +56,6 @@ constexpr int kFieldHeight = 22;
 // Wall names are 8-bit text.
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// File names as the file system spells them.
-std::string PathBytes(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
-QString FromPathBytes(std::string_view text) {
-  return QString::fromLocal8Bit(text.data(),
-                                static_cast<qsizetype>(text.size()));
 }
 
 QColor ToQColor(const WallColor& c) {

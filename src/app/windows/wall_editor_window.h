@@ -39,8 +39,7 @@ struct WallEditorOptions {
 /// pan and floor picture stay for the next showing. The walls can also be
 /// edited with the mouse on the view, every change can be undone and
 /// redone, and an optional grid helps to line them up. Its controls carry
-/// object names ("ListBox1", "JvSpinEditPOSX", "ButtonWallAdd", ...) by
-/// which tests find them.
+/// fixed object names by which tests find them.
 class WallEditorWindow : public QDialog, private WallEditorObserver {
   Q_OBJECT
 

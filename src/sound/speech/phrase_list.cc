@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/ascii.h"
+
 namespace varnock {
 namespace {
 
 char Lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace
@@ -33,7 +29,7 @@ const std::vector<std::string>& DefaultPhraseList() {
 
 int FindPhrase(const std::vector<std::string>& phrases, std::string_view text) {
   for (std::size_t i = 0; i < phrases.size(); ++i) {
-    if (SameIgnoringCase(phrases[i], text)) return static_cast<int>(i);
+    if (EqualsIgnoringCase(phrases[i], text)) return static_cast<int>(i);
   }
   return -1;
 }

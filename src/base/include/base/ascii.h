@@ -21,6 +21,9 @@ constexpr int AsciiDigitValue(char c, int base) {
   return value < base ? value : -1;
 }
 
+/// Whether byte c is a digit of base 16 (letters in either case).
+constexpr bool IsAsciiHexDigit(char c) { return AsciiDigitValue(c, 16) >= 0; }
+
 /// Whether byte c is a blank: space, tab, CR or LF.
 constexpr bool IsAsciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
