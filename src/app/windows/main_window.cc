@@ -438,21 +438,32 @@ void MainWindow::MakeRoomForInspector(bool shown) {
     main_splitter_->setSizes(sizes);
   }
   if (isMaximized() || isFullScreen()) {
-    grown_for_inspector_ = 0;
+    grown_for_inspector_ = {};
     return;
   }
   const QScreen* shown_on = screen();
   if (shown && shown_on != nullptr) {
     const QRect room = shown_on->availableGeometry();
-    grown_for_inspector_ =
-        std::clamp(room.width() - frameGeometry().width(), 0, kInspectorWidth);
-    resize(width() + grown_for_inspector_, height());
-    // Stay on the screen: a window near its right edge moves left.
-    const int over = frameGeometry().right() - room.right();
-    if (over > 0) move(x() - over, y());
-  } else if (!shown && grown_for_inspector_ > 0) {
-    resize(width() - grown_for_inspector_, height());
-    grown_for_inspector_ = 0;
+    // Tall enough to show every row without scrolling, with room for the
+    // running statement and the pen's row to wrap onto a second line.
+    const QWidget* rows = inspector_->widget();
+    const int rows_width = kInspectorWidth - 2 * inspector_->frameWidth();
+    const int wanted =
+        (rows->hasHeightForWidth() ? rows->heightForWidth(rows_width)
+                                   : rows->sizeHint().height()) +
+        2 * inspector_->frameWidth() + inspector_->fontMetrics().lineSpacing();
+    grown_for_inspector_ = QSize(
+        std::clamp(room.width() - frameGeometry().width(), 0, kInspectorWidth),
+        std::clamp(wanted - main_splitter_->height(), 0,
+                   room.height() - frameGeometry().height()));
+    resize(size() + grown_for_inspector_);
+    // Stay on the screen: a window near its right or bottom edge moves.
+    const QPoint over(std::max(frameGeometry().right() - room.right(), 0),
+                      std::max(frameGeometry().bottom() - room.bottom(), 0));
+    if (!over.isNull()) move(pos() - over);
+  } else if (!shown && !grown_for_inspector_.isNull()) {
+    resize(size() - grown_for_inspector_);
+    grown_for_inspector_ = {};
   }
 }
 

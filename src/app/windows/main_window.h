@@ -170,9 +170,9 @@ class MainWindow : public QWidget, private MessageSink {
   void LoadPairedWalls(const QString& program);
   /// Zooms the arena view to an item of the zoom list, 0 ("50 %") to 8.
   void SelectZoom(int item);
-  /// The window grows by the inspector's width when it is shown (as far as
-  /// the screen allows), so that the arena keeps its size, and shrinks back
-  /// when it is hidden.
+  /// The window grows by the inspector's width when it is shown, and taller
+  /// when the inspector's rows need it (as far as the screen allows), so
+  /// that the arena keeps its size; it shrinks back when it is hidden.
   void MakeRoomForInspector(bool shown);
   void SyncRunButtons();
   void MarkRunningLine();
@@ -215,8 +215,8 @@ class MainWindow : public QWidget, private MessageSink {
   // Run, Pause, Resume and Stop for the menu and their keys, in that order.
   std::vector<QAction*> run_actions_;
 
-  // Pixels the window grew when the inspector was shown.
-  int grown_for_inspector_ = 0;
+  // What the window grew by when the inspector was shown.
+  QSize grown_for_inspector_;
   bool speech_enabled_ = true;
   uint64_t shown_floor_version_ = ~uint64_t{0};
   std::vector<QString> start_warnings_;
