@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of the figures that matter:
 # simulation speed, the arena view's frame time, the inspector's update,
-# ticks a second at "fastest" with the window open, start-up time, speech
-# and melody speed, the diagnostics of a long program, and peak memory.
-# docs/performance.md keeps a copy.
+# ticks a second at "fastest" with the window open, start-up and closing
+# time, speech and melody speed, the diagnostics of a long program, and peak
+# memory. docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
@@ -32,7 +32,11 @@ app_bench() {
     2>/dev/null
 }
 frame=$(csv_value "$(app_bench BM_ArenaViewFrame)" '_median' real_time)
-start=$(csv_value "$(app_bench BM_StartToFirstFrame)" 'BM_Start' real_time)
+start_csv=$(app_bench BM_StartToFirstFrame)
+start=$(csv_value "$start_csv" 'BM_Start' real_time)
+start_cpu=$(csv_value "$start_csv" 'BM_Start' cpu_ms)
+closed_early=$(csv_value "$start_csv" 'BM_Start' closed_ms)
+closing=$(csv_value "$(app_bench BM_CloseWindow)" 'BM_Close' real_time)
 inspector=$(csv_value "$(app_bench BM_InspectorUpdate)" '_median' real_time)
 fastest_csv=$(app_bench BM_FastestTicksWithWindow)
 fastest=$(csv_value "$fastest_csv" 'BM_Fastest' ticks_per_s)
@@ -66,7 +70,10 @@ printf '| a tick against a bare ODE step | %s | at most 1.2 |\n' "$ratio"
 printf '| arena view frame at 690 x 560, median | %.2f ms | under 4 ms |\n' "$frame"
 printf '| inspector update per frame, median | %.2f ms | under 1 ms |\n' "$inspector"
 printf '| ticks a second at "fastest", window open (frames a second) | %.0f (%.0f) | at least 10,000 |\n' "$fastest" "$fastest_fps"
-printf '| start to the first frame | %.0f ms | under 1000 ms |\n' "$start"
+printf '| start to the first frame | %.0f ms | under 250 ms |\n' "$start"
+printf '| processor time to the first frame | %.0f ms | |\n' "$start_cpu"
+printf '| closing the window after it has settled | %.0f ms | under 300 ms |\n' "$closing"
+printf '| closing right after the first frame, to the end of the process | %.0f ms | |\n' "$closed_early"
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
 printf '| diagnostics of a 1,000-line program with slips | %.2f ms | a few ms |\n' "$diagnose"

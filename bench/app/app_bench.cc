@@ -1,7 +1,7 @@
 // Speed of the window: drawing one frame of the arena view at 690 x 560, the
 // inspector's update after a frame, ticks a second at "fastest" with the
-// window open, and the time from starting varnock-sim to its first frame on
-// screen.
+// window open, the time from starting varnock-sim to its first frame on
+// screen, and the time closing the window takes.
 
 #include <benchmark/benchmark.h>
 
@@ -10,15 +10,19 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "simulation/floor_pen.h"
+#include "sound/speech/speech_commands.h"
 #include "windows/inspector_panel.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
@@ -115,9 +119,11 @@ BENCHMARK(BM_InspectorUpdate)
 // the frame clock running as in use; frames a second tells that the view
 // still redraws.
 void BM_FastestTicksWithWindow(benchmark::State& state) {
+  const QTemporaryDir folder;
   for (auto _ : state) {
     SilentSoundPort sound;
     MainWindowOptions options;
+    options.settings_file = folder.filePath("settings.ini");
     options.sound = &sound;
     options.speech = false;
     MainWindow window(std::move(options));
@@ -149,8 +155,11 @@ BENCHMARK(BM_FastestTicksWithWindow)
 // The peak resident memory of a process holding the main window, after it
 // ran a drawing program for 1000 frames with sound and speech on.
 void BM_WindowPeakMemory(benchmark::State& state) {
+  const QTemporaryDir folder;
   for (auto _ : state) {
-    MainWindow window;
+    MainWindowOptions options;
+    options.settings_file = folder.filePath("settings.ini");
+    MainWindow window(std::move(options));
     window.show();
     window.findChild<ProgramEditor*>("Editor")->setText(
         "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n"
@@ -171,25 +180,97 @@ void BM_WindowPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Starts the program, which quits after drawing its first frame when told
-// to; the wall time of the whole process is the start-up time.
+// Starts the program, which says when its first frame is on screen and then
+// closes its window when told to. The time to that line is the start-up
+// time, and cpu_ms the processor time the process had used by then (which
+// other work on the machine does not stretch). The counter closed_ms is the
+// time from the first frame to the end of the process: a close right after
+// start, which waits for the speech recogniser that has only just begun to
+// load.
 void BM_StartToFirstFrame(benchmark::State& state) {
+  const QTemporaryDir config;
+  double closed_ms = 0;
+  double cpu_ms = 0;
   for (auto _ : state) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VARNOCK_EXIT_AFTER_FIRST_FRAME", "1");
+    // Its settings go to a folder of the benchmark's, not the user's.
+    env.insert("XDG_CONFIG_HOME", config.path());
     if (!env.contains("QT_QPA_PLATFORM"))
       env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
     process.start(VARNOCK_SIM_BINARY, {});
-    process.waitForFinished(10000);
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    if (process.exitCode() != 0) state.SkipWithError("varnock-sim failed");
+    bool framed = false;
+    QByteArray said;
+    while (!framed && process.waitForReadyRead(10000)) {
+      said += process.readAll();
+      framed = said.contains("first frame") && said.endsWith('\n');
+    }
+    const QList<QByteArray> words = said.split(' ');
+    if (words.size() > 3) cpu_ms += words[3].toDouble();
+    const qint64 first_frame = timer.nsecsElapsed();
+    process.waitForFinished(20000);
+    state.SetIterationTime(static_cast<double>(first_frame) / 1e9);
+    closed_ms += static_cast<double>(timer.nsecsElapsed() - first_frame) / 1e6;
+    if (!framed || process.exitCode() != 0) {
+      state.SkipWithError("varnock-sim failed");
+    }
   }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["closed_ms"] = closed_ms / runs;
+  state.counters["cpu_ms"] = cpu_ms / runs;
 }
 BENCHMARK(BM_StartToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Processes events until done holds or limit_ms pass.
+void WaitUntil(const std::function<bool()>& done, int limit_ms) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < limit_ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+}
+
+// Closing a main window that has settled: its sound, speech recogniser and
+// settings as in use, after a drawing program ran for a while.
+void BM_CloseWindow(benchmark::State& state) {
+  const QTemporaryDir folder;
+  for (auto _ : state) {
+    MainWindowOptions options;
+    options.settings_file = folder.filePath("settings.ini");
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->show();
+    // The recogniser takes a second or so to load after the first frame.
+    bool speech_done = false;
+    WaitUntil([&] { return window->findChild<SpeechCommands*>() != nullptr; },
+              5000);
+    if (auto* speech = window->findChild<SpeechCommands*>()) {
+      QObject::connect(speech, &SpeechCommands::RecognizerReady,
+                       [&] { speech_done = true; });
+      WaitUntil([&] { return speech_done || !speech->warning().isEmpty(); },
+                20000);
+    }
+    window->findChild<ProgramEditor*>("Editor")->setText(
+        "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n"
+        "40 REM \"RT 31\"\n50 REM \"GOTO 30\"");
+    window->Run();
+    // The program runs on from its table; an empty editor asks nothing.
+    window->findChild<ProgramEditor*>("Editor")->ClearAll();
+    WaitUntil([] { return false; }, 500);
+    QElapsedTimer timer;
+    timer.start();
+    window->close();
+    window.reset();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+  }
+}
+BENCHMARK(BM_CloseWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

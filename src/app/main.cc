@@ -1,31 +1,37 @@
 #include <QApplication>
-#include <QScreen>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "windows/application_title.h"
+#include "windows/application_setup.h"
 #include "windows/main_window.h"
 
 namespace {
 
 int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(varnock::kApplicationTitle);
-  QApplication::setApplicationDisplayName(varnock::kApplicationTitle);
+  varnock::SetUpApplication();
   varnock::MainWindow window;
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
   window.show();
   if (!args.empty() &&
       !window.OpenProgramFile(QString::fromStdString(args[0]))) {
     std::cerr << "varnock-sim: cannot open " << args[0] << "\n";
   }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
-    // For measuring start-up: the time from launch to the first frame.
-    QObject::connect(&window, &varnock::MainWindow::FrameDrawn, &app,
-                     &QApplication::quit, Qt::QueuedConnection);
+    // For measuring start-up and closing: says when the first frame is on
+    // screen and how much processor time the process took to draw it, then
+    // closes the window as its close box would.
+    QObject::connect(
+        &window, &varnock::MainWindow::FrameDrawn, &window,
+        [&window] {
+          std::cout << "first frame after "
+                    << std::clock() * 1000 / CLOCKS_PER_SEC
+                    << " ms of processor time" << std::endl;
+          window.close();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   }
   return QApplication::exec();
 }

@@ -82,7 +82,12 @@ void FloorPen::RefreshFloorTexture() {
 }
 
 void FloorPen::ReplaceCanvas(const FloorCanvas& picture) {
-  canvas_ = picture;
+  picture_ = picture;
+  ClearFloor();
+}
+
+void FloorPen::ClearFloor() {
+  canvas_ = picture_;
   CopyToTexture();
 }
 

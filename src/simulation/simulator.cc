@@ -149,6 +149,10 @@ void Simulator::LoadFloorPicture(const std::string& path) {
   pen_.ReplaceCanvas(varnock::LoadFloorPicture(path));
 }
 
+void Simulator::ClearFloor() { pen_.ClearFloor(); }
+
+void Simulator::RemoveArenaWalls() { world_->ClearWalls(); }
+
 void Simulator::SetBothMotors(float left, float right, float max_force) {
   world_->SetMotor(0, left, max_force);
   world_->SetMotor(1, right, max_force);

@@ -194,6 +194,14 @@ bool WallEditorModel::OpenWallFile(const std::string& path) {
   // Read before clearing, so a file that does not parse leaves the set as
   // it was instead of an empty set still titled with the old name.
   WallFile file = ReadWallFile(path);
+  LoadWalls(file);
+  wall_modified_ = false;
+  SetWallFileName(path);
+  TakeSnapshot(BuildWallDocument());
+  return true;
+}
+
+void WallEditorModel::LoadWalls(WallFile& file) {
   ClearWalls();
   walls_.reserve(file.walls.size());
   elements_->walls.reserve(file.walls.size());
@@ -206,10 +214,20 @@ bool WallEditorModel::OpenWallFile(const std::string& path) {
   }
   prolog_ = std::move(file.prolog);
   Notify([](WallEditorObserver& o) { o.WallListChanged(); });
-  wall_modified_ = false;
-  SetWallFileName(path);
-  TakeSnapshot(BuildWallDocument());
-  return true;
+}
+
+WallSetState WallEditorModel::SaveState() const {
+  return {BuildWallDocument(), selected_};
+}
+
+void WallEditorModel::RestoreState(const WallSetState& state) {
+  WallFile file = ParseWallFile(state.document, "the wall editor's history");
+  LoadWalls(file);
+  if (state.selected && *state.selected < walls_.size()) {
+    SelectWall(*state.selected);
+  } else {
+    ClearFields();
+  }
 }
 
 bool WallEditorModel::SaveWallsTo(const std::string& path) {

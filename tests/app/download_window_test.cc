@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "download/download_image.h"
 #include "find_child.h"
 #include "interpreter/program_text.h"
+#include "windows/download_messages.h"
+#include "windows/port_choices.h"
+#include "windows/settings.h"
 
 namespace varnock {
 namespace {
@@ -91,6 +95,8 @@ TEST_F(DownloadWindowTest, StartsWithThePortClosed) {
   EXPECT_FALSE(Button("Button2")->isEnabled());
   EXPECT_TRUE(Button("Button6")->isEnabled());
   EXPECT_TRUE(PortList()->isEditable());
+  // The ports are asked for when the window shows.
+  form_.show();
   EXPECT_EQ(PortList()->findText("COM1"), -1);
   for (int i = 0; i < PortList()->count(); ++i) {
     EXPECT_THAT(PortList()->itemText(i).toStdString(),
@@ -221,7 +227,7 @@ TEST_F(DownloadWindowTest, ExitDuringATransferStillReportsItsEnd) {
   EXPECT_EQ(messages_[0].detail, "GetChar Timeout");
 }
 
-TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
+TEST_F(DownloadWindowTest, DefaultBoxShowsTheWholeReasonInPlainWords) {
   form_.SetMessageFunction(nullptr);
   form_.SetProgramText(kProgram);
   Button("Button6")->click();
@@ -233,9 +239,94 @@ TEST_F(DownloadWindowTest, DefaultBoxCarriesTheReasonAsDetail) {
     }
     return false;
   }));
-  EXPECT_EQ(box->text(), "16 bytes data send fail");
-  EXPECT_EQ(box->detailedText(), "the port is not open");
+  EXPECT_EQ(box->windowTitle(), "VIDIZAV Download");
+  EXPECT_EQ(box->text(),
+            "16 bytes data send fail\n\nThe port is not open. Choose the "
+            "robot's port and press Open first. (the port is not open)");
+  EXPECT_TRUE(box->detailedText().isEmpty());
   box->close();
+}
+
+TEST_F(DownloadWindowTest, TheStatusLineExplainsAFailureInFull) {
+  SimulatedRobot robot(Silent());
+  OpenPort(robot.device_path());
+  form_.SetProgramText(kProgram);
+  Button("Button6")->click();
+  ASSERT_TRUE(WaitForMessage());
+  auto* status = FindChild<QLabel>(form_, "LabelStatus");
+  EXPECT_EQ(status->text(),
+            "16 bytes data send fail. The robot did not answer in time. Is it "
+            "switched on, in download mode, and on this port? (GetChar "
+            "Timeout)");
+  EXPECT_TRUE(status->wordWrap());
+}
+
+TEST(DownloadWindowSettingsTest, TheLastPortOpenedIsChosenNextTime) {
+  const QTemporaryDir folder;
+  Settings settings(folder.filePath("settings.ini"));
+  SimulatedRobot robot(Silent());
+  {
+    DownloadWindow first(nullptr, &settings);
+    first.SetMessageFunction([](const DownloadMessage&) {});
+    FindChild<QComboBox>(first, "ComboBox1")
+        ->setCurrentText(QString::fromStdString(robot.device_path()));
+    FindChild<QPushButton>(first, "Button1")->click();
+  }
+  EXPECT_EQ(settings.serial_port(),
+            QString::fromStdString(robot.device_path()));
+  // The pseudo terminal is no port the system lists; a listed one is chosen
+  // when it was the last.
+  const std::vector<PortChoice> choices = {{"/dev/ttyUSB0", "FT232R"},
+                                           {"/dev/ttyS0", ""}};
+  EXPECT_EQ(PortToShow(choices, "", "/dev/ttyS0"), "/dev/ttyS0");
+  EXPECT_EQ(PortToShow(choices, "", "/dev/ttyUSB3"), "/dev/ttyUSB0");
+  EXPECT_EQ(PortToShow(choices, "/dev/pts/4", "/dev/ttyS0"), "/dev/pts/4");
+  EXPECT_EQ(PortToShow({}, "", "/dev/ttyUSB3"), "/dev/ttyUSB3");
+}
+
+TEST(PortChoicesTest, DescribedPortsComeFirstWithTheirDescription) {
+  std::vector<PortChoice> choices = {{"/dev/ttyS0", ""},
+                                     {"/dev/ttyS1", ""},
+                                     {"/dev/ttyUSB0", "FT232R USB UART"},
+                                     {"/dev/ttyACM0", "Arduino Uno"}};
+  OrderPortChoices(choices);
+  QStringList texts;
+  for (const PortChoice& choice : choices) texts << PortChoiceText(choice);
+  EXPECT_EQ(texts, (QStringList{"/dev/ttyUSB0 (FT232R USB UART)",
+                                "/dev/ttyACM0 (Arduino Uno)", "/dev/ttyS0",
+                                "/dev/ttyS1"}));
+  EXPECT_EQ(DeviceOfPortText(" /dev/ttyUSB0 (FT232R USB UART)"),
+            "/dev/ttyUSB0");
+  EXPECT_EQ(DeviceOfPortText("/dev/ttyS1 "), "/dev/ttyS1");
+}
+
+TEST(ExplainDownloadFailureTest, PlainWordsFirstThenTheReason) {
+  const struct {
+    const char* reason;
+    const char* starts;
+  } cases[] = {
+      {"GetChar Timeout", "The robot did not answer in time."},
+      {"the port is not open", "The port is not open."},
+      {"cannot open /dev/ttyUSB0: Permission denied",
+       "This user may not use the port."},
+      {"cannot open /dev/ttyUSB0: No such file or directory",
+       "There is no such port."},
+      {"cannot open /dev/null: not a serial port",
+       "That is not a serial port."},
+      {"cannot open /dev/ttyUSB0: the port is in use",
+       "Another program is using the port."},
+      {"the robot refused the start command 11 times",
+       "The robot kept refusing the data."},
+      {"the robot's second answer does not begin AA AA",
+       "The robot is not ready to take a program."},
+      {"something new", "The download did not work."},
+  };
+  for (const auto& c : cases) {
+    const QString text = ExplainDownloadFailure(c.reason);
+    EXPECT_TRUE(text.startsWith(c.starts)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString(" (%1)").arg(c.reason)))
+        << text.toStdString();
+  }
 }
 
 TEST(ProgramTextBytesTest, Latin1WhenEveryCharacterFitsElseUtf8) {

@@ -13,59 +13,14 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "find_child.h"
+#include "main_window_fixture.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
-
-// Dialogs answered by the test.
-class ScriptedDialogs : public WindowDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString&, const QString&) override {
-    return next_file;
-  }
-  void ShowError(QWidget*, const QString& message) override {
-    errors.push_back(message);
-  }
-  QString next_file;
-  std::vector<QString> errors;
-};
-
-class MainWindowTest : public testing::Test {
- protected:
-  std::unique_ptr<MainWindow> Make() {
-    MainWindowOptions options;
-    options.dialogs = &dialogs_;
-    options.start_clock = false;
-    options.speech = false;
-    options.sound = &sound_;
-    options.program_folder = folder_.path();
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    return window;
-  }
-  void Type(MainWindow& w, const QString& text) {
-    FindChild<ProgramEditor>(w, "Editor")->setText(text);
-  }
-  void Ticks(MainWindow& w, int n) {
-    for (int i = 0; i < n; ++i) w.Tick();
-  }
-  QString MessageText(MainWindow& w) {
-    return FindChild<QPlainTextEdit>(w, "MemoMessage")->toPlainText();
-  }
-  QStringList Messages(MainWindow& w) {
-    return MessageText(w).split('\n', Qt::SkipEmptyParts);
-  }
-  QPushButton* Button(MainWindow& w, const char* name) {
-    return FindChild<QPushButton>(w, name);
-  }
-
-  QTemporaryDir folder_;
-  ScriptedDialogs dialogs_;
-  SilentSoundPort sound_;
-};
 
 TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
   auto w = Make();
@@ -92,7 +47,7 @@ TEST_F(MainWindowTest, ToolbarHoldsTheButtonsInOrder) {
                 Button(*w, "ButtonSTOP")->geometry().right(),
             10);
   EXPECT_TRUE(Button(*w, "ButtonRUN")->toolTip().contains("F5"));
-  EXPECT_EQ(w->windowTitle(), "Varnock Simulation Robot Ver3.0");
+  EXPECT_EQ(w->windowHandle()->title(), "Varnock Simulation Robot Ver3.0");
 }
 
 TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
@@ -145,11 +100,8 @@ TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
 }
 
 TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
-  MainWindowOptions options;
-  options.dialogs = &dialogs_;
-  options.start_clock = false;
-  options.speech = false;
-  options.program_folder = folder_.path();
+  MainWindowOptions options = Options();
+  options.sound = nullptr;
   MainWindow window(std::move(options));  // plays on the sound card
   window.show();
   Type(window,
@@ -169,10 +121,9 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
 }
 
 TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
-  MainWindowOptions options;
-  options.dialogs = &dialogs_;
-  options.start_clock = false;
-  options.program_folder = folder_.path();
+  MainWindowOptions options = Options();
+  options.sound = nullptr;
+  options.speech = true;
   MainWindow window(std::move(options));
   window.show();
   QElapsedTimer waited;

@@ -1,29 +1,28 @@
 // Renders the whole simulator window and checks what the pupil sees: the car
 // picture at the centre of the arena, the pen's track after a run, the LEDs
-// and the compass. Runs on whatever platform the tests use; CTest also runs
-// it on a real X server (Xvfb).
+// and the compass, and the maze fitted into the view. Runs on whatever platform
+// the tests use; CTest also runs it on a real X server (Xvfb).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "find_child.h"
+#include "main_window_fixture.h"
+#include "windows/application_setup.h"
 #include "windows/led_indicator.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
 namespace {
-
-class NoDialogs : public WindowDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString&, const QString&) override {
-    return {};
-  }
-  void ShowError(QWidget*, const QString&) override {}
-};
 
 QColor ColorAt(const QImage& image, QPoint at) { return image.pixelColor(at); }
 
@@ -38,18 +37,19 @@ void SaveForInspection(const QImage& image, const char* name) {
   if (!folder.isEmpty()) image.save(QString(folder) + "/" + name);
 }
 
-TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
-  QTemporaryDir folder;
-  NoDialogs dialogs;
-  MainWindowOptions options;
-  options.dialogs = &dialogs;
-  options.start_clock = false;
-  options.speech = false;
-  options.program_folder = folder.path();
-  MainWindow window(std::move(options));
-  window.resize(898, 616);
-  window.show();
-  QApplication::processEvents();
+// The main window at its first size, drawn.
+class ScreenshotTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    window_ = Make();
+    window_->resize(898, 616);
+    QApplication::processEvents();
+  }
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
+  MainWindow& window = *window_;
 
   TopView* view = FindChild<TopView>(window, "GLSceneViewer1");
   const QPoint centre(view->width() / 2, view->height() / 2);
@@ -76,21 +76,26 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   SaveForInspection(whole, "after.png");
 
   // The track runs from the start up the screen; the car picture now stands
-  // about 2.5 units (86 pixels) higher and covers the track's upper part.
-  // A one-pixel line on the floor picture is blended over about three
-  // screen pixels: find its darkest one.
-  const auto darkest = [&](QPoint at) {
+  // about 2.5 units higher and covers the track from 1.5 units up. A
+  // one-pixel line on the floor picture is blended over about three screen
+  // pixels: find its darkest one.
+  const double pixels = 1 / view->UnitsPerPixel();
+  const auto at = [&](double right, double up) {
+    return centre + QPoint(static_cast<int>(right * pixels),
+                           -static_cast<int>(up * pixels));
+  };
+  const auto darkest = [&](QPoint p) {
     int value = 255;
     for (int dx = -3; dx <= 3; ++dx) {
-      value = std::min(value, ColorAt(after, at + QPoint(dx, 0)).value());
+      value = std::min(value, ColorAt(after, p + QPoint(dx, 0)).value());
     }
     return value;
   };
-  for (const int up : {5, 20, 40}) {
-    EXPECT_LT(darkest(centre - QPoint(0, up)), 120) << up;
+  for (const double up : {0.15, 0.6, 1.2}) {
+    EXPECT_LT(darkest(at(0, up)), 120) << up;
   }
-  EXPECT_EQ(darkest(centre + QPoint(0, 20)), 255);
-  EXPECT_EQ(ColorAt(after, centre + QPoint(12, -20)), QColor(Qt::white));
+  EXPECT_EQ(darkest(at(0, -0.6)), 255);
+  EXPECT_EQ(ColorAt(after, at(0.4, 0.6)), QColor(Qt::white));
 
   // LED 6 lights only LED0; the white floor lights the ground LEDs.
   const auto lamp = [&](const char* name) {
@@ -105,6 +110,74 @@ TEST(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
   EXPECT_GT(heading, 45);
   EXPECT_EQ(FindChild<QLabel>(window, "LabelFangXiang")->text(),
             HeadingCaption(heading));
+}
+
+TEST_F(ScreenshotTest, TheMazeFitsTheViewWithTheCarInside) {
+  MainWindow& window = *window_;
+  dialogs_.next_file = CopyExample("maze.wls");
+  window.ChooseWallFile();
+  QApplication::processEvents();
+
+  TopView* view = FindChild<TopView>(window, "GLSceneViewer1");
+  const QImage shot = view->grab().toImage();
+  SaveForInspection(window.grab().toImage(), "maze.png");
+  // The middle of each outer wall, and each end of the north one, is on
+  // screen: a line of the walls' brownish red (blended with the floor,
+  // being thinner than a pixel or two).
+  for (const QPointF at :
+       {QPointF(0, -18), QPointF(18, 0), QPointF(0, 18), QPointF(-18, 0),
+        QPointF(-17.9, -18), QPointF(17.9, -18)}) {
+    const QPoint pixel = view->WorldToView(at.x(), at.y()).toPoint();
+    ASSERT_TRUE(shot.rect().contains(pixel)) << at.x() << "," << at.y();
+    int reddest = 0;
+    for (int d = -2; d <= 2; ++d) {
+      for (const QPoint p : {pixel + QPoint(d, 0), pixel + QPoint(0, d)}) {
+        const QColor c = ColorAt(shot, p);
+        reddest = std::max(reddest, c.red() - c.green());
+      }
+    }
+    EXPECT_GT(reddest, 20) << at.x() << "," << at.y();
+  }
+  // The car stands inside, at the centre of the arena.
+  const QPoint car = view->WorldToView(0, 0).toPoint();
+  EXPECT_TRUE(Near(ColorAt(shot, car), QColor(250, 190, 40)))
+      << ColorAt(shot, car).name().toStdString();
+  // The floor's edges are in sight: the background shows round it.
+  const QPoint outside = view->WorldToView(-20.5, 0).toPoint() + QPoint(-1, 0);
+  ASSERT_TRUE(shot.rect().contains(outside));
+  EXPECT_NE(ColorAt(shot, outside), QColor(Qt::white));
+}
+
+// What the desktop shows as titles: exactly what each window sets. Needs an
+// X server and xprop, which read the title the window manager gets.
+TEST(DesktopTitleTest, WindowsShowTheirTitlesWithoutTheApplicationName) {
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_SKIP() << "needs an X server";
+  }
+  const QString xprop = QStandardPaths::findExecutable("xprop");
+  if (xprop.isEmpty()) GTEST_SKIP() << "needs xprop";
+  SetUpApplication();
+  QDialog dialog;
+  dialog.setWindowTitle("Warning");
+  dialog.show();
+  QWidget window;
+  window.setWindowTitle("Varnock Simulation Robot Ver3.0 - hello.txt[*]");
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto title = [&](const QWidget& w) {
+    QProcess process;
+    process.start(xprop, {"-id", QString::number(w.winId()), "_NET_WM_NAME"});
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  };
+  EXPECT_EQ(title(dialog), "_NET_WM_NAME(UTF8_STRING) = \"Warning\"");
+  EXPECT_EQ(title(window),
+            "_NET_WM_NAME(UTF8_STRING) = \"Varnock Simulation Robot Ver3.0 - "
+            "hello.txt\"");
+  window.setWindowModified(true);
+  EXPECT_EQ(title(window),
+            "_NET_WM_NAME(UTF8_STRING) = \"Varnock Simulation Robot Ver3.0 - "
+            "hello.txt*\"");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -17,9 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "find_child.h"
 #include "walls/wall_geometry.h"
 #include "windows/top_view.h"
 #include "windows/wall_spin_edit.h"
@@ -555,6 +559,143 @@ TEST_F(WallEditorWindowTest, ShowingStartsTheOneShotRedraw) {
   QApplication::processEvents();
   EXPECT_FALSE(Find<QTimer>(*w, "TimerPerfTest")->isActive());
   EXPECT_GE(painted.count(), 1);
+}
+
+// The left button held from one view pixel to another, in a few moves.
+void DragOnView(TopView* view, QPointF from_point, QPointF to_point) {
+  const QPoint from = from_point.toPoint();
+  const QPoint to = to_point.toPoint();
+  QTest::mousePress(view, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) {
+    const QPointF at = QPointF(from) + QPointF(to - from) * step / 4.0;
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(view, &move);
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+}
+
+TEST_F(WallEditorWindowTest, WallsAreEditedByMouseAndEveryChangeUndone) {
+  auto w = Make();
+  Open(*w, Write("one.wls", OneWallFile("1")));
+  TopView* view = View(*w);
+  const WallEditorModel& model = w->model();
+  const auto box = [&] { return model.walls()[0].box; };
+  const auto pixel = [&](double x, double y) {
+    return view->WorldToView(x, y);
+  };
+  const double unit = view->UnitsPerPixel();
+
+  // A click on the wall (a little beside it) chooses it; the fields show it.
+  QTest::mouseClick(view, Qt::LeftButton, {},
+                    (pixel(1, 2) + QPointF(0, 3)).toPoint());
+  EXPECT_EQ(model.selected(), std::optional<std::size_t>(0));
+  EXPECT_EQ(List(*w)->currentRow(), 0);
+  EXPECT_EQ(Spin(*w, "JvSpinEditPOSX")->text(), "1.00");
+  EXPECT_EQ(view->handles().size(), 2u);
+
+  // Dragging it moves it, and the fields follow.
+  const QPoint grip = pixel(1, 2).toPoint();
+  DragOnView(view, grip, grip + QPoint(100, -50));
+  EXPECT_NEAR(box().x, 1 + 100 * unit, 0.006);
+  EXPECT_NEAR(box().y, 2 - 50 * unit, 0.006);
+  EXPECT_EQ(box().width, 5);
+  EXPECT_EQ(Spin(*w, "JvSpinEditPOSX")->text(),
+            QString::number(box().x, 'f', 2));
+
+  // Dragging an end turns and stretches it about the other end.
+  const WallBox moved = box();
+  const WallEnds ends = WallEndPoints(moved);
+  const QPoint target = pixel(ends.second.x + 4, ends.second.y - 3).toPoint();
+  DragOnView(view, pixel(ends.first.x, ends.first.y), target);
+  // The first end went to the target: the wall now points from the second
+  // end towards it.
+  const QPointF along =
+      view->ViewToWorld(target) - QPointF(ends.second.x, ends.second.y);
+  EXPECT_NEAR(box().width, std::hypot(along.x(), along.y()), 0.01);
+  EXPECT_NEAR(box().angle, std::atan2(-along.y(), along.x()) * 180 / M_PI,
+              0.01);
+  const WallEnds turned = WallEndPoints(box());
+  EXPECT_NEAR(turned.second.x, ends.second.x, 0.02);
+  EXPECT_NEAR(turned.second.y, ends.second.y, 0.02);
+
+  // With the grid on, a moved wall's centre lands on it.
+  FindChild<QAction>(*w, "ActionWallGrid")->trigger();
+  DragOnView(view, pixel(box().x, box().y),
+             pixel(box().x, box().y) + QPointF(37, 23));
+  EXPECT_DOUBLE_EQ(std::remainder(box().x, 0.5), 0);
+  EXPECT_DOUBLE_EQ(std::remainder(box().y, 0.5), 0);
+  const WallBox snapped = box();
+
+  // Delete on the view removes it.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_TRUE(model.walls().empty());
+
+  // Undo takes back one step at a time, redo does it again.
+  QAction* undo = FindChild<QAction>(*w, "ActionWallUndo");
+  QAction* redo = FindChild<QAction>(*w, "ActionWallRedo");
+  undo->trigger();
+  ASSERT_EQ(model.walls().size(), 1u);
+  EXPECT_EQ(box(), snapped);
+  EXPECT_EQ(model.selected(), std::optional<std::size_t>(0));
+  EXPECT_EQ(List(*w)->count(), 1);
+  undo->trigger();
+  undo->trigger();
+  EXPECT_EQ(box(), moved);
+  EXPECT_EQ(Spin(*w, "JvSpinEditPOSX")->text(),
+            QString::number(moved.x, 'f', 2));
+  undo->trigger();
+  EXPECT_EQ(box(), (WallBox{1, 2, 5, 30}));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(model.IsWallSetModified());
+  for (int i = 0; i < 4; ++i) redo->trigger();
+  EXPECT_TRUE(model.walls().empty());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_TRUE(dialogs_.errors.empty());
+
+  // The wheel zooms here too, and the zoom list shows it.
+  const QPointF at(100, 100);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &wheel);
+  auto* zoom = Find<QComboBox>(*w, "CB_Zoom");
+  EXPECT_EQ(zoom->currentIndex(), -1);
+  EXPECT_EQ(zoom->placeholderText(), "115 %");
+}
+
+TEST_F(WallEditorWindowTest, TypingInAFieldIsOneStepAndTheKeysWork) {
+  auto w = Make();
+  Click(*w, "ButtonWallAdd");
+  Type(Spin(*w, "JvSpinEditPOSX"), "12.5");
+  EXPECT_EQ(w->model().walls()[0].box.x, 12.5);
+  auto* undo = FindChild<QAction>(*w, "ActionWallUndo");
+  EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(FindChild<QAction>(*w, "ActionWallRedo")->shortcut(),
+            QKeySequence("Ctrl+Shift+Z"));
+  EXPECT_EQ(FindChild<QAction>(*w, "ActionWallGrid")->shortcut(),
+            QKeySequence("Ctrl+G"));
+  for (const char* name : {"ActionWallUndo", "ActionWallRedo", "ActionWallGrid",
+                           "ActionWallDelete"}) {
+    EXPECT_FALSE(FindChild<QAction>(*w, name)->toolTip().isEmpty()) << name;
+  }
+  // The four keys typed are one step; the Add before it another.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  View(*w)->setFocus();
+  QTest::keyClick(View(*w), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->model().walls()[0].box.x, 0);
+  QTest::keyClick(View(*w), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(w->model().walls().empty());
+  QTest::keyClick(View(*w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(View(*w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->model().walls()[0].box.x, 12.5);
+  EXPECT_EQ(Spin(*w, "JvSpinEditPOSX")->text(), "12.50");
+  // New forgets the history.
+  dialogs_.answer = SaveAnswer::kNo;
+  Click(*w, "ButtonNew");
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 }  // namespace

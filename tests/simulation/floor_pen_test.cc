@@ -137,6 +137,27 @@ TEST(FloorPenTest, FillAndColourClampAndRunReset) {
   EXPECT_EQ(pen.pen_width(), 1);
 }
 
+TEST(FloorPenTest, ClearFloorGoesBackToThePictureOrWhite) {
+  FloorPen pen;
+  pen.PenDown({10, 10});
+  pen.Update({40, 10});
+  pen.FillFloor(12);
+  pen.ClearFloor();
+  EXPECT_EQ(pen.texture().Pixel(0, 0), kWhite);
+  EXPECT_TRUE(PaintedPixels(pen.canvas()).empty());
+  EXPECT_TRUE(pen.pen_is_down());
+
+  FloorCanvas picture;
+  picture.SetPixel(5, 6, kBlack);
+  pen.ReplaceCanvas(picture);
+  pen.Update({40, 40});
+  const uint64_t version = pen.texture_version();
+  pen.ClearFloor();
+  EXPECT_EQ(pen.texture_version(), version + 1);
+  EXPECT_EQ(PaintedPixels(pen.texture()),
+            (std::set<std::pair<int, int>>{{5, 6}}));
+}
+
 TEST(FloorPenTest, WorldPositionsMapToClampedPixels) {
   struct {
     double x, z;

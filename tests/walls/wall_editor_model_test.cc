@@ -309,6 +309,31 @@ TEST_F(WallEditorModelTest, UnknownContentSurvivesOpenEditAndSave) {
   EXPECT_EQ(std::string(file.walls[1].first_child().name()), "posx");
 }
 
+TEST_F(WallEditorModelTest, RestoringAStateBringsBackWallsSelectionAndFields) {
+  const std::string path = Open("gate.wls", OneWallFile("Gate", "1"));
+  const WallSetState opened = model_.SaveState();
+  model_.AddWall();
+  model_.SetFieldValue(WallField::kX, 7);
+  const WallSetState added = model_.SaveState();
+  EXPECT_EQ(added.selected, std::optional<std::size_t>(1));
+
+  model_.RestoreState(opened);
+  EXPECT_EQ(Entries(model_), std::vector<std::string>{"Gate"});
+  EXPECT_FALSE(model_.selected());
+  EXPECT_EQ(model_.field(WallField::kX).value(), 0);
+  EXPECT_EQ(model_.SaveState(), opened);
+  // The file name stays, and the set is as it was opened.
+  EXPECT_EQ(model_.wall_file_name(), path);
+  EXPECT_FALSE(model_.IsWallSetModified());
+
+  model_.RestoreState(added);
+  EXPECT_EQ(Entries(model_), (std::vector<std::string>{"Gate", "Wall_1"}));
+  EXPECT_EQ(model_.selected(), std::optional<std::size_t>(1));
+  EXPECT_EQ(model_.field(WallField::kX).value(), 7);
+  EXPECT_EQ(model_.walls()[1].box, (WallBox{7, 0, 3, 0}));
+  EXPECT_TRUE(model_.IsWallSetModified());
+}
+
 TEST_F(WallEditorModelTest, RecordsWithoutAWallElementComeBackAsEmptyWalls) {
   Open("odd.wls",
        "<ZAVAVerev><record/><!-- note --><record>text</record></ZAVAVerev>");

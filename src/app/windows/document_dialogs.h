@@ -30,10 +30,13 @@ class DocumentDialogs {
 /// The file type of program files in the file dialogs.
 inline constexpr char kProgramFileFilter[] = "VIDIZAV file(*.txt)";
 
-/// The dialogs as modal Qt boxes over parent's window.
+class Settings;
+
+/// The dialogs as modal Qt boxes over parent's window. The file dialogs
+/// open in the folder of the last one, kept in settings when given.
 class QtDocumentDialogs : public DocumentDialogs {
  public:
-  explicit QtDocumentDialogs(QWidget* parent);
+  explicit QtDocumentDialogs(QWidget* parent, Settings* settings = nullptr);
 
   Answer AskSave(const QString& question) override;
   QString GetOpenFileName() override;
@@ -41,8 +44,12 @@ class QtDocumentDialogs : public DocumentDialogs {
   void ShowError(const QString& message) override;
 
  private:
+  QString Folder() const;
+  void RememberFolderOf(const QString& name);
+
   QPointer<QWidget> parent_;
-  QString folder_;  ///< where the file dialogs open: the last one's folder
+  Settings* settings_;
+  QString folder_;  ///< where the file dialogs open without settings
 };
 
 }  // namespace varnock

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,9 +14,11 @@
 #include <vector>
 
 #include "download/download_image.h"
-#include "download/port_list.h"
 #include "interpreter/program_text.h"
+#include "windows/download_messages.h"
 #include "windows/fonts.h"
+#include "windows/port_choices.h"
+#include "windows/settings.h"
 
 namespace varnock {
 namespace {
@@ -46,7 +47,8 @@ std::string ProgramTextBytes(const QString& text) {
   return text.toLatin1().toStdString();
 }
 
-DownloadWindow::DownloadWindow(QWidget* parent) : QDialog(parent) {
+DownloadWindow::DownloadWindow(QWidget* parent, Settings* settings)
+    : QDialog(parent), settings_(settings) {
   BuildLayout();
 }
 
@@ -84,6 +86,12 @@ void DownloadWindow::BuildLayout() {
   progress_bar_->hide();
   status_label_ = new QLabel(this);
   status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A failure's whole explanation shows, over as many lines as it needs and
+  // in a smaller type, so that the program text keeps its room.
+  status_label_->setWordWrap(true);
+  QFont status_font = status_label_->font();
+  status_font.setPointSize(10);
+  status_label_->setFont(status_font);
 
   port_label->setObjectName("Label1");
   port_list_->setObjectName("ComboBox1");
@@ -119,8 +127,8 @@ void DownloadWindow::BuildLayout() {
   connect(exit_button, &QPushButton::clicked, this, &DownloadWindow::Exit);
   connect(download_button_, &QPushButton::clicked, this,
           &DownloadWindow::StartDownload);
-
-  RefreshPortList();
+  // The port list is filled when the window shows: asking the system for
+  // its ports takes a noticeable moment, which start-up need not wait for.
 }
 
 void DownloadWindow::SetProgramText(const QString& text) {
@@ -142,21 +150,33 @@ void DownloadWindow::showEvent(QShowEvent* event) {
 }
 
 void DownloadWindow::RefreshPortList() {
-  const QString chosen = port_list_->currentText();
+  const QString shown = DeviceOfPortText(port_list_->currentText());
+  const std::vector<PortChoice> choices = SerialPortChoices();
   port_list_->clear();
-  for (const std::string& device : ListSerialPorts()) {
-    port_list_->addItem(QString::fromStdString(device));
+  for (const PortChoice& choice : choices) {
+    port_list_->addItem(PortChoiceText(choice), choice.device);
   }
-  if (!chosen.isEmpty()) port_list_->setCurrentText(chosen);
+  const QString device = PortToShow(
+      choices, shown, settings_ != nullptr ? settings_->serial_port() : "");
+  const int index = port_list_->findData(device);
+  if (index >= 0) {
+    port_list_->setCurrentIndex(index);
+  } else {
+    port_list_->setCurrentText(device);
+  }
 }
 
 void DownloadWindow::OpenPort() {
   try {
-    port_.Open(port_list_->currentText().trimmed().toStdString());
+    port_.Open(DeviceOfPortText(port_list_->currentText()).toStdString());
   } catch (const PortError& e) {
-    ShowMessage({DownloadMessage::Kind::kError,
-                 QString::fromStdString(e.what()), QString()});
+    const QString reason = QString::fromStdString(e.what());
+    ShowMessage({DownloadMessage::Kind::kError, ExplainDownloadFailure(reason),
+                 reason});
     return;
+  }
+  if (settings_ != nullptr) {
+    settings_->SetSerialPort(QString::fromStdString(port_.device()));
   }
   status_label_->setText(
       QString("%1 open").arg(QString::fromStdString(port_.device())));
@@ -215,7 +235,8 @@ void DownloadWindow::TransferFinished(const TransferResult& result) {
   progress_bar_->hide();
   const QString text = QString::fromStdString(CompletionText(result));
   const QString reason = QString::fromStdString(result.reason);
-  status_label_->setText(reason.isEmpty() ? text : text + ": " + reason);
+  status_label_->setText(
+      reason.isEmpty() ? text : text + ". " + ExplainDownloadFailure(reason));
   download_button_->setEnabled(true);
   ShowMessage({DownloadMessage::Kind::kInformation, text, reason});
 }
@@ -227,12 +248,17 @@ void DownloadWindow::ShowMessage(const DownloadMessage& message) {
   }
   // A closed dialog still reports a transfer that ends later, over its owner.
   QWidget* owner = isVisible() ? this : parentWidget();
+  // The whole reason shows in the box itself, plain words first.
+  QString text = message.text;
+  if (message.kind == DownloadMessage::Kind::kInformation &&
+      !message.detail.isEmpty()) {
+    text += "\n\n" + ExplainDownloadFailure(message.detail);
+  }
   auto* box = new QMessageBox(message.kind == DownloadMessage::Kind::kError
                                   ? QMessageBox::Critical
                                   : QMessageBox::NoIcon,
-                              QGuiApplication::applicationDisplayName(),
-                              message.text, QMessageBox::Ok, owner);
-  if (!message.detail.isEmpty()) box->setDetailedText(message.detail);
+                              windowTitle(), text, QMessageBox::Ok, owner);
+  box->setObjectName("DownloadMessageBox");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   box->show();

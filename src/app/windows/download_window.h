@@ -26,16 +26,20 @@ struct DownloadMessage {
   enum class Kind { kInformation, kError };
   Kind kind = Kind::kInformation;
   QString text;    ///< the box's text
-  QString detail;  ///< the reason behind it; empty when there is none
+  QString detail;  ///< the technical reason behind it; empty when none
 };
 
 /// Program text as bytes for the robot: Latin-1 when every character fits,
 /// else UTF-8.
 std::string ProgramTextBytes(const QString& text);
 
+class Settings;
+
 /// The "VIDIZAV Download" dialog: picks and opens a serial port and sends the
 /// program in its text pane to the robot on a sender thread. It keeps its
-/// port open between showings.
+/// port open between showings. The port list shows the ports the system
+/// describes first; a failure is told in plain words with the technical
+/// reason after them.
 class DownloadWindow : public QDialog {
   Q_OBJECT
 
@@ -43,7 +47,10 @@ class DownloadWindow : public QDialog {
   /// Shows a message; the default raises a non-blocking modal box.
   using MessageFunction = std::function<void(const DownloadMessage&)>;
 
-  explicit DownloadWindow(QWidget* parent = nullptr);
+  /// settings keeps the last port opened, when given; it must outlive the
+  /// window.
+  explicit DownloadWindow(QWidget* parent = nullptr,
+                          Settings* settings = nullptr);
   ~DownloadWindow() override;
 
   /// Replaces the program text to send ("DLoad" passes the editor's lines
@@ -92,6 +99,7 @@ class DownloadWindow : public QDialog {
   SerialPort port_{receive_queue_};
   TransferTimings timings_;
   MessageFunction show_message_;
+  Settings* settings_;
   // Last, so it is stopped before the port and the queue go.
   std::unique_ptr<SendDataThread> send_thread_;
 };

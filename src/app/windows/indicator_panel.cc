@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "windows/zoom_list.h"
+
 namespace varnock {
 namespace {
 
@@ -91,11 +93,7 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   zoom_list_ = new QComboBox(this);
   zoom_list_->setObjectName("CB_Zoom");
   zoom_list_->setGeometry(770, 32, 70, 22);
-  for (const char* item : {"50 %", "60 %", "70 %", "80 %", "90 %", "100 %",
-                           "110 %", "120 %", "130 %"}) {
-    zoom_list_->addItem(item);
-  }
-  zoom_list_->setCurrentIndex(5);
+  FillZoomList(*zoom_list_);
   connect(zoom_list_, &QComboBox::activated, this,
           &IndicatorPanel::ZoomItemChosen);
 
@@ -118,6 +116,10 @@ void IndicatorPanel::ShowSensors(const SensorState& s) {
     ground_swatches_[i]->setPalette(palette);
   }
   ShowHeading(s.Heading);
+}
+
+void IndicatorPanel::ShowZoomFactor(double factor) {
+  varnock::ShowZoomFactor(*zoom_list_, factor);
 }
 
 void IndicatorPanel::ShowLeds(const std::array<bool, 3>& leds) {

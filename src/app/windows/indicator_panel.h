@@ -27,6 +27,9 @@ class IndicatorPanel : public QWidget {
   void ShowLeds(const std::array<bool, 3>& leds);
   /// Shows a heading, 0 to 360 degrees, as "%3d degree".
   void ShowHeading(int heading);
+  /// Shows the view's zoom in the zoom list: its item, or the percentage
+  /// in the list's box when no item has it.
+  void ShowZoomFactor(double factor);
 
  signals:
   /// The user chose an item of the zoom list.

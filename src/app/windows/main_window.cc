@@ -9,12 +9,13 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "simulation/floor_picture.h"
@@ -25,7 +26,9 @@
 #include "walls/wall_geometry.h"
 #include "walls/wall_records.h"
 #include "windows/application_title.h"
+#include "windows/background_sound_port.h"
 #include "windows/breakpoints.h"
+#include "windows/command_action.h"
 #include "windows/diagnostics_marker.h"
 #include "windows/download_window.h"
 #include "windows/inspector_panel.h"
@@ -34,6 +37,8 @@
 #include "windows/program_editor.h"
 #include "windows/run_control.h"
 #include "windows/run_tools.h"
+#include "windows/settings.h"
+#include "windows/view_camera.h"
 #include "windows/wall_editor_window.h"
 
 namespace varnock {
@@ -43,22 +48,34 @@ QColor ToQColor(const WallColor& c) {
   return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
 }
 
+// Columns of program text the editor shows at the window's first size.
+constexpr int kEditorColumns = 46;
+// The inspector's width, in pixels, when it is first shown.
+constexpr int kInspectorWidth = 240;
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : program_folder_(options.program_folder), speech_enabled_(options.speech) {
+    : settings_(std::make_unique<Settings>(options.settings_file)),
+      program_folder_(options.program_folder),
+      examples_folder_(options.examples_folder),
+      speech_enabled_(options.speech) {
   if (program_folder_.isEmpty()) {
     program_folder_ = QCoreApplication::applicationDirPath();
   }
   if (options.sound == nullptr) {
-    // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
-    CarSoundOptions sound_options;
-    sound_options.program_folder = program_folder_.toStdString();
-    own_sound_ = MakeCarSoundPort(std::move(sound_options));
+    // The sound card opens while the window builds itself.
+    own_sound_ = std::make_unique<BackgroundSoundPort>(
+        [folder = program_folder_.toStdString()] {
+          // The WAV folder of VOICEX 300..393 stands beside floor.bmp.
+          CarSoundOptions sound_options;
+          sound_options.program_folder = folder;
+          return MakeCarSoundPort(std::move(sound_options));
+        });
     options.sound = own_sound_.get();
   }
   if (options.dialogs == nullptr) {
-    own_dialogs_ = std::make_unique<QtWindowDialogs>();
+    own_dialogs_ = std::make_unique<QtWindowDialogs>(settings_.get());
     options.dialogs = own_dialogs_.get();
   }
   sound_ = options.sound;
@@ -91,6 +108,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   arena_view_ = new TopView(main_splitter);
   arena_view_->setObjectName("GLSceneViewer1");
   arena_view_->setMinimumWidth(128);
+  view_camera_ = new ViewCamera(arena_view_, this);
   inspector_ = new InspectorPanel(main_splitter);
   inspector_->hide();
   auto* edit_splitter = new QSplitter(Qt::Vertical, main_splitter);
@@ -99,10 +117,19 @@ MainWindow::MainWindow(MainWindowOptions options)
   edit_splitter->setMinimumWidth(128);
   edit_splitter->setChildrenCollapsible(false);
   editor_ = new ProgramEditor(edit_splitter);
+  if (!options.document_dialogs) {
+    options.document_dialogs =
+        std::make_unique<QtDocumentDialogs>(this, settings_.get());
+  }
   document_ =
       new ProgramDocument(editor_, std::move(options.document_dialogs), this);
+  // The desktop marks the title while the text has unsaved changes.
   connect(document_, &ProgramDocument::CaptionChanged, this,
-          &QWidget::setWindowTitle);
+          [this](const QString& caption) { setWindowTitle(caption + "[*]"); });
+  connect(editor_, &QsciScintilla::modificationChanged, this,
+          &QWidget::setWindowModified);
+  connect(document_, &ProgramDocument::FileOpened, this,
+          &MainWindow::LoadPairedWalls);
   new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this), editor_,
                     edit_splitter);
   message_pane_ = new QPlainTextEdit(edit_splitter);
@@ -117,7 +144,14 @@ MainWindow::MainWindow(MainWindowOptions options)
   edit_splitter->setStretchFactor(0, 1);
   edit_splitter->setStretchFactor(1, 0);
   edit_splitter->setStretchFactor(2, 0);
-  main_splitter->setSizes({690, 240, 203});
+  // The editor shows whole program lines; the arena view takes the rest and
+  // gives the inspector its width when it is shown.
+  const int editor_width = editor_->WidthForColumns(kEditorColumns);
+  main_splitter->setSizes(
+      {width() - main_splitter->handleWidth() - editor_width, kInspectorWidth,
+       editor_width});
+  main_splitter_ = main_splitter;
+  edit_splitter_ = edit_splitter;
   main_splitter->setStretchFactor(0, 1);
   main_splitter->setStretchFactor(1, 0);
   main_splitter->setStretchFactor(2, 0);
@@ -141,6 +175,8 @@ MainWindow::MainWindow(MainWindowOptions options)
   run_tools_ =
       new RunTools(run_control_, breakpoints, editor_, inspector_, this);
   connect(run_tools_, &RunTools::StepChosen, this, &MainWindow::Step);
+  connect(run_tools_->inspect_action(), &QAction::toggled, this,
+          &MainWindow::MakeRoomForInspector);
   top_row->addWidget(run_tools_);
   connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
   connect(arena_view_, &TopView::Painted, frame_clock_,
@@ -158,13 +194,15 @@ MainWindow::MainWindow(MainWindowOptions options)
   }
   connect(document_->action(FileCommand::kExit), &QAction::triggered, this,
           &QWidget::close);
+  layout->setMenuBar(BuildMenuBar());
 
   StartUp();
-  download_window_ = new DownloadWindow(this);
+  download_window_ = new DownloadWindow(this, settings_.get());
   WallEditorOptions wall_options;
   wall_options.dialogs = options.wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
   wall_editor_ = new WallEditorWindow(this, wall_options);
+  RestoreSettings();
   if (options.start_clock) frame_clock_->Start();
 }
 
@@ -186,7 +224,8 @@ QWidget* MainWindow::BuildToolbar(
     void (MainWindow::*command)();
     std::optional<FileCommand> file_command;
     const char* tip;
-    QKeySequence key;
+    // The keyboard shortcut of the run commands, in portable text.
+    const char* keys;
     QPushButton** member;
   };
   const std::vector<std::vector<Item>> groups = {
@@ -195,80 +234,79 @@ QWidget* MainWindow::BuildToolbar(
         &MainWindow::Run,
         {},
         "Run the program",
-        QKeySequence(Qt::Key_F5),
+        "F5",
         &run_button_},
        {"ButtonPAUSE",
         "Pause",
         &MainWindow::Pause,
         {},
         "Pause the run",
-        QKeySequence(Qt::Key_F6),
+        "F6",
         &pause_button_},
        {"ButtonCONTINUE",
         "Resume",
         &MainWindow::Resume,
         {},
         "Resume the paused run",
-        QKeySequence(Qt::Key_F7),
+        "F7",
         &resume_button_},
        {"ButtonSTOP",
         "Stop",
         &MainWindow::Stop,
         {},
         "Stop the run",
-        QKeySequence(Qt::SHIFT | Qt::Key_F5),
+        "Shift+F5",
         &stop_button_}},
       {{"ButtonGND",
         "BG",
         &MainWindow::ChooseFloorPicture,
         {},
         "Load a floor picture",
-        QKeySequence(),
+        nullptr,
         nullptr}},
       {{"ButtonReset",
         "Reset",
         &MainWindow::ResetCar,
         {},
         "Put the car back to the start",
-        QKeySequence(),
+        nullptr,
         nullptr}},
-      {{"ButtonNew", "New", nullptr, FileCommand::kNew, "", QKeySequence(),
+      {{"ButtonNew", "New", nullptr, FileCommand::kNew, "", nullptr, nullptr},
+       {"ButtonOpen", "Open", nullptr, FileCommand::kOpen, "", nullptr,
         nullptr},
-       {"ButtonOpen", "Open", nullptr, FileCommand::kOpen, "", QKeySequence(),
+       {"ButtonSave", "Save", nullptr, FileCommand::kSave, "", nullptr,
         nullptr},
-       {"ButtonSave", "Save", nullptr, FileCommand::kSave, "", QKeySequence(),
-        nullptr},
-       {"ButtonSaveAs", "SavAs", nullptr, FileCommand::kSaveAs, "",
-        QKeySequence(), nullptr}},
+       {"ButtonSaveAs", "SavAs", nullptr, FileCommand::kSaveAs, "", nullptr,
+        nullptr}},
       {{"ButtonDownLoad",
         "DLoad",
         &MainWindow::ShowDownloadWindow,
         {},
         "Download the program to the robot",
-        QKeySequence(),
+        nullptr,
         nullptr}},
-      {{"ButtonExit", "Exit", nullptr, FileCommand::kExit, "", QKeySequence(),
+      {{"ButtonExit", "Exit", nullptr, FileCommand::kExit, "", nullptr,
         nullptr}},
       {{"ButtonWLS",
         "Wall",
         &MainWindow::ChooseWallFile,
         {},
         "Load a wall file into the arena",
-        QKeySequence(),
+        nullptr,
         nullptr},
        {"ButtonWLSEdit",
         "WallEdit",
         &MainWindow::ShowWallEditor,
         {},
         "Open the wall editor",
-        QKeySequence(),
+        nullptr,
         nullptr},
        {"ButtonCarBMP",
         "Car",
         &MainWindow::ChooseCarPicture,
         {},
         "Load a picture for the car",
-        QKeySequence(),
+        nullptr,
         nullptr}}};
 
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -280,17 +318,19 @@ QWidget* MainWindow::BuildToolbar(
                                ? QSize(70, 46)
                                : QSize(46, 46));
       button->setFocusPolicy(Qt::NoFocus);
-      QString tip = item.tip;
-      if (!item.key.isEmpty()) {
-        tip += " (" + item.key.toString(QKeySequence::NativeText) + ")";
-        auto* shortcut = new QShortcut(item.key, this);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-          if (button->isEnabled()) button->click();
-        });
-      }
-      button->setToolTip(tip);
+      button->setToolTip(item.tip);
       if (item.command != nullptr) {
         connect(button, &QPushButton::clicked, this, item.command);
+      }
+      if (item.keys != nullptr) {
+        // The run commands' keys and menu entries act through the button,
+        // which is enabled only when its command may run.
+        const QByteArray name = QByteArray("Action") + item.caption;
+        QAction* action = NewCommandAction(name.constData(), item.caption,
+                                           item.keys, item.tip, this);
+        button->setToolTip(action->toolTip());
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        run_actions_.push_back(action);
       }
       if (item.file_command) {
         file_buttons.emplace_back(button, *item.file_command);
@@ -324,8 +364,14 @@ void MainWindow::StartUp() {
   }
   arena_view_->setFocusPolicy(Qt::NoFocus);
   editor_->setFocus();
-  // Last, so that the window works fully whatever the speech set-up does.
-  if (speech_enabled_) SetUpSpeech();
+  // Last, so that the window works fully whatever the speech set-up does,
+  // and after the first frame: loading the recogniser keeps a processor
+  // busy for a while, which the window's start need not share.
+  if (speech_enabled_) {
+    connect(
+        arena_view_, &TopView::Painted, this, &MainWindow::SetUpSpeech,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
 }
 
 void MainWindow::SetUpSpeech() {
@@ -381,17 +427,67 @@ void MainWindow::ShowWorld() {
   if (inspector_->isVisible()) inspector_->Show(sim);
 }
 
+void MainWindow::MakeRoomForInspector(bool shown) {
+  QList<int> sizes = main_splitter_->sizes();
+  if (shown && sizes.size() == 3 && sizes[1] < kInspectorWidth) {
+    // A split kept while the inspector was hidden gives it no width: it
+    // takes its width from the arena.
+    sizes[0] = std::max(sizes[0] + sizes[1] - kInspectorWidth,
+                        arena_view_->minimumWidth());
+    sizes[1] = kInspectorWidth;
+    main_splitter_->setSizes(sizes);
+  }
+  if (isMaximized() || isFullScreen()) {
+    grown_for_inspector_ = {};
+    return;
+  }
+  const QScreen* shown_on = screen();
+  if (shown && shown_on != nullptr) {
+    const QRect room = shown_on->availableGeometry();
+    // Tall enough to show every row without scrolling, with room for the
+    // running statement and the pen's row to wrap onto a second line.
+    const QWidget* rows = inspector_->widget();
+    const int rows_width = kInspectorWidth - 2 * inspector_->frameWidth();
+    const int wanted =
+        (rows->hasHeightForWidth() ? rows->heightForWidth(rows_width)
+                                   : rows->sizeHint().height()) +
+        2 * inspector_->frameWidth() + inspector_->fontMetrics().lineSpacing();
+    grown_for_inspector_ = QSize(
+        std::clamp(room.width() - frameGeometry().width(), 0, kInspectorWidth),
+        std::clamp(wanted - main_splitter_->height(), 0,
+                   room.height() - frameGeometry().height()));
+    resize(size() + grown_for_inspector_);
+    // Stay on the screen: a window near its right or bottom edge moves.
+    const QPoint over(std::max(frameGeometry().right() - room.right(), 0),
+                      std::max(frameGeometry().bottom() - room.bottom(), 0));
+    if (!over.isNull()) move(pos() - over);
+  } else if (!shown && !grown_for_inspector_.isNull()) {
+    resize(size() - grown_for_inspector_);
+    grown_for_inspector_ = {};
+  }
+}
+
 void MainWindow::SyncRunButtons() {
   const RunButtons& b = simulator_->interpreter().buttons();
   run_button_->setEnabled(b.run);
   pause_button_->setEnabled(b.pause);
   resume_button_->setEnabled(b.resume);
   stop_button_->setEnabled(b.stop);
+  // Greyed in the menu as on the tool bar.
+  const bool enabled[] = {b.run, b.pause, b.resume, b.stop};
+  for (std::size_t i = 0; i < run_actions_.size(); ++i) {
+    if (run_actions_[i]->isEnabled() != enabled[i]) {
+      run_actions_[i]->setEnabled(enabled[i]);
+    }
+  }
   if (run_tools_ != nullptr) run_tools_->Sync();
 }
 
 bool MainWindow::OpenProgramFile(const QString& path) {
-  return document_->OpenFile(path);
+  QString reason;
+  if (document_->OpenFile(path, &reason)) return true;
+  message_pane_->appendPlainText(reason);
+  return false;
 }
 
 void MainWindow::Run() {
@@ -443,19 +539,35 @@ void MainWindow::ChooseWallFile() {
   const QString path =
       dialogs_->OpenFileName(this, "Wall file", "Wall file(*.wls)");
   if (!IsExistingFileWithExtension(path, ".wls")) return;
+  OpenWallFile(path);
+}
+
+void MainWindow::OpenWallFile(const QString& path) {
+  const QString reason = PutWallFileInArena(path);
+  if (!reason.isEmpty()) ShowError(reason);
+}
+
+QString MainWindow::PutWallFileInArena(const QString& path) {
   std::vector<WallRecord> records;
+  QString reason;
   try {
     records = ReadWallRecords(path.toStdString());
   } catch (const WallFileError& e) {
-    ShowError(QString::fromStdString(e.what()));
+    reason = QString::fromStdString(e.what());
   }
   // A file that does not parse leaves the arena without walls.
   simulator_->SetArenaWalls(records);
+  ShowArenaWalls();
+  return reason;
+}
+
+void MainWindow::ShowArenaWalls() {
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_->world().walls()) {
     walls.push_back({box, ToQColor(kWallColor)});
   }
   arena_view_->SetWalls(std::move(walls));
+  view_camera_->ShowNewWalls();
 }
 
 void MainWindow::ChooseCarPicture() {
@@ -496,6 +608,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (document_->MayClose()) {
+    SaveSettings();
     event->accept();
   } else {
     event->ignore();

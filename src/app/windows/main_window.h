@@ -18,21 +18,27 @@
 #include "windows/top_view.h"
 #include "windows/window_dialogs.h"
 
+class QAction;
 class QCloseEvent;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 namespace varnock {
 
 class CarSoundPort;
 class DownloadWindow;
+class HelpWindow;
 class InspectorPanel;
 class ProgramDocument;
 class ProgramEditor;
 class RunControl;
 class RunTools;
+class Settings;
 class SpeechCommands;
 class SwitchedSoundPort;
+class ViewCamera;
 class WallEditorWindow;
 class WallEditorDialogs;
 enum class FileCommand : std::size_t;
@@ -50,6 +56,10 @@ struct MainWindowOptions {
   WallEditorDialogs* wall_editor_dialogs = nullptr;
   /// Folder searched for "floor.bmp"; the executable's folder when empty.
   QString program_folder;
+  /// File of the remembered settings; the user's own when empty.
+  QString settings_file;
+  /// Folder of the Examples menu; searched for when empty.
+  QString examples_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
   bool start_clock = true;
   /// Whether to listen for spoken commands.
@@ -98,8 +108,27 @@ class MainWindow : public QWidget, private MessageSink {
   /// "Car": loads a car picture chosen in a dialog.
   void ChooseCarPicture();
 
+  // Commands of the menu bar.
+  /// "Clear floor": wipes the pen's tracks off the floor.
+  void ClearFloor();
+  /// "Remove walls": takes every wall out of the arena.
+  void RemoveWalls();
+  /// "VIDIZAV language" (F1): the language reference at the keyword under
+  /// the editor's cursor.
+  void ShowHelp();
+  /// A program from the recent files or the examples: the save question,
+  /// then the file; the message pane says why when it cannot be opened.
+  void OpenChosenProgram(const QString& path);
+  /// Loads the walls of a wall file into the arena; the error box says why
+  /// when it cannot.
+  void OpenWallFile(const QString& path);
+
+  /// The arena view's camera commands.
+  ViewCamera& view_camera() { return *view_camera_; }
+
   /// Opens a program file at start, as Open would after its dialog; false
-  /// when it is not an existing ".txt" file or cannot be read.
+  /// when it is not an existing ".txt" file or cannot be read, and the
+  /// message pane says why.
   bool OpenProgramFile(const QString& path);
 
  signals:
@@ -123,14 +152,35 @@ class MainWindow : public QWidget, private MessageSink {
   /// Puts the window in its state at start: title, floor picture, empty
   /// document and messages, indicators, focus, then speech.
   void StartUp();
+  /// The menu bar above the tool bar, with the commands the tool bar has
+  /// no room for.
+  QMenuBar* BuildMenuBar();
+  /// Restores what the settings keep of the window (or centres it), and
+  /// keeps the zoom from now on.
+  void RestoreSettings();
+  void SaveSettings();
+  /// Reads a wall file into the arena and shows it; a file that cannot be
+  /// read leaves the arena without walls. The reason, or empty.
+  QString PutWallFileInArena(const QString& path);
+  /// The walls of the arena, into the view; the view fits them when they
+  /// lie outside it.
+  void ShowArenaWalls();
+  /// Loads the wall file beside an opened program, if there is one, and
+  /// says so in the message pane.
+  void LoadPairedWalls(const QString& program);
   /// Zooms the arena view to an item of the zoom list, 0 ("50 %") to 8.
   void SelectZoom(int item);
+  /// The window grows by the inspector's width when it is shown, and taller
+  /// when the inspector's rows need it (as far as the screen allows), so
+  /// that the arena keeps its size; it shrinks back when it is hidden.
+  void MakeRoomForInspector(bool shown);
   void SyncRunButtons();
   void MarkRunningLine();
   void SetUpSpeech();
   void ShowWorld();
   void ShowError(const QString& message);
 
+  std::unique_ptr<Settings> settings_;
   std::unique_ptr<SoundPort> own_sound_;
   std::unique_ptr<QtWindowDialogs> own_dialogs_;
   SoundPort* sound_;
@@ -139,6 +189,7 @@ class MainWindow : public QWidget, private MessageSink {
   std::unique_ptr<SwitchedSoundPort> switched_sound_;
   WindowDialogs* dialogs_;
   QString program_folder_;
+  QString examples_folder_;
   std::unique_ptr<Simulator> simulator_;
 
   QPushButton* run_button_ = nullptr;
@@ -146,6 +197,10 @@ class MainWindow : public QWidget, private MessageSink {
   QPushButton* resume_button_ = nullptr;
   QPushButton* stop_button_ = nullptr;
   TopView* arena_view_ = nullptr;
+  ViewCamera* view_camera_ = nullptr;
+  QSplitter* main_splitter_ = nullptr;
+  QSplitter* edit_splitter_ = nullptr;
+  HelpWindow* help_window_ = nullptr;
   ProgramEditor* editor_ = nullptr;
   QPlainTextEdit* message_pane_ = nullptr;
   IndicatorPanel* indicator_panel_ = nullptr;
@@ -157,7 +212,11 @@ class MainWindow : public QWidget, private MessageSink {
   InspectorPanel* inspector_ = nullptr;
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
+  // Run, Pause, Resume and Stop for the menu and their keys, in that order.
+  std::vector<QAction*> run_actions_;
 
+  // What the window grew by when the inspector was shown.
+  QSize grown_for_inspector_;
   bool speech_enabled_ = true;
   uint64_t shown_floor_version_ = ~uint64_t{0};
   std::vector<QString> start_warnings_;

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QSaveFile>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
 #include "windows/application_title.h"
+#include "windows/command_action.h"
 #include "windows/path_bytes.h"
 #include "windows/program_editor.h"
 
@@ -92,12 +92,8 @@ void ProgramDocument::CreateFileActions() {
       {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q", nullptr},
   };
   for (const auto& c : commands) {
-    auto* action = new QAction(c.caption, this);
-    action->setObjectName(c.name);
-    const QKeySequence keys(c.keys);
-    action->setShortcut(keys);
-    action->setToolTip(QString("%1 (%2)").arg(
-        c.caption, keys.toString(QKeySequence::NativeText)));
+    QAction* action =
+        NewCommandAction(c.name, c.caption, c.keys, c.caption, this);
     if (c.run != nullptr) connect(action, &QAction::triggered, this, c.run);
     actions_[static_cast<std::size_t>(c.command)] = action;
   }
@@ -143,14 +139,27 @@ void ProgramDocument::Open() {
   OpenFile(dialogs_->GetOpenFileName());
 }
 
-bool ProgramDocument::OpenFile(const QString& name) {
-  if (name.isEmpty() || !HasTxtExtension(name) || !QFileInfo(name).isFile()) {
+bool ProgramDocument::OpenFile(const QString& name, QString* reason) {
+  QString error;
+  if (name.isEmpty()) return false;
+  if (!HasTxtExtension(name)) {
+    error = QString("Cannot open \"%1\": a program file's name ends in .txt.")
+                .arg(Shown(name));
+  } else if (!QFileInfo(name).isFile()) {
+    error =
+        QString("Cannot open \"%1\": there is no such file.").arg(Shown(name));
+  }
+  if (!error.isEmpty()) {
+    if (reason != nullptr) *reason = error;
     return false;
   }
   QByteArray bytes;
-  QString error;
   if (!ReadFile(name, bytes, error)) {
-    dialogs_->ShowError(error);
+    if (reason != nullptr) {
+      *reason = error;
+    } else {
+      dialogs_->ShowError(error);
+    }
     return false;
   }
   ProgramFileText file = DecodeProgramFile(bytes);
@@ -160,7 +169,18 @@ bool ProgramDocument::OpenFile(const QString& name) {
   separator_ = std::move(file.separator);
   program_modified_ = false;
   SetProgramFileName(QFileInfo(name).absoluteFilePath());
+  emit FileOpened(program_file_name_);
   return true;
+}
+
+bool ProgramDocument::OpenAfterQuestion(const QString& name, QString* reason) {
+  return AskToSave() && OpenFile(name, reason);
+}
+
+void ProgramDocument::ProtectFolder(const QString& folder) {
+  if (!folder.isEmpty()) {
+    protected_folders_.append(QFileInfo(folder).canonicalFilePath());
+  }
 }
 
 void ProgramDocument::Save() { WriteDocument(false); }
@@ -171,7 +191,8 @@ bool ProgramDocument::MayClose() { return AskToSave(); }
 
 ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
-  if (choose_name || target.isEmpty()) {
+  if (choose_name || target.isEmpty() ||
+      protected_folders_.contains(QFileInfo(target).canonicalPath())) {
     const QString chosen = dialogs_->GetSaveFileName();
     if (chosen.isEmpty()) return SaveResult::kNothingWritten;
     target = WithDefaultExtension(chosen);
@@ -189,6 +210,7 @@ ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
   editor_->setModified(false);
   program_modified_ = false;
   SetProgramFileName(target);
+  emit FileSaved(target);
   return SaveResult::kSaved;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -39,9 +40,14 @@ class ProgramDocument : public QObject {
   /// Open: the save question, then a ".txt" file chosen in a dialog.
   void Open();
   /// Open without its dialog and question: reads the ".txt" file name;
-  /// false when it is no such existing file or cannot be read (the error
-  /// box says why).
-  bool OpenFile(const QString& name);
+  /// false when it is no such existing file or cannot be read. Why goes to
+  /// reason when one is given; otherwise a file that cannot be read gets
+  /// the error box and the rest stays silent, as after the dialog.
+  bool OpenFile(const QString& name, QString* reason = nullptr);
+  /// Open of a file chosen elsewhere (a menu): the save question, then
+  /// OpenFile. False when the question was cancelled (reason stays empty)
+  /// or the file could not be opened.
+  bool OpenAfterQuestion(const QString& name, QString* reason);
   /// Save: to ProgramFileName, or to a name chosen in a dialog if untitled.
   void Save();
   /// Save As: to a name chosen in a dialog.
@@ -51,6 +57,9 @@ class ProgramDocument : public QObject {
   /// The save question; false when the user abandoned the action that asked
   /// (or a save the user asked for failed).
   bool AskToSave();
+  /// Files in folder (the examples) are never written over: Save asks for
+  /// a new name as Save As does.
+  void ProtectFolder(const QString& folder);
 
   /// Stores the file name and announces the new caption.
   void SetProgramFileName(const QString& path);
@@ -84,6 +93,10 @@ class ProgramDocument : public QObject {
   /// The window caption changed ("Varnock Simulation Robot Ver3.0" or
   /// "Varnock Simulation Robot Ver3.0 - name.txt").
   void CaptionChanged(const QString& caption);
+  /// A program file was opened (full path).
+  void FileOpened(const QString& path);
+  /// The text was saved to a file (full path).
+  void FileSaved(const QString& path);
   /// New or Open is about to replace the editor's text (the save question
   /// was answered and, for Open, the file read).
   void TextReplacing();
@@ -103,6 +116,7 @@ class ProgramDocument : public QObject {
   ProgramEncoding encoding_ = ProgramEncoding::kUtf8;
   std::string separator_ = "\r\n";
   std::array<QAction*, 5> actions_{};
+  QStringList protected_folders_;
 };
 
 }  // namespace varnock

@@ -12,12 +12,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdint>
 
 #include "windows/edit_icons.h"
 #include "windows/editor_gutter.h"
 #include "windows/fonts.h"
+#include "windows/help_window.h"
 #include "windows/program_file.h"
 #include "windows/vidizav_lexer.h"
 
@@ -217,6 +219,30 @@ void ProgramEditor::ClearRunningLine() {
 int ProgramEditor::RunningLine() const {
   const int line = markerFindNext(0, MarkerBit(kRunningLineMarker));
   return line < 0 ? -1 : line;
+}
+
+int ProgramEditor::WidthForColumns(int columns) const {
+  const QByteArray line(columns, 'M');
+  const long text =
+      SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, line.constData());
+  const long sides =
+      SendScintilla(SCI_GETMARGINLEFT) + SendScintilla(SCI_GETMARGINRIGHT);
+  int margins = 0;
+  for (int margin = 0; margin < this->margins(); ++margin) {
+    margins += marginWidth(margin);
+  }
+  // A little room for the caret after the last character.
+  constexpr int kCaretRoom = 4;
+  return static_cast<int>(text + sides) + margins +
+         verticalScrollBar()->sizeHint().width() + 2 * frameWidth() +
+         kCaretRoom;
+}
+
+QString ProgramEditor::KeywordAtCursor() const {
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  return KeywordAt(text(line), index);
 }
 
 int ProgramEditor::MarginAt(int x) const {

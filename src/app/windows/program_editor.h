@@ -49,6 +49,12 @@ class ProgramEditor : public QsciScintilla {
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();
 
+  /// The editor's width, in pixels, that shows columns characters of text
+  /// beside the gutter and the vertical scroll bar.
+  int WidthForColumns(int columns) const;
+  /// The keyword of the language under the cursor (or just before it), in
+  /// capitals; empty when there is none.
+  QString KeywordAtCursor() const;
   /// The gutter column at x in the viewport (EditorMargin), or -1 right of
   /// the gutter.
   int MarginAt(int x) const;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QPushButton;
 
@@ -13,9 +16,10 @@ class RunControl;
 
 /// The tools for watching a run, at the right end of the toolbar (object
 /// name "RunTools"): the speed list ("SpeedList", ¼× to fastest), Step
-/// ("ButtonStep") and the inspector's switch ("ButtonInspect"). Its keys:
-/// F3 slower, F4 faster, F9 a breakpoint at the caret's line, Ctrl+Shift+F9
-/// no breakpoints, F10 Step, F12 the inspector.
+/// ("ButtonStep") and the inspector's switch ("ButtonInspect"). Each
+/// command is one action that the buttons and the window's menu share, with
+/// its key: F3 slower, F4 faster, F9 a breakpoint at the caret's line,
+/// Ctrl+Shift+F9 no breakpoints, F10 Step, F12 the inspector.
 class RunTools : public QWidget {
   Q_OBJECT
 
@@ -27,6 +31,20 @@ class RunTools : public QWidget {
   /// Enables Step when the run allows it.
   void Sync();
 
+  /// "Step" (F10); enabled when the run allows a step.
+  QAction* step_action() const { return step_action_; }
+  /// "Inspector" (F12), checked while the inspector shows.
+  QAction* inspect_action() const { return inspect_action_; }
+  /// "Slower" (F3) and "Faster" (F4).
+  QAction* slower_action() const { return slower_action_; }
+  QAction* faster_action() const { return faster_action_; }
+  /// One checkable action a speed, in the order of the speed list.
+  const std::vector<QAction*>& speed_actions() const { return speed_actions_; }
+  /// "Breakpoint at the caret" (F9) and "Remove all breakpoints"
+  /// (Ctrl+Shift+F9).
+  QAction* toggle_breakpoint_action() const { return toggle_breakpoint_; }
+  QAction* clear_breakpoints_action() const { return clear_breakpoints_; }
+
  signals:
   /// Step was chosen (the window hands it the program's lines).
   void StepChosen();
@@ -34,13 +52,8 @@ class RunTools : public QWidget {
  private:
   /// Moves the speed by delta places in the list, staying inside it.
   void ChangeSpeed(int delta);
-  void AddShortcut(const QKeySequence& keys, void (RunTools::*command)());
+  void ShowSpeed();
   void ToggleBreakpointAtCaret();
-  void ClearBreakpoints();
-  void Slower() { ChangeSpeed(-1); }
-  void Faster() { ChangeSpeed(1); }
-  void ClickStep();
-  void ToggleInspector();
 
   RunControl* control_;
   Breakpoints* breakpoints_;
@@ -49,6 +62,14 @@ class RunTools : public QWidget {
   QComboBox* speeds_ = nullptr;
   QPushButton* step_ = nullptr;
   QPushButton* inspect_ = nullptr;
+  QAction* step_action_ = nullptr;
+  QAction* inspect_action_ = nullptr;
+  QAction* slower_action_ = nullptr;
+  QAction* faster_action_ = nullptr;
+  QAction* toggle_breakpoint_ = nullptr;
+  QAction* clear_breakpoints_ = nullptr;
+  QActionGroup* speed_group_ = nullptr;
+  std::vector<QAction*> speed_actions_;
 };
 
 }  // namespace varnock

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double kUnitsAcross = 20.0;
 // Side of the car picture's square, world units.
 constexpr double kCarPictureSize = 2.0;
+// Zoom change for one notch of the mouse wheel.
+constexpr double kWheelStep = 1.15;
 
 }  // namespace
 
@@ -46,8 +49,10 @@ TopView::TopView(QWidget* parent)
 }
 
 void TopView::SetZoomFactor(double factor) {
+  if (factor == zoom_factor_) return;
   zoom_factor_ = factor;
   update();
+  emit ZoomChanged(factor);
 }
 
 void TopView::SetCamera(QPointF camera) {
@@ -70,6 +75,17 @@ void TopView::SetWalls(std::vector<ViewWall> walls) {
 void TopView::SetCar(std::optional<CarPlacement> car) {
   car_ = car;
   update();
+  emit CarMoved();
+}
+
+void TopView::SetHandles(std::vector<QPointF> handles) {
+  handles_ = std::move(handles);
+  update();
+}
+
+void TopView::SetGrid(double spacing) {
+  grid_spacing_ = spacing;
+  update();
 }
 
 void TopView::SetCarPicture(const QImage& picture) {
@@ -87,6 +103,25 @@ QPointF TopView::WorldToView(double x, double z) const {
   const double scale = 1.0 / UnitsPerPixel();
   return {width() / 2.0 + (x - camera_.x()) * scale,
           height() / 2.0 + (z - camera_.y()) * scale};
+}
+
+QPointF TopView::ViewToWorld(QPointF pixel) const {
+  const double unit = UnitsPerPixel();
+  return {camera_.x() + (pixel.x() - width() / 2.0) * unit,
+          camera_.y() + (pixel.y() - height() / 2.0) * unit};
+}
+
+QRectF TopView::VisibleWorld() const {
+  return QRectF(ViewToWorld({0, 0}), ViewToWorld(QPointF(width(), height())));
+}
+
+void TopView::ZoomAround(QPointF pixel, double factor) {
+  const QPointF fixed = ViewToWorld(pixel);
+  const double old_zoom = zoom_factor_;
+  zoom_factor_ = std::clamp(factor, kMinZoomFactor, kMaxZoomFactor);
+  const QPointF moved = ViewToWorld(pixel);
+  SetCamera(camera_ + fixed - moved);
+  if (zoom_factor_ != old_zoom) emit ZoomChanged(zoom_factor_);
 }
 
 void TopView::Render(QPainter& painter) const {
@@ -109,6 +144,25 @@ void TopView::Render(QPainter& painter) const {
                           visible.width() * texels, visible.height() * texels);
       painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
       painter.drawImage(visible, floor_, source);
+    }
+  }
+
+  // Grid lines are left out when they would stand closer than a few pixels.
+  constexpr double kFinestGrid = 4;
+  if (grid_spacing_ > 0 && grid_spacing_ * scale >= kFinestGrid) {
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0));
+    const QRectF seen = VisibleWorld().intersected(
+        QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
+               2 * kFloorHalfSize));
+    for (double x = std::ceil(seen.left() / grid_spacing_) * grid_spacing_;
+         x <= seen.right(); x += grid_spacing_) {
+      painter.drawLine(WorldToView(x, seen.top()),
+                       WorldToView(x, seen.bottom()));
+    }
+    for (double z = std::ceil(seen.top() / grid_spacing_) * grid_spacing_;
+         z <= seen.bottom(); z += grid_spacing_) {
+      painter.drawLine(WorldToView(seen.left(), z),
+                       WorldToView(seen.right(), z));
     }
   }
 
@@ -140,6 +194,14 @@ void TopView::Render(QPainter& painter) const {
     painter.fillRect(QRectF(-w / 2, -t / 2, w, t), wall.color);
     painter.restore();
   }
+
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  for (const QPointF& handle : handles_) {
+    const QPointF at = WorldToView(handle.x(), handle.y());
+    painter.drawRect(QRectF(at.x() - kHandleRadius, at.y() - kHandleRadius,
+                            2 * kHandleRadius, 2 * kHandleRadius));
+  }
 }
 
 void TopView::paintEvent(QPaintEvent*) {
@@ -157,6 +219,14 @@ void TopView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TopView::mouseReleaseEvent(QMouseEvent*) { EndDrag(); }
+
+void TopView::wheelEvent(QWheelEvent* event) {
+  // A notch is 120; touchpads send smaller steps.
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches == 0) return;
+  ZoomAround(event->position(), zoom_factor_ * std::pow(kWheelStep, notches));
+  event->accept();
+}
 
 void TopView::StartDrag(Qt::MouseButton button, QPoint at) {
   if (button == Qt::RightButton) {
@@ -176,6 +246,7 @@ void TopView::Drag(QPoint at) {
   if (panning_) {
     SetCamera({(at.x() - last_mouse_.x()) * pan_scale_x_ + camera_.x(),
                (at.y() - last_mouse_.y()) * pan_scale_z_ + camera_.y()});
+    emit Panned();
   }
   last_mouse_ = at;
 }

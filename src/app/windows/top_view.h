@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -20,6 +21,10 @@ inline constexpr int kDefaultZoomItem = 5;
 
 /// Zoom factor of a zoom list item; 1.0 for any index outside the list.
 double ZoomFactorForItem(int index);
+
+/// The zoom factors the mouse wheel and fitting may reach.
+inline constexpr double kMinZoomFactor = 0.2;
+inline constexpr double kMaxZoomFactor = 4.0;
 
 /// Where the car stands: its centre on the floor and the direction its front
 /// points to, in world X and Z.
@@ -39,7 +44,7 @@ struct ViewWall {
 /// An unlit orthographic top view of the arena: the floor picture, the walls
 /// and the car picture, looking straight down with -Z at the top. At zoom 1
 /// its longer side shows 20 world units. The right mouse button drags the
-/// floor along.
+/// floor along; the wheel zooms around the pointer.
 class TopView : public QWidget {
   Q_OBJECT
 
@@ -62,6 +67,15 @@ class TopView : public QWidget {
   const std::vector<ViewWall>& walls() const { return walls_; }
   /// The car, or none to hide it.
   void SetCar(std::optional<CarPlacement> car);
+  const std::optional<CarPlacement>& car() const { return car_; }
+  /// Small squares drawn over everything at these world points (X, Z): the
+  /// handles of the wall being edited. Empty for none.
+  void SetHandles(std::vector<QPointF> handles);
+  const std::vector<QPointF>& handles() const { return handles_; }
+  /// Lines on the floor every spacing world units; 0 for none.
+  void SetGrid(double spacing);
+  /// Half the side of a handle's square, pixels.
+  static constexpr double kHandleRadius = 5;
   /// The car picture; pure black pixels become transparent. A null image
   /// restores the default picture.
   void SetCarPicture(const QImage& picture);
@@ -71,6 +85,13 @@ class TopView : public QWidget {
   double UnitsPerPixel() const;
   /// The view pixel of a world point.
   QPointF WorldToView(double x, double z) const;
+  /// The world X and Z under a view pixel.
+  QPointF ViewToWorld(QPointF pixel) const;
+  /// The world rectangle the view shows (X across, Z down).
+  QRectF VisibleWorld() const;
+  /// Zooms to factor (cut to kMinZoomFactor..kMaxZoomFactor) keeping the
+  /// world point under pixel where it is.
+  void ZoomAround(QPointF pixel, double factor);
   bool panning() const { return panning_; }
 
   /// Draws the view into a painter of the view's size.
@@ -79,12 +100,19 @@ class TopView : public QWidget {
  signals:
   /// A frame was drawn on screen.
   void Painted();
+  /// The zoom factor changed (the zoom list, the wheel or a command).
+  void ZoomChanged(double factor);
+  /// The car was placed anew.
+  void CarMoved();
+  /// The user dragged the floor with the right button.
+  void Panned();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // A drag with the right button pans; other buttons only track the mouse.
@@ -99,6 +127,8 @@ class TopView : public QWidget {
   std::vector<ViewWall> walls_;
   std::optional<CarPlacement> car_;
   QImage car_picture_;
+  std::vector<QPointF> handles_;
+  double grid_spacing_ = 0;
 
   bool panning_ = false;
   QPoint last_mouse_;

@@ -1,5 +1,6 @@
 #include "windows/wall_editor_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -25,10 +27,14 @@
 #include "simulation/floor_picture.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "windows/command_action.h"
 #include "windows/fonts.h"
 #include "windows/path_bytes.h"
 #include "windows/top_view.h"
+#include "windows/wall_edit_history.h"
+#include "windows/wall_mouse_tool.h"
 #include "windows/wall_spin_edit.h"
+#include "windows/zoom_list.h"
 
 namespace varnock {
 namespace {
@@ -101,7 +107,11 @@ WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
   view_ = new TopView(main_area);
   view_->setObjectName("GLSceneViewer1");
   view_->setMinimumWidth(128);
-  view_->setFocusPolicy(Qt::NoFocus);
+  // A click on the view takes the focus, so that Delete and Ctrl+Z act on
+  // the walls rather than on a field's text.
+  view_->setFocusPolicy(Qt::ClickFocus);
+  history_ = new WallEditHistory(model_, this);
+  mouse_tool_ = new WallMouseTool(view_, model_, *history_, this);
   QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
   wall_list_ = new QListWidget(side);
   wall_list_->setObjectName("ListBox1");
@@ -129,6 +139,8 @@ WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
           &WallEditorWindow::OnNameEdited);
   connect(zoom_box_, &QComboBox::activated, this,
           &WallEditorWindow::OnZoomChosen);
+  connect(view_, &TopView::ZoomChanged, this,
+          [this](double factor) { ShowZoomFactor(*zoom_box_, factor); });
 
   ShowInitialState();
 }
@@ -166,8 +178,14 @@ QWidget* WallEditorWindow::BuildTopBar() {
       {"ButtonExit", "Exit", 198, [this] { close(); }, "Close the wall editor"},
       {"ButtonGND", "BG", 253, [this] { ChooseFloorPicture(); },
        "Load a floor picture for this view"},
-      {"ButtonWallAdd", "Add", 308, [this] { model_.AddWall(); }, "Add a wall"},
-      {"ButtonWallDelete", "Del", 355, [this] { model_.DeleteSelectedWall(); },
+      {"ButtonWallAdd", "Add", 308,
+       [this] { history_->Record("Add wall", [this] { model_.AddWall(); }); },
+       "Add a wall"},
+      {"ButtonWallDelete", "Del", 355,
+       [this] {
+         history_->Record("Delete wall",
+                          [this] { model_.DeleteSelectedWall(); });
+       },
        "Delete the selected wall"}};
   for (const Item& item : items) {
     auto* button = new QPushButton(item.caption, bar);
@@ -215,12 +233,18 @@ WallSpinEdit* WallEditorWindow::AddSpinEdit(QWidget* panel, WallField which,
                                             const char* name) {
   auto* spin = new WallSpinEdit(model_.field(which), panel);
   spin->setObjectName(name);
+  // Typing on in one field of one wall is one step of the history.
+  const auto kind = static_cast<WallEditKind>(static_cast<int>(which) + 1);
   connect(spin, &WallSpinEdit::TextTyped, this,
-          [this, which](const QString& text) {
-            model_.SetFieldText(which, text.toStdString());
+          [this, which, kind](const QString& text) {
+            history_->Record(
+                "Change wall",
+                [&] { model_.SetFieldText(which, text.toStdString()); }, kind);
           });
-  connect(spin, &WallSpinEdit::Stepped, this,
-          [this, which](int steps) { model_.StepField(which, steps); });
+  connect(spin, &WallSpinEdit::Stepped, this, [this, which, kind](int steps) {
+    history_->Record(
+        "Change wall", [&] { model_.StepField(which, steps); }, kind);
+  });
   return spin;
 }
 
@@ -231,11 +255,39 @@ QWidget* WallEditorWindow::BuildBottomBar() {
   zoom_box_ = new QComboBox(bar);
   zoom_box_->setObjectName("CB_Zoom");
   zoom_box_->setGeometry(768, 32, 70, 22);
-  for (const double factor : kZoomFactors) {
-    zoom_box_->addItem(QString("%1 %").arg(std::lround(factor * 100)));
-  }
-  zoom_box_->setCurrentIndex(kDefaultZoomItem);
+  FillZoomList(*zoom_box_);
+  AddEditCommands(bar);
   return bar;
+}
+
+void WallEditorWindow::AddEditCommands(QWidget* bar) {
+  QAction* delete_wall = NewCommandAction(
+      "ActionWallDelete", "Delete", "Delete", "Delete the selected wall", this);
+  connect(delete_wall, &QAction::triggered, this, [this] {
+    history_->Record("Delete wall", [this] { model_.DeleteSelectedWall(); });
+  });
+  QAction* grid = NewCommandAction("ActionWallGrid", "Grid", "Ctrl+G",
+                                   "Line walls up on a grid of 0.5", this);
+  grid->setCheckable(true);
+  connect(grid, &QAction::toggled, mouse_tool_, &WallMouseTool::SetGrid);
+  addActions(
+      {history_->undo_action(), history_->redo_action(), delete_wall, grid});
+  int left = 10;
+  for (QAction* action :
+       {history_->undo_action(), history_->redo_action(), grid}) {
+    auto* button = new QToolButton(bar);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setGeometry(left, 28, 56, 26);
+    left += 60;
+  }
+  auto* hint = new QLabel(
+      "Left button: click a wall to choose it, drag it to move it, drag an "
+      "end to turn it. Right button: move the view.",
+      bar);
+  hint->setObjectName("LabelMouseHint");
+  hint->setWordWrap(true);
+  hint->setGeometry(left + 10, 16, 768 - left - 20, 50);
 }
 
 void WallEditorWindow::ShowInitialState() {
@@ -262,7 +314,9 @@ void WallEditorWindow::SetCarPicture(const QImage& picture) {
 }
 
 void WallEditorWindow::NewWallSet() {
-  if (AskToSave()) model_.ResetWallEditor();
+  if (!AskToSave()) return;
+  model_.ResetWallEditor();
+  history_->Clear();
 }
 
 void WallEditorWindow::OpenWallFile() {
@@ -271,7 +325,7 @@ void WallEditorWindow::OpenWallFile() {
       dialogs_->OpenFileName(this, "Open wall file", kWallFileFilter);
   if (path.isEmpty()) return;
   try {
-    model_.OpenWallFile(PathBytes(path));
+    if (model_.OpenWallFile(PathBytes(path))) history_->Clear();
   } catch (const WallFileError& e) {
     dialogs_->ShowError(this, FromPathBytes(e.what()));
   }
@@ -316,8 +370,13 @@ void WallEditorWindow::OnWallSelected() {
 
 void WallEditorWindow::OnNameEdited() {
   const QByteArray name = name_field_->text().toLatin1();
-  model_.SetNameText(std::string_view(name.constData(),
-                                      static_cast<std::size_t>(name.size())));
+  history_->Record(
+      "Rename wall",
+      [&] {
+        model_.SetNameText(std::string_view(
+            name.constData(), static_cast<std::size_t>(name.size())));
+      },
+      WallEditKind::kName);
 }
 
 void WallEditorWindow::OnZoomChosen(int index) {
@@ -342,6 +401,7 @@ bool WallEditorWindow::AskToSave() {
 void WallEditorWindow::reject() {
   if (!AskToSave()) return;
   model_.ResetWallEditor();
+  history_->Clear();
   QDialog::reject();
 }
 
@@ -363,6 +423,7 @@ void WallEditorWindow::HighlightWall(std::optional<std::size_t> index) {
                      ToQColor(index == i ? kSelectedWallColor : kWallColor)});
   }
   view_->SetWalls(std::move(walls));
+  mouse_tool_->ShowHandles();
 }
 
 void WallEditorWindow::ShowSelectedRow() {

@@ -20,6 +20,8 @@ class QTimer;
 namespace varnock {
 
 class TopView;
+class WallEditHistory;
+class WallMouseTool;
 class WallSpinEdit;
 
 /// What the wall editor is made with.
@@ -34,7 +36,9 @@ struct WallEditorOptions {
 /// floor and keeps it in wall files. A view over WallEditorModel, which holds
 /// the walls and every rule about them. Closing it (Exit, Esc, the close
 /// box) asks the save question and then forgets the walls; the view's zoom,
-/// pan and floor picture stay for the next showing. Its controls carry
+/// pan and floor picture stay for the next showing. The walls can also be
+/// edited with the mouse on the view, every change can be undone and
+/// redone, and an optional grid helps to line them up. Its controls carry
 /// fixed object names by which tests find them.
 class WallEditorWindow : public QDialog, private WallEditorObserver {
   Q_OBJECT
@@ -50,6 +54,9 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   /// The picture shown as the car on the floor (black is transparent); a
   /// null image restores the default picture.
   void SetCarPicture(const QImage& picture);
+
+  /// Undo and redo of the changes to the walls.
+  WallEditHistory& history() { return *history_; }
 
  public slots:
   /// Esc, the close box and Exit all end here: the save question, then the
@@ -70,6 +77,8 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   QWidget* BuildTopBar();
   QWidget* BuildWallPanel(QWidget* parent);
   QWidget* BuildBottomBar();
+  // Undo, Redo, Delete and Grid with their keys, and a hint for the mouse.
+  void AddEditCommands(QWidget* bar);
   WallSpinEdit* AddSpinEdit(QWidget* panel, WallField which, const char* name);
   // Shows the empty model and the floor picture found at start.
   void ShowInitialState();
@@ -114,6 +123,8 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   QComboBox* zoom_box_ = nullptr;
   // One-shot: the view is drawn once more after the window has settled.
   QTimer* redraw_timer_ = nullptr;
+  WallEditHistory* history_ = nullptr;
+  WallMouseTool* mouse_tool_ = nullptr;
 };
 
 }  // namespace varnock

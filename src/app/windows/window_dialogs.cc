@@ -5,12 +5,19 @@
 #include <QMessageBox>
 
 #include "windows/application_title.h"
+#include "windows/settings.h"
 
 namespace varnock {
 
 QString QtWindowDialogs::OpenFileName(QWidget* parent, const QString& title,
                                       const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+  if (settings_ == nullptr) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+  }
+  const QString name = QFileDialog::getOpenFileName(
+      parent, title, settings_->last_folder(), filter);
+  settings_->RememberFolderOf(name);
+  return name;
 }
 
 void QtWindowDialogs::ShowError(QWidget* parent, const QString& message) {

@@ -17,12 +17,20 @@ class WindowDialogs {
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
 };
 
-/// The dialogs on screen.
+class Settings;
+
+/// The dialogs on screen; file dialogs open in the last folder kept in
+/// settings, when given.
 class QtWindowDialogs : public WindowDialogs {
  public:
+  explicit QtWindowDialogs(Settings* settings = nullptr)
+      : settings_(settings) {}
   QString OpenFileName(QWidget* parent, const QString& title,
                        const QString& filter) override;
   void ShowError(QWidget* parent, const QString& message) override;
+
+ private:
+  Settings* settings_;
 };
 
 /// Whether path ends in the extension (".bmp"), compared without regard to

@@ -46,8 +46,12 @@ class FloorPen {
   /// refresh.
   void RefreshFloorTexture();
   /// Replaces the canvas by a picture already scaled to 512 x 512 and
-  /// refreshes the texture at once.
+  /// refreshes the texture at once; clearing the floor comes back to it.
   void ReplaceCanvas(const FloorCanvas& picture);
+  /// Wipes off everything drawn or filled: the canvas shows the last
+  /// picture again, or white when none was loaded, and the texture follows
+  /// at once. The pen keeps its place, colour and width.
+  void ClearFloor();
 
   bool pen_is_down() const { return pen_is_down_; }
   FloorPixel pen_position() const { return pen_position_; }
@@ -69,6 +73,7 @@ class FloorPen {
 
   FloorCanvas canvas_;
   FloorCanvas texture_;
+  FloorCanvas picture_;
   uint64_t texture_version_ = 0;
   bool pen_is_down_ = false;
   FloorPixel pen_position_{256, 256};

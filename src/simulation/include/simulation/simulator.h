@@ -47,6 +47,11 @@ class Simulator : public RobotDevice {
   /// Loads a picture file onto the floor; throws PictureError and leaves the
   /// floor as it was when the file is not a readable picture.
   void LoadFloorPicture(const std::string& path);
+  /// Wipes the pen's tracks and SETBG fills off the floor, back to the last
+  /// floor picture or to white.
+  void ClearFloor();
+  /// Takes every wall out of the arena.
+  void RemoveArenaWalls();
 
   /// Sends a one-line description of every operation a statement makes on
   /// the car to sink; an empty sink stops it.

@@ -13,6 +13,8 @@
 
 namespace varnock {
 
+struct WallFile;
+
 /// What the editor shows of one wall. The wall's element itself, with any
 /// attributes and children the editor does not know, stays in the model's
 /// document (see WallEditorModel::WallText).
@@ -37,6 +39,16 @@ struct SaveQuestion {
 /// Title of the save question's warning box; its buttons are "YES", "NO"
 /// and "CANCEL".
 inline constexpr std::string_view kSaveQuestionTitle = "Warning";
+
+/// The walls of the editor and its selection at one moment, for undo.
+struct WallSetState {
+  /// The wall file text the walls made (see BuildWallDocument).
+  std::string document;
+  /// The selected entry, if any.
+  std::optional<std::size_t> selected;
+
+  friend bool operator==(const WallSetState&, const WallSetState&) = default;
+};
 
 /// Told about every change of the editor's state, so that a view can follow
 /// it. Each call comes after the change is complete.
@@ -145,6 +157,14 @@ class WallEditorModel {
   /// at the last New, Open, Save or close.
   bool IsWallSetModified() const;
 
+  /// The walls and the selection as they stand.
+  WallSetState SaveState() const;
+  /// Puts back walls and a selection that SaveState gave, everything the
+  /// file held for each wall included; the selected wall shows in the
+  /// fields as selecting it does, and with none selected the fields are
+  /// emptied. The file name and the snapshot stay.
+  void RestoreState(const WallSetState& state);
+
  private:
   // The document holding the walls' elements (defined with the model).
   struct Elements;
@@ -160,6 +180,8 @@ class WallEditorModel {
   void FieldUpdated(bool changed);
   // Keeps text as the snapshot of the set for the modification test.
   void TakeSnapshot(std::string text);
+  // Replaces the walls by those of a parsed file; nothing is selected.
+  void LoadWalls(WallFile& file);
 
   SpinField& MutableField(WallField which);
 

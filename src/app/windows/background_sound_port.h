@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string_view>
+
+#include "interpreter/sound_port.h"
+
+namespace varnock {
+
+/// A sound port opened on a thread of its own, so that the window shows
+/// while the sound card and the soundfont load. Once opened it is used only
+/// from the owner's thread. Until it is open, Tick does nothing and every
+/// other call waits for it, so no sound is lost.
+class BackgroundSoundPort : public SoundPort {
+ public:
+  using Opener = std::function<std::unique_ptr<SoundPort>()>;
+
+  /// Starts open on another thread at once.
+  explicit BackgroundSoundPort(Opener open);
+  /// Waits for the opening, then closes the port.
+  ~BackgroundSoundPort() override;
+
+  /// Whether the port is open, without waiting.
+  bool ready();
+
+  void PlayVoiceClip(int16_t number) override;
+  void PlayDigits(std::string_view digits, int pairs, int16_t key) override;
+  bool IsMelodyPlaying() override;
+  void StartClock() override;
+  bool IsClockRunning() override;
+  void Tick() override;
+
+ private:
+  /// The open port; waits for it the first time.
+  SoundPort& Port();
+
+  std::future<std::unique_ptr<SoundPort>> opening_;
+  std::unique_ptr<SoundPort> port_;
+};
+
+}  // namespace varnock

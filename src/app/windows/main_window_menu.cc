@@ -1,0 +1,177 @@
+// The main window's menu bar and the commands it holds beyond the tool bar:
+// recent files and examples, a clean floor and arena, the camera, help, and
+// what the window remembers between starts.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <algorithm>
+
+#include "windows/command_action.h"
+#include "windows/examples_menu.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
+#include "windows/program_document.h"
+#include "windows/program_editor.h"
+#include "windows/recent_files_menu.h"
+#include "windows/run_tools.h"
+#include "windows/settings.h"
+#include "windows/view_camera.h"
+
+namespace varnock {
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title,
+               const std::vector<QAction*>& actions) {
+  QMenu* menu = bar->addMenu(title);
+  menu->setObjectName(name);
+  menu->setToolTipsVisible(true);
+  for (QAction* action : actions) menu->addAction(action);
+  return menu;
+}
+
+}  // namespace
+
+QMenuBar* MainWindow::BuildMenuBar() {
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName("MainMenu");
+
+  if (examples_folder_.isEmpty()) examples_folder_ = FindExamplesFolder();
+  // A pupil's changes to an example are saved under a name of their own.
+  document_->ProtectFolder(examples_folder_);
+  QMenu* file = AddMenu(bar, "MenuFile", "&File",
+                        {document_->action(FileCommand::kNew),
+                         document_->action(FileCommand::kOpen)});
+  auto* recent = new RecentFilesMenu(settings_.get(), file);
+  auto* examples = new ExamplesMenu(examples_folder_, file);
+  file->addMenu(recent);
+  file->addMenu(examples);
+  file->addSeparator();
+  file->addAction(document_->action(FileCommand::kSave));
+  file->addAction(document_->action(FileCommand::kSaveAs));
+  file->addSeparator();
+  file->addAction(document_->action(FileCommand::kExit));
+  connect(recent, &RecentFilesMenu::FileChosen, this,
+          &MainWindow::OpenChosenProgram);
+  connect(examples, &ExamplesMenu::ProgramChosen, this,
+          &MainWindow::OpenChosenProgram);
+  connect(examples, &ExamplesMenu::WallsChosen, this,
+          &MainWindow::OpenWallFile);
+  for (const auto signal :
+       {&ProgramDocument::FileOpened, &ProgramDocument::FileSaved}) {
+    connect(document_, signal, this,
+            [this](const QString& path) { settings_->AddRecentFile(path); });
+  }
+
+  QAction* clear_floor =
+      NewCommandAction("ActionClearFloor", "Clear floor", "Ctrl+Shift+B",
+                       "Wipe the pen's tracks off the floor", this);
+  QAction* remove_walls =
+      NewCommandAction("ActionRemoveWalls", "Remove walls", "Ctrl+Shift+W",
+                       "Take every wall out of the arena", this);
+  connect(clear_floor, &QAction::triggered, this, &MainWindow::ClearFloor);
+  connect(remove_walls, &QAction::triggered, this, &MainWindow::RemoveWalls);
+  QAction* help = NewCommandAction(
+      "ActionHelpLanguage", "VIDIZAV language", "F1",
+      "The language reference, at the keyword under the cursor", this);
+  connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
+
+  // The tool bar's run commands and the run tools, which share their
+  // actions (and so their keys) with the menu.
+  QMenu* run = AddMenu(bar, "MenuRun", "&Run", run_actions_);
+  run->addSeparator();
+  run->addAction(run_tools_->step_action());
+  run->addSeparator();
+  run->addAction(run_tools_->slower_action());
+  run->addAction(run_tools_->faster_action());
+  QMenu* speed = run->addMenu("Speed");
+  speed->setObjectName("MenuSpeed");
+  speed->setToolTipsVisible(true);
+  for (QAction* action : run_tools_->speed_actions()) speed->addAction(action);
+  run->addSeparator();
+  run->addAction(run_tools_->toggle_breakpoint_action());
+  run->addAction(run_tools_->clear_breakpoints_action());
+
+  const std::vector<QAction*> view = {
+      view_camera_->fit_action(), view_camera_->follow_action(),
+      view_camera_->centre_action(), run_tools_->inspect_action()};
+  QMenu* arena_menu =
+      AddMenu(bar, "MenuArena", "&Arena", {clear_floor, remove_walls});
+  QMenu* view_menu = AddMenu(bar, "MenuView", "&View", view);
+  view_menu->insertSeparator(run_tools_->inspect_action());
+  QMenu* help_menu = AddMenu(bar, "MenuHelp", "&Help", {help});
+  // The window, not only the menus, carries the shortcuts.
+  for (QMenu* menu : {run, arena_menu, view_menu, help_menu}) {
+    for (QAction* action : menu->actions()) {
+      if (!action->shortcut().isEmpty()) addAction(action);
+    }
+  }
+  return bar;
+}
+
+void MainWindow::ClearFloor() {
+  simulator_->ClearFloor();
+  ShowWorld();
+}
+
+void MainWindow::RemoveWalls() {
+  simulator_->RemoveArenaWalls();
+  ShowArenaWalls();
+}
+
+void MainWindow::ShowHelp() {
+  if (help_window_ == nullptr) help_window_ = new HelpWindow(this);
+  help_window_->ShowEntry(editor_->KeywordAtCursor());
+}
+
+void MainWindow::OpenChosenProgram(const QString& path) {
+  QString reason;
+  if (document_->OpenAfterQuestion(path, &reason) || reason.isEmpty()) return;
+  message_pane_->appendPlainText(reason);
+  if (!QFileInfo::exists(path)) settings_->RemoveRecentFile(path);
+}
+
+void MainWindow::LoadPairedWalls(const QString& program) {
+  const QString walls = PairedWallFile(program);
+  if (walls.isEmpty()) return;
+  const QString name = QFileInfo(walls).fileName();
+  const QString reason = PutWallFileInArena(walls);
+  message_pane_->appendPlainText(
+      reason.isEmpty() ? QString("The walls of %1 are in the arena.").arg(name)
+                       : QString("The walls of %1 could not be loaded: %2")
+                             .arg(name, reason));
+}
+
+void MainWindow::RestoreSettings() {
+  if (!restoreGeometry(settings_->window_geometry())) {
+    if (const QScreen* shown_on = screen()) {
+      move(shown_on->availableGeometry().center() - rect().center());
+    }
+  }
+  main_splitter_->restoreState(settings_->splitter_state("main"));
+  edit_splitter_->restoreState(settings_->splitter_state("edit"));
+  const double zoom = settings_->zoom_factor();
+  if (zoom > 0) {
+    arena_view_->SetZoomFactor(
+        std::clamp(zoom, kMinZoomFactor, kMaxZoomFactor));
+  }
+  indicator_panel_->ShowZoomFactor(arena_view_->zoom_factor());
+  connect(arena_view_, &TopView::ZoomChanged, this, [this](double factor) {
+    indicator_panel_->ShowZoomFactor(factor);
+    settings_->SetZoomFactor(factor);
+  });
+}
+
+void MainWindow::SaveSettings() {
+  // Each start leaves the inspector hidden, so the window is kept as it is
+  // without it (and without the width it grew by for it).
+  run_tools_->inspect_action()->setChecked(false);
+  settings_->SetWindowGeometry(saveGeometry());
+  settings_->SetSplitterState("main", main_splitter_->saveState());
+  settings_->SetSplitterState("edit", edit_splitter_->saveState());
+}
+
+}  // namespace varnock

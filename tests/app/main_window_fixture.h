@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "find_child.h"
+#include "interpreter/sound_port.h"
+#include "windows/main_window.h"
+#include "windows/program_editor.h"
+
+namespace varnock {
+
+// Dialogs answered by the test.
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  QString OpenFileName(QWidget*, const QString&, const QString&) override {
+    return next_file;
+  }
+  void ShowError(QWidget*, const QString& message) override {
+    errors.push_back(message);
+  }
+  QString next_file;
+  std::vector<QString> errors;
+};
+
+// A main window on a temporary folder, with its own settings file there,
+// silent sound, no speech and no frame clock: the test drives the ticks.
+class MainWindowTest : public testing::Test {
+ protected:
+  MainWindowOptions Options() {
+    MainWindowOptions options;
+    options.dialogs = &dialogs_;
+    options.start_clock = false;
+    options.speech = false;
+    options.sound = &sound_;
+    options.program_folder = folder_.path();
+    options.settings_file = folder_.filePath("settings.ini");
+    return options;
+  }
+  std::unique_ptr<MainWindow> Make(MainWindowOptions options) {
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->show();
+    return window;
+  }
+  std::unique_ptr<MainWindow> Make() { return Make(Options()); }
+  void Type(MainWindow& w, const QString& text) {
+    FindChild<ProgramEditor>(w, "Editor")->setText(text);
+  }
+  void Ticks(MainWindow& w, int n) {
+    for (int i = 0; i < n; ++i) w.Tick();
+  }
+  QString MessageText(MainWindow& w) {
+    return FindChild<QPlainTextEdit>(w, "MemoMessage")->toPlainText();
+  }
+  QStringList Messages(MainWindow& w) {
+    return MessageText(w).split('\n', Qt::SkipEmptyParts);
+  }
+  QPushButton* Button(MainWindow& w, const char* name) {
+    return FindChild<QPushButton>(w, name);
+  }
+  // A copy of a file of examples/ in the test's folder.
+  QString CopyExample(const QString& name) {
+    const QString copy = folder_.filePath(name);
+    QFile::copy(QString(VARNOCK_EXAMPLES_DIR) + "/" + name, copy);
+    return copy;
+  }
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  SilentSoundPort sound_;
+};
+
+}  // namespace varnock

@@ -1,0 +1,410 @@
+// The main window's commands beyond the tool bar: a clean floor and arena,
+// the wall file that comes with a program, the title with its modified
+// marker, a program named at start that cannot be opened, the settings kept
+// for the next window, the recent files and the examples.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTest>
+#include <QWindow>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "windows/examples_menu.h"
+#include "windows/run_control.h"
+#include "windows/settings.h"
+#include "windows/top_view.h"
+#include "windows/view_camera.h"
+
+namespace varnock {
+namespace {
+
+// The document's dialogs, answered by the test.
+struct ScriptedDocumentDialogs : DocumentDialogs {
+  Answer AskSave(const QString& question) override {
+    questions.push_back(question);
+    return Answer::kYes;
+  }
+  QString GetOpenFileName() override { return {}; }
+  QString GetSaveFileName() override {
+    ++save_dialogs;
+    return save_name;
+  }
+  void ShowError(const QString& message) override { errors.push_back(message); }
+
+  QString save_name;
+  int save_dialogs = 0;
+  std::vector<QString> questions;
+  std::vector<QString> errors;
+};
+
+int FloorPixelsNotWhite(MainWindow& w) {
+  const FloorCanvas& floor = w.simulator().floor().texture();
+  int count = 0;
+  for (int y = 0; y < kFloorPixels; ++y) {
+    for (int x = 0; x < kFloorPixels; ++x) {
+      if (floor.Pixel(x, y) != Rgb{255, 255, 255}) ++count;
+    }
+  }
+  return count;
+}
+
+QAction* Action(MainWindow& w, const char* name) {
+  return FindChild<QAction>(w, name);
+}
+
+QString ShownTitle(MainWindow& w) { return w.windowHandle()->title(); }
+
+TEST_F(MainWindowTest, ClearFloorAndRemoveWallsGiveACleanSlate) {
+  // A picture beside the program stays; what the pen drew goes.
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setPixelColor(10, 10, Qt::blue);
+  ASSERT_TRUE(picture.save(folder_.filePath("floor.bmp"), "BMP"));
+  auto w = Make();
+  const int picture_pixels = FloorPixelsNotWhite(*w);
+  ASSERT_GT(picture_pixels, 0);
+  Type(*w,
+       "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n"
+       "40 REM \"PU\"\n");
+  w->Run();
+  Ticks(*w, 250);
+  ASSERT_GT(FloorPixelsNotWhite(*w), picture_pixels);
+  Action(*w, "ActionClearFloor")->trigger();
+  EXPECT_EQ(FloorPixelsNotWhite(*w), picture_pixels);
+
+  dialogs_.next_file = CopyExample("square.wls");
+  w->ChooseWallFile();
+  ASSERT_EQ(w->simulator().world().walls().size(), 4u);
+  Action(*w, "ActionRemoveWalls")->trigger();
+  EXPECT_TRUE(w->simulator().world().walls().empty());
+  EXPECT_TRUE(FindChild<TopView>(*w, "GLSceneViewer1")->walls().empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
+  auto w = Make();
+  const QString maze = CopyExample("maze.txt");
+  CopyExample("maze.wls");
+  ASSERT_TRUE(w->OpenProgramFile(maze));
+  EXPECT_EQ(w->simulator().world().walls().size(), 11u);
+  EXPECT_EQ(Messages(*w),
+            QStringList{"The walls of maze.wls are in the arena."});
+
+  // A program without one leaves the walls; a broken one says why.
+  ASSERT_TRUE(w->OpenProgramFile(CopyExample("hello.txt")));
+  EXPECT_EQ(w->simulator().world().walls().size(), 11u);
+  QFile broken(folder_.filePath("bad.WLS"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("<ZAVAVerev><record>");
+  broken.close();
+  QFile::copy(maze, folder_.filePath("bad.txt"));
+  ASSERT_TRUE(w->OpenProgramFile(folder_.filePath("bad.txt")));
+  EXPECT_TRUE(w->simulator().world().walls().empty());
+  EXPECT_TRUE(Messages(*w).last().startsWith(
+      "The walls of bad.WLS could not be loaded: "));
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(MainWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
+  auto w = Make();
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0");
+  ASSERT_TRUE(w->OpenProgramFile(CopyExample("hello.txt")));
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt");
+  EXPECT_FALSE(w->isWindowModified());
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  editor->insert("5 ");
+  EXPECT_TRUE(w->isWindowModified());
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt*");
+  Action(*w, "ActionFileSave")->trigger();
+  EXPECT_FALSE(w->isWindowModified());
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt");
+  editor->undo();
+  EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST_F(MainWindowTest, AProgramThatCannotBeOpenedAtStartIsExplained) {
+  auto w = Make();
+  const QString missing = folder_.filePath("missing.txt");
+  EXPECT_FALSE(w->OpenProgramFile(missing));
+  QFile large(folder_.filePath("large.txt"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(large.resize(17 << 20));
+  large.close();
+  EXPECT_FALSE(w->OpenProgramFile(large.fileName()));
+  EXPECT_FALSE(w->OpenProgramFile(folder_.filePath("notes.bas")));
+  const QStringList messages = Messages(*w);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_EQ(messages[0],
+            QString("Cannot open \"%1\": there is no such file.").arg(missing));
+  EXPECT_TRUE(messages[1].contains("holds more than 16 MiB"))
+      << messages[1].toStdString();
+  EXPECT_TRUE(messages[2].contains("ends in .txt"))
+      << messages[2].toStdString();
+  EXPECT_TRUE(dialogs_.errors.empty());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
+  const QString program = CopyExample("hello.txt");
+  QList<int> split;
+  {
+    auto first = Make();
+    first->resize(1000, 700);
+    auto* splitter = FindChild<QSplitter>(*first, "PanelMain");
+    splitter->setSizes({500, 0, 495});
+    split = splitter->sizes();
+    // The inspector is open when the window closes; the next one starts
+    // without it, as the window was before it opened.
+    FindChild<QAction>(*first, "ActionInspect")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(splitter->sizes()[1], 200);
+    auto* view = FindChild<TopView>(*first, "GLSceneViewer1");
+    view->ZoomAround(QPointF(10, 10), 0.8);
+    ASSERT_TRUE(first->OpenProgramFile(program));
+    ASSERT_TRUE(first->close());
+  }
+  auto second = Make();
+  EXPECT_EQ(second->size(), QSize(1000, 700));
+  EXPECT_EQ(FindChild<QSplitter>(*second, "PanelMain")->sizes(), split);
+  EXPECT_FALSE(FindChild<QWidget>(*second, "Inspector")->isVisible());
+  EXPECT_EQ(FindChild<TopView>(*second, "GLSceneViewer1")->zoom_factor(), 0.8);
+  EXPECT_EQ(FindChild<QComboBox>(*second, "CB_Zoom")->currentText(), "80 %");
+  auto* recent = FindChild<QMenu>(*second, "MenuRecentFiles");
+  emit recent->aboutToShow();
+  ASSERT_FALSE(recent->actions().isEmpty());
+  EXPECT_EQ(recent->actions()[0]->text(), "&1 hello.txt");
+
+  // A recent file that has gone is explained and dropped.
+  QFile::remove(program);
+  recent->actions()[0]->trigger();
+  EXPECT_TRUE(Messages(*second).last().contains("there is no such file"));
+  EXPECT_TRUE(
+      Settings(folder_.filePath("settings.ini")).recent_files().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheEditorShowsWholeProgramLinesAtFirst) {
+  auto w = Make();
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  const QString line(45, 'M');
+  editor->setText(line);
+  const long end =
+      editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, 0);
+  const long x =
+      editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0ul, end);
+  EXPECT_LE(x, editor->viewport()->width());
+}
+
+TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
+  // The examples of a folder of this test's own.
+  QDir(folder_.path()).mkdir("examples");
+  for (const char* name : {"maze.txt", "maze.wls", "hello.txt", "slalom.wls"}) {
+    QFile::copy(QString(VARNOCK_EXAMPLES_DIR) + "/" + name,
+                folder_.filePath(QString("examples/") + name));
+  }
+  MainWindowOptions options = Options();
+  options.examples_folder = folder_.filePath("examples");
+  auto dialogs = std::make_unique<ScriptedDocumentDialogs>();
+  ScriptedDocumentDialogs* document_dialogs = dialogs.get();
+  options.document_dialogs = std::move(dialogs);
+  auto w = Make(std::move(options));
+
+  auto* examples = FindChild<QMenu>(*w, "MenuExamples");
+  emit examples->aboutToShow();
+  QStringList entries;
+  for (QAction* action : examples->actions()) entries << action->text();
+  EXPECT_EQ(entries, (QStringList{"hello.txt", "maze.txt with maze.wls",
+                                  "Arenas", "maze.wls", "slalom.wls"}));
+  examples->actions()[1]->trigger();
+  EXPECT_EQ(w->simulator().world().walls().size(), 11u);
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - maze.txt");
+
+  const QString example = folder_.filePath("examples/maze.txt");
+  QFile file(example);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  FindChild<ProgramEditor>(*w, "Editor")->insert("; mine\n");
+  document_dialogs->save_name = folder_.filePath("mine.txt");
+  Action(*w, "ActionFileSave")->trigger();
+  EXPECT_EQ(document_dialogs->save_dialogs, 1);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_TRUE(QFile::exists(folder_.filePath("mine.txt")));
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - mine.txt");
+
+  // An example chosen during a run: the save question first, then the run
+  // stops before the text is replaced.
+  examples->actions()[1]->trigger();
+  const Interpreter& interpreter = w->simulator().interpreter();
+  w->Run();
+  Ticks(*w, 3);
+  ASSERT_TRUE(interpreter.running());
+  const std::size_t questions = document_dialogs->questions.size();
+  FindChild<ProgramEditor>(*w, "Editor")->insert("; changed\n");
+  document_dialogs->save_name = folder_.filePath("changed.txt");
+  examples->actions()[0]->trigger();
+  EXPECT_EQ(document_dialogs->questions.size(), questions + 1);
+  EXPECT_TRUE(QFile::exists(folder_.filePath("changed.txt")));
+  EXPECT_FALSE(interpreter.running());
+  EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
+  EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt");
+}
+
+TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
+  const QStringList installed = ExampleFolderCandidates("/opt/vs/bin");
+  EXPECT_EQ(installed, (QStringList{"/opt/vs/bin/examples",
+                                    "/opt/vs/share/varnock-sim/examples",
+                                    "/usr/share/varnock-sim/examples"}));
+  // This test runs from the build tree, so the source tree's come second.
+  const QString found = FindExamplesFolder();
+  EXPECT_TRUE(QFileInfo(found).isDir());
+  EXPECT_EQ(QFileInfo(found).canonicalFilePath(),
+            QFileInfo(VARNOCK_EXAMPLES_DIR).canonicalFilePath());
+}
+
+TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
+  auto w = Make();
+  int commands = 0;
+  for (QMenu* menu :
+       FindChild<QMenuBar>(*w, "MainMenu")
+           ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->menu() != nullptr) continue;
+      SCOPED_TRACE(action->text().toStdString());
+      EXPECT_FALSE(action->shortcut().isEmpty());
+      EXPECT_FALSE(action->toolTip().isEmpty());
+      ++commands;
+    }
+  }
+  EXPECT_EQ(commands, 21);
+  // One action a key in the whole window, or Qt calls the key ambiguous
+  // and runs neither.
+  QMap<QKeySequence, QString> owners;
+  for (QAction* action : w->findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty()) continue;
+    SCOPED_TRACE(action->shortcut().toString().toStdString());
+    EXPECT_FALSE(owners.contains(action->shortcut()))
+        << owners.value(action->shortcut()).toStdString() << " and "
+        << action->objectName().toStdString();
+    owners.insert(action->shortcut(), action->objectName());
+  }
+  // They reach the window while the editor has the focus.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  editor->setFocus();
+  auto* view = FindChild<TopView>(*w, "GLSceneViewer1");
+  QTest::keyClick(editor, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_LT(view->zoom_factor(), 0.6);
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(w->view_camera().following());
+  EXPECT_TRUE(editor->IsEmpty());
+}
+
+// Qt's complaints while a test presses keys ("Ambiguous shortcut").
+std::vector<std::string> g_qt_warnings;
+void KeepQtWarning(QtMsgType, const QMessageLogContext&, const QString& text) {
+  g_qt_warnings.push_back(text.toStdString());
+}
+
+TEST_F(MainWindowTest, TheRunMenuSharesTheToolBarsCommandsAndKeys) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"A = A + 1\"\n30 REM \"GOTO 20\"");
+  editor->setFocus();
+  editor->setCursorPosition(1, 0);
+  const Interpreter& interpreter = w->simulator().interpreter();
+  auto* speeds = FindChild<QComboBox>(*w, "SpeedList");
+  auto* inspector = FindChild<QWidget>(*w, "Inspector");
+  g_qt_warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(KeepQtWarning);
+  // Each key, then what it did; the menu entry and the tool bar button of
+  // a command are enabled and checked alike.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool()> done;
+  } keys[] = {
+      {Qt::Key_F9, Qt::NoModifier,
+       [&] { return editor->markersAtLine(1) != 0; }},
+      {Qt::Key_F4, Qt::NoModifier,
+       [&] { return speeds->currentText() == "4×"; }},
+      {Qt::Key_F3, Qt::NoModifier,
+       [&] { return speeds->currentText() == "1×"; }},
+      {Qt::Key_F12, Qt::NoModifier,
+       [&] {
+         return inspector->isVisible() &&
+                Button(*w, "ButtonInspect")->isChecked() &&
+                Action(*w, "ActionInspect")->isChecked();
+       }},
+      {Qt::Key_F5, Qt::NoModifier,
+       [&] {
+         // The run stops before line 20, at its breakpoint.
+         Ticks(*w, 3);
+         return interpreter.paused() && editor->RunningLine() == 1 &&
+                !Action(*w, "ActionRun")->isEnabled() &&
+                Action(*w, "ActionResume")->isEnabled() &&
+                Button(*w, "ButtonCONTINUE")->isEnabled();
+       }},
+      {Qt::Key_F10, Qt::NoModifier,
+       [&] {
+         Ticks(*w, 3);
+         return interpreter.paused() && editor->RunningLine() == 2;
+       }},
+      {Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier,
+       [&] { return editor->markersAtLine(1) == 0; }},
+      {Qt::Key_F7, Qt::NoModifier,
+       [&] {
+         Ticks(*w, 3);
+         return interpreter.running() && !interpreter.paused();
+       }},
+      {Qt::Key_F6, Qt::NoModifier, [&] { return interpreter.paused(); }},
+      {Qt::Key_F7, Qt::NoModifier, [&] { return !interpreter.paused(); }},
+      {Qt::Key_F5, Qt::ShiftModifier,
+       [&] {
+         Ticks(*w, 2);
+         return !interpreter.running() &&
+                Action(*w, "ActionRun")->isEnabled() &&
+                !Action(*w, "ActionStop")->isEnabled() &&
+                !Button(*w, "ButtonSTOP")->isEnabled();
+       }},
+      {Qt::Key_F12, Qt::NoModifier,
+       [&] {
+         return !inspector->isVisible() &&
+                !Button(*w, "ButtonInspect")->isChecked();
+       }},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+    QTest::keyClick(editor, k.key, k.modifiers);
+    EXPECT_TRUE(k.done());
+  }
+  qInstallMessageHandler(before);
+  EXPECT_EQ(g_qt_warnings, std::vector<std::string>{});
+  // The speed list of the menu follows the tool bar's.
+  QMenu* speed_menu = FindChild<QMenu>(*w, "MenuSpeed");
+  speeds->setCurrentIndex(4);
+  emit speeds->activated(4);
+  ASSERT_EQ(speed_menu->actions().size(), speeds->count());
+  EXPECT_TRUE(speed_menu->actions()[4]->isChecked());
+  speed_menu->actions()[0]->trigger();
+  EXPECT_EQ(speeds->currentText(), "¼×");
+  EXPECT_EQ(w->run_control().speed(), RunSpeed::kQuarter);
+}
+
+}  // namespace
+}  // namespace varnock

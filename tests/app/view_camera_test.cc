@@ -1,0 +1,201 @@
+// The arena view's camera commands in the main window: fitting the arena,
+// fitting new walls that lie outside the view, following and centring on
+// the car, and zooming with the wheel around the pointer.
+
+#include "windows/view_camera.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "main_window_fixture.h"
+#include "walls/wall_geometry.h"
+#include "windows/top_view.h"
+
+namespace varnock {
+namespace {
+
+class ViewCameraTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    window_ = Make();
+    view_ = FindChild<TopView>(*window_, "GLSceneViewer1");
+    zoom_list_ = FindChild<QComboBox>(*window_, "CB_Zoom");
+  }
+  // Whether the view shows the whole wall.
+  bool Shows(const WallBox& wall) {
+    const WallEnds ends = WallEndPoints(wall);
+    const QRectF seen = view_->VisibleWorld();
+    return seen.contains(ends.first.x, ends.first.y) &&
+           seen.contains(ends.second.x, ends.second.y);
+  }
+  QPointF Car() { return {view_->car()->x, view_->car()->z}; }
+  bool CarInView() { return view_->VisibleWorld().contains(Car()); }
+  void LoadWalls(const QString& path) {
+    dialogs_.next_file = path;
+    window_->ChooseWallFile();
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  TopView* view_ = nullptr;
+  QComboBox* zoom_list_ = nullptr;
+};
+
+TEST_F(ViewCameraTest, TheMazeFitsTheViewWhenLoadedAndOnFitArena) {
+  LoadWalls(CopyExample("maze.wls"));
+  const auto& walls = window_->simulator().world().walls();
+  ASSERT_EQ(walls.size(), 11u);
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  // The zoom list shows the free zoom as a percentage.
+  EXPECT_EQ(zoom_list_->currentIndex(), -1);
+  EXPECT_EQ(zoom_list_->placeholderText(),
+            QString("%1 %").arg(std::lround(view_->zoom_factor() * 100)));
+
+  zoom_list_->setCurrentIndex(8);
+  emit zoom_list_->activated(8);
+  view_->SetCamera({12, 9});
+  ASSERT_FALSE(Shows(walls[0]));
+  window_->view_camera().fit_action()->trigger();
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  // The whole floor too, and the fit leaves little to spare.
+  EXPECT_TRUE(view_->VisibleWorld().contains(QRectF(-20, -20, 40, 40)));
+  EXPECT_LT(
+      std::min(view_->VisibleWorld().width(), view_->VisibleWorld().height()),
+      40 * 1.1);
+}
+
+TEST_F(ViewCameraTest, AFittedArenaStaysWholeWhenTheViewNarrows) {
+  LoadWalls(CopyExample("maze.wls"));
+  const auto& walls = window_->simulator().world().walls();
+  QAction* inspect = FindChild<QAction>(*window_, "ActionInspect");
+  // The inspector takes its width from the arena view (or from a window
+  // that has no room to grow); the maze is fitted again.
+  window_->resize(898, 616);
+  const int wide = view_->width();
+  inspect->trigger();
+  QApplication::processEvents();
+  ASSERT_LT(view_->width(), wide);
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  inspect->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(view_->width(), wide);
+  for (const WallBox& wall : walls) EXPECT_TRUE(Shows(wall)) << wall.x;
+  // Once the user zooms, the camera is theirs: a narrower view cuts the
+  // arena.
+  const QPointF middle(view_->width() / 2.0, view_->height() / 2.0);
+  QWheelEvent wheel(middle, view_->mapToGlobal(middle), QPoint(),
+                    QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view_, &wheel);
+  const double zoom = view_->zoom_factor();
+  const QPointF camera = view_->camera();
+  EXPECT_FALSE(window_->view_camera().fitted());
+  inspect->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(view_->zoom_factor(), zoom);
+  EXPECT_EQ(view_->camera(), camera);
+  EXPECT_FALSE(Shows(walls[0]) && Shows(walls[1]) && Shows(walls[2]) &&
+               Shows(walls[3]));
+}
+
+TEST_F(ViewCameraTest, WallsInsideTheViewLeaveTheCameraAlone) {
+  QFile file(folder_.filePath("near.wls"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<ZAVAVerev><record><CtrlNode NAME=\"A\"><POSX>2</POSX><POSY>1</POSY>"
+      "<WIDTH>3</WIDTH><ANGLE>30</ANGLE></CtrlNode></record></ZAVAVerev>");
+  file.close();
+  LoadWalls(file.fileName());
+  ASSERT_EQ(window_->simulator().world().walls().size(), 1u);
+  EXPECT_EQ(view_->zoom_factor(), 1.0);
+  EXPECT_EQ(view_->camera(), QPointF(0, 0));
+  EXPECT_EQ(zoom_list_->currentText(), "100 %");
+}
+
+TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
+  Type(*window_,
+       "10 REM \"VIDIZAV\"\n20 REM \"FD 900\"\n30 REM \"RT 31\"\n"
+       "40 REM \"FD 900\"\n");
+  // Without following the car leaves the view.
+  window_->Run();
+  bool left_view = false;
+  for (int i = 0; i < 1000 && !left_view; ++i) {
+    window_->Tick();
+    left_view = !CarInView();
+  }
+  EXPECT_TRUE(left_view);
+
+  window_->Stop();
+  window_->Tick();
+  window_->ResetCar();
+  view_->SetCamera({0, 0});
+  window_->view_camera().follow_action()->trigger();
+  ASSERT_TRUE(window_->view_camera().following());
+  window_->Run();
+  int ticks = 0;
+  for (; ticks < 2000 && window_->simulator().interpreter().running();
+       ++ticks) {
+    window_->Tick();
+    ASSERT_TRUE(CarInView()) << "tick " << ticks;
+  }
+  EXPECT_GT(ticks, 1800);
+  EXPECT_GT(std::hypot(Car().x(), Car().y()), 30);
+
+  // Centre on car puts it in the middle; dragging the floor stops following.
+  window_->view_camera().centre_action()->trigger();
+  EXPECT_NEAR(view_->camera().x(), Car().x(), 1e-9);
+  EXPECT_NEAR(view_->camera().y(), Car().y(), 1e-9);
+  QTest::mousePress(view_, Qt::RightButton, {}, QPoint(100, 100));
+  QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120),
+                   Qt::NoButton, Qt::RightButton, {});
+  QApplication::sendEvent(view_, &move);
+  QTest::mouseRelease(view_, Qt::RightButton, {}, QPoint(150, 120));
+  EXPECT_FALSE(window_->view_camera().following());
+}
+
+TEST_F(ViewCameraTest, TheWheelZoomsAroundThePointer) {
+  const QPointF pointer(view_->width() * 0.8, view_->height() * 0.3);
+  const QPointF under = view_->ViewToWorld(pointer);
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(pointer, view_->mapToGlobal(pointer), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view_, &event);
+  };
+  wheel(120);
+  EXPECT_NEAR(view_->zoom_factor(), 1.15, 1e-9);
+  EXPECT_NEAR(view_->ViewToWorld(pointer).x(), under.x(), 1e-9);
+  EXPECT_NEAR(view_->ViewToWorld(pointer).y(), under.y(), 1e-9);
+  EXPECT_EQ(zoom_list_->currentIndex(), -1);
+  EXPECT_EQ(zoom_list_->placeholderText(), "115 %");
+  wheel(-240);
+  EXPECT_NEAR(view_->zoom_factor(), 1.15 / 1.15 / 1.15, 1e-9);
+  EXPECT_NEAR(view_->ViewToWorld(pointer).x(), under.x(), 1e-9);
+  // Within limits however far it turns.
+  for (int i = 0; i < 40; ++i) wheel(-120);
+  EXPECT_EQ(view_->zoom_factor(), kMinZoomFactor);
+  // A choice from the list shows that item again.
+  zoom_list_->setCurrentIndex(0);
+  emit zoom_list_->activated(0);
+  EXPECT_EQ(view_->zoom_factor(), 0.5);
+  EXPECT_EQ(zoom_list_->currentText(), "50 %");
+}
+
+TEST(WallBoundsTest, CoverEveryTurnedWallAndTheFloor) {
+  EXPECT_TRUE(WallBounds({}).isNull());
+  const QRectF bounds = WallBounds({{0, 0, 4, 90}, {10, -30, 2, 0}});
+  EXPECT_NEAR(bounds.left(), -0.05, 1e-9);
+  EXPECT_NEAR(bounds.right(), 11.05, 1e-9);
+  EXPECT_NEAR(bounds.top(), -30.05, 1e-9);
+  EXPECT_NEAR(bounds.bottom(), 2.05, 1e-9);
+  EXPECT_EQ(ArenaBounds({}), QRectF(-20, -20, 40, 40));
+  EXPECT_NEAR(ArenaBounds({{10, -30, 2, 0}}).top(), -30.05, 1e-9);
+}
+
+}  // namespace
+}  // namespace varnock
