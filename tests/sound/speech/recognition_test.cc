@@ -179,17 +179,25 @@ TEST_F(RecognitionTest, ListenCommandPrintsPhraseAndCode) {
 
 TEST_F(RecognitionTest, ListenCommandRejectsBadInput) {
   const std::string missing = folder_->path() + "/missing.wav";
-  const auto no_file =
-      RunCommand(std::string(VARNOCK_SIM) + " listen '" + missing + "' 2>&1");
-  EXPECT_EQ(no_file.exit_code, 2);
-  EXPECT_EQ(no_file.out,
-            "varnock-sim listen: cannot read " + missing + ": no such file\n");
-  const auto no_model =
-      RunCommand(std::string(VARNOCK_SIM) + " listen '" +
-                 recordings_->front().path + "' --model /nonexistent 2>&1");
-  EXPECT_EQ(no_model.exit_code, 2);
-  EXPECT_EQ(no_model.out,
-            "varnock-sim listen: no speech model at /nonexistent/en-us\n");
+  // Eleven minutes of silence at 1 kHz.
+  const std::string too_long = folder_->path() + "/long.wav";
+  WriteWav(too_long, std::vector<short>(660 * 1000), 1, 1000);
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"'" + missing + "'", "cannot read " + missing + ": no such file"},
+      {"'" + recordings_->front().path + "' --model /nonexistent",
+       "no speech model at /nonexistent/en-us"},
+      {"'" + too_long + "'",
+       "cannot read " + too_long + ": longer than 600 seconds"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunCommand(std::string(VARNOCK_SIM) + " listen " +
+                                   c.arguments + " 2>&1");
+    EXPECT_EQ(result.exit_code, 2) << c.arguments;
+    EXPECT_EQ(result.out, "varnock-sim listen: " + c.message + "\n");
+  }
 }
 
 TEST_F(RecognitionTest, SpeechObjectSetsRecoCodeFromItsThread) {
