@@ -20,6 +20,7 @@ for t in $targets; do
   cmake --build "$build" --target "${t}_fuzzer" -j "$(nproc)"
 done
 mkdir -p "$build/crashes"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 status=0
 for t in $targets; do
   echo "== $t: $seconds s"

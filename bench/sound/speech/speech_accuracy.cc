@@ -202,9 +202,10 @@ class Bench {
       if (dump_) {
         std::printf(
             "%s\t%d\t%s\tcoverage %.2f\tmargin %.1f\tratio %.1f\tscore "
-            "%.1f\t%s\n",
+            "%.1f\tamong words %s\t%s\n",
             label.c_str(), expected, r.hypothesis.c_str(), r.coverage, r.margin,
-            r.likelihood_ratio, r.score, r.accepted ? "accepted" : "rejected");
+            r.likelihood_ratio, r.score, r.among_words.c_str(),
+            r.accepted ? "accepted" : "rejected");
       }
       if (!r.accepted) continue;
       if (best < 0) {

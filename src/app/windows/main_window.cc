@@ -39,6 +39,7 @@
 #include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/view_camera.h"
+#include "windows/speech_bar.h"
 #include "windows/wall_editor_window.h"
 
 namespace varnock {
@@ -375,7 +376,11 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::SetUpSpeech() {
-  speech_ = new SpeechCommands({}, this);
+  SpeechOptions options;
+  options.microphone_id = SpeechBar::SavedMicrophone();
+  speech_ = new SpeechCommands(std::move(options), this);
+  layout()->addWidget(
+      new SpeechBar(speech_, SpeechCommands::AudioInputs(), this));
   connect(
       speech_, &SpeechCommands::RecoCodeChanged, this,
       [this](int16_t code) { simulator_->interpreter().set_reco_code(code); });

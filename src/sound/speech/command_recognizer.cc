@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 
+#include "sound/speech/filler_words.h"
 #include "sound/speech/phrase_list.h"
 #include "sound/speech/speech_audio.h"
 
@@ -45,6 +46,13 @@ constexpr double kNoiseFloorBelowPeakDb = 45.0;
 constexpr const char* kSearchName = "commands";
 // A free loop of speech sounds, the rival of every phrase.
 constexpr const char* kSoundLoopName = "sounds";
+// The phrases among common English words: the phrase heard must win there
+// too.
+constexpr const char* kFillerSearchName = "phrases-or-words";
+// How many of the most common English words compete with the phrases, and
+// the cost of each against a phrase; chosen on the tuning voices.
+constexpr std::size_t kFillerWordCount = 2000;
+constexpr double kFillerWordProbability = 1e-3;
 // The sounds of US English in the model, each a word of the loop.
 constexpr const char* kSounds[] = {
     "AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH",
@@ -103,10 +111,20 @@ std::string AllButName(std::size_t index) {
   return "all-but-" + std::to_string(index);
 }
 
-// The loop of speech sounds and, for each phrase, a grammar of all the
-// other phrases: what the heard phrase must beat.
-bool AddRivalSearches(ps_decoder_t* decoder,
-                      const std::vector<std::string>& phrases) {
+// The phrases among common words (when the model has its word list), the
+// loop of speech sounds and, for each phrase, a grammar of all the other
+// phrases: what the heard phrase must beat. Sets *fillers when the phrases
+// compete with common words.
+bool AddRivalSearches(ps_decoder_t* decoder, const ModelPaths& model,
+                      const std::vector<std::string>& phrases, bool* fillers) {
+  const std::vector<std::string> words = WordsUnlikePhrases(
+      decoder, MostProbableWords(model.language_model, kFillerWordCount),
+      phrases);
+  *fillers = !words.empty();
+  if (*fillers && !AddPhrasesOrWords(decoder, kFillerSearchName, phrases, words,
+                                     kFillerWordProbability)) {
+    return false;
+  }
   std::string loop =
       "#JSGF V1.0;\ngrammar sounds;\npublic <loop> = <sound>+;\n<sound> = ";
   for (const char* sound : kSounds) {
@@ -134,7 +152,7 @@ bool AddRivalSearches(ps_decoder_t* decoder,
 }
 
 DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
-                       const std::vector<std::string>& phrases,
+                       const std::vector<std::string>& phrases, bool* fillers,
                        std::string* error) {
   std::vector<std::string> args = {
       "varnock",
@@ -180,7 +198,8 @@ DecoderPtr MakeDecoder(const ModelPaths& model, bool remove_silence,
     return nullptr;
   }
   // The segmenter only finds utterances; the rivals are the classifier's.
-  if (!remove_silence && !AddRivalSearches(decoder.get(), phrases)) {
+  if (!remove_silence &&
+      !AddRivalSearches(decoder.get(), model, phrases, fillers)) {
     *error = "the recogniser refused the rival grammars";
     return nullptr;
   }
@@ -273,7 +292,7 @@ ModelPaths ModelPaths::Default() {
 }
 
 ModelPaths ModelPaths::InFolder(const std::string& dir) {
-  return {dir + "/en-us", dir + "/cmudict-en-us.dict"};
+  return {dir + "/en-us", dir + "/cmudict-en-us.dict", dir + "/en-us.lm.bin"};
 }
 
 struct CommandRecognizer::Decoders {
@@ -284,6 +303,8 @@ struct CommandRecognizer::Decoders {
   // The classifier's starting cepstral mean; each utterance starts from it
   // so that its result does not depend on what was heard before.
   std::vector<mfcc_t> initial_mean;
+  // Whether the classifier has the search of phrases among common words.
+  bool fillers = false;
 };
 
 std::unique_ptr<CommandRecognizer> CommandRecognizer::Create(
@@ -300,9 +321,11 @@ std::unique_ptr<CommandRecognizer> CommandRecognizer::Create(
     return nullptr;
   }
   auto decoders = std::make_unique<Decoders>();
-  decoders->segmenter = MakeDecoder(model, true, phrases, error);
+  decoders->segmenter =
+      MakeDecoder(model, true, phrases, &decoders->fillers, error);
   if (decoders->segmenter == nullptr) return nullptr;
-  decoders->classifier = MakeDecoder(model, false, phrases, error);
+  decoders->classifier =
+      MakeDecoder(model, false, phrases, &decoders->fillers, error);
   if (decoders->classifier == nullptr) return nullptr;
   feat_t* features = ps_get_feat(decoders->classifier.get());
   decoders->initial_mean.resize(
@@ -503,12 +526,19 @@ void CommandRecognizer::Judge(std::span<const int16_t> samples,
         (word_score - ScoreWithin(sounds, first_frame, last_frame)) /
         word_frames;
   }
+  if (!decoders_->fillers) {
+    result.among_words = result.hypothesis;
+  } else if (Decode(samples, kFillerSearchName)) {
+    const char* heard = ps_get_hyp(classifier, nullptr);
+    if (heard != nullptr) result.among_words = heard;
+  }
 
   const bool several_words =
       NormalizePhrase(result.hypothesis).find(' ') != std::string::npos;
   const PhraseLimits& limits =
       several_words ? limits_.several_words : limits_.one_word;
-  result.accepted = result.coverage >= limits.min_coverage &&
+  result.accepted = result.among_words == result.hypothesis &&
+                    result.coverage >= limits.min_coverage &&
                     result.margin >= limits.min_margin &&
                     result.likelihood_ratio >= limits.min_likelihood_ratio &&
                     result.score >= limits.min_score;

@@ -11,10 +11,11 @@
 namespace varnock {
 namespace {
 
-// Files longer than this are refused rather than decoded for minutes.
-constexpr sf_count_t kMaxSeconds = 600;
+// Samples decoded at a time, whatever the channel count.
+constexpr sf_count_t kBlockSamples = 1 << 16;
 
 int16_t ToInt16(float value) {
+  if (!std::isfinite(value)) return 0;
   const float scaled = std::round(value * 32767.0f);
   return static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
 }
@@ -24,15 +25,86 @@ void MixToMono(std::span<const float> interleaved, int channels,
   const std::size_t frames = interleaved.size() / channels;
   mono.resize(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    float sum = 0.0f;
-    for (int c = 0; c < channels; ++c) sum += interleaved[i * channels + c];
-    mono[i] = sum / static_cast<float>(channels);
+    // In double, so that no sum of finite samples overflows.
+    double sum = 0.0;
+    for (int c = 0; c < channels; ++c) {
+      const float v = interleaved[i * channels + c];
+      if (std::isfinite(v)) sum += v;
+    }
+    mono[i] = static_cast<float>(sum / channels);
   }
+}
+
+// A sound file held in memory, read through libsndfile's virtual I/O.
+struct MemoryFile {
+  std::span<const uint8_t> bytes;
+  sf_count_t position = 0;
+
+  static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+  static sf_count_t Length(void* user) {
+    return static_cast<sf_count_t>(Of(user).bytes.size());
+  }
+  static sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    MemoryFile& file = Of(user);
+    const sf_count_t base = whence == SEEK_CUR   ? file.position
+                            : whence == SEEK_END ? Length(user)
+                                                 : 0;
+    file.position = std::clamp<sf_count_t>(base + offset, 0, Length(user));
+    return file.position;
+  }
+  static sf_count_t Read(void* to, sf_count_t count, void* user) {
+    MemoryFile& file = Of(user);
+    const sf_count_t n =
+        std::clamp<sf_count_t>(count, 0, Length(user) - file.position);
+    std::copy_n(file.bytes.data() + file.position, n,
+                static_cast<uint8_t*>(to));
+    file.position += n;
+    return n;
+  }
+  static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+  static sf_count_t Tell(void* user) { return Of(user).position; }
+};
+
+// Decodes an opened sound file block by block, counting its length as it
+// goes: the header's frame count is never trusted.
+std::vector<int16_t> DecodeOpened(SNDFILE* opened, const SF_INFO& info,
+                                  const std::string& name, int max_seconds) {
+  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(opened, sf_close);
+  if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000) {
+    throw AudioError("cannot read " + name + ": unusable sample format");
+  }
+  SpeechResampler resampler(info.channels, info.samplerate);
+  const sf_count_t block =
+      std::max<sf_count_t>(1, kBlockSamples / info.channels);
+  std::vector<float> frames(static_cast<std::size_t>(block * info.channels));
+  const int64_t max_frames =
+      static_cast<int64_t>(max_seconds) * info.samplerate;
+  int64_t decoded = 0;
+  std::vector<int16_t> samples;
+  for (;;) {
+    const sf_count_t got = sf_readf_float(file.get(), frames.data(), block);
+    if (got <= 0) break;
+    decoded += got;
+    if (decoded > max_frames) {
+      throw AudioError("cannot read " + name + ": longer than " +
+                       std::to_string(max_seconds) + " seconds");
+    }
+    const std::vector<int16_t> part = resampler.Convert(std::span(
+        frames.data(), static_cast<std::size_t>(got * info.channels)));
+    samples.insert(samples.end(), part.begin(), part.end());
+  }
+  if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
+    throw AudioError("cannot read " + name + ": " + sf_strerror(file.get()));
+  }
+  if (decoded == 0) throw AudioError("cannot read " + name + ": no sound");
+  const std::vector<int16_t> tail = resampler.Flush();
+  samples.insert(samples.end(), tail.begin(), tail.end());
+  return samples;
 }
 
 }  // namespace
 
-std::vector<int16_t> ReadSpeechFile(const std::string& path) {
+std::vector<int16_t> ReadSpeechFile(const std::string& path, int max_seconds) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     throw AudioError("cannot read " + path + ": no such file");
@@ -45,21 +117,20 @@ std::vector<int16_t> ReadSpeechFile(const std::string& path) {
   if (file == nullptr) {
     throw AudioError("cannot read " + path + ": " + sf_strerror(nullptr));
   }
-  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closer(file, sf_close);
-  if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000) {
-    throw AudioError("cannot read " + path + ": unusable sample format");
+  return DecodeOpened(file, info, path, max_seconds);
+}
+
+std::vector<int16_t> DecodeSpeech(std::span<const uint8_t> bytes,
+                                  const std::string& name, int max_seconds) {
+  SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read,
+                   &MemoryFile::Write, &MemoryFile::Tell};
+  MemoryFile memory{bytes};
+  SF_INFO info{};
+  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+  if (file == nullptr) {
+    throw AudioError("cannot read " + name + ": " + sf_strerror(nullptr));
   }
-  if (info.frames <= 0) throw AudioError("cannot read " + path + ": no sound");
-  if (info.frames > kMaxSeconds * info.samplerate) {
-    throw AudioError("cannot read " + path + ": longer than " +
-                     std::to_string(kMaxSeconds) + " seconds");
-  }
-  std::vector<float> frames(static_cast<std::size_t>(info.frames) *
-                            info.channels);
-  const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
-  if (got <= 0) throw AudioError("cannot read " + path + ": no sound");
-  frames.resize(static_cast<std::size_t>(got) * info.channels);
-  return ToSpeechSamples(frames, info.channels, info.samplerate);
+  return DecodeOpened(file, info, name, max_seconds);
 }
 
 double SpeechPower(std::span<const int16_t> samples) {

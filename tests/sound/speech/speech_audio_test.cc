@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <numbers>
 
 #include "spoken_samples.h"
@@ -109,6 +111,121 @@ TEST(SpeechAudioTest, BadFilesGiveOneLineErrors) {
       EXPECT_EQ(message.rfind("cannot read " + path + ": ", 0), 0) << message;
       EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
+  }
+}
+
+// The bytes of a WAV file whose header may claim more than it holds:
+// format 1 (PCM) or 3 (float), claimed_bytes the size of its data chunk.
+std::vector<uint8_t> WavBytes(int format, int channels, int rate, int bits,
+                              const std::vector<uint8_t>& data,
+                              uint32_t claimed_bytes) {
+  std::vector<uint8_t> out;
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+  };
+  auto text = [&out](const char* four) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(four[i]));
+  };
+  text("RIFF");
+  put(36 + claimed_bytes, 4);
+  text("WAVE");
+  text("fmt ");
+  put(16, 4);
+  put(static_cast<uint32_t>(format), 2);
+  put(static_cast<uint32_t>(channels), 2);
+  put(static_cast<uint32_t>(rate), 4);
+  put(static_cast<uint32_t>(rate * channels * bits / 8), 4);
+  put(static_cast<uint32_t>(channels * bits / 8), 2);
+  put(static_cast<uint32_t>(bits), 2);
+  text("data");
+  put(claimed_bytes, 4);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+std::vector<uint8_t> FloatBytes(const std::vector<float>& samples) {
+  std::vector<uint8_t> bytes(samples.size() * sizeof(float));
+  std::memcpy(bytes.data(), samples.data(), bytes.size());
+  return bytes;
+}
+
+struct RecordingCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  // The samples at 16 kHz, or the end of the error message when empty.
+  std::size_t expected_samples;
+  const char* expected_error;
+};
+
+TEST(SpeechAudioTest, LengthIsCountedWhileDecoding) {
+  // 38,400 frames of 8 channels of 16 bits: a tenth of a second.
+  const std::vector<uint8_t> tenth_of_a_second(38400 * 8 * 2, 0);
+  const RecordingCase cases[] = {
+      // The header claims 4 GiB, ten minutes and more; memory follows the
+      // bytes that are really there.
+      {"8 channels at 384 kHz claiming 4 GiB",
+       WavBytes(1, 8, 384000, 16, tenth_of_a_second, 0xFFFFFFF0u), 1600, ""},
+      {"mono 8-bit at 1 kHz, 600 s",
+       WavBytes(1, 1, 1000, 8, std::vector<uint8_t>(600000, 128), 600000),
+       600 * 16000, ""},
+      {"mono 8-bit at 1 kHz, 601 s",
+       WavBytes(1, 1, 1000, 8, std::vector<uint8_t>(601000, 128), 601000), 0,
+       "longer than 600 seconds"},
+      {"a header and no sound", WavBytes(1, 1, 16000, 16, {}, 0), 0,
+       "no sound"},
+  };
+  for (const RecordingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      const std::vector<int16_t> samples = DecodeSpeech(c.bytes, "in.wav");
+      EXPECT_STREQ(c.expected_error, "");
+      EXPECT_NEAR(static_cast<double>(samples.size()),
+                  static_cast<double>(c.expected_samples), 40.0);
+    } catch (const AudioError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("cannot read in.wav: ") + c.expected_error);
+    }
+  }
+}
+
+TEST(SpeechAudioTest, NotANumberAndInfinityBecomeSilence) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const std::vector<float> at_16k = {0.5f, kNan, -kInf, kInf, -0.5f};
+  const std::vector<int16_t> samples = DecodeSpeech(
+      WavBytes(3, 1, 16000, 32, FloatBytes(at_16k), 20), "float.wav");
+  EXPECT_EQ(samples, (std::vector<int16_t>{16384, 0, 0, 0, -16384}));
+  // Through the resampler and the stereo mix, only silence comes out.
+  const std::vector<float> bad(2 * 44100, kNan);
+  std::vector<float> mixed = bad;
+  for (std::size_t i = 1; i < mixed.size(); i += 2) mixed[i] = -kInf;
+  for (const std::vector<float>& frames : {bad, mixed}) {
+    const std::vector<int16_t> converted =
+        DecodeSpeech(WavBytes(3, 2, 44100, 32, FloatBytes(frames),
+                              static_cast<uint32_t>(frames.size() * 4)),
+                     "float.wav");
+    EXPECT_NEAR(static_cast<double>(converted.size()), 16000.0, 40.0);
+    EXPECT_EQ(std::count(converted.begin(), converted.end(), 0),
+              static_cast<std::ptrdiff_t>(converted.size()));
+  }
+}
+
+TEST(SpeechAudioTest, FileAndMemoryDecodeAlike) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/tone.wav";
+  WriteWav(path, Tone(300.0, 22050, 22050, 2, 0.5), 2, 22050);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  EXPECT_EQ(ReadSpeechFile(path), DecodeSpeech(bytes, path));
+  try {
+    ReadSpeechFile(path, 0);
+    ADD_FAILURE() << "no error for a recording over the limit";
+  } catch (const AudioError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "cannot read " + path + ": longer than 0 seconds");
   }
 }
 

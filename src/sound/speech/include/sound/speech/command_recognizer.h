@@ -15,11 +15,14 @@ struct ModelPaths {
   std::string acoustic_model;
   /// Pronouncing dictionary file.
   std::string dictionary;
+  /// N-gram language model of general English, the source of the common
+  /// words that compete with the phrases.
+  std::string language_model;
 
   /// The US English model of the pocketsphinx-en-us package.
   static ModelPaths Default();
   /// The same layout under another folder: DIR/en-us and
-  /// DIR/cmudict-en-us.dict.
+  /// DIR/cmudict-en-us.dict and DIR/en-us.lm.bin.
   static ModelPaths InFolder(const std::string& dir);
 };
 
@@ -28,23 +31,25 @@ struct ModelPaths {
 struct PhraseLimits {
   /// Least share (0..1) of the utterance's loud 10 ms frames that must lie
   /// within the recognised phrase; speech outside it means other words.
-  double min_coverage = 0.95;
+  double min_coverage = 0.90;
   /// Least lead of the phrase over the best other phrase of the grammar;
   /// a small lead means two commands sound alike here.
-  double min_margin = 8.0;
+  double min_margin = 4.0;
   /// Least lead of the phrase over a free loop of speech sounds (the
   /// likelihood ratio against any other words).
-  double min_likelihood_ratio = 2.0;
+  double min_likelihood_ratio = -10.0;
   /// Least mean acoustic score, relative to the best-matching sound of
   /// each frame (0 is a perfect match).
-  double min_score = -30.0;
+  double min_score = -40.0;
 };
 
 /// The limits for one-word phrases and for phrases of several words, whose
-/// scores run over many more sounds.
+/// scores run over many more sounds. Chosen on the tuning voices with the
+/// search among common words already ruling out most near-miss words, so
+/// they are looser than they would be alone.
 struct RejectionLimits {
   PhraseLimits one_word;
-  PhraseLimits several_words = {0.95, 4.0, -2.0, -32.0};
+  PhraseLimits several_words = {0.95, 1.0, -4.0, -35.0};
 };
 
 /// What the recogniser made of one utterance, accepted or not.
@@ -62,6 +67,10 @@ struct UtteranceResult {
   double margin = 0.0;
   /// Lead per frame over the free loop of speech sounds.
   double likelihood_ratio = 0.0;
+  /// What the same utterance was heard as among the phrases and the most
+  /// common English words; the phrase counts only when it is heard there
+  /// too.
+  std::string among_words;
   /// Where the utterance lies in the stream, in seconds from its start.
   double start_s = 0.0;
   double end_s = 0.0;
@@ -71,9 +80,10 @@ struct UtteranceResult {
 
 /// Recognises the command phrases in a stream of 16 kHz mono speech: cuts
 /// it into utterances at pauses, decodes each utterance against a grammar
-/// of exactly the phrases, and keeps only results that beat both the other
-/// phrases and a free loop of speech sounds by the limits: it would rather
-/// hear no command than a wrong one. Not thread-safe; one thread feeds it.
+/// of exactly the phrases, and keeps only results that also win among the
+/// most common English words and beat both the other phrases and a free
+/// loop of speech sounds by the limits: it would rather hear no command
+/// than a wrong one. Not thread-safe; one thread feeds it.
 class CommandRecognizer {
  public:
   /// Loads the model for phrases; returns null and sets *error to a

@@ -20,13 +20,28 @@ class AudioError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads a sound file (WAV in 8, 16, 24 or 32-bit PCM or float, any rate,
-/// any channel count) and returns it as 16 kHz mono 16-bit samples.
-/// Throws AudioError for a missing, unreadable or empty file.
-std::vector<int16_t> ReadSpeechFile(const std::string& path);
+/// Longest recording read, in seconds of sound.
+inline constexpr int kMaxRecordingSeconds = 600;
+
+/// Reads a sound file (WAV in 8, 16, 24 or 32-bit PCM or float, FLAC, and
+/// the other formats of libsndfile; any rate, any channel count) and returns
+/// it as 16 kHz mono 16-bit samples. The file is decoded piece by piece and
+/// its length counted while decoding, whatever its header claims, so memory
+/// stays bounded. Samples that are not numbers or infinite become silence.
+/// Throws AudioError for a missing, unreadable or empty file and for one
+/// longer than max_seconds.
+std::vector<int16_t> ReadSpeechFile(const std::string& path,
+                                    int max_seconds = kMaxRecordingSeconds);
+
+/// The same for the bytes of a sound file held in memory; name stands for
+/// it in messages.
+std::vector<int16_t> DecodeSpeech(std::span<const uint8_t> bytes,
+                                  const std::string& name,
+                                  int max_seconds = kMaxRecordingSeconds);
 
 /// Mixes interleaved float frames (-1..1) down to mono and resamples them
-/// from rate_hz to 16 kHz 16-bit samples.
+/// from rate_hz to 16 kHz 16-bit samples; a sample that is not a number or
+/// infinite counts as silence.
 std::vector<int16_t> ToSpeechSamples(std::span<const float> interleaved,
                                      int channels, double rate_hz);
 

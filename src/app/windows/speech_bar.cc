@@ -1,0 +1,69 @@
+#include "windows/speech_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QTimer>
+
+namespace varnock {
+
+SpeechBar::SpeechBar(SpeechCommands* speech,
+                     const std::vector<AudioInput>& inputs, QWidget* parent)
+    : QWidget(parent), speech_(speech) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(6, 2, 6, 2);
+  heard_ = new QLabel(this);
+  heard_->setObjectName("HeardLabel");
+  row->addWidget(heard_, 1);
+  row->addWidget(new QLabel(tr("Microphone:"), this));
+  chooser_ = new QComboBox(this);
+  chooser_->setObjectName("MicrophoneChooser");
+  chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  row->addWidget(chooser_);
+
+  heard_timer_ = new QTimer(this);
+  heard_timer_->setObjectName("HeardTimer");
+  heard_timer_->setSingleShot(true);
+  heard_timer_->setInterval(kHeardShownMs);
+  connect(heard_timer_, &QTimer::timeout, heard_, &QLabel::clear);
+
+  FillChooser(inputs);
+  connect(chooser_, &QComboBox::activated, this, &SpeechBar::ChooseMicrophone);
+  connect(speech_, &SpeechCommands::PhraseHeard, this,
+          [this](const QString& text) { ShowHeard(text); });
+  connect(speech_, &SpeechCommands::MicrophoneMissing, chooser_,
+          [this] { chooser_->setEnabled(false); });
+}
+
+QByteArray SpeechBar::SavedMicrophone() {
+  return QSettings().value(kMicrophoneKey).toByteArray();
+}
+
+void SpeechBar::ShowHeard(const QString& text) {
+  heard_->setText(tr("heard: %1").arg(text));
+  heard_timer_->start();
+}
+
+void SpeechBar::SetHeardShownMs(int ms) { heard_timer_->setInterval(ms); }
+
+void SpeechBar::FillChooser(const std::vector<AudioInput>& inputs) {
+  const QByteArray saved = SavedMicrophone();
+  for (const AudioInput& input : inputs) {
+    chooser_->addItem(input.description, input.id);
+    if (input.id == saved) chooser_->setCurrentIndex(chooser_->count() - 1);
+  }
+  if (chooser_->count() == 0) {
+    chooser_->addItem(tr("none"));
+    chooser_->setEnabled(false);
+  }
+}
+
+void SpeechBar::ChooseMicrophone(int index) {
+  const QByteArray id = chooser_->itemData(index).toByteArray();
+  if (id.isEmpty()) return;
+  QSettings().setValue(kMicrophoneKey, id);
+  speech_->UseMicrophone(id);
+}
+
+}  // namespace varnock
