@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,10 @@ namespace {
 
 using robot_sim::RobotScript;
 using robot_sim::SimulatedRobot;
+
+// A byte time-out that a robot thread starved by a busy machine still meets.
+constexpr TransferTimings kPatientTimings{.byte_timeout =
+                                              std::chrono::milliseconds(2000)};
 using testing::HasSubstr;
 
 // Processes events until done() holds; false when 10 s pass first.
@@ -169,6 +174,7 @@ TEST_F(DownloadWindowTest, DownloadWithThePortClosedReportsFailure) {
 TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
   SimulatedRobot robot;
   OpenPort(robot.device_path());
+  form_.SetTransferTimings(kPatientTimings);
   // Twelve records of 12 bytes: a 147-byte image in three blocks.
   QString text = "VIDIZAV\r\n";
   for (int line = 10; line < 22; ++line) {
@@ -200,6 +206,7 @@ TEST_F(DownloadWindowTest, DownloadSendsTheProgramAndReportsSuccess) {
 TEST_F(DownloadWindowTest, SendsTheTextAsTyped) {
   SimulatedRobot robot;
   OpenPort(robot.device_path());
+  form_.SetTransferTimings(kPatientTimings);
   // A non-breaking space inside the statement must arrive as 0xA0.
   form_.SetProgramText(
       QString::fromUtf8("10 REM \"A\xC2\xA0"
