@@ -42,7 +42,8 @@ TEST_F(SpeechBarTest, HeardPhraseShowsAndGoesAfterItsTime) {
   EXPECT_EQ(timer->interval(), SpeechBar::kHeardShownMs);
   speech_->OnRecognition("left");
   EXPECT_EQ(heard->text(), "heard: Left");
-  QTest::qWait(50);
+  // Longer than the 5 % a coarse timer may move its end by.
+  QTest::qWait(300);
   const int left_before = timer->remainingTime();
   // A new phrase starts the time afresh.
   speech_->OnRecognition("What time is it");
