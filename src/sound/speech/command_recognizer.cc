@@ -13,6 +13,7 @@
 #include <random>
 
 #include "sound/speech/filler_words.h"
+#include "sound/speech/noise_reduction.h"
 #include "sound/speech/phrase_list.h"
 #include "sound/speech/speech_audio.h"
 
@@ -53,6 +54,13 @@ constexpr const char* kFillerSearchName = "phrases-or-words";
 // the cost of each against a phrase; chosen on the tuning voices.
 constexpr std::size_t kFillerWordCount = 2000;
 constexpr double kFillerWordProbability = 1e-3;
+// Words one speech sound away from a one-word phrase ("bright", "pack"),
+// taken from this many of the most common words, compete at a far smaller
+// cost: they are what a near-miss sounds like. Chosen on the tuning voices:
+// a quarter fewer words and sentences outside the grammar were taken, for
+// a tenth fewer phrases heard.
+constexpr std::size_t kNearMissVocabulary = 20000;
+constexpr double kNearMissProbability = 0.1;
 // The sounds of US English in the model, each a word of the loop.
 constexpr const char* kSounds[] = {
     "AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH",
@@ -117,12 +125,22 @@ std::string AllButName(std::size_t index) {
 // compete with common words.
 bool AddRivalSearches(ps_decoder_t* decoder, const ModelPaths& model,
                       const std::vector<std::string>& phrases, bool* fillers) {
-  const std::vector<std::string> words = WordsUnlikePhrases(
-      decoder, MostProbableWords(model.language_model, kFillerWordCount),
-      phrases);
+  const std::vector<std::string> known =
+      MostProbableWords(model.language_model, kNearMissVocabulary);
+  const std::vector<std::string> near = WordsUnlikePhrases(
+      decoder, NearMissWords(decoder, known, phrases), phrases);
+  std::vector<std::string> common(
+      known.begin(), known.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                         known.size(), kFillerWordCount)));
+  std::erase_if(common, [&](const std::string& word) {
+    return std::find(near.begin(), near.end(), word) != near.end();
+  });
+  const std::vector<std::string> words =
+      WordsUnlikePhrases(decoder, common, phrases);
   *fillers = !words.empty();
-  if (*fillers && !AddPhrasesOrWords(decoder, kFillerSearchName, phrases, words,
-                                     kFillerWordProbability)) {
+  if (*fillers &&
+      !AddPhrasesOrWords(decoder, kFillerSearchName, phrases, words,
+                         kFillerWordProbability, near, kNearMissProbability)) {
     return false;
   }
   std::string loop =
@@ -434,7 +452,8 @@ UtteranceResult CommandRecognizer::Classify(int64_t start, int64_t end) {
       history_.data() + (start - history_start_),
       static_cast<std::size_t>(end - start));
   const std::vector<double> energies = FrameEnergies(heard);
-  const std::vector<int16_t> samples = WithNoiseFloor(heard, energies);
+  const std::vector<int16_t> samples =
+      WithNoiseFloor(ReduceSteadyNoise(heard), energies);
   ps_decoder_t* classifier = decoders_->classifier.get();
   if (!Decode(samples, kSearchName)) return result;
   const char* hypothesis = ps_get_hyp(classifier, nullptr);

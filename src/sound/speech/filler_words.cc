@@ -24,6 +24,35 @@ bool IsPlainWord(const char* word) {
   });
 }
 
+std::vector<std::string> Split(const std::string& phones) {
+  std::vector<std::string> sounds;
+  std::size_t start = 0;
+  while (start < phones.size()) {
+    const std::size_t end = std::min(phones.find(' ', start), phones.size());
+    if (end > start) sounds.push_back(phones.substr(start, end - start));
+    start = end + 1;
+  }
+  return sounds;
+}
+
+// Whether b is a with exactly one sound changed, added or left out.
+bool OneSoundApart(const std::vector<std::string>& a,
+                   const std::vector<std::string>& b) {
+  if (a.size() == b.size()) {
+    std::size_t differences = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differences += a[i] != b[i];
+    return differences == 1;
+  }
+  const std::vector<std::string>& longer = a.size() > b.size() ? a : b;
+  const std::vector<std::string>& shorter = a.size() > b.size() ? b : a;
+  if (longer.size() != shorter.size() + 1) return false;
+  std::size_t i = 0;
+  while (i < shorter.size() && shorter[i] == longer[i]) ++i;
+  return std::equal(shorter.begin() + static_cast<std::ptrdiff_t>(i),
+                    shorter.end(),
+                    longer.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+}
+
 }  // namespace
 
 std::vector<std::string> Pronunciations(ps_decoder_t* decoder,
@@ -96,10 +125,45 @@ std::vector<std::string> WordsUnlikePhrases(
   return kept;
 }
 
+std::vector<std::string> NearMissWords(
+    ps_decoder_t* decoder, const std::vector<std::string>& candidates,
+    const std::vector<std::string>& phrases) {
+  std::vector<std::vector<std::string>> targets;
+  for (const std::string& phrase : phrases) {
+    const std::vector<std::string> words = PhraseWords({phrase});
+    if (words.size() != 1) continue;
+    for (const std::string& phones : Pronunciations(decoder, words[0])) {
+      targets.push_back(Split(phones));
+    }
+  }
+  std::vector<std::string> near;
+  for (const std::string& word : candidates) {
+    const std::vector<std::string> sounds = Pronunciations(decoder, word);
+    const bool same = std::any_of(
+        sounds.begin(), sounds.end(), [&](const std::string& phones) {
+          return std::find(targets.begin(), targets.end(), Split(phones)) !=
+                 targets.end();
+        });
+    if (same) continue;
+    const bool close = std::any_of(
+        sounds.begin(), sounds.end(), [&](const std::string& phones) {
+          const std::vector<std::string> split = Split(phones);
+          return std::any_of(targets.begin(), targets.end(),
+                             [&](const std::vector<std::string>& target) {
+                               return OneSoundApart(target, split);
+                             });
+        });
+    if (close) near.push_back(word);
+  }
+  return near;
+}
+
 bool AddPhrasesOrWords(ps_decoder_t* decoder, const std::string& name,
                        const std::vector<std::string>& phrases,
                        const std::vector<std::string>& words,
-                       double word_probability) {
+                       double word_probability,
+                       const std::vector<std::string>& near_words,
+                       double near_probability) {
   logmath_t* math = ps_get_logmath(decoder);
   const float32 weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
   int states = 2;
@@ -123,8 +187,14 @@ bool AddPhrasesOrWords(ps_decoder_t* decoder, const std::string& name,
   }
   const int32 cost = static_cast<int32>(
       static_cast<float32>(logmath_log(math, word_probability)) * weight);
+  const int32 near_cost = static_cast<int32>(
+      static_cast<float32>(logmath_log(math, near_probability)) * weight);
   for (const std::string& word : words) {
     fsg_model_trans_add(fsg, 0, 1, cost, fsg_model_word_add(fsg, word.c_str()));
+  }
+  for (const std::string& word : near_words) {
+    fsg_model_trans_add(fsg, 0, 1, near_cost,
+                        fsg_model_word_add(fsg, word.c_str()));
   }
   const bool added = ps_set_fsg(decoder, name.c_str(), fsg) >= 0;
   fsg_model_free(fsg);

@@ -26,14 +26,25 @@ std::vector<std::string> WordsUnlikePhrases(
     ps_decoder_t* decoder, const std::vector<std::string>& words,
     const std::vector<std::string>& phrases);
 
+/// The words among candidates, in their order, that sound one speech sound
+/// away from a phrase of one word (one sound changed, added or left out,
+/// as "bright", "pack" or "lift"): the words a phrase is most easily
+/// mistaken for. Words that sound exactly like a phrase are not among them.
+std::vector<std::string> NearMissWords(
+    ps_decoder_t* decoder, const std::vector<std::string>& candidates,
+    const std::vector<std::string>& phrases);
+
 /// Adds to the decoder a search named name that hears exactly one of the
-/// phrases or one of the filler words, each word costing word_probability
-/// against a phrase: a phrase wins only when it fits better than every
+/// phrases or one of the filler words, each of words costing
+/// word_probability against a phrase and each of near_words
+/// near_probability: a phrase wins only when it fits better than every
 /// common word that sounds a little like it. False when the decoder
 /// refuses it.
 bool AddPhrasesOrWords(ps_decoder_t* decoder, const std::string& name,
                        const std::vector<std::string>& phrases,
                        const std::vector<std::string>& words,
-                       double word_probability);
+                       double word_probability,
+                       const std::vector<std::string>& near_words,
+                       double near_probability);
 
 }  // namespace varnock

@@ -30,24 +30,49 @@ TEST(FillerWordsTest, MostCommonWordsComeFirstAndAreWordsOnly) {
   EXPECT_TRUE(MostProbableWords("/nonexistent/en-us.lm.bin", 10).empty());
 }
 
-TEST(FillerWordsTest, WordsThatAreOrSoundLikePhraseWordsAreLeftOut) {
-  const ModelPaths model = ModelPaths::Default();
-  cmd_ln_t* config = cmd_ln_init(
-      nullptr, ps_args(), TRUE, "-hmm", model.acoustic_model.c_str(), "-dict",
-      model.dictionary.c_str(), "-logfn", "/dev/null", nullptr);
-  ASSERT_NE(config, nullptr);
-  ps_decoder_t* decoder = ps_init(config);
-  ASSERT_NE(decoder, nullptr);
+// A decoder with the model's pronouncing dictionary.
+class DictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ModelPaths model = ModelPaths::Default();
+    config_ = cmd_ln_init(
+        nullptr, ps_args(), TRUE, "-hmm", model.acoustic_model.c_str(), "-dict",
+        model.dictionary.c_str(), "-logfn", "/dev/null", nullptr);
+    ASSERT_NE(config_, nullptr);
+    decoder_ = ps_init(config_);
+    ASSERT_NE(decoder_, nullptr);
+  }
+  void TearDown() override {
+    if (decoder_ != nullptr) ps_free(decoder_);
+    if (config_ != nullptr) cmd_ln_free_r(config_);
+  }
+
+  cmd_ln_t* config_ = nullptr;
+  ps_decoder_t* decoder_ = nullptr;
+};
+
+TEST_F(DictionaryTest, WordsThatAreOrSoundLikePhraseWordsAreLeftOut) {
   // "write" and "rite" sound exactly like "right"; "ride" and "light" only
   // nearly, so they stay to compete with it.
   const std::vector<std::string> kept = WordsUnlikePhrases(
-      decoder, {"the", "right", "write", "rite", "ride", "light", "xqzv"},
+      decoder_, {"the", "right", "write", "rite", "ride", "light", "xqzv"},
       DefaultPhraseList());
   EXPECT_EQ(kept, (std::vector<std::string>{"the", "ride", "light"}));
-  EXPECT_EQ(Pronunciations(decoder, "hello"),
+  EXPECT_EQ(Pronunciations(decoder_, "hello"),
             (std::vector<std::string>{"HH AH L OW", "HH EH L OW"}));
-  ps_free(decoder);
-  cmd_ln_free_r(config);
+}
+
+TEST_F(DictionaryTest, NearMissWordsAreOneSoundFromAOneWordPhrase) {
+  // One sound added (bright, black), changed (pack, lift, yellow) or left
+  // out (ack); "write" sounds exactly like "right", "forest" and "dime"
+  // (a word of a longer phrase only) are further away.
+  const std::vector<std::string> near =
+      NearMissWords(decoder_,
+                    {"bright", "the", "pack", "write", "lift", "forest",
+                     "black", "yellow", "dime", "ack", "xqzv"},
+                    DefaultPhraseList());
+  EXPECT_EQ(near, (std::vector<std::string>{"bright", "pack", "lift", "black",
+                                            "yellow", "ack"}));
 }
 
 TEST(FillerWordsTest, RecogniserWorksWithoutTheWordList) {
