@@ -138,22 +138,16 @@ std::vector<std::string> NearMissWords(
   }
   std::vector<std::string> near;
   for (const std::string& word : candidates) {
-    const std::vector<std::string> sounds = Pronunciations(decoder, word);
-    const bool same = std::any_of(
-        sounds.begin(), sounds.end(), [&](const std::string& phones) {
-          return std::find(targets.begin(), targets.end(), Split(phones)) !=
-                 targets.end();
-        });
-    if (same) continue;
-    const bool close = std::any_of(
-        sounds.begin(), sounds.end(), [&](const std::string& phones) {
-          const std::vector<std::string> split = Split(phones);
-          return std::any_of(targets.begin(), targets.end(),
-                             [&](const std::vector<std::string>& target) {
-                               return OneSoundApart(target, split);
-                             });
-        });
-    if (close) near.push_back(word);
+    bool same = false;
+    bool close = false;
+    for (const std::string& phones : Pronunciations(decoder, word)) {
+      const std::vector<std::string> sounds = Split(phones);
+      for (const std::vector<std::string>& target : targets) {
+        same = same || sounds == target;
+        close = close || OneSoundApart(target, sounds);
+      }
+    }
+    if (close && !same) near.push_back(word);
   }
   return near;
 }

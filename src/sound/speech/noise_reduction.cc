@@ -24,9 +24,10 @@ constexpr double kSmoothing = 0.98;
 // Least weight of a frequency: taking noise out completely leaves gaps the
 // model never heard in training.
 constexpr double kMinGain = 0.1;
-// Noise below this mean power per bin is digital silence: nothing to take
-// out.
-constexpr double kSilentPower = 1e-3;
+// Mean power per frequency bin of the quiet windows below which they are
+// digital silence, nothing to take out (white noise of a sixteenth of the
+// smallest sample step gives this).
+constexpr double kSilentBinPower = 1.0;
 // Noise this many dB below the loudest quarter of the windows is left
 // alone: there the filter's own traces cost the recogniser more than the
 // noise does (measured on synthetic voices: 30 dB down it lost a tenth of
@@ -116,7 +117,7 @@ std::vector<int16_t> ReduceSteadyNoise(std::span<const int16_t> samples) {
     }
   }
   for (double n : noise) noise_mean += n / kBins;
-  if (noise_mean < kSilentPower * kWindow) return out;
+  if (noise_mean < kSilentBinPower) return out;
   const std::size_t loud = std::max<std::size_t>(1, order.size() / 4);
   double loud_power = 0.0;
   for (std::size_t i = order.size() - loud; i < order.size(); ++i) {
