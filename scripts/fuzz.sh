@@ -9,10 +9,7 @@ seconds="${1:-60}"
 "$root/scripts/setup"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOCK_FUZZ=ON \
-    -DVARNOCK_SANITIZE=address,undefined \
-    -DVARNOCK_BUILD_TESTS=OFF -DVARNOCK_BUILD_BENCHMARKS=OFF
+  "$root/scripts/configure.sh" fuzz "$build"
 fi
 targets=$(cd "$root/fuzz" && ls *_fuzzer.cc | sed 's/_fuzzer.cc//')
 if [ -n "${FUZZ_TARGETS:-}" ]; then targets="$FUZZ_TARGETS"; fi

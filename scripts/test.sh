@@ -4,6 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+cd "$root"
+ctest --preset default --test-dir "$build" -j "$(nproc)" "$@"
