@@ -25,7 +25,7 @@ Interpreter::Interpreter(RobotDevice& device, MessageSink& messages,
                                           &reco_code_, &environment_}) {}
 
 bool Interpreter::Run(const std::vector<std::string>& lines) {
-  if (!buttons_.run) return false;
+  if (phase_ != RunPhase::kIdle) return false;
   table_ = LoadProgramTable(lines);
   if (FindLine(table_, 0, buffer_) == -1 ||
       buffer_.Text() != kHeaderStatement) {
@@ -44,33 +44,33 @@ bool Interpreter::Run(const std::vector<std::string>& lines) {
   run_state_.Running = true;
   run_state_.Waiting = false;
   device_.PenResetForRun();
-  buttons_ = {.run = false, .pause = true, .resume = false, .stop = true};
+  phase_ = RunPhase::kRunning;
   return true;
 }
 
 void Interpreter::Pause() {
-  if (!buttons_.pause) return;
+  if (phase_ != RunPhase::kRunning) return;
   run_state_.Paused = true;
-  buttons_ = {.run = false, .pause = false, .resume = true, .stop = false};
+  phase_ = RunPhase::kPaused;
 }
 
 void Interpreter::Resume() {
-  if (!buttons_.resume) return;
+  if (phase_ != RunPhase::kPaused) return;
   run_state_.Paused = false;
-  buttons_ = {.run = false, .pause = true, .resume = false, .stop = true};
+  phase_ = RunPhase::kRunning;
 }
 
 void Interpreter::Stop() {
-  if (!buttons_.stop) return;
+  if (phase_ != RunPhase::kRunning) return;
   run_state_.StopRequested = true;
-  buttons_ = {.run = false, .pause = false, .resume = false, .stop = false};
+  phase_ = RunPhase::kStopping;
 }
 
 void Interpreter::StopProgram() {
   run_state_.Running = false;
   run_state_.Waiting = false;
   device_.PenUp();
-  buttons_ = {.run = true, .pause = false, .resume = false, .stop = false};
+  phase_ = RunPhase::kIdle;
 }
 
 void Interpreter::EndRun() {

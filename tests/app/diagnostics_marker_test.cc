@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fake_dialogs.h"
 #include "find_child.h"
-#include "quiet_dialogs.h"
 #include "windows/editor_gutter.h"
 #include "windows/problems_panel.h"
 #include "windows/program_document.h"
@@ -78,8 +78,9 @@ class DiagnosticsMarkerTest : public testing::Test {
     return QPoint(static_cast<int>(x) + 2, static_cast<int>(y + height / 2));
   }
 
+  FakeDialogs dialogs_;
   ProgramEditor editor_;
-  ProgramDocument document_{&editor_, std::make_unique<NoDocumentDialogs>()};
+  ProgramDocument document_{&editor_, &dialogs_};
   DiagnosticsMarker marker_{&editor_, &document_};
   ProblemsPanel panel_{&marker_, &editor_};
 };

@@ -10,25 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "fake_dialogs.h"
 #include "find_child.h"
 #include "interpreter/sound_port.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
-
-// Dialogs answered by the test.
-class ScriptedDialogs : public WindowDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString&, const QString&) override {
-    return next_file;
-  }
-  void ShowError(QWidget*, const QString& message) override {
-    errors.push_back(message);
-  }
-  QString next_file;
-  std::vector<QString> errors;
-};
 
 // A main window on a temporary folder, with its own settings file there,
 // silent sound, no speech and no frame clock: the test drives the ticks.
@@ -73,7 +61,7 @@ class MainWindowTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  ScriptedDialogs dialogs_;
+  FakeDialogs dialogs_;
   SilentSoundPort sound_;
 };
 

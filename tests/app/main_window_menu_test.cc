@@ -30,25 +30,6 @@
 namespace varnock {
 namespace {
 
-// The document's dialogs, answered by the test.
-struct ScriptedDocumentDialogs : DocumentDialogs {
-  Answer AskSave(const QString& question) override {
-    questions.push_back(question);
-    return Answer::kYes;
-  }
-  QString GetOpenFileName() override { return {}; }
-  QString GetSaveFileName() override {
-    ++save_dialogs;
-    return save_name;
-  }
-  void ShowError(const QString& message) override { errors.push_back(message); }
-
-  QString save_name;
-  int save_dialogs = 0;
-  std::vector<QString> questions;
-  std::vector<QString> errors;
-};
-
 int FloorPixelsNotWhite(MainWindow& w) {
   const FloorCanvas& floor = w.simulator().floor().texture();
   int count = 0;
@@ -84,7 +65,7 @@ TEST_F(MainWindowTest, ClearFloorAndRemoveWallsGiveACleanSlate) {
   Action(*w, "ActionClearFloor")->trigger();
   EXPECT_EQ(FloorPixelsNotWhite(*w), picture_pixels);
 
-  dialogs_.next_file = CopyExample("square.wls");
+  dialogs_.open_name = CopyExample("square.wls");
   w->ChooseWallFile();
   ASSERT_EQ(w->simulator().world().walls().size(), 4u);
   Action(*w, "ActionRemoveWalls")->trigger();
@@ -215,9 +196,7 @@ TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
   }
   MainWindowOptions options = Options();
   options.examples_folder = folder_.filePath("examples");
-  auto dialogs = std::make_unique<ScriptedDocumentDialogs>();
-  ScriptedDocumentDialogs* document_dialogs = dialogs.get();
-  options.document_dialogs = std::move(dialogs);
+  dialogs_.answer = SaveAnswer::kYes;
   auto w = Make(std::move(options));
 
   auto* examples = FindChild<QMenu>(*w, "MenuExamples");
@@ -236,9 +215,9 @@ TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
   const QByteArray before = file.readAll();
   file.close();
   FindChild<ProgramEditor>(*w, "Editor")->insert("; mine\n");
-  document_dialogs->save_name = folder_.filePath("mine.txt");
+  dialogs_.save_name = folder_.filePath("mine.txt");
   Action(*w, "ActionFileSave")->trigger();
-  EXPECT_EQ(document_dialogs->save_dialogs, 1);
+  EXPECT_EQ(dialogs_.save_filters.size(), 1u);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
   EXPECT_TRUE(QFile::exists(folder_.filePath("mine.txt")));
@@ -251,11 +230,11 @@ TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
   w->Run();
   Ticks(*w, 3);
   ASSERT_TRUE(interpreter.running());
-  const std::size_t questions = document_dialogs->questions.size();
+  const std::size_t questions = dialogs_.questions.size();
   FindChild<ProgramEditor>(*w, "Editor")->insert("; changed\n");
-  document_dialogs->save_name = folder_.filePath("changed.txt");
+  dialogs_.save_name = folder_.filePath("changed.txt");
   examples->actions()[0]->trigger();
-  EXPECT_EQ(document_dialogs->questions.size(), questions + 1);
+  EXPECT_EQ(dialogs_.questions.size(), questions + 1);
   EXPECT_TRUE(QFile::exists(folder_.filePath("changed.txt")));
   EXPECT_FALSE(interpreter.running());
   EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);

@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a picture");
   file.close();
-  dialogs_.next_file = bad_bmp;
+  dialogs_.open_name = bad_bmp;
   w->ChooseFloorPicture();
   w->ChooseCarPicture();
   EXPECT_EQ(dialogs_.errors.size(), 2u);
@@ -209,14 +209,14 @@ TEST_F(MainWindowTest, BadPicturesAndWallFilesShowTheErrorBox) {
   ASSERT_TRUE(walls.open(QIODevice::WriteOnly));
   walls.write("<ZAVAVerev><record>");
   walls.close();
-  dialogs_.next_file = bad_wls;
+  dialogs_.open_name = bad_wls;
   w->ChooseWallFile();
   EXPECT_EQ(dialogs_.errors.size(), 3u);
   EXPECT_TRUE(w->simulator().world().walls().empty());
   // Other extensions and cancelled dialogs are ignored silently.
-  dialogs_.next_file = folder_.filePath("bad.png");
+  dialogs_.open_name = folder_.filePath("bad.png");
   w->ChooseFloorPicture();
-  dialogs_.next_file = "";
+  dialogs_.open_name = "";
   w->ChooseWallFile();
   EXPECT_EQ(dialogs_.errors.size(), 3u);
 }
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
   picture.fill(QColor(10, 200, 30));
   const QString path = folder_.filePath("car.BMP");
   ASSERT_TRUE(picture.save(path, "BMP"));
-  dialogs_.next_file = path;
+  dialogs_.open_name = path;
   w->ChooseCarPicture();
   EXPECT_EQ(FindChild<TopView>(*w, "GLSceneViewer1")->car_picture().size(),
             QSize(16, 8));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "fake_dialogs.h"
 #include "find_child.h"
 #include "interpreter/program_text.h"
 #include "windows/program_editor.h"
@@ -23,40 +24,7 @@
 namespace varnock {
 namespace {
 
-using Answer = DocumentDialogs::Answer;
-
-// Answers the document's questions from queues and records what it asked.
-struct ScriptedDialogs : DocumentDialogs {
-  Answer AskSave(const QString& question) override {
-    questions.push_back(question);
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << question.toStdString();
-      return Answer::kCancel;
-    }
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  QString GetOpenFileName() override { return Next(open_names, "open"); }
-  QString GetSaveFileName() override { return Next(save_names, "save"); }
-  void ShowError(const QString& message) override { errors.push_back(message); }
-
-  QString Next(std::deque<QString>& names, const char* which) {
-    if (names.empty()) {
-      ADD_FAILURE() << "unexpected " << which << " dialog";
-      return {};
-    }
-    QString name = names.front();
-    names.pop_front();
-    return name;
-  }
-
-  std::deque<Answer> answers;
-  std::deque<QString> open_names;
-  std::deque<QString> save_names;
-  std::vector<QString> questions;
-  std::vector<QString> errors;
-};
+using Answer = SaveAnswer;
 
 const QString kUntitledQuestion =
     "The content of VIDIZAV file has been changed,\r\nsave it?";
@@ -65,9 +33,9 @@ const QString kTitle = "Varnock Simulation Robot Ver3.0";
 class ProgramDocumentTest : public testing::Test {
  protected:
   ProgramDocumentTest() {
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    document_ = std::make_unique<ProgramDocument>(&editor_, std::move(dialogs));
+    // Every dialog a test does not expect fails it.
+    dialogs_.AnswerOnlyFromQueues();
+    document_ = std::make_unique<ProgramDocument>(&editor_, &dialogs_);
     QObject::connect(document_.get(), &ProgramDocument::CaptionChanged,
                      [this](const QString& caption) { caption_ = caption; });
   }
@@ -88,12 +56,12 @@ class ProgramDocumentTest : public testing::Test {
   }
 
   void Open(const QString& path) {
-    dialogs_->open_names.push_back(path);
+    dialogs_.open_names.push_back(path);
     document_->Open();
   }
 
   void SaveAs(const QString& path) {
-    dialogs_->save_names.push_back(path);
+    dialogs_.save_names.push_back(path);
     document_->SaveAs();
   }
 
@@ -101,7 +69,7 @@ class ProgramDocumentTest : public testing::Test {
 
   QTemporaryDir dir_;
   ProgramEditor editor_;
-  ScriptedDialogs* dialogs_ = nullptr;
+  FakeDialogs dialogs_;
   std::unique_ptr<ProgramDocument> document_;
   QString caption_ = "<none>";
 };
@@ -112,13 +80,13 @@ TEST_F(ProgramDocumentTest, EmptyDocumentAsksNothing) {
   document_->New();  // opened, not changed
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_TRUE(document_->MayClose());
-  EXPECT_TRUE(dialogs_->questions.empty());
+  EXPECT_TRUE(dialogs_.questions.empty());
 }
 
 TEST_F(ProgramDocumentTest, UntitledTextAlwaysAsks) {
   Type("a");
   editor_.setModified(false);  // even unchanged
-  dialogs_->answers = {Answer::kCancel, Answer::kNo};
+  dialogs_.answers = {Answer::kCancel, Answer::kNo};
   document_->New();
   EXPECT_EQ(editor_.Text(), "a");
   document_->New();
@@ -126,31 +94,31 @@ TEST_F(ProgramDocumentTest, UntitledTextAlwaysAsks) {
   EXPECT_FALSE(editor_.isModified());
   EXPECT_FALSE(editor_.isUndoAvailable());
   EXPECT_EQ(caption_, kTitle);
-  EXPECT_EQ(dialogs_->questions,
+  EXPECT_EQ(dialogs_.questions,
             (std::vector<QString>{kUntitledQuestion, kUntitledQuestion}));
 }
 
 TEST_F(ProgramDocumentTest, LineBreakAloneIsNotEmpty) {
   Type("\n");
-  dialogs_->answers = {Answer::kCancel};
+  dialogs_.answers = {Answer::kCancel};
   EXPECT_FALSE(document_->MayClose());
-  EXPECT_EQ(dialogs_->questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
 }
 
 TEST_F(ProgramDocumentTest, TitledAsksOnlyWhenModifiedWithFullPath) {
   const QString path = WriteFile("maze.txt", "VIDIZAV\r\n");
   Open(path);
   EXPECT_TRUE(document_->MayClose());
-  EXPECT_TRUE(dialogs_->questions.empty());
+  EXPECT_TRUE(dialogs_.questions.empty());
 
   Type("x");
-  dialogs_->answers = {Answer::kCancel};
+  dialogs_.answers = {Answer::kCancel};
   EXPECT_FALSE(document_->MayClose());
   EXPECT_TRUE(document_->ProgramModified());
-  ASSERT_EQ(dialogs_->questions.size(), 1u);
-  EXPECT_EQ(dialogs_->questions[0], "The content of VIDIZAV file " +
-                                        QFileInfo(path).absoluteFilePath() +
-                                        " has been changed,\r\nsave it?");
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0], "The content of VIDIZAV file " +
+                                       QFileInfo(path).absoluteFilePath() +
+                                       " has been changed,\r\nsave it?");
   EXPECT_EQ(caption_, kTitle + " - maze.txt");
   EXPECT_EQ(document_->Caption(), caption_);
 }
@@ -159,15 +127,15 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
   const QString path = WriteFile("p.txt", "VIDIZAV");
   Open(path);
   Type("10 ");
-  dialogs_->answers = {Answer::kYes};
+  dialogs_.answers = {Answer::kYes};
   document_->New();
   EXPECT_EQ(ReadFile(path), "10 VIDIZAV");
   EXPECT_TRUE(editor_.IsEmpty());
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
 
   Type("untitled");
-  dialogs_->answers = {Answer::kYes};
-  dialogs_->save_names = {Path("u.txt")};
+  dialogs_.answers = {Answer::kYes};
+  dialogs_.save_names = {Path("u.txt")};
   EXPECT_TRUE(document_->MayClose());
   EXPECT_EQ(ReadFile(Path("u.txt")), "untitled");
   EXPECT_EQ(caption_, kTitle + " - u.txt");
@@ -176,35 +144,35 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
 TEST_F(ProgramDocumentTest, YesWithCancelledSaveDialogStillGoesOn) {
   // New and Open discard the text, closing goes on.
   Type("a");
-  dialogs_->answers = {Answer::kYes};
-  dialogs_->save_names = {""};
+  dialogs_.answers = {Answer::kYes};
+  dialogs_.save_names = {""};
   document_->New();
   EXPECT_TRUE(editor_.IsEmpty());
 
   Type("b");
   const QString path = WriteFile("o.txt", "VIDIZAV");
-  dialogs_->answers = {Answer::kYes};
-  dialogs_->save_names = {Path("b.bas")};  // not a .txt name: nothing written
+  dialogs_.answers = {Answer::kYes};
+  dialogs_.save_names = {Path("b.bas")};  // not a .txt name: nothing written
   Open(path);
   EXPECT_EQ(editor_.Text(), "VIDIZAV");
   EXPECT_FALSE(QFile::exists(Path("b.bas")));
 
   Type("c");
-  dialogs_->answers = {Answer::kYes};
-  dialogs_->save_names = {""};
+  dialogs_.answers = {Answer::kYes};
+  dialogs_.save_names = {""};
   EXPECT_TRUE(document_->MayClose());
   EXPECT_EQ(editor_.Text(), "cVIDIZAV");  // closing does not clear
-  EXPECT_TRUE(dialogs_->errors.empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(ProgramDocumentTest, YesWithFailedSaveKeepsTheText) {
   Type("a");
-  dialogs_->answers = {Answer::kYes, Answer::kYes};
-  dialogs_->save_names = {Path("missing/p.txt"), Path("missing/p.txt")};
+  dialogs_.answers = {Answer::kYes, Answer::kYes};
+  dialogs_.save_names = {Path("missing/p.txt"), Path("missing/p.txt")};
   document_->New();
   EXPECT_EQ(editor_.Text(), "a");
   EXPECT_FALSE(document_->MayClose());
-  EXPECT_EQ(dialogs_->errors.size(), 2u);
+  EXPECT_EQ(dialogs_.errors.size(), 2u);
 }
 
 TEST_F(ProgramDocumentTest, OpenStopsSilentlyUnlessAnExistingTxtFile) {
@@ -212,14 +180,14 @@ TEST_F(ProgramDocumentTest, OpenStopsSilentlyUnlessAnExistingTxtFile) {
   QDir(dir_.path()).mkdir("dir.txt");
   Type("keep");
   editor_.setModified(false);
-  dialogs_->answers.assign(5, Answer::kNo);
+  dialogs_.answers.assign(5, Answer::kNo);
   for (const QString& name :
        {QString(), Path("prog.bas"), Path("none.txt"), Path("dir.txt")}) {
     Open(name);
     EXPECT_EQ(editor_.Text(), "keep") << name.toStdString();
   }
   EXPECT_TRUE(document_->ProgramFileName().isEmpty());
-  EXPECT_TRUE(dialogs_->errors.empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
 
   Open(WriteFile("UPPER.TXT", "VIDIZAV"));
   EXPECT_EQ(editor_.Text(), "VIDIZAV");
@@ -233,8 +201,8 @@ TEST_F(ProgramDocumentTest, UnreadableFileShowsErrorAndChangesNothing) {
   }
   Open(WriteFile("first.txt", "10 FD 5\n"));
   Open(path);
-  ASSERT_EQ(dialogs_->errors.size(), 1u);
-  EXPECT_TRUE(dialogs_->errors[0].contains("locked.txt"));
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_TRUE(dialogs_.errors[0].contains("locked.txt"));
   EXPECT_EQ(editor_.Text(), "10 FD 5\n");
   EXPECT_TRUE(document_->ProgramFileName().endsWith("first.txt"));
   EXPECT_EQ(document_->LineSeparator(), "\n");
@@ -248,9 +216,9 @@ TEST_F(ProgramDocumentTest, HugeFileShowsErrorAndChangesNothing) {
     ASSERT_TRUE(file.resize(17 * 1024 * 1024));  // sparse: no disk used
   }
   Open(path);
-  ASSERT_EQ(dialogs_->errors.size(), 1u);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
   // The command line's limit and words.
-  EXPECT_EQ(dialogs_->errors[0],
+  EXPECT_EQ(dialogs_.errors[0],
             QString("cannot read %1: it holds more than %2")
                 .arg(path, QString::fromStdString(
                                ByteCountText(kMaxProgramFileBytes))));
@@ -275,7 +243,7 @@ TEST_P(RoundTripTest, SavesTheBytesItOpened) {
   EXPECT_EQ(document_->Lines(), c.lines);
   SaveAs(Path("out.txt"));
   EXPECT_EQ(ReadFile(Path("out.txt")), c.bytes);
-  EXPECT_TRUE(dialogs_->errors.empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,7 +327,7 @@ TEST_F(ProgramDocumentTest, SaveWritesToTheOpenFileWithoutDialog) {
 
 TEST_F(ProgramDocumentTest, SaveDialogNames) {
   Type("VIDIZAV");
-  dialogs_->save_names = {"", Path("prog.bas"), Path("prog")};
+  dialogs_.save_names = {"", Path("prog.bas"), Path("prog")};
   document_->Save();
   document_->Save();
   EXPECT_TRUE(editor_.isModified());
@@ -371,7 +339,7 @@ TEST_F(ProgramDocumentTest, SaveDialogNames) {
   EXPECT_FALSE(QFile::exists(Path("prog")));
   EXPECT_EQ(document_->ProgramFileName(), Path("prog.txt"));
   EXPECT_EQ(caption_, kTitle + " - prog.txt");
-  EXPECT_TRUE(dialogs_->errors.empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
 
   SaveAs(Path("Other.TXT"));
   EXPECT_EQ(ReadFile(Path("Other.TXT")), "VIDIZAV");
@@ -387,8 +355,8 @@ TEST_F(ProgramDocumentTest, FailedSaveKeepsOldFileAndState) {
     SaveAs(target);
     EXPECT_FALSE(QFile::exists(target));
   }
-  ASSERT_EQ(dialogs_->errors.size(), 2u);
-  EXPECT_TRUE(dialogs_->errors[0].contains("q.txt"));
+  ASSERT_EQ(dialogs_.errors.size(), 2u);
+  EXPECT_TRUE(dialogs_.errors[0].contains("q.txt"));
   EXPECT_EQ(ReadFile(path), "OLD");
   EXPECT_EQ(document_->ProgramFileName(), QFileInfo(path).absoluteFilePath());
   EXPECT_EQ(caption_, kTitle + " - p.txt");
@@ -409,7 +377,7 @@ TEST_F(ProgramDocumentTest, FailedSaveInReadOnlyFolderKeepsOldFile) {
                                          QFileDevice::WriteOwner |
                                          QFileDevice::ExeOwner);
   if (writable) GTEST_SKIP() << "this user writes into read-only folders";
-  EXPECT_EQ(dialogs_->errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(ReadFile(path), "OLD");
   EXPECT_TRUE(editor_.isModified());
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
@@ -451,14 +419,14 @@ TEST_F(ProgramDocumentTest, ToolbarActions) {
         << e.text;
   }
   Type("a");
-  dialogs_->answers = {Answer::kNo};
+  dialogs_.answers = {Answer::kNo};
   document_->action(FileCommand::kNew)->trigger();
   EXPECT_TRUE(editor_.IsEmpty());
-  dialogs_->save_names = {""};
+  dialogs_.save_names = {""};
   document_->action(FileCommand::kSaveAs)->trigger();
-  dialogs_->open_names = {""};
+  dialogs_.open_names = {""};
   document_->action(FileCommand::kOpen)->trigger();
-  EXPECT_TRUE(dialogs_->save_names.empty() && dialogs_->open_names.empty());
+  EXPECT_TRUE(dialogs_.save_names.empty() && dialogs_.open_names.empty());
 }
 
 }  // namespace

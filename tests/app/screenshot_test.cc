@@ -114,7 +114,7 @@ TEST_F(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
 
 TEST_F(ScreenshotTest, TheMazeFitsTheViewWithTheCarInside) {
   MainWindow& window = *window_;
-  dialogs_.next_file = CopyExample("maze.wls");
+  dialogs_.open_name = CopyExample("maze.wls");
   window.ChooseWallFile();
   QApplication::processEvents();
 

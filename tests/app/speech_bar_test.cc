@@ -6,13 +6,35 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "find_child.h"
 
 namespace varnock {
 namespace {
+
+// A timer whose time the test moves.
+class FakeTimer : public OneShotTimer {
+ public:
+  void Start(int ms, std::function<void()> done) override {
+    left_ms = ms;
+    done_ = std::move(done);
+  }
+  void Elapse(int ms) {
+    if (!done_) return;
+    left_ms -= ms;
+    if (left_ms > 0) return;
+    std::function<void()> done = std::move(done_);
+    done_ = nullptr;
+    done();
+  }
+  /// Milliseconds until the call; meaningless when none is due.
+  int left_ms = 0;
+
+ private:
+  std::function<void()> done_;
+};
 
 // A speech object without microphone, and settings in a folder of the
 // test's own.
@@ -36,22 +58,21 @@ class SpeechBarTest : public testing::Test {
 };
 
 TEST_F(SpeechBarTest, HeardPhraseShowsAndGoesAfterItsTime) {
-  SpeechBar bar(speech_.get(), inputs_);
+  auto owned_timer = std::make_unique<FakeTimer>();
+  FakeTimer& timer = *owned_timer;
+  SpeechBar bar(speech_.get(), inputs_, nullptr, std::move(owned_timer));
   auto* heard = FindChild<QLabel>(bar, "HeardLabel");
-  auto* timer = FindChild<QTimer>(bar, "HeardTimer");
-  EXPECT_EQ(timer->interval(), SpeechBar::kHeardShownMs);
   speech_->OnRecognition("left");
   EXPECT_EQ(heard->text(), "heard: Left");
-  // Longer than the 5 % a coarse timer may move its end by.
-  QTest::qWait(300);
-  const int left_before = timer->remainingTime();
+  EXPECT_EQ(timer.left_ms, SpeechBar::kHeardShownMs);
+  timer.Elapse(300);
   // A new phrase starts the time afresh.
   speech_->OnRecognition("What time is it");
   EXPECT_EQ(heard->text(), "heard: What time is it");
-  EXPECT_GT(timer->remainingTime(), left_before);
-  bar.SetHeardShownMs(50);
-  speech_->OnRecognition("Back");
-  QTRY_VERIFY_WITH_TIMEOUT(heard->text().isEmpty(), 1000);
+  timer.Elapse(SpeechBar::kHeardShownMs - 1);
+  EXPECT_EQ(heard->text(), "heard: What time is it");
+  timer.Elapse(1);
+  EXPECT_TRUE(heard->text().isEmpty());
   // Text that is no phrase is not shown.
   speech_->OnRecognition("yellow");
   EXPECT_TRUE(heard->text().isEmpty());

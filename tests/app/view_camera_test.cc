@@ -37,7 +37,7 @@ class ViewCameraTest : public MainWindowTest {
   QPointF Car() { return {view_->car()->x, view_->car()->z}; }
   bool CarInView() { return view_->VisibleWorld().contains(Car()); }
   void LoadWalls(const QString& path) {
-    dialogs_.next_file = path;
+    dialogs_.open_name = path;
     window_->ChooseWallFile();
   }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_dialogs.h"
 #include "find_child.h"
 #include "walls/wall_geometry.h"
 #include "windows/top_view.h"
@@ -30,33 +31,6 @@
 
 namespace varnock {
 namespace {
-
-// Dialogs answered by the test; every question and error is recorded.
-class ScriptedWallDialogs : public WallEditorDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString&, const QString&) override {
-    return open_file;
-  }
-  void ShowError(QWidget*, const QString& message) override {
-    errors.push_back(message);
-  }
-  QString SaveFileName(QWidget*, const QString&, const QString& filter,
-                       const QString& default_suffix) override {
-    save_filters.push_back(filter + " / " + default_suffix);
-    return save_file;
-  }
-  SaveAnswer AskSave(QWidget*, const QString& text) override {
-    questions.push_back(text);
-    return answer;
-  }
-
-  QString open_file;
-  QString save_file;
-  SaveAnswer answer = SaveAnswer::kCancel;
-  std::vector<QString> errors;
-  std::vector<QString> save_filters;
-  std::vector<QString> questions;
-};
 
 const QString kUntitledQuestion =
     "The content of Wall file has been changed,\r\nsave it?";
@@ -79,6 +53,9 @@ std::string OneWallFile(const char* posx) {
 
 class WallEditorWindowTest : public testing::Test {
  protected:
+  // A question no test answers is cancelled.
+  WallEditorWindowTest() { dialogs_.answer = SaveAnswer::kCancel; }
+
   std::unique_ptr<WallEditorWindow> Make() {
     WallEditorOptions options;
     options.dialogs = &dialogs_;
@@ -127,7 +104,7 @@ class WallEditorWindowTest : public testing::Test {
   }
 
   void Open(WallEditorWindow& w, const QString& path) {
-    dialogs_.open_file = path;
+    dialogs_.open_name = path;
     Click(w, "ButtonOpen");
   }
 
@@ -155,7 +132,7 @@ class WallEditorWindowTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  ScriptedWallDialogs dialogs_;
+  FakeDialogs dialogs_;
   const QColor normal_ = QColor(128, 83, 83);
   const QColor red_ = QColor(255, 0, 0);
 };
@@ -244,7 +221,7 @@ TEST_F(WallEditorWindowTest, SaveQuestionOnClosing) {
   // YES for an untitled set with the save dialog cancelled discards too.
   Click(*w, "ButtonWallAdd");
   dialogs_.answer = SaveAnswer::kYes;
-  dialogs_.save_file = "";
+  dialogs_.save_name = "";
   Click(*w, "ButtonExit");
   EXPECT_EQ(dialogs_.save_filters.size(), 1u);
   EXPECT_FALSE(w->isVisible());
@@ -266,12 +243,12 @@ TEST_F(WallEditorWindowTest, YesSavesAndAFailedSaveKeepsTheWindowOpen) {
   auto w = Make();
   Click(*w, "ButtonWallAdd");
   dialogs_.answer = SaveAnswer::kYes;
-  dialogs_.save_file = Path("missing/walls.wls");
+  dialogs_.save_name = Path("missing/walls.wls");
   Click(*w, "ButtonNew");
   EXPECT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(List(*w)->count(), 1);
 
-  dialogs_.save_file = Path("kept.wls");
+  dialogs_.save_name = Path("kept.wls");
   Click(*w, "ButtonExit");
   EXPECT_FALSE(w->isVisible());
   EXPECT_NE(Read(Path("kept.wls")).find("Wall_1"), std::string::npos);
@@ -384,12 +361,12 @@ TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
   EXPECT_EQ(List(*w)->item(0)->text(), QString::fromLatin1("A&B \xC7"));
 
   // A name that does not end in .wls saves nothing and says nothing.
-  dialogs_.save_file = Path("walls.txt");
+  dialogs_.save_name = Path("walls.txt");
   Click(*w, "ButtonSave");
   EXPECT_EQ(Read(Path("walls.txt")), "(missing)");
   EXPECT_EQ(w->windowTitle(), "Wall Editor");
 
-  dialogs_.save_file = Path("named.WLS");
+  dialogs_.save_name = Path("named.WLS");
   Click(*w, "ButtonSave");
   EXPECT_TRUE(dialogs_.errors.empty());
   EXPECT_EQ(dialogs_.save_filters.back(), "Wall file(*.wls) / wls");
@@ -402,7 +379,7 @@ TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
   Click(*w, "ButtonSave");
   EXPECT_EQ(dialogs_.save_filters.size(), 2u);
   EXPECT_NE(Read(Path("named.WLS")).find(R"(NAME="C")"), std::string::npos);
-  dialogs_.save_file = Path("other.wls");
+  dialogs_.save_name = Path("other.wls");
   Click(*w, "ButtonSaveAs");
   EXPECT_EQ(dialogs_.save_filters.size(), 3u);
   EXPECT_EQ(w->windowTitle(), "Wall Editor - other.wls");
@@ -410,7 +387,7 @@ TEST_F(WallEditorWindowTest, RenamedWallIsSavedWithItsNameEscaped) {
 
 TEST_F(WallEditorWindowTest, EmptySetSavesAsTheTwoLineFile) {
   auto w = Make();
-  dialogs_.save_file = Path("empty.wls");
+  dialogs_.save_name = Path("empty.wls");
   Click(*w, "ButtonSave");
   EXPECT_EQ(
       Read(Path("empty.wls")),
@@ -432,7 +409,7 @@ TEST_F(WallEditorWindowTest, FailedSaveShowsTheErrorAndKeepsTheState) {
   if (!locked_is_writable) targets.push_back(Path("locked/walls.wls"));
   for (const QString& target : targets) {
     dialogs_.errors.clear();
-    dialogs_.save_file = target;
+    dialogs_.save_name = target;
     Click(*w, "ButtonSaveAs");
     ASSERT_EQ(dialogs_.errors.size(), 1u) << target.toStdString();
     EXPECT_FALSE(dialogs_.errors[0].isEmpty());
@@ -515,7 +492,7 @@ TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
 
   // A picture that cannot be loaded shows the loader's message.
-  dialogs_.open_file = Write("bad.bmp", "not a picture");
+  dialogs_.open_name = Write("bad.bmp", "not a picture");
   Click(*w, "ButtonGND");
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].contains("bad.bmp"));
@@ -523,12 +500,12 @@ TEST_F(WallEditorWindowTest, FloorAndCarPictures) {
   QImage green(8, 8, QImage::Format_RGB32);
   green.fill(QColor(0, 255, 0));
   ASSERT_TRUE(green.save(Path("green.png")));
-  dialogs_.open_file = Path("green.png");
+  dialogs_.open_name = Path("green.png");
   Click(*w, "ButtonGND");
   EXPECT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(Qt::white));
   ASSERT_TRUE(green.save(Path("green.BMP")));
-  dialogs_.open_file = Path("green.BMP");
+  dialogs_.open_name = Path("green.BMP");
   Click(*w, "ButtonGND");
   EXPECT_EQ(view->grab().toImage().pixelColor(floor_point), QColor(0, 255, 0));
 

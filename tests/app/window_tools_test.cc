@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <functional>
 
+#include "fake_dialogs.h"
 #include "find_child.h"
-#include "quiet_dialogs.h"
 #include "windows/breakpoints.h"
 #include "windows/editor_gutter.h"
 #include "windows/frame_clock.h"
@@ -27,7 +29,6 @@ class WindowToolsTest : public testing::Test {
   WindowToolsTest() {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
-    options.document_dialogs = std::make_unique<NoDocumentDialogs>();
     options.start_clock = false;
     options.speech = false;
     options.sound = &sound_;
@@ -67,11 +68,48 @@ class WindowToolsTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  NoWindowDialogs dialogs_;
+  FakeDialogs dialogs_;
   SilentSoundPort sound_;
   std::unique_ptr<MainWindow> window_;
   ProgramEditor* editor_ = nullptr;
 };
+
+TEST_F(WindowToolsTest, ThePhaseOfTheRunEnablesItsCommands) {
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"WAIT 1000\"");
+  const char* const actions[] = {"ActionRun", "ActionPause", "ActionResume",
+                                 "ActionStop", "ActionStep"};
+  const char* const buttons[] = {"ButtonRUN", "ButtonPAUSE", "ButtonCONTINUE",
+                                 "ButtonSTOP", "ButtonStep"};
+  // Each phase as the commands reach it, and which of Run, Pause, Resume,
+  // Stop and Step may then be given.
+  const struct {
+    const char* phase;
+    std::function<void()> reach;
+    std::array<bool, 5> enabled;
+  } phases[] = {
+      {"idle", [] {}, {true, false, false, false, true}},
+      {"running", [&] { window_->Run(); }, {false, true, false, true, false}},
+      {"paused", [&] { window_->Pause(); }, {false, false, true, false, true}},
+      {"stepping", [&] { window_->Step(); }, {false, true, false, true, false}},
+      {"stopping",
+       [&] { window_->Stop(); },
+       {false, false, false, false, false}},
+      {"ended", [&] { Frames(1); }, {true, false, false, false, true}},
+  };
+  for (const auto& p : phases) {
+    SCOPED_TRACE(p.phase);
+    p.reach();
+    for (std::size_t i = 0; i < p.enabled.size(); ++i) {
+      EXPECT_EQ(FindChild<QAction>(*window_, actions[i])->isEnabled(),
+                p.enabled[i])
+          << actions[i];
+      EXPECT_EQ(FindChild<QPushButton>(*window_, buttons[i])->isEnabled(),
+                p.enabled[i])
+          << buttons[i];
+    }
+  }
+  EXPECT_EQ(Messages().back(), "END");
+}
 
 TEST_F(WindowToolsTest, StepRunsToTheStartOfTheNextStatement) {
   editor_->setText(

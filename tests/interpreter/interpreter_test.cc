@@ -338,33 +338,29 @@ TEST(GosubTest, FullStackEndsTheRunWithAMessage) {
   EXPECT_EQ(h.log.back(), "202 END");
 }
 
-TEST(RunControlTest, ButtonsFollowTheRunState) {
+TEST(RunControlTest, PhaseFollowsTheRunCommands) {
   ProgramHarness h;
   Interpreter& in = h.interpreter();
-  const RunButtons idle{true, false, false, false};
-  const RunButtons running{false, true, false, true};
-  const RunButtons paused{false, false, true, false};
-  const RunButtons stopping{false, false, false, false};
-  EXPECT_EQ(in.buttons(), idle);
+  EXPECT_EQ(in.phase(), RunPhase::kIdle);
   ASSERT_TRUE(h.RunStatements({"WAIT 100", "PRINT 1"}));
-  EXPECT_EQ(in.buttons(), running);
+  EXPECT_EQ(in.phase(), RunPhase::kRunning);
   h.Tick();
   in.Pause();
-  EXPECT_EQ(in.buttons(), paused);
+  EXPECT_EQ(in.phase(), RunPhase::kPaused);
   in.Stop();  // disabled while paused
-  EXPECT_EQ(in.buttons(), paused);
+  EXPECT_EQ(in.phase(), RunPhase::kPaused);
   for (int i = 0; i < 500; ++i) h.Tick();
   EXPECT_EQ(in.run_state().WaitCounter, 100);
   in.Resume();
-  EXPECT_EQ(in.buttons(), running);
+  EXPECT_EQ(in.phase(), RunPhase::kRunning);
   h.Tick();
   EXPECT_EQ(in.run_state().WaitCounter, 99);
   in.Stop();
-  EXPECT_EQ(in.buttons(), stopping);
+  EXPECT_EQ(in.phase(), RunPhase::kStopping);
   EXPECT_TRUE(in.running());
   h.Tick();
   EXPECT_FALSE(in.running());
-  EXPECT_EQ(in.buttons(), idle);
+  EXPECT_EQ(in.phase(), RunPhase::kIdle);
   EXPECT_EQ(h.log.back(), "503 motors brake");
   EXPECT_EQ(h.log[h.log.size() - 2], "503 END");
 }

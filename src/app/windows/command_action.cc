@@ -16,6 +16,10 @@ QAction* NewCommandAction(const char* name, const QString& caption,
 void SetCommandKeys(QAction* action, const char* name, const char* keys,
                     const QString& tip) {
   action->setObjectName(name);
+  if (keys == nullptr) {
+    action->setToolTip(tip);
+    return;
+  }
   const QKeySequence sequence(keys);
   action->setShortcut(sequence);
   action->setToolTip(

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QString>
-
-class QAction;
+#include <array>
+#include <cstddef>
 
 namespace varnock {
 
-/// A window command for a menu: its object name, caption, keyboard shortcut
-/// (portable text, "Ctrl+0") and a tooltip that names the shortcut.
+/// A window command for a menu or a button: its object name, caption,
+/// keyboard shortcut (portable text, "Ctrl+0"; null for none) and a tooltip
+/// that names the shortcut.
 QAction* NewCommandAction(const char* name, const QString& caption,
                           const char* keys, const QString& tip,
                           QObject* parent);
@@ -17,5 +19,35 @@ QAction* NewCommandAction(const char* name, const QString& caption,
 /// NewCommandAction does.
 void SetCommandKeys(QAction* action, const char* name, const char* keys,
                     const QString& tip);
+
+/// A row of the table an object makes the actions of its commands from.
+template <typename Owner, typename Command>
+struct CommandRow {
+  Command command;
+  const char* name;
+  const char* caption;
+  /// Portable text ("Ctrl+0"); null for none.
+  const char* keys;
+  const char* tip;
+  /// What the action triggers on the owner; null when others connect to it.
+  void (Owner::*give)();
+};
+
+/// Makes the actions of owner's commands from a table with one row a
+/// command, owned by owner, into actions at the commands' values.
+template <typename Owner, typename Command, std::size_t kRows,
+          std::size_t kCommands>
+void NewCommandActions(Owner* owner,
+                       const CommandRow<Owner, Command> (&rows)[kRows],
+                       std::array<QAction*, kCommands>& actions) {
+  for (const CommandRow<Owner, Command>& row : rows) {
+    QAction* action =
+        NewCommandAction(row.name, row.caption, row.keys, row.tip, owner);
+    if (row.give != nullptr) {
+      QObject::connect(action, &QAction::triggered, owner, row.give);
+    }
+    actions.at(static_cast<std::size_t>(row.command)) = action;
+  }
+}
 
 }  // namespace varnock

@@ -64,57 +64,22 @@ void DownloadWindow::BuildLayout() {
   setFont(DownloadFont());
   setFixedSize(569, 343);
 
-  auto* port_label = new QLabel("COM:", this);
-  port_list_ = new QComboBox(this);
-  port_list_->setEditable(true);
-  port_list_->setInsertPolicy(QComboBox::NoInsert);
-  port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  open_button_ = new QPushButton("Open", this);
-  close_button_ = new QPushButton("Close", this);
-  close_button_->setEnabled(false);
+  // Made in tab order.
+  QHBoxLayout* port_row = BuildPortRow();
   program_text_ = new QPlainTextEdit(this);
+  program_text_->setObjectName("Memo2");
   program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   download_button_ = new QPushButton("Download", this);
-  auto* exit_button = new QPushButton("Exit", this);
-  progress_bar_ = new QProgressBar(this);
-  progress_bar_->setFormat("%v / %m");
-  QSizePolicy keep_place = progress_bar_->sizePolicy();
-  keep_place.setRetainSizeWhenHidden(true);
-  progress_bar_->setSizePolicy(keep_place);
-  progress_bar_->hide();
-  status_label_ = new QLabel(this);
-  status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A failure's whole explanation shows, over as many lines as it needs and
-  // in a smaller type, so that the program text keeps its room.
-  status_label_->setWordWrap(true);
-  QFont status_font = status_label_->font();
-  status_font.setPointSize(10);
-  status_label_->setFont(status_font);
-
-  port_label->setObjectName("Label1");
-  port_list_->setObjectName("ComboBox1");
-  open_button_->setObjectName("Button1");
-  close_button_->setObjectName("Button2");
-  program_text_->setObjectName("Memo2");
   download_button_->setObjectName("Button6");
+  auto* exit_button = new QPushButton("Exit", this);
   exit_button->setObjectName("Button5");
-  progress_bar_->setObjectName("ProgressBar1");
-  status_label_->setObjectName("LabelStatus");
-
-  auto* port_row = new QHBoxLayout;
-  port_row->addWidget(port_label);
-  port_row->addWidget(port_list_, 1);
-  port_row->addWidget(open_button_);
-  port_row->addWidget(close_button_);
-  auto* status_row = new QHBoxLayout;
-  status_row->addWidget(status_label_, 1);
-  status_row->addWidget(progress_bar_);
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
   button_row->addWidget(download_button_);
   button_row->addWidget(exit_button);
+  QHBoxLayout* status_row = BuildStatusRow();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(port_row);
   layout->addWidget(program_text_, 1);
@@ -129,6 +94,50 @@ void DownloadWindow::BuildLayout() {
           &DownloadWindow::StartDownload);
   // The port list is filled when the window shows: asking the system for
   // its ports takes a noticeable moment, which start-up need not wait for.
+}
+
+QHBoxLayout* DownloadWindow::BuildPortRow() {
+  auto* port_label = new QLabel("COM:", this);
+  port_label->setObjectName("Label1");
+  port_list_ = new QComboBox(this);
+  port_list_->setObjectName("ComboBox1");
+  port_list_->setEditable(true);
+  port_list_->setInsertPolicy(QComboBox::NoInsert);
+  port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  open_button_ = new QPushButton("Open", this);
+  open_button_->setObjectName("Button1");
+  close_button_ = new QPushButton("Close", this);
+  close_button_->setObjectName("Button2");
+  close_button_->setEnabled(false);
+  auto* row = new QHBoxLayout;
+  row->addWidget(port_label);
+  row->addWidget(port_list_, 1);
+  row->addWidget(open_button_);
+  row->addWidget(close_button_);
+  return row;
+}
+
+QHBoxLayout* DownloadWindow::BuildStatusRow() {
+  progress_bar_ = new QProgressBar(this);
+  progress_bar_->setObjectName("ProgressBar1");
+  progress_bar_->setFormat("%v / %m");
+  QSizePolicy keep_place = progress_bar_->sizePolicy();
+  keep_place.setRetainSizeWhenHidden(true);
+  progress_bar_->setSizePolicy(keep_place);
+  progress_bar_->hide();
+  status_label_ = new QLabel(this);
+  status_label_->setObjectName("LabelStatus");
+  status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A failure's whole explanation shows, over as many lines as it needs and
+  // in a smaller type, so that the program text keeps its room.
+  status_label_->setWordWrap(true);
+  QFont status_font = status_label_->font();
+  status_font.setPointSize(10);
+  status_label_->setFont(status_font);
+  auto* row = new QHBoxLayout;
+  row->addWidget(status_label_, 1);
+  row->addWidget(progress_bar_);
+  return row;
 }
 
 void DownloadWindow::SetProgramText(const QString& text) {

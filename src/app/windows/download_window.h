@@ -13,6 +13,7 @@
 #include "download/serial_port.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -81,6 +82,10 @@ class DownloadWindow : public QDialog {
 
  private:
   void BuildLayout();
+  /// The port list with Open and Close.
+  QHBoxLayout* BuildPortRow();
+  /// The status line and the progress bar of a transfer.
+  QHBoxLayout* BuildStatusRow();
   void RefreshPortList();
   void ShowProgress(std::size_t sent, std::size_t total);
   void TransferFinished(const TransferResult& result);

@@ -65,12 +65,16 @@ QString WaitText(const RunState& state) {
 }
 
 QString StateText(const Interpreter& interpreter) {
-  const RunState& state = interpreter.run_state();
-  if (!state.Running) return "not running";
-  if (state.StopRequested) return "stopping";
-  if (state.Paused) {
-    return interpreter.NextStatementRow() >= 0 ? "paused before the line"
-                                               : "paused";
+  switch (interpreter.phase()) {
+    case RunPhase::kIdle:
+      return "not running";
+    case RunPhase::kStopping:
+      return "stopping";
+    case RunPhase::kPaused:
+      return interpreter.NextStatementRow() >= 0 ? "paused before the line"
+                                                 : "paused";
+    case RunPhase::kRunning:
+      return "running";
   }
   return "running";
 }
@@ -121,8 +125,16 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(4, 2, 4, 2);
   column->setSpacing(1);
+  BuildProgramSection(Section(column, "Program"));
+  BuildVariablesSection(Section(column, "Variables"));
+  QGridLayout* car = Section(column, "Car");
+  BuildSensorRows(car);
+  BuildDriveRows(car);
+  column->addStretch(1);
+  setWidget(content);
+}
 
-  QGridLayout* program = Section(column, "Program");
+void InspectorPanel::BuildProgramSection(QGridLayout* program) {
   state_ = AddRow(program, "Run", "InspectState",
                   "Whether a program runs; while paused, the marked line "
                   "runs next");
@@ -138,8 +150,9 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
                   "A melody (PLAY) or the talking clock (CLOCK) sounding");
   reco_ = AddRow(program, "RECO", "InspectReco",
                  "The spoken command heard in the last second");
+}
 
-  QGridLayout* vars = Section(column, "Variables");
+void InspectorPanel::BuildVariablesSection(QGridLayout* vars) {
   for (int v = 0; v < 26; ++v) {
     auto* label = new QLabel;
     label->setObjectName(QString("InspectVar%1").arg(QChar('A' + v)));
@@ -149,8 +162,9 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
     variables_[static_cast<std::size_t>(v)] = label;
     label->setText(QString("%1 %2").arg(QChar('A' + v)).arg(0, 6));
   }
+}
 
-  QGridLayout* car = Section(column, "Car");
+void InspectorPanel::BuildSensorRows(QGridLayout* car) {
   const char* bumper_names[] = {"Bumper L", "Bumper F", "Bumper R"};
   const char* bumper_objects[] = {"InspectBumperLeft", "InspectBumperFront",
                                   "InspectBumperRight"};
@@ -167,13 +181,7 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
         AddRow(car, ground_names[i], ground_objects[i],
                "The floor colour this ground sensor sees, its code "
                "(COLOR3, COLOR4, COLOR5) and whether it is dark or bright");
-    grounds_[i] = new ColorSwatch;
-    auto* row = new QHBoxLayout;
-    row->setSpacing(4);
-    car->removeWidget(ground_texts_[i]);
-    row->addWidget(grounds_[i]);
-    row->addWidget(ground_texts_[i], 1);
-    car->addLayout(row, car->rowCount() - 1, 1);
+    grounds_[i] = PutSwatchBefore(car, ground_texts_[i]);
   }
   jkx_ = AddRow(car, "JKX", "InspectJkx",
                 "The sensor port: a bit is 1 while its bumper touches nothing "
@@ -200,6 +208,9 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
     jk_bits_[static_cast<std::size_t>(bit)] = value;
   }
   car->addLayout(bits, car->rowCount(), 0, 1, 2);
+}
+
+void InspectorPanel::BuildDriveRows(QGridLayout* car) {
   compass_ = AddRow(car, "COMPASS", "InspectCompass",
                     "The car's heading: 0 up the screen, clockwise");
   leds_ = AddRow(car, "LEDs", "InspectLeds",
@@ -209,16 +220,18 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
                    "on both");
   pen_ = AddRow(car, "Pen", "InspectPen",
                 "PD puts the pen down, PU lifts it; SETPC colour, SETW width");
-  pen_swatch_ = new ColorSwatch;
-  auto* pen_row = new QHBoxLayout;
-  pen_row->setSpacing(4);
-  car->removeWidget(pen_);
-  pen_row->addWidget(pen_swatch_);
-  pen_row->addWidget(pen_, 1);
-  car->addLayout(pen_row, car->rowCount() - 1, 1);
+  pen_swatch_ = PutSwatchBefore(car, pen_);
+}
 
-  column->addStretch(1);
-  setWidget(content);
+ColorSwatch* InspectorPanel::PutSwatchBefore(QGridLayout* grid, QLabel* value) {
+  auto* swatch = new ColorSwatch;
+  auto* row = new QHBoxLayout;
+  row->setSpacing(4);
+  grid->removeWidget(value);
+  row->addWidget(swatch);
+  row->addWidget(value, 1);
+  grid->addLayout(row, grid->rowCount() - 1, 1);
+  return swatch;
 }
 
 QLabel* InspectorPanel::AddRow(QGridLayout* grid, const char* name,

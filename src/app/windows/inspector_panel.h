@@ -40,6 +40,14 @@ class InspectorPanel : public QScrollArea {
   bool IsMarkedChanged(char letter) const;
 
  private:
+  void BuildProgramSection(QGridLayout* program);
+  void BuildVariablesSection(QGridLayout* vars);
+  /// Bumpers, ground sensors and JKX.
+  void BuildSensorRows(QGridLayout* car);
+  /// COMPASS, LEDs, motors and pen.
+  void BuildDriveRows(QGridLayout* car);
+  /// A colour swatch in front of a value label of the last row.
+  static ColorSwatch* PutSwatchBefore(QGridLayout* grid, QLabel* value);
   /// A value label in the next row of a section, with its name beside it.
   QLabel* AddRow(QGridLayout* grid, const char* name, const char* object_name,
                  const QString& tip);

@@ -1,33 +1,30 @@
 #pragma once
 
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QWidget>
-#include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "interpreter/message_sink.h"
 #include "interpreter/sound_port.h"
 #include "simulation/simulator.h"
-#include "windows/document_dialogs.h"
+#include "windows/arena.h"
+#include "windows/dialogs.h"
 #include "windows/fonts.h"
 #include "windows/frame_clock.h"
 #include "windows/indicator_panel.h"
-#include "windows/top_view.h"
-#include "windows/window_dialogs.h"
 
 class QAction;
 class QCloseEvent;
 class QMenuBar;
 class QPlainTextEdit;
-class QPushButton;
+class QScrollArea;
 class QSplitter;
 
 namespace varnock {
 
-class CarSoundPort;
 class DownloadWindow;
 class HelpWindow;
 class InspectorPanel;
@@ -37,23 +34,18 @@ class RunControl;
 class RunTools;
 class Settings;
 class SpeechCommands;
-class SwitchedSoundPort;
 class ViewCamera;
 class WallEditorWindow;
-class WallEditorDialogs;
-enum class FileCommand : std::size_t;
+class WindowSound;
 
 /// What the main window is made with.
 struct MainWindowOptions {
   /// The car's sound; the sound card (through a LiveSoundPort the window
   /// owns) when null.
   SoundPort* sound = nullptr;
-  /// Dialogs; the real ones when null.
-  WindowDialogs* dialogs = nullptr;
-  /// The program document's dialogs; the real ones when null.
-  std::unique_ptr<DocumentDialogs> document_dialogs;
-  /// The wall editor's dialogs; the real ones when null.
-  WallEditorDialogs* wall_editor_dialogs = nullptr;
+  /// The dialogs of the window, its document and its wall editor; the real
+  /// ones when null.
+  Dialogs* dialogs = nullptr;
   /// Folder searched for "floor.bmp"; the executable's folder when empty.
   QString program_folder;
   /// File of the remembered settings; the user's own when empty.
@@ -66,9 +58,11 @@ struct MainWindowOptions {
   bool speech = true;
 };
 
-/// The simulator window: toolbar, arena view, program editor, message pane
-/// and the indicator strip. It owns the simulator and calls its tick once per
-/// frame. Tests find its widgets by object name.
+/// The simulator window: the layout of the tool bar, the arena view with
+/// the panels docked beside it, the program editor, the message pane, the
+/// indicator strip and the menu bar. It owns the simulator and calls its
+/// tick once per frame; the run control, the arena and the document carry
+/// out the commands. Tests find its widgets by object name.
 class MainWindow : public QWidget, private MessageSink {
   Q_OBJECT
 
@@ -77,54 +71,29 @@ class MainWindow : public QWidget, private MessageSink {
   ~MainWindow() override;
 
   Simulator& simulator() { return *simulator_; }
-  /// Speed, Step and breakpoints of the run.
+  /// The run commands, speeds, Step and breakpoints.
   RunControl& run_control() { return *run_control_; }
+  /// The floor, walls and car in the arena view, and their commands.
+  Arena& arena() { return *arena_; }
+  /// The arena view's camera commands.
+  ViewCamera& view_camera();
 
   /// One frame: the simulator's ticks at the chosen speed (one at 1×), then
   /// the window shows their result.
   void Tick();
 
-  // The toolbar's commands, each run by its button.
-  /// "Run": starts the program in the editor.
+  // The tool bar's commands, as its buttons give them.
   void Run();
-  /// "Pause": pauses the run.
   void Pause();
-  /// "Resume": resumes a paused run.
   void Resume();
-  /// "Stop": stops the run at the next tick.
   void Stop();
-  /// "Step": runs to the start of the next statement and pauses there.
   void Step();
-  /// "BG": loads a floor picture chosen in a dialog.
   void ChooseFloorPicture();
-  /// "Reset": puts the car back to its start position.
   void ResetCar();
-  /// "DLoad": hands the editor's text to the download window and shows it.
-  void ShowDownloadWindow();
-  /// "Wall": loads the walls of a wall file chosen in a dialog.
   void ChooseWallFile();
+  void ChooseCarPicture();
   /// "WallEdit": shows the wall editor.
   void ShowWallEditor();
-  /// "Car": loads a car picture chosen in a dialog.
-  void ChooseCarPicture();
-
-  // Commands of the menu bar.
-  /// "Clear floor": wipes the pen's tracks off the floor.
-  void ClearFloor();
-  /// "Remove walls": takes every wall out of the arena.
-  void RemoveWalls();
-  /// "VIDIZAV language" (F1): the language reference at the keyword under
-  /// the editor's cursor.
-  void ShowHelp();
-  /// A program from the recent files or the examples: the save question,
-  /// then the file; the message pane says why when it cannot be opened.
-  void OpenChosenProgram(const QString& path);
-  /// Loads the walls of a wall file into the arena; the error box says why
-  /// when it cannot.
-  void OpenWallFile(const QString& path);
-
-  /// The arena view's camera commands.
-  ViewCamera& view_camera() { return *view_camera_; }
 
   /// Opens a program file at start, as Open would after its dialog; false
   /// when it is not an existing ".txt" file or cannot be read, and the
@@ -144,82 +113,82 @@ class MainWindow : public QWidget, private MessageSink {
   // The message pane as the interpreter writes to it.
   void ClearMessages() override;
   void AddMessage(std::string_view line) override;
+  /// A line in the message pane; none for empty text.
+  void Say(const QString& line);
 
-  /// The toolbar; the buttons of the document's commands are listed in
-  /// file_buttons for the document to take over.
-  QWidget* BuildToolbar(
-      std::vector<std::pair<QPushButton*, FileCommand>>& file_buttons);
+  /// The arena view with the panels docked beside it, and the editor's
+  /// column: editor, problems and message pane.
+  QSplitter* BuildPanes();
+  QWidget* BuildEditColumn(QSplitter* parent);
+  /// The run control and the run tools beside the tool bar.
+  void BuildRunControl();
+  /// The tool bar, from one table of buttons.
+  QWidget* BuildToolBar();
+  /// The menu bar above the tool bar, with the commands the tool bar has
+  /// no room for; every key of its commands acts in the whole window.
+  QMenuBar* BuildMenuBar();
+  void BuildFileMenu(QMenuBar* bar);
+  void BuildRunMenu(QMenuBar* bar);
+  /// The windows the tool bar opens: download and wall editor.
+  void BuildDialogs(Dialogs* wall_editor_dialogs);
+  void ConnectParts();
   /// Puts the window in its state at start: title, floor picture, empty
   /// document and messages, indicators, focus, then speech.
   void StartUp();
-  /// The menu bar above the tool bar, with the commands the tool bar has
-  /// no room for.
-  QMenuBar* BuildMenuBar();
+  void SetUpSpeech();
+
+  /// Docks panel beside the arena view, hidden until the checkable action
+  /// shows it; the window makes room for it.
+  void DockPanel(QScrollArea* panel, QAction* shown_by);
+  /// The window grows by a docked panel's width when it is shown, and
+  /// taller when the panel's rows need it (as far as the screen allows), so
+  /// that the arena keeps its size; it shrinks back when it is hidden.
+  void MakeRoomForPanel(QScrollArea* panel, bool shown);
+  /// The readings beside the arena, after it was shown.
+  void ShowReadings();
+
   /// Restores what the settings keep of the window (or centres it), and
   /// keeps the zoom from now on.
   void RestoreSettings();
   void SaveSettings();
-  /// Reads a wall file into the arena and shows it; a file that cannot be
-  /// read leaves the arena without walls. The reason, or empty.
-  QString PutWallFileInArena(const QString& path);
-  /// The walls of the arena, into the view; the view fits them when they
-  /// lie outside it.
-  void ShowArenaWalls();
+  /// A program from the recent files or the examples: the save question,
+  /// then the file; the message pane says why when it cannot be opened.
+  void OpenChosenProgram(const QString& path);
   /// Loads the wall file beside an opened program, if there is one, and
   /// says so in the message pane.
   void LoadPairedWalls(const QString& program);
-  /// Zooms the arena view to an item of the zoom list, 0 ("50 %") to 8.
-  void SelectZoom(int item);
-  /// The window grows by the inspector's width when it is shown, and taller
-  /// when the inspector's rows need it (as far as the screen allows), so
-  /// that the arena keeps its size; it shrinks back when it is hidden.
-  void MakeRoomForInspector(bool shown);
-  void SyncRunButtons();
-  void MarkRunningLine();
-  void SetUpSpeech();
-  void ShowWorld();
-  void ShowError(const QString& message);
+  /// "VIDIZAV language" (F1): the language reference at the keyword under
+  /// the editor's cursor.
+  void ShowHelp();
+  /// "DLoad": hands the editor's text to the download window and shows it.
+  void ShowDownloadWindow();
 
   std::unique_ptr<Settings> settings_;
-  std::unique_ptr<SoundPort> own_sound_;
-  std::unique_ptr<QtWindowDialogs> own_dialogs_;
-  SoundPort* sound_;
-  // Sounds counted in ticks at speeds other than 1×.
-  std::unique_ptr<CarSoundPort> ticked_sound_;
-  std::unique_ptr<SwitchedSoundPort> switched_sound_;
-  WindowDialogs* dialogs_;
   QString program_folder_;
   QString examples_folder_;
+  bool speech_enabled_;
+  std::unique_ptr<WindowSound> sound_;
+  std::unique_ptr<QtDialogs> own_dialogs_;
+  Dialogs* dialogs_;
   std::unique_ptr<Simulator> simulator_;
 
-  QPushButton* run_button_ = nullptr;
-  QPushButton* pause_button_ = nullptr;
-  QPushButton* resume_button_ = nullptr;
-  QPushButton* stop_button_ = nullptr;
-  TopView* arena_view_ = nullptr;
-  ViewCamera* view_camera_ = nullptr;
-  QSplitter* main_splitter_ = nullptr;
-  QSplitter* edit_splitter_ = nullptr;
-  HelpWindow* help_window_ = nullptr;
+  Arena* arena_ = nullptr;
   ProgramEditor* editor_ = nullptr;
+  ProgramDocument* document_ = nullptr;
   QPlainTextEdit* message_pane_ = nullptr;
   IndicatorPanel* indicator_panel_ = nullptr;
-  FrameClock* frame_clock_ = nullptr;
-  DownloadWindow* download_window_ = nullptr;
-  WallEditorWindow* wall_editor_ = nullptr;
-  ProgramDocument* document_ = nullptr;
-  SpeechCommands* speech_ = nullptr;
   InspectorPanel* inspector_ = nullptr;
+  QSplitter* main_splitter_ = nullptr;
+  QSplitter* edit_splitter_ = nullptr;
+  FrameClock* frame_clock_ = nullptr;
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
-  // Run, Pause, Resume and Stop for the menu and their keys, in that order.
-  std::vector<QAction*> run_actions_;
-
-  // What the window grew by when the inspector was shown.
-  QSize grown_for_inspector_;
-  bool speech_enabled_ = true;
-  uint64_t shown_floor_version_ = ~uint64_t{0};
-  std::vector<QString> start_warnings_;
+  DownloadWindow* download_window_ = nullptr;
+  WallEditorWindow* wall_editor_ = nullptr;
+  HelpWindow* help_window_ = nullptr;
+  SpeechCommands* speech_ = nullptr;
+  // What the window grew by for each docked panel shown.
+  QHash<QWidget*, QSize> grown_for_panel_;
 };
 
 }  // namespace varnock

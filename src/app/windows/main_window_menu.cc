@@ -1,6 +1,6 @@
 // The main window's menu bar and the commands it holds beyond the tool bar:
-// recent files and examples, a clean floor and arena, the camera, help, and
-// what the window remembers between starts.
+// recent files and examples, help, and what the window remembers between
+// starts.
 
 #include <QAction>
 #include <QFileInfo>
@@ -9,14 +9,18 @@
 #include <QScreen>
 #include <QSplitter>
 #include <algorithm>
+#include <initializer_list>
 
+#include "windows/arena.h"
 #include "windows/command_action.h"
 #include "windows/examples_menu.h"
 #include "windows/help_window.h"
+#include "windows/indicator_panel.h"
 #include "windows/main_window.h"
 #include "windows/program_document.h"
 #include "windows/program_editor.h"
 #include "windows/recent_files_menu.h"
+#include "windows/run_control.h"
 #include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/view_camera.h"
@@ -25,7 +29,7 @@ namespace varnock {
 namespace {
 
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title,
-               const std::vector<QAction*>& actions) {
+               std::initializer_list<QAction*> actions) {
   QMenu* menu = bar->addMenu(title);
   menu->setObjectName(name);
   menu->setToolTipsVisible(true);
@@ -38,7 +42,33 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title,
 QMenuBar* MainWindow::BuildMenuBar() {
   auto* bar = new QMenuBar(this);
   bar->setObjectName("MainMenu");
+  BuildFileMenu(bar);
+  BuildRunMenu(bar);
+  AddMenu(bar, "MenuArena", "&Arena",
+          {arena_->action(ArenaCommand::kClearFloor),
+           arena_->action(ArenaCommand::kRemoveWalls)});
+  ViewCamera& camera = arena_->camera();
+  QMenu* view = AddMenu(
+      bar, "MenuView", "&View",
+      {camera.fit_action(), camera.follow_action(), camera.centre_action()});
+  view->addSeparator();
+  view->addAction(run_tools_->inspect_action());
+  QAction* help = NewCommandAction(
+      "ActionHelpLanguage", "VIDIZAV language", "F1",
+      "The language reference, at the keyword under the cursor", this);
+  connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
+  AddMenu(bar, "MenuHelp", "&Help", {help});
+  // The window, not only the menus, carries the shortcuts.
+  for (const QMenu* menu :
+       bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QAction* action : menu->actions()) {
+      if (!action->shortcut().isEmpty()) addAction(action);
+    }
+  }
+  return bar;
+}
 
+void MainWindow::BuildFileMenu(QMenuBar* bar) {
   if (examples_folder_.isEmpty()) examples_folder_ = FindExamplesFolder();
   // A pupil's changes to an example are saved under a name of their own.
   document_->ProtectFolder(examples_folder_);
@@ -58,32 +88,24 @@ QMenuBar* MainWindow::BuildMenuBar() {
           &MainWindow::OpenChosenProgram);
   connect(examples, &ExamplesMenu::ProgramChosen, this,
           &MainWindow::OpenChosenProgram);
-  connect(examples, &ExamplesMenu::WallsChosen, this,
-          &MainWindow::OpenWallFile);
+  connect(examples, &ExamplesMenu::WallsChosen, arena_, &Arena::OpenWallFile);
   for (const auto signal :
        {&ProgramDocument::FileOpened, &ProgramDocument::FileSaved}) {
     connect(document_, signal, this,
             [this](const QString& path) { settings_->AddRecentFile(path); });
   }
+}
 
-  QAction* clear_floor =
-      NewCommandAction("ActionClearFloor", "Clear floor", "Ctrl+Shift+B",
-                       "Wipe the pen's tracks off the floor", this);
-  QAction* remove_walls =
-      NewCommandAction("ActionRemoveWalls", "Remove walls", "Ctrl+Shift+W",
-                       "Take every wall out of the arena", this);
-  connect(clear_floor, &QAction::triggered, this, &MainWindow::ClearFloor);
-  connect(remove_walls, &QAction::triggered, this, &MainWindow::RemoveWalls);
-  QAction* help = NewCommandAction(
-      "ActionHelpLanguage", "VIDIZAV language", "F1",
-      "The language reference, at the keyword under the cursor", this);
-  connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
-
+void MainWindow::BuildRunMenu(QMenuBar* bar) {
   // The tool bar's run commands and the run tools, which share their
   // actions (and so their keys) with the menu.
-  QMenu* run = AddMenu(bar, "MenuRun", "&Run", run_actions_);
+  const auto command = [this](RunCommand c) { return run_control_->action(c); };
+  QMenu* run =
+      AddMenu(bar, "MenuRun", "&Run",
+              {command(RunCommand::kRun), command(RunCommand::kPause),
+               command(RunCommand::kResume), command(RunCommand::kStop)});
   run->addSeparator();
-  run->addAction(run_tools_->step_action());
+  run->addAction(command(RunCommand::kStep));
   run->addSeparator();
   run->addAction(run_tools_->slower_action());
   run->addAction(run_tools_->faster_action());
@@ -94,32 +116,6 @@ QMenuBar* MainWindow::BuildMenuBar() {
   run->addSeparator();
   run->addAction(run_tools_->toggle_breakpoint_action());
   run->addAction(run_tools_->clear_breakpoints_action());
-
-  const std::vector<QAction*> view = {
-      view_camera_->fit_action(), view_camera_->follow_action(),
-      view_camera_->centre_action(), run_tools_->inspect_action()};
-  QMenu* arena_menu =
-      AddMenu(bar, "MenuArena", "&Arena", {clear_floor, remove_walls});
-  QMenu* view_menu = AddMenu(bar, "MenuView", "&View", view);
-  view_menu->insertSeparator(run_tools_->inspect_action());
-  QMenu* help_menu = AddMenu(bar, "MenuHelp", "&Help", {help});
-  // The window, not only the menus, carries the shortcuts.
-  for (QMenu* menu : {run, arena_menu, view_menu, help_menu}) {
-    for (QAction* action : menu->actions()) {
-      if (!action->shortcut().isEmpty()) addAction(action);
-    }
-  }
-  return bar;
-}
-
-void MainWindow::ClearFloor() {
-  simulator_->ClearFloor();
-  ShowWorld();
-}
-
-void MainWindow::RemoveWalls() {
-  simulator_->RemoveArenaWalls();
-  ShowArenaWalls();
 }
 
 void MainWindow::ShowHelp() {
@@ -130,7 +126,7 @@ void MainWindow::ShowHelp() {
 void MainWindow::OpenChosenProgram(const QString& path) {
   QString reason;
   if (document_->OpenAfterQuestion(path, &reason) || reason.isEmpty()) return;
-  message_pane_->appendPlainText(reason);
+  Say(reason);
   if (!QFileInfo::exists(path)) settings_->RemoveRecentFile(path);
 }
 
@@ -138,9 +134,8 @@ void MainWindow::LoadPairedWalls(const QString& program) {
   const QString walls = PairedWallFile(program);
   if (walls.isEmpty()) return;
   const QString name = QFileInfo(walls).fileName();
-  const QString reason = PutWallFileInArena(walls);
-  message_pane_->appendPlainText(
-      reason.isEmpty() ? QString("The walls of %1 are in the arena.").arg(name)
+  const QString reason = arena_->PutWallFile(walls);
+  Say(reason.isEmpty() ? QString("The walls of %1 are in the arena.").arg(name)
                        : QString("The walls of %1 could not be loaded: %2")
                              .arg(name, reason));
 }
@@ -153,21 +148,21 @@ void MainWindow::RestoreSettings() {
   }
   main_splitter_->restoreState(settings_->splitter_state("main"));
   edit_splitter_->restoreState(settings_->splitter_state("edit"));
+  TopView* view = arena_->view();
   const double zoom = settings_->zoom_factor();
   if (zoom > 0) {
-    arena_view_->SetZoomFactor(
-        std::clamp(zoom, kMinZoomFactor, kMaxZoomFactor));
+    view->SetZoomFactor(std::clamp(zoom, kMinZoomFactor, kMaxZoomFactor));
   }
-  indicator_panel_->ShowZoomFactor(arena_view_->zoom_factor());
-  connect(arena_view_, &TopView::ZoomChanged, this, [this](double factor) {
+  indicator_panel_->ShowZoomFactor(view->zoom_factor());
+  connect(view, &TopView::ZoomChanged, this, [this](double factor) {
     indicator_panel_->ShowZoomFactor(factor);
     settings_->SetZoomFactor(factor);
   });
 }
 
 void MainWindow::SaveSettings() {
-  // Each start leaves the inspector hidden, so the window is kept as it is
-  // without it (and without the width it grew by for it).
+  // Each start leaves the docked panels hidden, so the window is kept as it
+  // is without them (and without the width it grew by for them).
   run_tools_->inspect_action()->setChecked(false);
   settings_->SetWindowGeometry(saveGeometry());
   settings_->SetSplitterState("main", main_splitter_->saveState());

@@ -63,40 +63,32 @@ bool WriteFile(const QString& path, const std::string& bytes, QString& error) {
 
 }  // namespace
 
-ProgramDocument::ProgramDocument(ProgramEditor* editor,
-                                 std::unique_ptr<DocumentDialogs> dialogs,
+ProgramDocument::ProgramDocument(ProgramEditor* editor, Dialogs* dialogs,
                                  QObject* parent)
-    : QObject(parent), editor_(editor), dialogs_(std::move(dialogs)) {
-  if (!dialogs_) dialogs_ = std::make_unique<QtDocumentDialogs>(editor_);
+    : QObject(parent), editor_(editor), dialogs_(dialogs) {
+  if (dialogs_ == nullptr) {
+    own_dialogs_ = std::make_unique<QtDialogs>();
+    dialogs_ = own_dialogs_.get();
+  }
   CreateFileActions();
 }
 
 ProgramDocument::~ProgramDocument() = default;
 
 void ProgramDocument::CreateFileActions() {
-  const struct {
-    FileCommand command;
-    const char* name;
-    const char* caption;
-    const char* keys;
-    void (ProgramDocument::*run)();
-  } commands[] = {
-      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N",
+  using Row = CommandRow<ProgramDocument, FileCommand>;
+  const Row commands[] = {
+      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N", "New",
        &ProgramDocument::New},
-      {FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O",
+      {FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O", "Open",
        &ProgramDocument::Open},
-      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S",
+      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S", "Save",
        &ProgramDocument::Save},
       {FileCommand::kSaveAs, "ActionFileSaveAs", "SavAs", "Ctrl+Shift+S",
-       &ProgramDocument::SaveAs},
-      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q", nullptr},
+       "SavAs", &ProgramDocument::SaveAs},
+      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q", "Exit", nullptr},
   };
-  for (const auto& c : commands) {
-    QAction* action =
-        NewCommandAction(c.name, c.caption, c.keys, c.caption, this);
-    if (c.run != nullptr) connect(action, &QAction::triggered, this, c.run);
-    actions_[static_cast<std::size_t>(c.command)] = action;
-  }
+  NewCommandActions(this, commands, actions_);
 }
 
 bool ProgramDocument::AskToSave() {
@@ -112,14 +104,14 @@ bool ProgramDocument::AskToSave() {
   } else {
     return true;
   }
-  switch (dialogs_->AskSave(question)) {
-    case DocumentDialogs::Answer::kYes:
+  switch (dialogs_->AskSave(editor_->window(), question)) {
+    case SaveAnswer::kYes:
       // A save that wrote nothing (dialog cancelled, not a ".txt" name)
       // goes on; one that failed keeps the text, as its error box says.
       return WriteDocument(false) != SaveResult::kFailed;
-    case DocumentDialogs::Answer::kNo:
+    case SaveAnswer::kNo:
       return true;
-    case DocumentDialogs::Answer::kCancel:
+    case SaveAnswer::kCancel:
       return false;
   }
   return false;
@@ -136,7 +128,8 @@ void ProgramDocument::New() {
 
 void ProgramDocument::Open() {
   if (!AskToSave()) return;
-  OpenFile(dialogs_->GetOpenFileName());
+  OpenFile(
+      dialogs_->OpenFileName(editor_->window(), "Open", kProgramFileFilter));
 }
 
 bool ProgramDocument::OpenFile(const QString& name, QString* reason) {
@@ -158,7 +151,7 @@ bool ProgramDocument::OpenFile(const QString& name, QString* reason) {
     if (reason != nullptr) {
       *reason = error;
     } else {
-      dialogs_->ShowError(error);
+      dialogs_->ShowError(editor_->window(), error);
     }
     return false;
   }
@@ -193,7 +186,8 @@ ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
   if (choose_name || target.isEmpty() ||
       protected_folders_.contains(QFileInfo(target).canonicalPath())) {
-    const QString chosen = dialogs_->GetSaveFileName();
+    const QString chosen = dialogs_->SaveFileName(editor_->window(), "Save As",
+                                                  kProgramFileFilter, "txt");
     if (chosen.isEmpty()) return SaveResult::kNothingWritten;
     target = WithDefaultExtension(chosen);
     if (!HasTxtExtension(target)) return SaveResult::kNothingWritten;
@@ -203,7 +197,7 @@ ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
       EncodeProgramLines(editor_->Text(), encoding_);
   QString error;
   if (!WriteFile(target, JoinProgramLines(encoded.lines, separator_), error)) {
-    dialogs_->ShowError(error);
+    dialogs_->ShowError(editor_->window(), error);
     return SaveResult::kFailed;
   }
   encoding_ = encoded.encoding;

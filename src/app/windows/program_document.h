@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/document_dialogs.h"
+#include "windows/dialogs.h"
 #include "windows/program_file.h"
 
 class QAction;
@@ -17,6 +17,9 @@ class QAction;
 namespace varnock {
 
 class ProgramEditor;
+
+/// The file type of program files in the file dialogs.
+inline constexpr char kProgramFileFilter[] = "VIDIZAV file(*.txt)";
 
 /// The document's toolbar commands.
 enum class FileCommand : std::size_t { kNew, kOpen, kSave, kSaveAs, kExit };
@@ -28,10 +31,10 @@ class ProgramDocument : public QObject {
   Q_OBJECT
 
  public:
-  /// editor must outlive the document. dialogs answers the questions; null
-  /// means modal Qt boxes over the editor's window.
-  explicit ProgramDocument(ProgramEditor* editor,
-                           std::unique_ptr<DocumentDialogs> dialogs = nullptr,
+  /// editor, and dialogs when given, must outlive the document. dialogs
+  /// answers the questions over the editor's window; the real ones when
+  /// null.
+  explicit ProgramDocument(ProgramEditor* editor, Dialogs* dialogs = nullptr,
                            QObject* parent = nullptr);
   ~ProgramDocument() override;
 
@@ -110,7 +113,8 @@ class ProgramDocument : public QObject {
   void CreateFileActions();
 
   ProgramEditor* editor_;
-  std::unique_ptr<DocumentDialogs> dialogs_;
+  std::unique_ptr<QtDialogs> own_dialogs_;
+  Dialogs* dialogs_;
   QString program_file_name_;
   bool program_modified_ = false;
   ProgramEncoding encoding_ = ProgramEncoding::kUtf8;

@@ -1,11 +1,15 @@
 #include "windows/run_control.h"
 
+#include <QAction>
+
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/diagnostics.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
 #include "windows/breakpoints.h"
+#include "windows/command_action.h"
 #include "windows/frame_clock.h"
+#include "windows/program_document.h"
 #include "windows/program_editor.h"
 
 namespace varnock {
@@ -17,14 +21,51 @@ constexpr const char* kEditedDuringRun =
 
 }  // namespace
 
+bool MayGive(RunCommand command, RunPhase phase) {
+  switch (phase) {
+    case RunPhase::kIdle:
+      return command == RunCommand::kRun || command == RunCommand::kStep;
+    case RunPhase::kRunning:
+      return command == RunCommand::kPause || command == RunCommand::kStop;
+    case RunPhase::kPaused:
+      return command == RunCommand::kResume || command == RunCommand::kStep;
+    case RunPhase::kStopping:
+      return false;
+  }
+  return false;
+}
+
 RunControl::RunControl(Simulator& simulator, RunControlParts parts,
                        QObject* parent)
     : QObject(parent),
       simulator_(simulator),
       parts_(std::move(parts)),
       pacer_(parts_.clock) {
+  CreateActions();
   connect(parts_.editor, &QsciScintilla::textChanged, this,
           &RunControl::OnTextChanged);
+  connect(parts_.document, &ProgramDocument::TextReplacing, this,
+          &RunControl::StopNow);
+  ShowState();
+}
+
+void RunControl::CreateActions() {
+  using Row = CommandRow<RunControl, RunCommand>;
+  const Row commands[] = {
+      {RunCommand::kRun, "ActionRun", "Run", "F5", "Run the program",
+       &RunControl::Run},
+      {RunCommand::kPause, "ActionPause", "Pause", "F6", "Pause the run",
+       &RunControl::Pause},
+      {RunCommand::kResume, "ActionResume", "Resume", "F7",
+       "Resume the paused run", &RunControl::Resume},
+      {RunCommand::kStop, "ActionStop", "Stop", "Shift+F5", "Stop the run",
+       &RunControl::Stop},
+      {RunCommand::kStep, "ActionStep", "Step", "F10",
+       "Run until the next statement starts, then pause before it; without a "
+       "run, start the program paused before its first statement",
+       &RunControl::Step},
+  };
+  NewCommandActions(this, commands, actions_);
 }
 
 std::string RunControl::WhyRunDoesNothing(
@@ -41,9 +82,17 @@ std::string RunControl::WhyRunDoesNothing(
          FindingMessage(FindingKind::kNoHeader, {});
 }
 
-bool RunControl::Start(const std::vector<std::string>& lines) {
+RunPhase RunControl::phase() const { return simulator_.interpreter().phase(); }
+
+void RunControl::Run() {
+  Start();
+  ShowState();
+}
+
+bool RunControl::Start() {
   Interpreter& interpreter = simulator_.interpreter();
-  const bool may_run = interpreter.buttons().run;
+  const bool may_run = interpreter.phase() == RunPhase::kIdle;
+  const std::vector<std::string> lines = parts_.document->Lines();
   if (!interpreter.Run(lines)) {
     if (may_run) emit Message(QString::fromStdString(WhyRunDoesNothing(lines)));
     return false;
@@ -58,43 +107,64 @@ bool RunControl::Start(const std::vector<std::string>& lines) {
 void RunControl::Pause() {
   simulator_.interpreter().Pause();
   stepping_ = false;
+  ShowState();
 }
 
 void RunControl::Resume() {
   Interpreter& interpreter = simulator_.interpreter();
-  if (!interpreter.paused()) return;
-  interpreter.Resume();
-  stepping_ = false;
-  pass_breakpoint_ = true;
-}
-
-bool RunControl::CanStep() const {
-  const RunButtons& b = simulator_.interpreter().buttons();
-  return b.run || b.resume;
-}
-
-void RunControl::Step(const std::vector<std::string>& lines) {
-  Interpreter& interpreter = simulator_.interpreter();
-  if (interpreter.buttons().run) {
-    // Paused before the first statement, with nothing run yet.
-    if (Start(lines)) interpreter.Pause();
-    return;
+  if (interpreter.phase() == RunPhase::kPaused) {
+    interpreter.Resume();
+    stepping_ = false;
+    pass_breakpoint_ = true;
   }
-  if (!interpreter.paused()) return;
-  interpreter.Resume();
-  stepping_ = true;
-  ticks_in_step_ = 0;
-  pass_breakpoint_ = true;
+  ShowState();
+}
+
+void RunControl::Stop() {
+  simulator_.interpreter().Stop();
+  ShowState();
+}
+
+void RunControl::Step() {
+  Interpreter& interpreter = simulator_.interpreter();
+  if (interpreter.phase() == RunPhase::kIdle) {
+    // Paused before the first statement, with nothing run yet.
+    if (Start()) interpreter.Pause();
+  } else if (interpreter.phase() == RunPhase::kPaused) {
+    interpreter.Resume();
+    stepping_ = true;
+    ticks_in_step_ = 0;
+    pass_breakpoint_ = true;
+  }
+  ShowState();
 }
 
 void RunControl::StopNow() {
   Interpreter& interpreter = simulator_.interpreter();
-  if (!interpreter.running()) return;
-  interpreter.Resume();
-  interpreter.Stop();
-  stepping_ = false;
-  // The tick serves the stop request: "END", and the drive stops.
-  simulator_.Tick();
+  if (interpreter.running()) {
+    interpreter.Resume();
+    interpreter.Stop();
+    stepping_ = false;
+    // The tick serves the stop request: "END", and the drive stops.
+    simulator_.Tick();
+  }
+  ShowState();
+}
+
+void RunControl::ShowState() {
+  const RunPhase now = phase();
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    const bool enabled = MayGive(static_cast<RunCommand>(i), now);
+    if (actions_[i]->isEnabled() != enabled) actions_[i]->setEnabled(enabled);
+  }
+  const int row = MarkedLine();
+  // The editor forgets the mark itself when its text is replaced.
+  if (row == parts_.editor->RunningLine()) return;
+  if (row < 0) {
+    parts_.editor->ClearRunningLine();
+  } else {
+    parts_.editor->MarkRunningLine(row);
+  }
 }
 
 void RunControl::SetSpeed(RunSpeed speed) {
@@ -121,6 +191,7 @@ int RunControl::Frame() {
   int ticks = 0;
   while (pacer_.NextTick() && TickOrPause()) ++ticks;
   PaceFrameClock();
+  ShowState();
   return ticks;
 }
 

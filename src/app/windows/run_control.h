@@ -2,27 +2,45 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "interpreter/run_state.h"
 #include "windows/run_pacer.h"
+
+class QAction;
 
 namespace varnock {
 
 class Breakpoints;
 class Interpreter;
 class FrameClock;
+class ProgramDocument;
 class ProgramEditor;
 class Simulator;
 class SwitchedSoundPort;
+
+/// The commands that start, pause and end a run.
+enum class RunCommand : std::size_t { kRun, kPause, kResume, kStop, kStep };
+
+/// Whether a command may be given while the run is in a phase, which is
+/// whether its button and menu entry are enabled. Step starts a run paused
+/// before its first statement, or takes a paused run one statement on.
+bool MayGive(RunCommand command, RunPhase phase);
 
 /// The program table row a run stands at: the one being executed, or while
 /// paused before a statement the one that runs next; -1 with no run.
 int ShownRow(const Interpreter& interpreter);
 
-/// What the window needs beside the simulator to pace and step a run.
+/// What the window needs beside the simulator to run, pace and step a
+/// program.
 struct RunControlParts {
+  /// The program that Run and Step start; New and Open stop a run before
+  /// they replace it.
+  ProgramDocument* document = nullptr;
+  /// The document's editor, which marks the line that runs.
   ProgramEditor* editor = nullptr;
   Breakpoints* breakpoints = nullptr;
   /// Switched to ticked sound at every speed but 1×; may be null.
@@ -34,8 +52,11 @@ struct RunControlParts {
 };
 
 /// The run commands around the simulator: Run with a word when it does
-/// nothing, the speeds, Step, pausing at breakpoints, the line to mark as
-/// running, and what happens when the text changes under a run.
+/// nothing, Pause, Resume, Stop, Step, the speeds, pausing at breakpoints,
+/// the line the editor marks as running, and what happens when the text
+/// changes under a run. Each command has one action, which the tool bar,
+/// the Run menu and its key share; the control enables the actions as the
+/// run's phase allows after every command and frame.
 class RunControl : public QObject {
   Q_OBJECT
 
@@ -44,21 +65,30 @@ class RunControl : public QObject {
   RunControl(Simulator& simulator, RunControlParts parts,
              QObject* parent = nullptr);
 
-  /// Run: starts the program in lines; when Run does nothing although it
-  /// may, says why in a message. Returns whether a run started.
-  bool Start(const std::vector<std::string>& lines);
-  /// Pause and Resume as the toolbar's buttons; Resume ends a step.
+  /// The action of a command ("ActionRun" F5, "ActionPause" F6,
+  /// "ActionResume" F7, "ActionStop" Shift+F5, "ActionStep" F10).
+  QAction* action(RunCommand command) const {
+    return actions_[static_cast<std::size_t>(command)];
+  }
+
+  /// Run: starts the document's program; when Run does nothing although it
+  /// may, says why in a message.
+  void Run();
   void Pause();
+  /// Resume; it also ends a step.
   void Resume();
+  /// Stop: the next tick ends the run.
+  void Stop();
   /// Step: while paused, runs until the next statement starts and pauses
-  /// before it; with no program running, starts the one in lines and pauses
-  /// before its first statement.
-  void Step(const std::vector<std::string>& lines);
-  /// Whether Step can be used now.
-  bool CanStep() const;
+  /// before it; with no program running, starts the document's program and
+  /// pauses before its first statement.
+  void Step();
   /// Ends a running or paused program at once, as Stop and the tick after
   /// it would (before Open and New replace the text).
   void StopNow();
+
+  /// Where the run stands.
+  RunPhase phase() const;
 
   RunSpeed speed() const { return pacer_.speed(); }
   void SetSpeed(RunSpeed speed);
@@ -84,6 +114,12 @@ class RunControl : public QObject {
   void SpeedChanged(RunSpeed speed);
 
  private:
+  void CreateActions();
+  /// Starts the document's program; whether a run started.
+  bool Start();
+  /// After a command or frame: the actions follow the phase and the editor
+  /// marks the line that runs.
+  void ShowState();
   /// One tick, or a pause instead of it; false when no tick ran.
   bool TickOrPause();
   /// Frames follow each other without a sleep at "fastest" while ticks
@@ -94,6 +130,7 @@ class RunControl : public QObject {
   Simulator& simulator_;
   RunControlParts parts_;
   RunPacer pacer_;
+  std::array<QAction*, 5> actions_{};
   bool stepping_ = false;
   int ticks_in_step_ = 0;
   /// Set by Resume and Step: the statement the run stands before runs even

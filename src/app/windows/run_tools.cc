@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "windows/command_action.h"
 #include "windows/program_editor.h"
 #include "windows/run_control.h"
+#include "windows/tool_bar.h"
 
 namespace varnock {
 namespace {
@@ -23,49 +25,41 @@ QString SpeedLabel(const RunSpeedInfo& info) {
                            static_cast<qsizetype>(info.label.size()));
 }
 
-// A small tool bar button that runs action and shows its state.
-QPushButton* NewActionButton(const char* name, QAction* action,
-                             QWidget* parent) {
-  auto* button = new QPushButton(action->text(), parent);
-  button->setObjectName(name);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setFixedSize(kButtonWidth, 22);
-  button->setToolTip(action->toolTip());
-  button->setCheckable(action->isCheckable());
-  QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-  QObject::connect(action, &QAction::changed, button, [button, action] {
-    button->setEnabled(action->isEnabled());
-    button->setChecked(action->isChecked());
-  });
-  return button;
-}
-
 }  // namespace
 
 RunTools::RunTools(RunControl* control, Breakpoints* breakpoints,
-                   ProgramEditor* editor, QWidget* inspector, QWidget* parent)
+                   ProgramEditor* editor, QWidget* parent)
     : QWidget(parent),
       control_(control),
       breakpoints_(breakpoints),
-      editor_(editor),
-      inspector_(inspector) {
+      editor_(editor) {
   setObjectName("RunTools");
   setFixedHeight(50);
+  CreateActions();
+  speeds_ = NewSpeedList();
+  const QSize button_size(kButtonWidth, 22);
+  QAction* step = control_->action(RunCommand::kStep);
 
-  step_action_ = NewCommandAction(
-      "ActionStep", "Step", "F10",
-      "Run until the next statement starts, then pause before it; without a "
-      "run, start the program paused before its first statement",
-      this);
-  connect(step_action_, &QAction::triggered, this, &RunTools::StepChosen);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(1);
+  grid->addWidget(speeds_, 0, 0, 1, 2);
+  grid->addWidget(
+      NewActionButton("ButtonStep", step->text(), step, button_size, this), 1,
+      0);
+  grid->addWidget(NewActionButton("ButtonInspect", "Inspect", inspect_action_,
+                                  button_size, this),
+                  1, 1);
+  connect(control_, &RunControl::SpeedChanged, this, &RunTools::ShowSpeed);
+  ShowSpeed();
+}
+
+void RunTools::CreateActions() {
   inspect_action_ = NewCommandAction(
       "ActionInspect", "Inspector", "F12",
       "Show or hide the inspector: the variables and what the car senses",
       this);
   inspect_action_->setCheckable(true);
-  inspect_action_->setChecked(
-      inspector_->isVisibleTo(inspector_->parentWidget()));
-  connect(inspect_action_, &QAction::toggled, inspector_, &QWidget::setVisible);
   slower_action_ = NewCommandAction("ActionSlower", "Slower", "F3",
                                     "Run the simulation slower", this);
   faster_action_ = NewCommandAction("ActionFaster", "Faster", "F4",
@@ -86,51 +80,34 @@ RunTools::RunTools(RunControl* control, Breakpoints* breakpoints,
           &RunTools::ToggleBreakpointAtCaret);
   connect(clear_breakpoints_, &QAction::triggered, breakpoints_,
           &Breakpoints::ClearAll);
+}
 
-  speeds_ = new QComboBox(this);
-  speeds_->setObjectName("SpeedList");
-  speeds_->setFocusPolicy(Qt::NoFocus);
-  speed_group_ = new QActionGroup(this);
-  for (const RunSpeedInfo& info : kRunSpeeds) {
-    speeds_->addItem(SpeedLabel(info), static_cast<int>(info.speed));
-    QAction* action = speed_group_->addAction(SpeedLabel(info));
-    action->setCheckable(true);
-    action->setData(static_cast<int>(info.speed));
-    connect(action, &QAction::triggered, this,
-            [this, speed = info.speed] { control_->SetSpeed(speed); });
-    speed_actions_.push_back(action);
-  }
-  speeds_->setToolTip(
+QComboBox* RunTools::NewSpeedList() {
+  auto* speeds = new QComboBox(this);
+  speeds->setObjectName("SpeedList");
+  speeds->setFocusPolicy(Qt::NoFocus);
+  speeds->setToolTip(
       QString("Speed of the simulation: 1× is the usual pace, \"fastest\" as "
               "fast as the computer can. Sounds are heard at 1× only; at the "
               "other speeds they last as long in ticks (%1 slower, %2 faster)")
           .arg(slower_action_->shortcut().toString(QKeySequence::NativeText),
                faster_action_->shortcut().toString(QKeySequence::NativeText)));
-  for (QAction* action : speed_actions_) action->setToolTip(speeds_->toolTip());
-  connect(speeds_, &QComboBox::activated, this, [this](int index) {
-    control_->SetSpeed(static_cast<RunSpeed>(speeds_->itemData(index).toInt()));
+  speed_group_ = new QActionGroup(this);
+  for (const RunSpeedInfo& info : kRunSpeeds) {
+    speeds->addItem(SpeedLabel(info), static_cast<int>(info.speed));
+    QAction* action = speed_group_->addAction(SpeedLabel(info));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(info.speed));
+    action->setToolTip(speeds->toolTip());
+    connect(action, &QAction::triggered, this,
+            [this, speed = info.speed] { control_->SetSpeed(speed); });
+    speed_actions_.push_back(action);
+  }
+  connect(speeds, &QComboBox::activated, this, [this, speeds](int index) {
+    control_->SetSpeed(static_cast<RunSpeed>(speeds->itemData(index).toInt()));
   });
-  connect(control_, &RunControl::SpeedChanged, this, &RunTools::ShowSpeed);
-  speeds_->setFixedSize(2 * kButtonWidth + 1, 22);
-
-  step_ = NewActionButton("ButtonStep", step_action_, this);
-  inspect_ = NewActionButton("ButtonInspect", inspect_action_, this);
-  inspect_->setText("Inspect");
-  inspect_->setChecked(inspect_action_->isChecked());
-
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setSpacing(1);
-  grid->addWidget(speeds_, 0, 0, 1, 2);
-  grid->addWidget(step_, 1, 0);
-  grid->addWidget(inspect_, 1, 1);
-  ShowSpeed();
-  Sync();
-}
-
-void RunTools::Sync() {
-  const bool can_step = control_->CanStep();
-  if (step_action_->isEnabled() != can_step) step_action_->setEnabled(can_step);
+  speeds->setFixedSize(2 * kButtonWidth + 1, 22);
+  return speeds;
 }
 
 void RunTools::ShowSpeed() {

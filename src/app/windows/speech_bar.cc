@@ -4,13 +4,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
-#include <QTimer>
 
 namespace varnock {
 
 SpeechBar::SpeechBar(SpeechCommands* speech,
-                     const std::vector<AudioInput>& inputs, QWidget* parent)
-    : QWidget(parent), speech_(speech) {
+                     const std::vector<AudioInput>& inputs, QWidget* parent,
+                     std::unique_ptr<OneShotTimer> heard_timer)
+    : QWidget(parent), speech_(speech), heard_timer_(std::move(heard_timer)) {
+  if (!heard_timer_) heard_timer_ = std::make_unique<QtOneShotTimer>();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 2, 6, 2);
   heard_ = new QLabel(this);
@@ -21,12 +22,6 @@ SpeechBar::SpeechBar(SpeechCommands* speech,
   chooser_->setObjectName("MicrophoneChooser");
   chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   row->addWidget(chooser_);
-
-  heard_timer_ = new QTimer(this);
-  heard_timer_->setObjectName("HeardTimer");
-  heard_timer_->setSingleShot(true);
-  heard_timer_->setInterval(kHeardShownMs);
-  connect(heard_timer_, &QTimer::timeout, heard_, &QLabel::clear);
 
   FillChooser(inputs);
   connect(chooser_, &QComboBox::activated, this, &SpeechBar::ChooseMicrophone);
@@ -42,10 +37,8 @@ QByteArray SpeechBar::SavedMicrophone() {
 
 void SpeechBar::ShowHeard(const QString& text) {
   heard_->setText(tr("heard: %1").arg(text));
-  heard_timer_->start();
+  heard_timer_->Start(kHeardShownMs, [this] { heard_->clear(); });
 }
-
-void SpeechBar::SetHeardShownMs(int ms) { heard_timer_->setInterval(ms); }
 
 void SpeechBar::FillChooser(const std::vector<AudioInput>& inputs) {
   const QByteArray saved = SavedMicrophone();

@@ -3,13 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "sound/speech/speech_commands.h"
+#include "windows/one_shot_timer.h"
 
 class QComboBox;
 class QLabel;
-class QTimer;
 
 namespace varnock {
 
@@ -26,17 +27,17 @@ class SpeechBar : public QWidget {
   static constexpr const char* kMicrophoneKey = "speech/microphone";
 
   /// Shows what speech hears and lets the user choose its microphone
-  /// among inputs (SpeechCommands::AudioInputs()).
+  /// among inputs (SpeechCommands::AudioInputs()). heard_timer times how
+  /// long a phrase shows; the event loop's when null.
   SpeechBar(SpeechCommands* speech, const std::vector<AudioInput>& inputs,
-            QWidget* parent = nullptr);
+            QWidget* parent = nullptr,
+            std::unique_ptr<OneShotTimer> heard_timer = nullptr);
 
   /// Id of the microphone chosen last time; empty for the default input.
   static QByteArray SavedMicrophone();
 
   /// Shows "heard: TEXT" until the time runs out or the next phrase.
   void ShowHeard(const QString& text);
-  /// How long a heard phrase stays shown from now on, in milliseconds.
-  void SetHeardShownMs(int ms);
 
  private:
   void FillChooser(const std::vector<AudioInput>& inputs);
@@ -45,7 +46,7 @@ class SpeechBar : public QWidget {
   SpeechCommands* speech_;
   QLabel* heard_ = nullptr;
   QComboBox* chooser_ = nullptr;
-  QTimer* heard_timer_ = nullptr;
+  std::unique_ptr<OneShotTimer> heard_timer_;
 };
 
 }  // namespace varnock

@@ -83,6 +83,11 @@ void TopView::SetHandles(std::vector<QPointF> handles) {
   update();
 }
 
+void TopView::AddOverlay(ViewOverlay overlay) {
+  overlays_.push_back(std::move(overlay));
+  update();
+}
+
 void TopView::SetGrid(double spacing) {
   grid_spacing_ = spacing;
   update();
@@ -128,56 +133,70 @@ void TopView::Render(QPainter& painter) const {
   const QColor background(kBackgroundColor.r, kBackgroundColor.g,
                           kBackgroundColor.b);
   painter.fillRect(QRect(0, 0, width(), height()), background);
-  const double scale = 1.0 / UnitsPerPixel();
-
-  if (!floor_.isNull()) {
-    // Only the part of the floor the view shows is scaled, with the same
-    // bilinear filter the ground sensors see.
-    const QPointF top_left = WorldToView(-kFloorHalfSize, -kFloorHalfSize);
-    const double side = 2 * kFloorHalfSize * scale;
-    const QRectF floor_rect(top_left, QSizeF(side, side));
-    const QRectF visible = floor_rect.intersected(QRectF(rect()));
-    if (!visible.isEmpty()) {
-      const double texels = floor_.width() / side;
-      const QRectF source((visible.left() - floor_rect.left()) * texels,
-                          (visible.top() - floor_rect.top()) * texels,
-                          visible.width() * texels, visible.height() * texels);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-      painter.drawImage(visible, floor_, source);
-    }
-  }
-
-  // Grid lines are left out when they would stand closer than a few pixels.
-  constexpr double kFinestGrid = 4;
-  if (grid_spacing_ > 0 && grid_spacing_ * scale >= kFinestGrid) {
-    painter.setPen(QPen(QColor(0, 0, 0, 40), 0));
-    const QRectF seen = VisibleWorld().intersected(
-        QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
-               2 * kFloorHalfSize));
-    for (double x = std::ceil(seen.left() / grid_spacing_) * grid_spacing_;
-         x <= seen.right(); x += grid_spacing_) {
-      painter.drawLine(WorldToView(x, seen.top()),
-                       WorldToView(x, seen.bottom()));
-    }
-    for (double z = std::ceil(seen.top() / grid_spacing_) * grid_spacing_;
-         z <= seen.bottom(); z += grid_spacing_) {
-      painter.drawLine(WorldToView(seen.left(), z),
-                       WorldToView(seen.right(), z));
-    }
-  }
-
-  if (car_ && !car_picture_.isNull()) {
-    painter.save();
-    painter.translate(WorldToView(car_->x, car_->z));
-    painter.rotate(std::atan2(car_->front_x, -car_->front_z) * 180.0 / M_PI);
-    const double s = kCarPictureSize * scale;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(-s / 2, -s / 2, s, s), car_picture_);
-    painter.restore();
-  }
-
+  DrawFloor(painter);
+  DrawGrid(painter);
+  DrawCar(painter);
   // After the car picture: it lies at 1.25, below the tops of the 3-high
   // walls, so a wall across it hides it.
+  DrawWalls(painter);
+  for (const ViewOverlay& overlay : overlays_) {
+    painter.save();
+    overlay(painter, *this);
+    painter.restore();
+  }
+  DrawHandles(painter);
+}
+
+void TopView::DrawFloor(QPainter& painter) const {
+  if (floor_.isNull()) return;
+  // Only the part of the floor the view shows is scaled, with the same
+  // bilinear filter the ground sensors see.
+  const double scale = 1.0 / UnitsPerPixel();
+  const QPointF top_left = WorldToView(-kFloorHalfSize, -kFloorHalfSize);
+  const double side = 2 * kFloorHalfSize * scale;
+  const QRectF floor_rect(top_left, QSizeF(side, side));
+  const QRectF visible = floor_rect.intersected(QRectF(rect()));
+  if (visible.isEmpty()) return;
+  const double texels = floor_.width() / side;
+  const QRectF source((visible.left() - floor_rect.left()) * texels,
+                      (visible.top() - floor_rect.top()) * texels,
+                      visible.width() * texels, visible.height() * texels);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(visible, floor_, source);
+}
+
+void TopView::DrawGrid(QPainter& painter) const {
+  // Grid lines are left out when they would stand closer than a few pixels.
+  constexpr double kFinestGrid = 4;
+  const double scale = 1.0 / UnitsPerPixel();
+  if (!(grid_spacing_ > 0 && grid_spacing_ * scale >= kFinestGrid)) return;
+  painter.setPen(QPen(QColor(0, 0, 0, 40), 0));
+  const QRectF seen = VisibleWorld().intersected(
+      QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
+             2 * kFloorHalfSize));
+  for (double x = std::ceil(seen.left() / grid_spacing_) * grid_spacing_;
+       x <= seen.right(); x += grid_spacing_) {
+    painter.drawLine(WorldToView(x, seen.top()), WorldToView(x, seen.bottom()));
+  }
+  for (double z = std::ceil(seen.top() / grid_spacing_) * grid_spacing_;
+       z <= seen.bottom(); z += grid_spacing_) {
+    painter.drawLine(WorldToView(seen.left(), z), WorldToView(seen.right(), z));
+  }
+}
+
+void TopView::DrawCar(QPainter& painter) const {
+  if (!car_ || car_picture_.isNull()) return;
+  painter.save();
+  painter.translate(WorldToView(car_->x, car_->z));
+  painter.rotate(std::atan2(car_->front_x, -car_->front_z) * 180.0 / M_PI);
+  const double s = kCarPictureSize * (1.0 / UnitsPerPixel());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(QRectF(-s / 2, -s / 2, s, s), car_picture_);
+  painter.restore();
+}
+
+void TopView::DrawWalls(QPainter& painter) const {
+  const double scale = 1.0 / UnitsPerPixel();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const ViewWall& wall : walls_) {
     const WallBox& b = wall.box;
@@ -194,7 +213,9 @@ void TopView::Render(QPainter& painter) const {
     painter.fillRect(QRectF(-w / 2, -t / 2, w, t), wall.color);
     painter.restore();
   }
+}
 
+void TopView::DrawHandles(QPainter& painter) const {
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::white);
   for (const QPointF& handle : handles_) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct ViewWall {
   QColor color;
 };
 
+class TopView;
+
+/// Something drawn over a top view's floor, walls and car, in the view's
+/// pixels; TopView::WorldToView places world points.
+using ViewOverlay = std::function<void(QPainter& painter, const TopView& view)>;
+
 /// An unlit orthographic top view of the arena: the floor picture, the walls
 /// and the car picture, looking straight down with -Z at the top. At zoom 1
 /// its longer side shows 20 world units. The right mouse button drags the
@@ -72,6 +79,9 @@ class TopView : public QWidget {
   /// handles of the wall being edited. Empty for none.
   void SetHandles(std::vector<QPointF> handles);
   const std::vector<QPointF>& handles() const { return handles_; }
+  /// Draws overlay over the floor, walls and car, under the handles, from
+  /// the next frame on; overlays are drawn in the order added.
+  void AddOverlay(ViewOverlay overlay);
   /// Lines on the floor every spacing world units; 0 for none.
   void SetGrid(double spacing);
   /// Half the side of a handle's square, pixels.
@@ -115,6 +125,11 @@ class TopView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void DrawFloor(QPainter& painter) const;
+  void DrawGrid(QPainter& painter) const;
+  void DrawCar(QPainter& painter) const;
+  void DrawWalls(QPainter& painter) const;
+  void DrawHandles(QPainter& painter) const;
   // A drag with the right button pans; other buttons only track the mouse.
   void StartDrag(Qt::MouseButton button, QPoint at);
   void Drag(QPoint at);
@@ -128,6 +143,7 @@ class TopView : public QWidget {
   std::optional<CarPlacement> car_;
   QImage car_picture_;
   std::vector<QPointF> handles_;
+  std::vector<ViewOverlay> overlays_;
   double grid_spacing_ = 0;
 
   bool panning_ = false;

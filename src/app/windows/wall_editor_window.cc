@@ -83,7 +83,7 @@ QImage ImageOf(const FloorCanvas& canvas) {
 WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
     : QDialog(parent), program_folder_(options.program_folder) {
   if (options.dialogs == nullptr) {
-    own_dialogs_ = std::make_unique<QtWallEditorDialogs>();
+    own_dialogs_ = std::make_unique<QtDialogs>();
     options.dialogs = own_dialogs_.get();
   }
   dialogs_ = options.dialogs;
@@ -103,28 +103,7 @@ WallEditorWindow::WallEditorWindow(QWidget* parent, WallEditorOptions options)
   layout->setSpacing(0);
   layout->addWidget(BuildTopBar());
 
-  QSplitter* main_area = NewSplitter(Qt::Horizontal, this, "PanelMain");
-  view_ = new TopView(main_area);
-  view_->setObjectName("GLSceneViewer1");
-  view_->setMinimumWidth(128);
-  // A click on the view takes the focus, so that Delete and Ctrl+Z act on
-  // the walls rather than on a field's text.
-  view_->setFocusPolicy(Qt::ClickFocus);
-  history_ = new WallEditHistory(model_, this);
-  mouse_tool_ = new WallMouseTool(view_, model_, *history_, this);
-  QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
-  wall_list_ = new QListWidget(side);
-  wall_list_->setObjectName("ListBox1");
-  wall_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  side->addWidget(BuildWallPanel(side));
-  side->setSizes({kHeight - kTopBarHeight - kBottomBarHeight - kSplitterWidth -
-                      kWallPanelHeight,
-                  kWallPanelHeight});
-  main_area->setSizes({kViewWidth, kWidth - kViewWidth - kSplitterWidth});
-  // The view and the list take what the window gains or loses.
-  main_area->setStretchFactor(0, 1);
-  side->setStretchFactor(0, 1);
-  layout->addWidget(main_area, 1);
+  layout->addWidget(BuildMainArea(), 1);
 
   layout->addWidget(BuildBottomBar());
 
@@ -153,6 +132,31 @@ WallEditorWindow::~WallEditorWindow() {
   // The list may report a changed row while it is taken down, after this
   // object's own parts are gone.
   QObject::disconnect(wall_list_, nullptr, this, nullptr);
+}
+
+QSplitter* WallEditorWindow::BuildMainArea() {
+  QSplitter* main_area = NewSplitter(Qt::Horizontal, this, "PanelMain");
+  view_ = new TopView(main_area);
+  view_->setObjectName("GLSceneViewer1");
+  view_->setMinimumWidth(128);
+  // A click on the view takes the focus, so that Delete and Ctrl+Z act on
+  // the walls rather than on a field's text.
+  view_->setFocusPolicy(Qt::ClickFocus);
+  history_ = new WallEditHistory(model_, this);
+  mouse_tool_ = new WallMouseTool(view_, model_, *history_, this);
+  QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
+  wall_list_ = new QListWidget(side);
+  wall_list_->setObjectName("ListBox1");
+  wall_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  side->addWidget(BuildWallPanel(side));
+  side->setSizes({kHeight - kTopBarHeight - kBottomBarHeight - kSplitterWidth -
+                      kWallPanelHeight,
+                  kWallPanelHeight});
+  main_area->setSizes({kViewWidth, kWidth - kViewWidth - kSplitterWidth});
+  // The view and the list take what the window gains or loses.
+  main_area->setStretchFactor(0, 1);
+  side->setStretchFactor(0, 1);
+  return main_area;
 }
 
 QWidget* WallEditorWindow::BuildTopBar() {

@@ -9,11 +9,12 @@
 #include <optional>
 
 #include "walls/wall_editor_model.h"
-#include "windows/wall_editor_dialogs.h"
+#include "windows/dialogs.h"
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QShowEvent;
 class QTimer;
 
@@ -27,7 +28,7 @@ class WallSpinEdit;
 /// What the wall editor is made with.
 struct WallEditorOptions {
   /// Dialogs; the real ones when null. Not owned.
-  WallEditorDialogs* dialogs = nullptr;
+  Dialogs* dialogs = nullptr;
   /// Folder searched for "floor.bmp"; the executable's folder when empty.
   QString program_folder;
 };
@@ -75,6 +76,8 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   void CaptionChanged() override;
 
   QWidget* BuildTopBar();
+  /// The view beside the wall list and the wall's fields.
+  QSplitter* BuildMainArea();
   QWidget* BuildWallPanel(QWidget* parent);
   QWidget* BuildBottomBar();
   // Undo, Redo, Delete and Grid with their keys, and a hint for the mouse.
@@ -107,8 +110,8 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   void HighlightWall(std::optional<std::size_t> index);
   void ShowSelectedRow();
 
-  std::unique_ptr<QtWallEditorDialogs> own_dialogs_;
-  WallEditorDialogs* dialogs_;
+  std::unique_ptr<QtDialogs> own_dialogs_;
+  Dialogs* dialogs_;
   QString program_folder_;
   WallEditorModel model_;
   uint64_t floor_version_ = 0;

@@ -34,8 +34,8 @@ struct StatementRule {
   void (*execute)(Interpreter&);
 };
 
-/// Runs a VIDIZAV program one statement per tick, with the run-control
-/// commands of the toolbar. Talks to the car only through a RobotDevice and
+/// Runs a VIDIZAV program one statement per tick, with the run commands Run,
+/// Pause, Resume and Stop. Talks to the car only through a RobotDevice and
 /// writes only to a MessageSink.
 class Interpreter {
  public:
@@ -73,8 +73,9 @@ class Interpreter {
   /// Ends the run.
   void StopProgram();
 
-  /// Enabled state of Run, Pause, Resume and Stop.
-  const RunButtons& buttons() const { return buttons_; }
+  /// Where the run stands: Run starts one only when idle, Pause and Stop
+  /// act while running, Resume while paused.
+  RunPhase phase() const { return phase_; }
   const RunState& run_state() const { return run_state_; }
   bool running() const { return run_state_.Running; }
   bool paused() const { return run_state_.Paused; }
@@ -130,7 +131,7 @@ class Interpreter {
   Evaluator evaluator_;
 
   RunState run_state_;
-  RunButtons buttons_;
+  RunPhase phase_ = RunPhase::kIdle;
   int16_t program_counter_ = 0;
   int current_row_ = -1;
   GosubStack gosub_;

@@ -26,13 +26,12 @@ struct RunState {
   int16_t WaitCounter = 0;  ///< ticks still to wait, for the counted kinds
 };
 
-/// Which of the four run-control buttons are enabled.
-struct RunButtons {
-  bool run = true;
-  bool pause = false;
-  bool resume = false;
-  bool stop = false;
-  bool operator==(const RunButtons&) const = default;
+/// Where a run stands, as the run commands see it.
+enum class RunPhase : uint8_t {
+  kIdle,      ///< no program runs; Run may start one
+  kRunning,   ///< a program runs; it may be paused or stopped
+  kPaused,    ///< a paused run; it may be resumed
+  kStopping,  ///< Stop was asked; the next tick ends the run
 };
 
 /// Depth of the subroutine return stack.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace varnock {
+
+class CarSoundPort;
+class SoundPort;
+class SwitchedSoundPort;
+
+/// The car's sound in the main window: heard as it plays at 1×, counted in
+/// ticks at the other speeds (the run control switches between the two).
+class WindowSound {
+ public:
+  /// Plays on live (not owned) or, when it is null, on the sound card,
+  /// opened while the window builds itself. The voice clips' folder "WAV"
+  /// stands in program_folder.
+  WindowSound(SoundPort* live, const QString& program_folder);
+  ~WindowSound();
+
+  /// The port the simulator plays on.
+  SwitchedSoundPort& port() { return *switched_; }
+
+ private:
+  std::unique_ptr<SoundPort> own_live_;
+  std::unique_ptr<CarSoundPort> ticked_;
+  std::unique_ptr<SwitchedSoundPort> switched_;
+};
+
+}  // namespace varnock
