@@ -46,8 +46,8 @@ constexpr TransferTimings kPatientTimings{.byte_timeout =
 // The host's end of the line: a real serial port on the robot's pty.
 struct Host {
   explicit Host(const SimulatedRobot& robot,
-                TransferTimings timings = kPatientTimings)
-      : timings(timings) {
+                TransferTimings patience = kPatientTimings)
+      : timings(patience) {
     port.Open(robot.device_path());
   }
 
