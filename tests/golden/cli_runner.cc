@@ -284,8 +284,7 @@ class CaseReader {
 
  private:
   [[noreturn]] void Fail(const std::string& message) const {
-    throw TableError("line " + std::to_string(row_.source().begin.line) + ": " +
-                     message);
+    throw TableError(std::to_string(row_.source().begin.line) + ": " + message);
   }
 
   std::optional<std::string> Text(const char* field) const {
@@ -419,62 +418,30 @@ struct Outcome {
   std::string err;
 };
 
-// Runs binary with args in dir as the case says and collects what it wrote.
-Outcome Execute(const std::string& binary, const std::vector<std::string>& args,
-                const std::string& dir, const Case& c,
-                const std::optional<fs::path>& stdin_path) {
-  std::vector<std::string> argv_text = {binary};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv_text) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  // Made before fork: the child of a process with threads may only call
-  // functions that take no locks.
-  std::vector<std::string> env_text;
+// The runner's environment with the case's variables set.
+std::vector<std::string> Environment(const Case& c) {
+  std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
-    if (!c.env.contains(text.substr(0, text.find('=')))) {
-      env_text.push_back(text);
-    }
+    if (!c.env.contains(text.substr(0, text.find('=')))) env.push_back(text);
   }
-  for (const auto& [name, value] : c.env)
-    env_text.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (std::string& entry : env_text) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+  for (const auto& [name, value] : c.env) env.push_back(name + "=" + value);
+  return env;
+}
 
-  int out_pipe[2];
-  int err_pipe[2];
-  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
-    throw TableError("cannot make pipes");
-  }
-  const std::string stdin_name =
-      stdin_path ? stdin_path->string() : std::string("/dev/null");
-  const pid_t child = fork();
-  if (child < 0) throw TableError("cannot start varnock-sim");
-  if (child == 0) {
-    const int in = open(stdin_name.c_str(), O_RDONLY);
-    const int out =
-        c.stdout_to == "full" ? open("/dev/full", O_WRONLY) : out_pipe[1];
-    if (in < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(err_pipe[1], STDERR_FILENO);
-    if (c.file_size_limit) {
-      // As "ulimit -f" with SIGXFSZ ignored: writes beyond fail instead.
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit = {static_cast<rlim_t>(*c.file_size_limit),
-                            static_cast<rlim_t>(*c.file_size_limit)};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    execve(binary.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
-  close(out_pipe[1]);
-  close(err_pipe[1]);
+// Pointers to texts for exec, ending with nullptr; valid while texts are.
+std::vector<char*> ExecList(std::vector<std::string>& texts) {
+  std::vector<char*> list;
+  for (std::string& text : texts) list.push_back(text.data());
+  list.push_back(nullptr);
+  return list;
+}
 
-  Outcome outcome;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+// Reads the child's standard output and error to their ends; with
+// one_line, stops reading standard output after its first line, as
+// "| head -1" does.
+void ReadStreams(int out_fd, int err_fd, bool one_line, Outcome& outcome) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* texts[2] = {&outcome.out, &outcome.err};
   int open_count = 2;
   while (open_count > 0) {
@@ -487,17 +454,63 @@ Outcome Execute(const std::string& binary, const std::vector<std::string>& args,
       char buffer[65536];
       const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
       if (got > 0) texts[i]->append(buffer, static_cast<std::size_t>(got));
-      const bool first_line_read = i == 0 && c.stdout_to == "one line" &&
-                                   texts[0]->find('\n') != std::string::npos;
-      if (got <= 0 || first_line_read) {
-        // As "| head -1": the reader goes once it has its line.
-        if (first_line_read) texts[0]->resize(texts[0]->find('\n') + 1);
+      const std::size_t line_end =
+          i == 0 && one_line ? texts[0]->find('\n') : std::string::npos;
+      if (line_end != std::string::npos) texts[0]->resize(line_end + 1);
+      if (got <= 0 || line_end != std::string::npos) {
         close(fds[i].fd);
         fds[i].fd = -1;
         --open_count;
       }
     }
   }
+}
+
+// Runs binary with args in dir as the case says and collects what it wrote.
+Outcome Execute(const std::string& binary, const std::vector<std::string>& args,
+                const std::string& dir, const Case& c,
+                const std::optional<fs::path>& stdin_path) {
+  // All made before fork: the child of a process with threads may only
+  // call functions that take no locks.
+  std::vector<std::string> argv_text = {binary};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  const std::vector<char*> argv = ExecList(argv_text);
+  std::vector<std::string> env_text = Environment(c);
+  const std::vector<char*> envp = ExecList(env_text);
+  const std::string stdin_name =
+      stdin_path ? stdin_path->string() : std::string("/dev/null");
+  const bool full_disk = c.stdout_to == "full";
+  const long size_limit = c.file_size_limit.value_or(-1);
+
+  int out_pipe[2];
+  int err_pipe[2];
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+    throw TableError("cannot make pipes");
+  }
+  const pid_t child = fork();
+  if (child < 0) throw TableError("cannot start varnock-sim");
+  if (child == 0) {
+    const int in = open(stdin_name.c_str(), O_RDONLY);
+    const int out = full_disk ? open("/dev/full", O_WRONLY) : out_pipe[1];
+    if (in < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    if (size_limit >= 0) {
+      // As "ulimit -f" with SIGXFSZ ignored: writes beyond fail instead.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit = {static_cast<rlim_t>(size_limit),
+                            static_cast<rlim_t>(size_limit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execve(binary.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+
+  Outcome outcome;
+  ReadStreams(out_pipe[0], err_pipe[0], c.stdout_to == "one line", outcome);
   int status = 0;
   waitpid(child, &status, 0);
   outcome.code = WIFEXITED(status)     ? WEXITSTATUS(status)
@@ -549,33 +562,10 @@ class CaseFolder {
   fs::path base_;
 };
 
-// Runs the case; prints each way it went wrong; whether it passed.
-bool RunCase(const std::string& binary, const fs::path& source_dir,
-             const Case& c) {
-  const CaseFolder folder;
-  std::unique_ptr<SimulatedRobot> robot;
-  if (c.robot) {
-    robot = std::make_unique<SimulatedRobot>(
-        RobotScript{.silent = *c.robot == "silent"});
-  }
-  const Placeholders values = {
-      {"{source}", source_dir.string()},
-      {"{work}", folder.work().string()},
-      {"{robot}", robot ? robot->device_path() : "{robot}"},
-  };
-  std::set<std::string> expected_files;
-  for (const auto& [name, make] : c.files) {
-    make(folder.work() / name);
-    expected_files.insert(name);
-  }
-  std::optional<fs::path> stdin_path;
-  if (c.stdin_text) {
-    WriteFile(folder.stdin_path(), *c.stdin_text);
-    stdin_path = folder.stdin_path();
-  } else if (c.stdin_file) {
-    stdin_path = Expand(*c.stdin_file, values);
-  }
-  const std::string dir = Expand(c.dir, values);
+// The case's arguments with the placeholders filled and the patterns
+// matched in dir.
+std::vector<std::string> Arguments(const Case& c, const Placeholders& values,
+                                   const std::string& dir) {
   std::vector<std::string> args;
   for (const Argument& arg : c.args) {
     if (!arg.glob) {
@@ -589,9 +579,13 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
     }
     args.insert(args.end(), names.begin(), names.end());
   }
+  return args;
+}
 
-  const Outcome outcome = Execute(binary, args, dir, c, stdin_path);
-
+// How the exit code, standard output and standard error differ from the
+// case's.
+std::vector<std::string> StreamFailures(const Case& c, const Outcome& outcome,
+                                        const Placeholders& values) {
   std::vector<std::string> failures;
   if (outcome.code != c.code) {
     failures.push_back("exit code " + std::to_string(outcome.code) + ", not " +
@@ -617,10 +611,20 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
     failures.push_back("standard error does not match \"" +
                        c.stderr_pattern.value_or("") + "\":\n" + outcome.err);
   }
+  return failures;
+}
+
+// How the files in work differ from the case's: outputs missing or wrong,
+// files that are neither inputs nor outputs.
+std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
+                                      const Placeholders& values) {
+  std::vector<std::string> failures;
+  std::set<std::string> expected_files;
+  for (const auto& file : c.files) expected_files.insert(file.first);
   for (const OutputCheck& check : c.outputs) {
-    const fs::path path = folder.work() / Expand(check.path, values);
-    if (path.lexically_normal().string().starts_with(folder.work().string())) {
-      expected_files.insert(fs::relative(path, folder.work()).string());
+    const fs::path path = work / Expand(check.path, values);
+    if (path.lexically_normal().string().starts_with(work.string())) {
+      expected_files.insert(fs::relative(path, work).string());
     }
     if (!fs::exists(path)) {
       failures.push_back(check.path + " was not written");
@@ -632,26 +636,56 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
                          std::to_string(kMinWaveBytes) + " bytes or more");
     }
   }
-  for (const std::string& file : FilesUnder(folder.work())) {
+  for (const std::string& file : FilesUnder(work)) {
     if (!expected_files.contains(file)) {
       failures.push_back("the command left " + file + " behind");
     }
+  }
+  return failures;
+}
+
+// Runs the case; prints each way it went wrong; whether it passed.
+bool RunCase(const std::string& binary, const fs::path& source_dir,
+             const Case& c) {
+  const CaseFolder folder;
+  std::unique_ptr<SimulatedRobot> robot;
+  if (c.robot) {
+    robot = std::make_unique<SimulatedRobot>(
+        RobotScript{.silent = *c.robot == "silent"});
+  }
+  const Placeholders values = {
+      {"{source}", source_dir.string()},
+      {"{work}", folder.work().string()},
+      {"{robot}", robot ? robot->device_path() : "{robot}"},
+  };
+  for (const auto& [name, make] : c.files) make(folder.work() / name);
+  std::optional<fs::path> stdin_path;
+  if (c.stdin_text) {
+    WriteFile(folder.stdin_path(), *c.stdin_text);
+    stdin_path = folder.stdin_path();
+  } else if (c.stdin_file) {
+    stdin_path = Expand(*c.stdin_file, values);
+  }
+  const std::string dir = Expand(c.dir, values);
+  const std::vector<std::string> args = Arguments(c, values, dir);
+
+  const Outcome outcome = Execute(binary, args, dir, c, stdin_path);
+
+  std::vector<std::string> failures = StreamFailures(c, outcome, values);
+  for (const std::string& failure : FileFailures(c, folder.work(), values)) {
+    failures.push_back(failure);
   }
   if (robot && c.robot_image &&
       robot->record().image !=
           std::vector<uint8_t>(c.robot_image->begin(), c.robot_image->end())) {
     failures.push_back("the robot did not receive the expected image");
   }
-
   if (failures.empty()) return true;
   std::cout << "varnock-sim";
   for (const std::string& arg : args) std::cout << " " << arg;
   std::cout << "\n";
   for (const std::string& failure : failures) {
     std::cout << "FAIL " << failure << "\n";
-  }
-  if (!outcome.err.empty() && c.stderr_pattern.value_or("").empty()) {
-    std::cout << "standard error:\n" << outcome.err;
   }
   return false;
 }

@@ -135,14 +135,19 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
   };
 }
 
-CLI::App* CommandTree::Add(const CommandRow& row) {
+void CommandTree::Add(const CommandRow& row) {
   std::vector<std::string> words = SplitWords(row.path);
   const std::string name = words.back();
   words.pop_back();
-  CLI::App* parent = const_cast<CLI::App*>(Find(words));
-  if (parent == nullptr || actions_.contains(parent)) {
-    throw std::logic_error(std::string("command \"") + row.path +
-                           "\" comes before the group it belongs to");
+  CLI::App* parent = &root_;
+  for (const std::string& word : words) {
+    const std::vector<CLI::App*> group = parent->get_subcommands(
+        [&word](const CLI::App* inner) { return inner->get_name() == word; });
+    if (group.empty() || actions_.contains(group.front())) {
+      throw std::logic_error(std::string("command \"") + row.path +
+                             "\" has no group row before it");
+    }
+    parent = group.front();
   }
   CLI::App* command = parent->add_subcommand(name, row.summary);
   if (row.define != nullptr) {
@@ -151,7 +156,6 @@ CLI::App* CommandTree::Add(const CommandRow& row) {
     command->require_subcommand(1, 1);
   }
   if (row.usage != nullptr) usages_[command] = row.usage;
-  return command;
 }
 
 std::optional<std::string> CommandTree::WindowProgram() const {

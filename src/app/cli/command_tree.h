@@ -61,7 +61,9 @@ class CommandTree {
   static std::string Label(const CLI::Option& option);
 
  private:
-  CLI::App* Add(const CommandRow& row);
+  /// Adds the command of row inside its group; throws std::logic_error when
+  /// the group has no row before it.
+  void Add(const CommandRow& row);
 
   CLI::App root_;
   std::string window_program_;
