@@ -1,23 +1,25 @@
 #include <QApplication>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/front_end.h"
 #include "windows/application_setup.h"
 #include "windows/main_window.h"
 
 namespace {
 
-int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
+int RunWindow(int argc, char** argv,
+              const std::optional<std::string>& program) {
   QApplication app(argc, argv);
   varnock::SetUpApplication();
   varnock::MainWindow window;
   window.show();
-  if (!args.empty() &&
-      !window.OpenProgramFile(QString::fromStdString(args[0]))) {
-    std::cerr << "varnock-sim: cannot open " << args[0] << "\n";
+  if (program && !window.OpenProgramFile(QString::fromStdString(*program))) {
+    std::cerr << "varnock-sim: cannot open " << *program << "\n";
   }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up and closing: says when the first frame is on
@@ -39,16 +41,10 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const int code = varnock::cli::RunCommand(args);
-  if (code >= 0) return code;
-  const bool program_file = args.size() == 1 && args[0].size() > 4 &&
-                            args[0].compare(args[0].size() - 4, 4, ".txt") == 0;
-  if (!args.empty() && !program_file && args[0].rfind("-", 0) != 0) {
-    std::cerr << "varnock-sim: unknown command " << args[0]
-              << " (commands: " << varnock::cli::CommandList()
-              << "; or a program FILE.txt to open)\n";
-    return 2;
-  }
-  return RunWindow(argc, argv, args);
+  const std::variant<int, varnock::cli::WindowRequest> outcome =
+      varnock::cli::RunCommandLine(
+          std::vector<std::string>(argv + 1, argv + argc));
+  if (const int* code = std::get_if<int>(&outcome)) return *code;
+  return RunWindow(argc, argv,
+                   std::get<varnock::cli::WindowRequest>(outcome).program);
 }

@@ -1,18 +1,22 @@
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "interpreter/diagnostics.h"
 #include "interpreter/program_text.h"
 
 namespace varnock::cli {
+namespace {
 
-int CheckCommand(std::vector<std::string> args) {
-  const std::vector<std::string> paths =
-      Arguments(std::move(args))
-          .AllPositionals("varnock-sim check FILE.txt ...");
+int CheckPrograms(const std::vector<std::string>& paths) {
+  if (std::count(paths.begin(), paths.end(), kStandardInput) > 1) {
+    throw CommandLineError("- names standard input, which can be read once");
+  }
   bool errors = false;
   bool unreadable = false;
   for (const std::string& path : paths) {
@@ -25,9 +29,10 @@ int CheckCommand(std::vector<std::string> args) {
       unreadable = true;
       continue;
     }
+    const std::string name = ProgramName(path);
     std::string out;
     for (const Finding& finding : DiagnoseProgram(SplitProgramText(text))) {
-      out += path + ":" + std::to_string(finding.line) + ":" +
+      out += name + ":" + std::to_string(finding.line) + ":" +
              std::to_string(finding.column) + ": " +
              std::string(SeverityName(finding.severity)) + ": " +
              finding.message + "\n";
@@ -37,6 +42,17 @@ int CheckCommand(std::vector<std::string> args) {
   }
   if (unreadable) return 2;
   return errors ? 1 : 0;
+}
+
+}  // namespace
+
+CommandAction DefineCheckCommand(CLI::App& app) {
+  auto paths = std::make_shared<std::vector<std::string>>();
+  app.add_option("FILE.txt", *paths,
+                 "the programs; - reads one from standard input, named "
+                 "<stdin> in the findings")
+      ->required();
+  return [paths] { return CheckPrograms(*paths); };
 }
 
 }  // namespace varnock::cli

@@ -1,11 +1,13 @@
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "interpreter/environment.h"
 #include "sound/clip_store.h"
 #include "sound/pcm_convert.h"
@@ -15,8 +17,6 @@
 namespace varnock::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "varnock-sim clock [--at HH:MM] [--wav FILE]";
 constexpr int kClipRate = 16000;
 
 int Number(std::string_view text, int hi) {
@@ -46,18 +46,18 @@ std::pair<int, int> ParseTime(const std::string& text) {
   return {hour, minute};
 }
 
-}  // namespace
+struct ClockOptions {
+  std::string at;
+  const CLI::Option* at_option = nullptr;
+  std::string wav;
+};
 
-int ClockCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const std::optional<std::string> at = arguments.TakeOption("--at");
-  const std::optional<std::string> wav = arguments.TakeOption("--wav");
-  if (wav) CheckOutputFile(*wav);
-  arguments.Positionals(0, kUsage);
+int Announce(const ClockOptions& options) {
+  if (!options.wav.empty()) CheckOutputFile(options.wav);
 
   std::pair<int, int> time;
-  if (at) {
-    time = ParseTime(*at);
+  if (options.at_option->count() > 0) {
+    time = ParseTime(options.at);
   } else {
     const std::tm now = SystemEnvironment().local_time();
     time = {now.tm_hour, now.tm_min};
@@ -67,7 +67,7 @@ int ClockCommand(std::vector<std::string> args) {
   for (const std::string& clip : clips) std::cout << clip << "\n";
   std::cout.flush();
 
-  if (wav) {
+  if (!options.wav.empty()) {
     std::vector<int16_t> samples;
     for (const std::string& clip : clips) {
       const std::optional<std::vector<int16_t>> pcm = DecodeWave(
@@ -76,9 +76,22 @@ int ClockCommand(std::vector<std::string> args) {
       samples.insert(samples.end(), pcm->begin(), pcm->end());
     }
     const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);
-    WriteOutputFile(*wav, image);
+    WriteOutputFile(options.wav, image);
   }
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineClockCommand(CLI::App& app) {
+  auto options = std::make_shared<ClockOptions>();
+  options->at_option =
+      app.add_option("--at", options->at,
+                     "the time to announce (default: the computer's clock)")
+          ->type_name("HH:MM");
+  app.add_option("--wav", options->wav, "writes the announcement into FILE")
+      ->type_name("FILE");
+  return [options] { return Announce(*options); };
 }
 
 }  // namespace varnock::cli

@@ -1,50 +1,39 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace varnock::cli {
 
-/// A bad command line or input; its message is printed on one line and the
+/// Bad input, such as a file that cannot be read or a value out of range;
+/// its message is printed on one line after the command's name and the
 /// command exits with code 2.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// The arguments after the subcommand's name, consumed as they are read.
-class Arguments {
+/// A command line that does not fit the command; as UsageError, with the
+/// command's usage line added to the message.
+class CommandLineError : public UsageError {
  public:
-  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
-
-  /// Removes a flag such as "--trace"; whether it was present.
-  bool TakeFlag(std::string_view name);
-  /// Removes "--name VALUE" (or "--name=VALUE"); the value if present.
-  std::optional<std::string> TakeOption(std::string_view name);
-  /// Removes "--name N" and reads N as an integer in lo..hi.
-  std::optional<int64_t> TakeInteger(std::string_view name, int64_t lo,
-                                     int64_t hi);
-  /// The remaining arguments, which must be positional; exactly count of
-  /// them.
-  std::vector<std::string> Positionals(std::size_t count,
-                                       std::string_view usage);
-  /// The remaining arguments, which must be positional; at least one.
-  std::vector<std::string> AllPositionals(std::string_view usage);
-
- private:
-  void RejectOptions(std::string_view usage) const;
-
-  std::vector<std::string> args_;
+  using UsageError::UsageError;
 };
 
-/// Reads a program file (at most kMaxProgramFileBytes); throws UsageError
-/// naming the file and the reason.
+/// The argument that stands for standard input where a program file is
+/// expected.
+inline constexpr std::string_view kStandardInput = "-";
+
+/// Reads a program (at most kMaxProgramFileBytes) from the file at path, or
+/// from standard input when path is "-"; throws UsageError naming the file
+/// and the reason.
 std::string ReadProgramFile(const std::string& path);
+
+/// The program's name in messages: its path, or "<stdin>" for "-".
+std::string ProgramName(const std::string& path);
 
 /// Checks before any work that an output file can be written there; throws
 /// UsageError with the reason.

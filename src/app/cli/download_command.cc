@@ -1,8 +1,10 @@
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "download/download_image.h"
 #include "download/download_protocol.h"
 #include "download/receive_queue.h"
@@ -12,27 +14,21 @@
 namespace varnock::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "varnock-sim download --port DEVICE PROGRAM.txt";
+struct DownloadOptions {
+  std::string device;
+  std::string program;
+};
 
-}  // namespace
-
-int DownloadCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const std::optional<std::string> device = arguments.TakeOption("--port");
-  const std::string path = arguments.Positionals(1, kUsage)[0];
-  if (!device)
-    throw UsageError("no --port given; usage: " + std::string(kUsage));
-
+int Download(const DownloadOptions& options) {
   const std::vector<uint8_t> image =
-      EncodeDownloadImage(SplitProgramText(ReadProgramFile(path)));
+      EncodeDownloadImage(SplitProgramText(ReadProgramFile(options.program)));
 
   ReceiveQueue queue;
   SerialPort port(queue);
   TransferResult result;
   result.size = image.size();
   try {
-    port.Open(*device);
+    port.Open(options.device);
     queue.Clear();
     port.ClearBuffers();
     DownloadProtocol protocol(port, queue);
@@ -45,6 +41,20 @@ int DownloadCommand(std::vector<std::string> args) {
   if (result.failed)
     std::cerr << "varnock-sim download: " << result.reason << "\n";
   return result.failed ? 1 : 0;
+}
+
+}  // namespace
+
+CommandAction DefineDownloadCommand(CLI::App& app) {
+  auto options = std::make_shared<DownloadOptions>();
+  app.add_option("--port", options->device,
+                 "the serial port the robot is on, such as /dev/ttyUSB0")
+      ->type_name("DEVICE")
+      ->required();
+  app.add_option("PROGRAM.txt", options->program,
+                 "the program; - reads it from standard input")
+      ->required();
+  return [options] { return Download(*options); };
 }
 
 }  // namespace varnock::cli

@@ -1,19 +1,24 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "download/download_image.h"
 #include "interpreter/program_text.h"
 
 namespace varnock::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "varnock-sim image PROGRAM.txt (-o FILE | --hex)";
-
 constexpr std::size_t kHexBytesPerLine = 16;
+
+struct ImageOptions {
+  std::string program;
+  std::string output;
+  bool hex = false;
+};
 
 // Upper-case hex pairs separated by blanks, 16 to a line.
 std::string HexLines(const std::vector<uint8_t>& bytes) {
@@ -29,27 +34,34 @@ std::string HexLines(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
-}  // namespace
-
-int ImageCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const bool hex = arguments.TakeFlag("--hex");
-  const std::optional<std::string> output = arguments.TakeOption("-o");
-  const std::string path = arguments.Positionals(1, kUsage)[0];
-  if (hex == output.has_value()) {
-    throw UsageError("give either -o FILE or --hex; usage: " +
-                     std::string(kUsage));
+int MakeImage(const ImageOptions& options) {
+  if (options.hex == !options.output.empty()) {
+    throw CommandLineError("give either -o FILE or --hex");
   }
-  if (output) CheckOutputFile(*output);
+  if (!options.output.empty()) CheckOutputFile(options.output);
 
   const std::vector<uint8_t> image =
-      EncodeDownloadImage(SplitProgramText(ReadProgramFile(path)));
-  if (hex) {
+      EncodeDownloadImage(SplitProgramText(ReadProgramFile(options.program)));
+  if (options.hex) {
     std::cout << HexLines(image);
   } else {
-    WriteOutputFile(*output, image);
+    WriteOutputFile(options.output, image);
   }
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineImageCommand(CLI::App& app) {
+  auto options = std::make_shared<ImageOptions>();
+  app.add_option("PROGRAM.txt", options->program,
+                 "the program; - reads it from standard input")
+      ->required();
+  app.add_option("-o", options->output, "writes the image into FILE")
+      ->type_name("FILE");
+  app.add_flag("--hex", options->hex,
+               "prints the image in hex, 16 bytes to a line");
+  return [options] { return MakeImage(*options); };
 }
 
 }  // namespace varnock::cli

@@ -1,32 +1,36 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "sound/speech/command_recognizer.h"
 #include "sound/speech/phrase_list.h"
 #include "sound/speech/speech_audio.h"
 
 namespace varnock::cli {
+namespace {
+
+struct ListenOptions {
+  std::string recording;
+  std::string model;
+  bool verbose = false;
+};
 
 // Prints one line per command phrase heard in a recording: the phrase and
 // its RECO code, separated by a tab. Exit 1 and "no command" when none.
-int ListenCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const bool verbose = arguments.TakeFlag("--verbose");
-  const std::optional<std::string> model_dir = arguments.TakeOption("--model");
-  const std::string path =
-      arguments.Positionals(1, "listen FILE.wav [--model DIR] [--verbose]")[0];
-
+int Listen(const ListenOptions& options) {
   std::vector<int16_t> samples;
   try {
-    samples = ReadSpeechFile(path);
+    samples = ReadSpeechFile(options.recording);
   } catch (const AudioError& e) {
     throw UsageError(e.what());
   }
-  const ModelPaths model =
-      model_dir ? ModelPaths::InFolder(*model_dir) : ModelPaths::Default();
+  const ModelPaths model = options.model.empty()
+                               ? ModelPaths::Default()
+                               : ModelPaths::InFolder(options.model);
   std::string error;
   std::unique_ptr<CommandRecognizer> recognizer =
       CommandRecognizer::Create(DefaultPhraseList(), model, &error);
@@ -35,7 +39,7 @@ int ListenCommand(std::vector<std::string> args) {
   int heard = 0;
   for (const UtteranceResult& result :
        recognizer->RecognizeRecording(samples)) {
-    if (verbose) {
+    if (options.verbose) {
       char line[200];
       std::snprintf(line, sizeof line,
                     "%.2f-%.2f s: \"%s\" coverage %.2f margin %.1f ratio "
@@ -55,6 +59,21 @@ int ListenCommand(std::vector<std::string> args) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineListenCommand(CLI::App& app) {
+  auto options = std::make_shared<ListenOptions>();
+  app.add_option("FILE.wav", options->recording, "the recording")->required();
+  app.add_option("--model", options->model,
+                 "the speech model's folder, holding en-us, "
+                 "cmudict-en-us.dict and en-us.lm.bin (default: those of "
+                 "package pocketsphinx-en-us)")
+      ->type_name("DIR");
+  app.add_flag("--verbose", options->verbose,
+               "writes each utterance heard, with its scores, to stderr");
+  return [options] { return Listen(*options); };
 }
 
 }  // namespace varnock::cli

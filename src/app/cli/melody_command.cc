@@ -1,10 +1,13 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
+#include "cli/option_checks.h"
 #include "sound/car_sound_port.h"
 #include "sound/offline_render.h"
 #include "sound/play_digits.h"
@@ -13,9 +16,14 @@
 namespace varnock::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "varnock-sim melody [--key K] [--wav FILE] DIGITS, or "
-    "varnock-sim melody --string NOTES [--wav FILE]";
+struct MelodyOptions {
+  std::string digits;
+  int64_t key = 0;
+  const CLI::Option* key_option = nullptr;
+  std::string string;
+  const CLI::Option* string_option = nullptr;
+  std::string wav;
+};
 
 // "delta STATUS DATA..." with one data byte for program changes and
 // channel pressure, two for the rest.
@@ -32,30 +40,28 @@ std::string EventLine(const StreamEvent& event) {
   return line;
 }
 
-}  // namespace
-
-int MelodyCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const std::optional<int64_t> key = arguments.TakeInteger("--key", 0, 7);
-  const std::optional<std::string> string = arguments.TakeOption("--string");
-  const std::optional<std::string> wav = arguments.TakeOption("--wav");
-  if (wav) CheckOutputFile(*wav);
+int PlayMelody(const MelodyOptions& options) {
+  if (!options.wav.empty()) CheckOutputFile(options.wav);
 
   std::string notes;
-  if (string) {
-    arguments.Positionals(0, kUsage);
-    if (key) throw UsageError("--key goes with DIGITS, not with --string");
-    notes = *string;
+  if (options.string_option->count() > 0) {
+    if (!options.digits.empty()) {
+      throw CommandLineError("give either DIGITS or --string NOTES");
+    }
+    if (options.key_option->count() > 0) {
+      throw UsageError("--key goes with DIGITS, not with --string");
+    }
+    notes = options.string;
   } else {
-    const std::string digits = arguments.Positionals(1, kUsage)[0];
-    if (digits.size() < 2) {
+    if (options.digits.empty()) throw CommandLineError("missing DIGITS");
+    if (options.digits.size() < 2) {
       throw UsageError(
           "DIGITS needs at least one pair of digits, as after "
           "PLAY");
     }
-    const int pairs = static_cast<int>(digits.size() / 2);
-    notes =
-        PlayDigitsNoteString(digits, pairs, static_cast<int>(key.value_or(0)));
+    const int pairs = static_cast<int>(options.digits.size() / 2);
+    notes = PlayDigitsNoteString(options.digits, pairs,
+                                 static_cast<int>(options.key));
   }
 
   // The stream the car plays, from a headless car that makes no sound.
@@ -68,7 +74,7 @@ int MelodyCommand(std::vector<std::string> args) {
   for (const StreamEvent& event : stream) std::cout << EventLine(event) << "\n";
   std::cout.flush();
 
-  if (wav) {
+  if (!options.wav.empty()) {
     const std::optional<Rendering> rendering = RenderStream(stream);
     if (!rendering) {
       throw std::runtime_error(
@@ -80,9 +86,33 @@ int MelodyCommand(std::vector<std::string> args) {
     }
     const std::vector<uint8_t> image =
         MakeWaveImage(rendering->samples, 2, rendering->sample_rate);
-    WriteOutputFile(*wav, image);
+    WriteOutputFile(options.wav, image);
   }
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineMelodyCommand(CLI::App& app) {
+  auto options = std::make_shared<MelodyOptions>();
+  options->key_option =
+      app.add_option("--key", options->key,
+                     "moves the notes K steps up the scale, as KEY K does "
+                     "(0 to 7, default 0)")
+          ->type_name("K")
+          ->check(WholeNumber(0, 7));
+  options->string_option =
+      app.add_option("--string", options->string,
+                     "a note string, such as c#5,N60,I130, instead of DIGITS")
+          ->type_name("NOTES");
+  app.add_option("--wav", options->wav,
+                 "renders the melody with the General MIDI soundfont into "
+                 "FILE")
+      ->type_name("FILE");
+  app.add_option("DIGITS", options->digits,
+                 "the hex digits after PLAY: a note and a length for "
+                 "each note");
+  return [options] { return PlayMelody(*options); };
 }
 
 }  // namespace varnock::cli

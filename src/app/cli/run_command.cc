@@ -1,13 +1,16 @@
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "cli/command_table.h"
+#include "cli/json_line.h"
+#include "cli/option_checks.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"
@@ -20,12 +23,22 @@
 namespace varnock::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "varnock-sim run PROGRAM.txt [--max-ticks N] [--trace] [--state] "
-    "[--floor FILE.bmp] [--floor-out FILE.png] [--walls FILE.wls] [--sound]";
-
 // Longest wait for the last sounds of a run with --sound before exiting.
 constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
+
+// What the command line of run says.
+struct RunOptions {
+  std::string program;
+  int64_t max_ticks = 100000;
+  int64_t seed = 0;
+  const CLI::Option* seed_option = nullptr;
+  bool trace = false;
+  bool state = false;
+  std::string walls;
+  std::string floor;
+  std::string floor_out;
+  bool sound = false;
+};
 
 // Prints each new line of the message pane on stdout as it is added.
 class StdoutMessages : public MessageSink {
@@ -34,95 +47,90 @@ class StdoutMessages : public MessageSink {
   void AddMessage(std::string_view line) override { std::cout << line << "\n"; }
 };
 
-std::string VariablesJson(const Variables& vars) {
-  JsonObject object;
-  for (std::size_t i = 0; i < vars.size(); ++i) {
-    object.Field(std::string(1, static_cast<char>('A' + i)), vars[i]);
-  }
-  return object.Text();
-}
-
 template <typename T>
-std::string JsonArray(const T& values) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < std::size(values); ++i) {
-    if (i > 0) text += ",";
-    text += std::to_string(static_cast<long long>(values[i]));
-  }
-  return text + "]";
+nlohmann::ordered_json WholeNumbers(const T& values) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const auto value : values) array.push_back(static_cast<int64_t>(value));
+  return array;
 }
 
+// The --state line.
 std::string StateJson(int64_t ticks, const Simulator& sim) {
   const SensorState& s = sim.Sensors();
   const Vec3 car = sim.world().BodyPose(CarPart::kCarBody).position;
-  const bool wall[3] = {s.WallLeft, s.WallFront, s.WallRight};
-  JsonObject object;
-  object.Field("ticks", static_cast<long long>(ticks))
-      .Field("running", sim.interpreter().running())
-      .Raw("vars", VariablesJson(sim.interpreter().variables()))
-      .Field("x", car.x)
-      .Field("z", car.z)
-      .Field("heading", s.Heading)
-      .Raw("wall", JsonArray(wall))
-      .Raw("color", JsonArray(s.ColorCode))
-      .Raw("bright", JsonArray(s.GroundBright))
-      .Field("jkx", JkPortValue(s))
-      .Raw("leds", JsonArray(sim.leds()))
-      .Field("pen_down", sim.floor().pen_is_down());
-  return object.Text();
+  nlohmann::ordered_json vars = nlohmann::ordered_json::object();
+  const Variables& values = sim.interpreter().variables();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    vars[std::string(1, static_cast<char>('A' + i))] = values[i];
+  }
+  const nlohmann::ordered_json state = {
+      {"ticks", ticks},
+      {"running", sim.interpreter().running()},
+      {"vars", vars},
+      {"x", car.x},
+      {"z", car.z},
+      {"heading", s.Heading},
+      {"wall", WholeNumbers(std::array{s.WallLeft, s.WallFront, s.WallRight})},
+      {"color", WholeNumbers(s.ColorCode)},
+      {"bright", WholeNumbers(s.GroundBright)},
+      {"jkx", JkPortValue(s)},
+      {"leds", WholeNumbers(sim.leds())},
+      {"pen_down", sim.floor().pen_is_down()},
+  };
+  return JsonLine(state);
 }
 
-}  // namespace
+// The language's view of the computer, with RANDOM's seeds drawn from one
+// seed when given so that a run can be repeated.
+Environment RunEnvironment(const RunOptions& options) {
+  Environment environment = SystemEnvironment();
+  if (options.seed_option->count() > 0) {
+    environment.random_seed =
+        [engine = std::mt19937(static_cast<uint32_t>(options.seed))]() mutable {
+          return static_cast<uint32_t>(engine());
+        };
+  }
+  return environment;
+}
 
-int RunProgramCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const bool trace = arguments.TakeFlag("--trace");
-  const bool state = arguments.TakeFlag("--state");
-  const int64_t max_ticks =
-      arguments.TakeInteger("--max-ticks", 0, 2'000'000'000).value_or(100000);
-  const std::optional<std::string> floor = arguments.TakeOption("--floor");
-  const std::optional<std::string> floor_out =
-      arguments.TakeOption("--floor-out");
-  const std::optional<std::string> walls = arguments.TakeOption("--walls");
-  const bool live_sound = arguments.TakeFlag("--sound");
-  const std::string path = arguments.Positionals(1, kUsage)[0];
+int RunProgram(const RunOptions& options) {
   // A run may take hours: find an unwritable picture file before it starts.
-  if (floor_out) CheckOutputFile(*floor_out);
+  if (!options.floor_out.empty()) CheckOutputFile(options.floor_out);
 
   const std::vector<std::string> lines =
-      SplitProgramText(ReadProgramFile(path));
+      SplitProgramText(ReadProgramFile(options.program));
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
-    if (trace) std::cerr << "tick " << tick << ": " << text << "\n";
+    if (options.trace) std::cerr << "tick " << tick << ": " << text << "\n";
   };
   StdoutMessages messages;
-  const Environment environment = SystemEnvironment();
+  const Environment environment = RunEnvironment(options);
   // Headless runs count sounds in ticks, so they run as fast as they can and
   // give the same result every time; --sound plays them for real, ticking
   // at 10 ms of real time.
   CarSoundOptions sound_options;
-  sound_options.sound_card = live_sound;
+  sound_options.sound_card = options.sound;
   sound_options.local_time = environment.local_time;
   sound_options.trace = [&](const std::string& line) { trace_line(line); };
   const std::unique_ptr<CarSoundPort> sound =
       MakeCarSoundPort(std::move(sound_options));
   Simulator sim(messages, *sound, environment);
-  if (floor) {
+  if (!options.floor.empty()) {
     try {
-      sim.LoadFloorPicture(*floor);
+      sim.LoadFloorPicture(options.floor);
     } catch (const PictureError& e) {
       throw UsageError(e.what());
     }
   }
-  if (walls) {
+  if (!options.walls.empty()) {
     try {
-      sim.SetArenaWalls(ReadWallRecords(*walls));
+      sim.SetArenaWalls(ReadWallRecords(options.walls));
     } catch (const WallFileError& e) {
       throw UsageError(e.what());
     }
   }
-  if (trace) {
+  if (options.trace) {
     sim.set_device_trace([&](const std::string& op) { trace_line(op); });
     sim.interpreter().set_statement_observer(
         [&](int16_t line, std::string_view statement) {
@@ -134,10 +142,10 @@ int RunProgramCommand(std::vector<std::string> args) {
     throw UsageError("no VIDIZAV header: nothing to run");
   }
   auto next_tick = std::chrono::steady_clock::now();
-  while (sim.interpreter().running() && tick < max_ticks) {
+  while (sim.interpreter().running() && tick < options.max_ticks) {
     ++tick;
     sim.Tick();
-    if (live_sound) {
+    if (options.sound) {
       next_tick += std::chrono::milliseconds(10);
       std::this_thread::sleep_until(next_tick);
     }
@@ -147,22 +155,57 @@ int RunProgramCommand(std::vector<std::string> args) {
     std::cerr << "stopped after " << tick
               << " ticks: the program was still running\n";
   }
-  if (live_sound) {
+  if (options.sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
     while (sound->IsSounding() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
 
-  if (floor_out) {
+  if (!options.floor_out.empty()) {
     try {
-      SaveFloorPicture(sim.floor().texture(), *floor_out);
+      SaveFloorPicture(sim.floor().texture(), options.floor_out);
     } catch (const PictureError& e) {
       throw UsageError(e.what());
     }
   }
-  if (state) std::cout << StateJson(tick, sim) << "\n";
+  if (options.state) std::cout << StateJson(tick, sim) << "\n";
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineRunCommand(CLI::App& app) {
+  auto options = std::make_shared<RunOptions>();
+  app.add_option("PROGRAM.txt", options->program,
+                 "the program; - reads it from standard input")
+      ->required();
+  app.add_option("--max-ticks", options->max_ticks,
+                 "stops the run after N ticks of 0.01 s (default 100000)")
+      ->type_name("N")
+      ->check(WholeNumber(0, 2'000'000'000));
+  options->seed_option =
+      app.add_option("--seed", options->seed,
+                     "RANDOM draws the same numbers on every run with the "
+                     "same N; without it they differ from run to run")
+          ->type_name("N")
+          ->check(WholeNumber(0, UINT32_MAX));
+  app.add_flag("--trace", options->trace,
+               "writes each statement and each operation on the car to "
+               "stderr: tick T: ...");
+  app.add_flag("--state", options->state,
+               "ends the output with one JSON line: ticks, running, vars, x, "
+               "z, heading, wall, color, bright, jkx, leds, pen_down");
+  app.add_option("--walls", options->walls, "puts these walls in the arena")
+      ->type_name("FILE.wls");
+  app.add_option("--floor", options->floor, "the floor picture")
+      ->type_name("FILE.bmp");
+  app.add_option("--floor-out", options->floor_out,
+                 "saves the floor with the pen's tracks when the run ends")
+      ->type_name("FILE.png");
+  app.add_flag("--sound", options->sound,
+               "plays the sounds on the sound card and ticks in real time");
+  return [options] { return RunProgram(*options); };
 }
 
 }  // namespace varnock::cli

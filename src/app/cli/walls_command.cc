@@ -1,19 +1,19 @@
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "walls/wall_error.h"
 #include "walls/wall_number.h"
 #include "walls/wall_records.h"
 
 namespace varnock::cli {
+namespace {
 
-int WallsCommand(std::vector<std::string> args) {
-  Arguments arguments(std::move(args));
-  const std::string path =
-      arguments.Positionals(1, "varnock-sim walls FILE.wls")[0];
+int ListWalls(const std::string& path) {
   std::vector<WallRecord> records;
   try {
     records = ReadWallRecords(path);
@@ -32,6 +32,14 @@ int WallsCommand(std::vector<std::string> args) {
   }
   std::cout << out << std::flush;
   return 0;
+}
+
+}  // namespace
+
+CommandAction DefineWallsCommand(CLI::App& app) {
+  auto path = std::make_shared<std::string>();
+  app.add_option("FILE.wls", *path, "the wall file")->required();
+  return [path] { return ListWalls(*path); };
 }
 
 }  // namespace varnock::cli

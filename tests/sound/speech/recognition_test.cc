@@ -1,5 +1,5 @@
 // Spoken phrases from espeak-ng, decoded by the recogniser, by the speech
-// object's thread and by "varnock-sim listen".
+// object's thread. ("varnock-sim listen" is tested with the command line.)
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -16,7 +16,6 @@ namespace varnock {
 namespace {
 
 using testing::ManualTimer;
-using testing::RunCommand;
 using testing::Speak;
 using testing::TempFolder;
 using testing::WriteWav;
@@ -158,47 +157,6 @@ TEST_F(RecognitionTest, RecogniserHearsEachPhraseAndNothingElse) {
             ? std::vector<int>{}
             : std::vector<int>{recording.expected_code};
     EXPECT_EQ(codes, expected) << recording.label;
-  }
-}
-
-TEST_F(RecognitionTest, ListenCommandPrintsPhraseAndCode) {
-  for (const Recording& recording : *recordings_) {
-    if (recording.noisy) continue;
-    const auto result = RunCommand(std::string(VARNOCK_SIM) + " listen '" +
-                                   recording.path + "'");
-    if (recording.expected_code == 0) {
-      EXPECT_EQ(result.out, "no command\n") << recording.label;
-      EXPECT_EQ(result.exit_code, 1) << recording.label;
-    } else {
-      EXPECT_EQ(result.out, DefaultPhraseList()[recording.expected_code - 1] +
-                                "\t" + std::to_string(recording.expected_code) +
-                                "\n")
-          << recording.label;
-      EXPECT_EQ(result.exit_code, 0) << recording.label;
-    }
-  }
-}
-
-TEST_F(RecognitionTest, ListenCommandRejectsBadInput) {
-  const std::string missing = folder_->path() + "/missing.wav";
-  // Eleven minutes of silence at 1 kHz.
-  const std::string too_long = folder_->path() + "/long.wav";
-  WriteWav(too_long, std::vector<short>(660 * 1000), 1, 1000);
-  const struct {
-    std::string arguments;
-    std::string message;
-  } cases[] = {
-      {"'" + missing + "'", "cannot read " + missing + ": no such file"},
-      {"'" + recordings_->front().path + "' --model /nonexistent",
-       "no speech model at /nonexistent/en-us"},
-      {"'" + too_long + "'",
-       "cannot read " + too_long + ": longer than 600 seconds"},
-  };
-  for (const auto& c : cases) {
-    const auto result = RunCommand(std::string(VARNOCK_SIM) + " listen " +
-                                   c.arguments + " 2>&1");
-    EXPECT_EQ(result.exit_code, 2) << c.arguments;
-    EXPECT_EQ(result.out, "varnock-sim listen: " + c.message + "\n");
   }
 }
 

@@ -29,11 +29,4 @@ bool Speak(const std::string& text, const std::string& voice,
 void WriteWav(const std::string& path, const std::vector<short>& samples,
               int channels, int rate_hz);
 
-/// Runs a shell command; its standard output and exit code.
-struct CommandOutput {
-  std::string out;
-  int exit_code = -1;
-};
-CommandOutput RunCommand(const std::string& command);
-
 }  // namespace varnock::testing

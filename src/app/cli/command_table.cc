@@ -1,0 +1,40 @@
+#include "cli/command_table.h"
+
+namespace varnock::cli {
+
+std::span<const CommandRow> CommandTable() {
+  static constexpr CommandRow kCommands[] = {
+      {"run",
+       "Runs a program on the simulated car without a window and prints what "
+       "it writes to the message pane.",
+       DefineRunCommand},
+      {"walls",
+       "Lists the walls of a wall file: name, X, Y, width and angle, "
+       "separated by tabs.",
+       DefineWallsCommand},
+      {"image", "Makes the byte image of a program that the robot receives.",
+       DefineImageCommand, "PROGRAM.txt (-o FILE | --hex)"},
+      {"download", "Sends a program to the robot over a serial port.",
+       DefineDownloadCommand},
+      {"melody",
+       "Prints the note string and the MIDI stream of a PLAY statement; --wav "
+       "renders the melody.",
+       DefineMelodyCommand,
+       "[--key K] [--wav FILE] DIGITS, or varnock-sim melody --string NOTES "
+       "[--wav FILE]"},
+      {"clock", "Prints the voice clips of the talking clock.",
+       DefineClockCommand},
+      {"listen",
+       "Recognises spoken commands in a recording and prints each phrase "
+       "heard with its RECO code; exits 1 when it hears none.",
+       DefineListenCommand},
+      {"check",
+       "Points out the lines of programs that will not run as written, one "
+       "line per finding: FILE:LINE:COLUMN: error or warning: message. Exits "
+       "1 when a program has an error, 2 when a file cannot be read.",
+       DefineCheckCommand},
+  };
+  return kCommands;
+}
+
+}  // namespace varnock::cli

@@ -1,0 +1,182 @@
+#include "cli/front_end.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <regex>
+
+#include "cli/command_line.h"
+#include "cli/command_tree.h"
+
+namespace varnock::cli {
+namespace {
+
+// The command the parser reached: the innermost one named.
+const CLI::App& NamedCommand(const CLI::App& root) {
+  const CLI::App* command = &root;
+  for (;;) {
+    const std::vector<CLI::App*> inner = command->get_subcommands();
+    if (inner.empty()) return *command;
+    command = inner.front();
+  }
+}
+
+// The command whose --help was given: the innermost one named with it.
+const CLI::App& HelpAsker(const CLI::App& root) {
+  const CLI::App* asker = &root;
+  for (const CLI::App* command = &root;;) {
+    if (command->get_help_ptr()->count() > 0) asker = command;
+    const std::vector<CLI::App*> inner = command->get_subcommands();
+    if (inner.empty()) return *asker;
+    command = inner.front();
+  }
+}
+
+// "varnock-sim run: " before a command's messages.
+std::string MessagePrefix(const CLI::App& command) {
+  const std::string path = CommandTree::Path(command);
+  return "varnock-sim" + (path.empty() ? "" : " " + path) + ": ";
+}
+
+// The parser's complaint in the words of our other messages: what is
+// wrong with the command line, followed by the usage; or what is wrong with
+// a value, which the usage would not help with.
+std::string ParseErrorText(const CLI::ParseError& error,
+                           const CommandTree& tree, const CLI::App& command) {
+  const std::string usage = "; usage: " + tree.Usage(command);
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const std::vector<std::string> extras = tree.root().remaining(true);
+    if (!extras.empty()) {
+      const std::string& first = extras.front();
+      return (first.size() > 1 && first[0] == '-' ? "unknown option "
+                                                  : "unexpected argument ") +
+             first + usage;
+    }
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+    for (const CLI::Option* option : command.get_options()) {
+      if (option->get_required() && option->count() == 0) {
+        return "missing " + CommandTree::Label(*option) + usage;
+      }
+    }
+    if (command.get_require_subcommand_min() > 0) {
+      const std::vector<std::string> extras = tree.root().remaining(true);
+      return (extras.empty() ? "missing COMMAND"
+                             : "unknown command " + extras.front()) +
+             usage;
+    }
+  }
+  const std::string text = error.what();
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    // "--port: 1 required DEVICE missing"
+    static const std::regex missing_value(
+        R"(^(\S+): \d+ required .* missing$)");
+    std::smatch match;
+    if (std::regex_match(text, match, missing_value)) {
+      return match[1].str() + " needs a value" + usage;
+    }
+  }
+  if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+    // "--key: needs a whole number ...": the checks' reasons go on from the
+    // option's name as one sentence.
+    const std::size_t colon = text.find(": ");
+    if (colon != std::string::npos) {
+      return text.substr(0, colon) + " " + text.substr(colon + 2);
+    }
+  }
+  return text + usage;
+}
+
+// Runs a command's action and turns what it throws into one line on stderr
+// and the exit code.
+int RunAction(const CommandTree& tree, const CLI::App& command,
+              const CommandAction& action) {
+  const std::string prefix = MessagePrefix(command);
+  try {
+    // Output that cannot be written (a full disk, a closed pipe) ends the
+    // command at once with its reason instead of being lost without a word
+    // or ending it by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::cout.exceptions(std::ios::badbit | std::ios::failbit);
+    const int code = action();
+    std::cout.flush();
+    return code;
+  } catch (const std::ios_base::failure&) {
+    const int error = errno;
+    std::cout.exceptions(std::ios::goodbit);
+    std::cerr << prefix << "cannot write the output: " << std::strerror(error)
+              << "\n";
+    return 1;
+  } catch (const CommandLineError& e) {
+    std::cerr << prefix << e.what() << "; usage: " << tree.Usage(command)
+              << "\n";
+    return 2;
+  } catch (const UsageError& e) {
+    std::cerr << prefix << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << prefix << e.what() << "\n";
+    return 1;
+  }
+}
+
+std::string CommandNames(const CLI::App& root) {
+  std::string names;
+  for (const CLI::App* command : CommandTree::Commands(root)) {
+    if (command->get_name() == "help") continue;
+    if (!names.empty()) names += ", ";
+    names += command->get_name();
+  }
+  return names;
+}
+
+}  // namespace
+
+std::variant<int, WindowRequest> RunCommandLine(
+    const std::vector<std::string>& args) {
+  CommandTree tree;
+  return RunCommandLineOf(tree, args);
+}
+
+std::variant<int, WindowRequest> RunCommandLineOf(
+    CommandTree& tree, const std::vector<std::string>& args) {
+  CLI::App& root = tree.root();
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    root.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    const CLI::App& asker = HelpAsker(root);
+    return RunAction(tree, asker, [&] {
+      std::cout << tree.Help(asker);
+      return 0;
+    });
+  } catch (const CLI::CallForVersion& e) {
+    return RunAction(tree, root, [&] {
+      std::cout << e.what() << "\n";
+      return 0;
+    });
+  } catch (const CLI::ParseError& e) {
+    const CLI::App& command = NamedCommand(root);
+    std::cerr << MessagePrefix(command) << ParseErrorText(e, tree, command)
+              << "\n";
+    return 2;
+  }
+
+  const CLI::App& command = NamedCommand(root);
+  if (const CommandAction* action = tree.Action(command)) {
+    return RunAction(tree, command, *action);
+  }
+  const std::optional<std::string> program = tree.WindowProgram();
+  if (program && !program->ends_with(".txt")) {
+    std::cerr << "varnock-sim: unknown command " << *program
+              << " (commands: " << CommandNames(root)
+              << "; or a program FILE.txt to open)\n";
+    return 2;
+  }
+  return WindowRequest{program};
+}
+
+}  // namespace varnock::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace varnock::cli {
+
+/// A command line that names no command: the window opens, with this
+/// program file when given.
+struct WindowRequest {
+  std::optional<std::string> program;
+};
+
+/// Parses the arguments after the program's name and runs the command they
+/// name, or prints the help, the version, or a one-line error with the
+/// usage. Returns the exit code (0 after help; 2 for a bad command line or
+/// unreadable input), or the window to open when no command is named.
+std::variant<int, WindowRequest> RunCommandLine(
+    const std::vector<std::string>& args);
+
+/// varnock-sim's manual page (section 1, man(7) markup) and its bash
+/// completion script, both made from the command table.
+std::string ManualPage();
+std::string BashCompletion();
+
+}  // namespace varnock::cli
