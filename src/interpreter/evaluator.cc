@@ -1,10 +1,10 @@
-#include "evaluator.h"
+#include "interpreter/evaluator.h"
 
 #include <cmath>
 
 #include "base/ascii.h"
-#include "dispatch_pattern.h"
-#include "int16.h"
+#include "interpreter/dispatch_pattern.h"
+#include "interpreter/int16.h"
 
 namespace varnock {
 namespace {

@@ -1,11 +1,10 @@
-#include "interpreter.h"
+#include "interpreter/interpreter.h"
 
 #include <limits>
 #include <string>
 
-#include "dispatch_pattern.h"
-#include "int16.h"
-#include "keywords.h"
+#include "interpreter/dispatch_pattern.h"
+#include "interpreter/int16.h"
 
 namespace varnock {
 namespace {
@@ -160,82 +159,103 @@ void Interpreter::TimedDrive(WaitKind kind, void (RobotDevice::*drive)()) {
 
 // Ordered so that a rule with a longer pattern comes before the shorter rule
 // of the same first letter that would also match it.
-const std::array<StatementRule, 31> Interpreter::kStatements = {{
-    {"BKX", "B.X", "", [](Interpreter& i) { i.device_.MotorsBackward(); }},
-    {"BK", "B", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitBack, &RobotDevice::MotorsBackward);
-     }},
-    {"CLOCK", "C.O", "",
-     [](Interpreter& i) {
-       i.device_.StartClock();
-       i.StartWait(WaitKind::WaitClock, 0);
-     }},
-    {"END", "E", "", [](Interpreter& i) { i.program_counter_ = -1; }},
-    {"FDX", "FDX", "", [](Interpreter& i) { i.device_.MotorsForward(); }},
-    {"FD", "FD", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitForward, &RobotDevice::MotorsForward);
-     }},
-    {"FOR", "F", "TO", [](Interpreter& i) { i.ExecuteFor(); }},
-    {"GOSUB", "G.S", "", [](Interpreter& i) { i.ExecuteGosub(); }},
-    {"GOTO", "G", "", [](Interpreter& i) { i.Jump(i.EvaluateAt(4)); }},
-    {"IF", "I", "THEN", [](Interpreter& i) { i.ExecuteIf(); }},
-    {"KEY", "K", "",
-     [](Interpreter& i) { i.melody_key_ = Limit16(i.EvaluateAt(3), 0, 7); }},
-    {"LED", "L.D", "",
-     [](Interpreter& i) {
-       i.device_.SetLeds(static_cast<int16_t>(i.EvaluateAt(3) & 7));
-     }},
-    {"LTX", "L.X", "", [](Interpreter& i) { i.device_.MotorsTurnLeft(); }},
-    {"LT", "L", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitLeft, &RobotDevice::MotorsTurnLeft);
-     }},
-    {"MOTOR", "M", "",
-     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/true); }},
-    {"NEXT", "N", "", [](Interpreter& i) { i.ExecuteNext(); }},
-    {"PLAY", "PL", "", [](Interpreter& i) { i.ExecutePlay(); }},
-    {"PRINT", "PR", "",
-     [](Interpreter& i) {
-       i.messages_.AddMessage("> " + std::to_string(i.EvaluateAt(5)) + " <");
-     }},
-    {"PU", "PU", "", [](Interpreter& i) { i.device_.PenUp(); }},
-    {"PD", "PD", "", [](Interpreter& i) { i.device_.PenDown(); }},
-    {"RTX", "RTX", "", [](Interpreter& i) { i.device_.MotorsTurnRight(); }},
-    {"RT", "RT", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitRight, &RobotDevice::MotorsTurnRight);
-     }},
-    {"REM", "R.M", "", [](Interpreter&) {}},
-    {"RETURN", "R", "", [](Interpreter& i) { i.ExecuteReturn(); }},
-    {"STX", "STX", "", [](Interpreter& i) { i.device_.MotorsBrake(); }},
-    {"SETW", "SE.W", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(4);
-       if (n >= 0) i.device_.SetPenWidth(n);
-     }},
-    {"SETPC", "SE.PC", "",
-     [](Interpreter& i) {
-       i.device_.SetPenColor(Limit16(i.EvaluateAt(5), 0, 47));
-     }},
-    {"SETBG", "SE.BG", "",
-     [](Interpreter& i) {
-       i.device_.FillFloor(Limit16(i.EvaluateAt(5), 0, 47));
-     }},
-    {"SETXY", "SE.XY", "",
-     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/false); }},
-    {"VOICEX", "VO...X", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(6);
-       if (n >= 0) i.device_.PlayVoiceClip(n);
-     }},
-    {"WAIT", "W", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(4);
-       if (n > 0) i.StartWait(WaitKind::WaitTicks, n);
-     }},
-}};
+const std::array<StatementRule, 31> Interpreter::kStatements =
+    {
+        {
+            {"BKX", "B.X", "", StatementShape::kNothing, "BKX",
+             [](Interpreter& i) { i.device_.MotorsBackward(); }},
+            {"BK", "B", "", StatementShape::kNumber, "BK 50",
+             [](Interpreter& i) {
+               i.TimedDrive(WaitKind::WaitBack, &RobotDevice::MotorsBackward);
+             }},
+            {"CLOCK", "C.O", "", StatementShape::kNothing, "CLOCK",
+             [](Interpreter& i) {
+               i.device_.StartClock();
+               i.StartWait(WaitKind::WaitClock, 0);
+             }},
+            {"END", "E", "", StatementShape::kNothing, "END",
+             [](Interpreter& i) { i.program_counter_ = -1; }},
+            {"FDX", "FDX", "", StatementShape::kNothing, "FDX",
+             [](Interpreter& i) { i.device_.MotorsForward(); }},
+            {"FD", "FD", "", StatementShape::kNumber, "FD 50",
+             [](Interpreter& i) {
+               i.TimedDrive(WaitKind::WaitForward, &RobotDevice::MotorsForward);
+             }},
+            {"FOR", "F", "TO", StatementShape::kFor, "FOR I = 1 TO 10",
+             [](Interpreter& i) { i.ExecuteFor(); }},
+            {"GOSUB", "G.S", "", StatementShape::kJump, "GOSUB 100",
+             [](Interpreter& i) { i.ExecuteGosub(); }},
+            {"GOTO", "G", "", StatementShape::kJump, "GOTO 20",
+             [](Interpreter& i) { i.Jump(i.EvaluateAt(4)); }},
+            {"IF", "I", "THEN", StatementShape::kIf, "IF X > 3 THEN 60",
+             [](Interpreter& i) { i.ExecuteIf(); }},
+            {"KEY", "K", "", StatementShape::kNumber, "KEY 2",
+             [](Interpreter& i) {
+               i.melody_key_ = Limit16(i.EvaluateAt(3), 0, 7);
+             }},
+            {"LED", "L.D", "", StatementShape::kNumber, "LED 5",
+             [](Interpreter& i) {
+               i.device_.SetLeds(static_cast<int16_t>(i.EvaluateAt(3) & 7));
+             }},
+            {"LTX", "L.X", "", StatementShape::kNothing, "LTX",
+             [](Interpreter& i) { i.device_.MotorsTurnLeft(); }},
+            {"LT", "L", "", StatementShape::kNumber, "LT 31",
+             [](Interpreter& i) {
+               i.TimedDrive(WaitKind::WaitLeft, &RobotDevice::MotorsTurnLeft);
+             }},
+            {"MOTOR", "M", "", StatementShape::kTwoNumbers, "MOTOR 100, 100",
+             [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/true); }},
+            {"NEXT", "N", "", StatementShape::kNext, "NEXT I",
+             [](Interpreter& i) { i.ExecuteNext(); }},
+            {"PLAY", "PL", "", StatementShape::kDigits, "PLAY 1333538A",
+             [](Interpreter& i) { i.ExecutePlay(); }},
+            {"PRINT", "PR", "", StatementShape::kNumber, "PRINT X",
+             [](Interpreter& i) {
+               i.messages_.AddMessage("> " + std::to_string(i.EvaluateAt(5)) +
+                                      " <");
+             }},
+            {"PU", "PU", "", StatementShape::kNothing, "PU",
+             [](Interpreter& i) { i.device_.PenUp(); }},
+            {"PD", "PD", "", StatementShape::kNothing, "PD",
+             [](Interpreter& i) { i.device_.PenDown(); }},
+            {"RTX", "RTX", "", StatementShape::kNothing, "RTX",
+             [](Interpreter& i) { i.device_.MotorsTurnRight(); }},
+            {"RT", "RT", "", StatementShape::kNumber, "RT 31",
+             [](Interpreter& i) {
+               i.TimedDrive(WaitKind::WaitRight, &RobotDevice::MotorsTurnRight);
+             }},
+            {"REM", "R.M", "", StatementShape::kNothing, "REM",
+             [](Interpreter&) {}},
+            {"RETURN", "R", "", StatementShape::kNothing, "RETURN",
+             [](Interpreter& i) { i.ExecuteReturn(); }},
+            {"STX", "STX", "", StatementShape::kNothing, "STX",
+             [](Interpreter& i) { i.device_.MotorsBrake(); }},
+            {"SETW", "SE.W", "", StatementShape::kNumber, "SETW 3",
+             [](Interpreter& i) {
+               const int16_t n = i.EvaluateAt(4);
+               if (n >= 0) i.device_.SetPenWidth(n);
+             }},
+            {"SETPC", "SE.PC", "", StatementShape::kNumber, "SETPC 12",
+             [](Interpreter& i) {
+               i.device_.SetPenColor(Limit16(i.EvaluateAt(5), 0, 47));
+             }},
+            {"SETBG", "SE.BG", "", StatementShape::kNumber, "SETBG 1",
+             [](Interpreter& i) {
+               i.device_.FillFloor(Limit16(i.EvaluateAt(5), 0, 47));
+             }},
+            {"SETXY", "SE.XY", "", StatementShape::kTwoNumbers, "SETXY 0, 0",
+             [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/false); }},
+            {"VOICEX", "VO...X", "", StatementShape::kNumber, "VOICEX 5",
+             [](Interpreter& i) {
+               const int16_t n = i.EvaluateAt(6);
+               if (n >= 0) i.device_.PlayVoiceClip(n);
+             }},
+            {"WAIT", "W", "", StatementShape::kNumber, "WAIT 100",
+             [](Interpreter& i) {
+               const int16_t n = i.EvaluateAt(4);
+               if (n > 0) i.StartWait(WaitKind::WaitTicks, n);
+             }},
+        }};
 
 void Interpreter::ExecuteStatement() {
   const StatementBuffer& s = buffer_;

@@ -12,7 +12,6 @@
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_text.h"
-#include "interpreter/statement_forms.h"
 #include "interpreter/tracing_device.h"
 #include "test_devices.h"
 
@@ -349,20 +348,17 @@ TEST(DiagnosticsTest, SoundStatementsAreClean) {
   EXPECT_EQ(Describe(DiagnoseProgram({"", "  ", "\t"})), "no findings\n");
 }
 
-// Each statement has its form, and the form's example is read as written.
-TEST(DiagnosticsTest, EveryStatementHasAFormWhoseExampleIsSound) {
-  ASSERT_EQ(StatementForms().size(), Interpreter::kStatements.size());
-  for (std::size_t i = 0; i < StatementForms().size(); ++i) {
-    const StatementForm& form = StatementForms()[i];
-    EXPECT_EQ(form.keyword, Interpreter::kStatements[i].keyword);
-    if (form.keyword == "REM") continue;  // a statement line may not hold it
+// Each statement's example is read as written.
+TEST(DiagnosticsTest, EveryStatementsExampleIsSound) {
+  for (const StatementRule& rule : Interpreter::kStatements) {
+    if (rule.keyword == "REM") continue;  // a statement line may not hold it
     // The examples jump to lines 20, 60 and 100 and loop on I.
     const Lines program =
-        WithHeader({"20 REM \"" + std::string(form.example) + "\"",
+        WithHeader({"20 REM \"" + std::string(rule.example) + "\"",
                     R"(30 REM "FOR I = 1 TO 2")", R"(40 REM "NEXT I")",
                     R"(60 REM "END")", R"(100 REM "RETURN")"});
     EXPECT_EQ(Describe(DiagnoseProgram(program)), "no findings\n")
-        << form.keyword;
+        << rule.keyword;
   }
 }
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "environment.h"
-#include "sensor_state.h"
-#include "statement_buffer.h"
+#include "interpreter/environment.h"
+#include "interpreter/sensor_state.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 

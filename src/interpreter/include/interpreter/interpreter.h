@@ -7,17 +7,32 @@
 #include <string_view>
 #include <vector>
 
-#include "environment.h"
-#include "evaluator.h"
-#include "message_sink.h"
-#include "program_table.h"
-#include "robot_device.h"
-#include "run_state.h"
-#include "statement_buffer.h"
+#include "interpreter/environment.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/message_sink.h"
+#include "interpreter/program_table.h"
+#include "interpreter/robot_device.h"
+#include "interpreter/run_state.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 
 class Interpreter;
+
+/// The statement a program's header holds.
+inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
+
+/// What a statement takes after its keyword, as the executor reads it.
+enum class StatementShape {
+  kNothing,     ///< no argument (END, FDX, PU)
+  kNumber,      ///< one expression (FD 50)
+  kJump,        ///< one line-number expression (GOTO 20)
+  kTwoNumbers,  ///< two expressions with a comma (MOTOR 100, 100)
+  kFor,         ///< FOR v = a TO b
+  kNext,        ///< NEXT v
+  kIf,          ///< IF condition THEN line
+  kDigits,      ///< note digits, not an expression (PLAY 1333538A)
+};
 
 /// One statement of the language and how the executor recognises it.
 struct StatementRule {
@@ -30,6 +45,10 @@ struct StatementRule {
   /// Further words the statement is written with ("THEN", "TO"), blank
   /// separated; empty for most.
   std::string_view more_words;
+  /// What the statement takes after its keyword.
+  StatementShape shape;
+  /// A correct statement, as messages show it.
+  std::string_view example;
   /// Carries the statement out on the interpreter.
   void (*execute)(Interpreter&);
 };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "finding_list.h"
+#include "interpreter/check/finding_list.h"
 
 namespace varnock {
 

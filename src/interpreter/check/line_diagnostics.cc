@@ -1,11 +1,11 @@
-#include "line_diagnostics.h"
+#include "interpreter/check/line_diagnostics.h"
 
 #include <string>
 #include <vector>
 
-#include "diagnostic_messages.h"
-#include "diagnostic_text.h"
-#include "program_table.h"
+#include "interpreter/check/diagnostic_text.h"
+#include "interpreter/diagnostic_messages.h"
+#include "interpreter/program_table.h"
 
 namespace varnock {
 namespace {

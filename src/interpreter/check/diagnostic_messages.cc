@@ -1,4 +1,4 @@
-#include "diagnostic_messages.h"
+#include "interpreter/diagnostic_messages.h"
 
 #include <array>
 #include <cstddef>

@@ -1,18 +1,18 @@
-#include "diagnostics.h"
+#include "interpreter/diagnostics.h"
 
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
-#include "diagnostic_messages.h"
-#include "diagnostic_text.h"
-#include "finding_list.h"
-#include "int16.h"
-#include "keywords.h"
-#include "line_diagnostics.h"
-#include "program_table.h"
-#include "statement_buffer.h"
-#include "statement_diagnostics.h"
+#include "interpreter/check/diagnostic_text.h"
+#include "interpreter/check/finding_list.h"
+#include "interpreter/check/line_diagnostics.h"
+#include "interpreter/check/statement_diagnostics.h"
+#include "interpreter/diagnostic_messages.h"
+#include "interpreter/int16.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/program_table.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "diagnostic_text.h"
+#include "interpreter/check/diagnostic_text.h"
 
 #include <algorithm>
 

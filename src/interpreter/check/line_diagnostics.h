@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "finding_list.h"
+#include "interpreter/check/finding_list.h"
 
 namespace varnock {
 

@@ -1,8 +1,8 @@
-#include "finding_list.h"
+#include "interpreter/check/finding_list.h"
 
 #include <algorithm>
 
-#include "diagnostic_messages.h"
+#include "interpreter/diagnostic_messages.h"
 
 namespace varnock {
 

@@ -1,14 +1,14 @@
-#include "statement_words.h"
+#include "interpreter/check/statement_words.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "diagnostic_text.h"
-#include "evaluator.h"
-#include "interpreter.h"
-#include "keywords.h"
-#include "program_table.h"
+#include "interpreter/check/diagnostic_text.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/keywords.h"
+#include "interpreter/program_table.h"
 
 namespace varnock {
 namespace {

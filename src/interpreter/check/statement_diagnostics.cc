@@ -1,18 +1,17 @@
-#include "statement_diagnostics.h"
+#include "interpreter/check/statement_diagnostics.h"
 
 #include <string>
 #include <vector>
 
-#include "diagnostic_messages.h"
-#include "diagnostic_text.h"
-#include "evaluator.h"
-#include "int16.h"
-#include "interpreter.h"
-#include "keywords.h"
-#include "program_table.h"
-#include "statement_buffer.h"
-#include "statement_forms.h"
-#include "statement_words.h"
+#include "interpreter/check/diagnostic_text.h"
+#include "interpreter/check/statement_words.h"
+#include "interpreter/diagnostic_messages.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/int16.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/keywords.h"
+#include "interpreter/program_table.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 namespace {
@@ -102,13 +101,12 @@ class StatementCheck {
     const StatementRule* rule = ReadKeyword();
     // A statement read as REM is a remark: its text is not read at all.
     if (rule != nullptr && rule->keyword == "REM") return facts_;
-    const StatementForm* form = rule ? FormOf(rule->keyword) : nullptr;
     // PLAY's argument is note digits, in either case.
-    const std::size_t names_end = form && form->shape == kDigits
-                                      ? Source(form->keyword.size())
+    const std::size_t names_end = rule && rule->shape == kDigits
+                                      ? Source(rule->keyword.size())
                                       : source_.size();
     CheckNames(word_begin_, word_end_, names_end);
-    if (form) CheckForm(*form);
+    if (rule) CheckForm(*rule);
     return facts_;
   }
 
@@ -211,9 +209,9 @@ class StatementCheck {
 
   // --- The keyword.
 
-  // Whether the statement word reads as rule's keyword: written as it is,
+  // Whether the statement word reads as form's keyword: written as it is,
   // or run together with what follows (PRINTX, GO TO, FORI=1TO3).
-  static bool Fits(const StatementForm& form, std::string_view word,
+  static bool Fits(const StatementRule& form, std::string_view word,
                    std::string_view run) {
     if (word == form.keyword) return true;
     if (form.shape == kNothing || !run.starts_with(form.keyword)) return false;
@@ -227,7 +225,7 @@ class StatementCheck {
   // Whether the executor, taking the statement for rule, does nothing.
   bool DoesNothing(const StatementRule& rule) const {
     const std::string_view text = buffer_.Text();
-    switch (FormOf(rule.keyword)->shape) {
+    switch (rule.shape) {
       case kFor:
         return text.find("TO") == kNone || !IsUpperLetter(buffer_.At(3));
       case kIf:
@@ -277,8 +275,7 @@ class StatementCheck {
     const std::string_view own_run = std::string_view(source_).substr(
         word_begin_, RunEnd(source_, word_begin_, IsAlnum) - word_begin_);
     if (rule != nullptr) {
-      const StatementForm& form = *FormOf(rule->keyword);
-      if (Fits(form, word, own_run) || Fits(form, word, run)) return rule;
+      if (Fits(*rule, word, own_run) || Fits(*rule, word, run)) return rule;
       if (IsStatementKeyword(word) && word.size() < squeezed.size()) {
         // FD X is read as FDX: the letter after the keyword changes it.
         AddSource(kReadAsOther, word_begin_, source_.size(),
@@ -378,7 +375,7 @@ class StatementCheck {
     }
   }
 
-  void CheckForm(const StatementForm& form) {
+  void CheckForm(const StatementRule& form) {
     const std::size_t args = form.keyword.size();
     switch (form.shape) {
       case kNothing:
@@ -413,7 +410,7 @@ class StatementCheck {
     }
   }
 
-  void CheckTwoNumbers(const StatementForm& form) {
+  void CheckTwoNumbers(const StatementRule& form) {
     const std::size_t args = form.keyword.size();
     std::size_t comma = buffer_.TextFrom(args).find(',');
     if (comma != kNone) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics.h"
+#include "interpreter/finding.h"
 
 namespace varnock {
 
