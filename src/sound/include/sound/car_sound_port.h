@@ -7,21 +7,10 @@
 #include <string>
 
 #include "interpreter/environment.h"
-#include "interpreter/sound_port.h"
-#include "sound/midi_generator.h"
+#include "sound/car_sound_port_interface.h"
 #include "sound/voice_clip.h"
 
 namespace varnock {
-
-/// The car's sound as the window and the command line hold it: a sound port
-/// with the melody generator it plays PLAY on.
-class CarSoundPort : public SoundPort {
- public:
-  /// The melody generator PLAY plays on.
-  virtual MidiGenerator& midi_generator() = 0;
-  /// Whether anything still sounds: a clip, a melody or the clock.
-  virtual bool IsSounding() = 0;
-};
 
 /// Which sound MakeCarSoundPort makes.
 struct CarSoundOptions {
