@@ -7,10 +7,21 @@
 #include <string>
 
 #include "interpreter/environment.h"
-#include "sound/car_sound_port_interface.h"
+#include "interpreter/sound_port.h"
+#include "sound/midi_generator.h"
 #include "sound/voice_clip.h"
 
 namespace varnock {
+
+/// The car's sound as the window and the command line hold it: a sound port
+/// with the melody generator it plays PLAY on.
+class CarSoundPort : public SoundPort {
+ public:
+  /// The melody generator PLAY plays on.
+  virtual MidiGenerator& midi_generator() = 0;
+  /// Whether anything still sounds: a clip, a melody or the clock.
+  virtual bool IsSounding() = 0;
+};
 
 /// Which sound MakeCarSoundPort makes.
 struct CarSoundOptions {
@@ -28,6 +39,8 @@ struct CarSoundOptions {
 
 /// The car's sound port, set up as the car sounds everywhere: the melodies
 /// of PLAY let every note ring on until the tune ends.
+/// Its source, make_car_sound_port.cc, lies above the ports it chooses from,
+/// which include this header.
 std::unique_ptr<CarSoundPort> MakeCarSoundPort(CarSoundOptions options);
 
 }  // namespace varnock

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sound/car_sound_port_interface.h"
+#include "sound/car_sound_port.h"
 #include "sound/midi_generator.h"
 #include "sound/ticked_melody_output.h"
 #include "sound/voice_clip.h"

@@ -7,7 +7,7 @@
 
 #include "interpreter/environment.h"
 #include "sound/audio_engine.h"
-#include "sound/car_sound_port_interface.h"
+#include "sound/car_sound_port.h"
 #include "sound/melody_output.h"
 #include "sound/midi_generator.h"
 #include "sound/talking_clock.h"
