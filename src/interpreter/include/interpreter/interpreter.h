@@ -14,6 +14,7 @@
 #include "interpreter/robot_device.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_buffer.h"
+#include "interpreter/statement_rule.h"
 
 namespace varnock {
 
@@ -21,37 +22,6 @@ class Interpreter;
 
 /// The statement a program's header holds.
 inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
-
-/// What a statement takes after its keyword, as the executor reads it.
-enum class StatementShape {
-  kNothing,     ///< no argument (END, FDX, PU)
-  kNumber,      ///< one expression (FD 50)
-  kJump,        ///< one line-number expression (GOTO 20)
-  kTwoNumbers,  ///< two expressions with a comma (MOTOR 100, 100)
-  kFor,         ///< FOR v = a TO b
-  kNext,        ///< NEXT v
-  kIf,          ///< IF condition THEN line
-  kDigits,      ///< note digits, not an expression (PLAY 1333538A)
-};
-
-/// One statement of the language and how the executor recognises it.
-struct StatementRule {
-  /// The keyword as a pupil writes it.
-  std::string_view keyword;
-  /// The characters of the executable form the executor dispatches on, from
-  /// position 0; "." matches any character ("B.X": 'B' at 0, 'X' at 2). The
-  /// rest of the keyword is not checked.
-  std::string_view pattern;
-  /// Further words the statement is written with ("THEN", "TO"), blank
-  /// separated; empty for most.
-  std::string_view more_words;
-  /// What the statement takes after its keyword.
-  StatementShape shape;
-  /// A correct statement, as messages show it.
-  std::string_view example;
-  /// Carries the statement out on the interpreter.
-  void (*execute)(Interpreter&);
-};
 
 /// Runs a VIDIZAV program one statement per tick, with the run-control
 /// commands of the toolbar. Talks to the car only through a RobotDevice and
@@ -70,6 +40,13 @@ class Interpreter {
   /// The rule the executor carries out for the statement in buffer when it
   /// is not an assignment; nullptr when no rule matches (it does nothing).
   static const StatementRule* DispatchRule(const StatementBuffer& buffer);
+
+  /// Finds the separators of rule's arguments in buffer as the executor
+  /// does, ending the statement at each, and gives where each argument
+  /// starts; false, with starts of the arguments before it only, when a
+  /// separator is missing (the statement then does nothing).
+  static bool SplitArguments(const StatementRule& rule, StatementBuffer& buffer,
+                             std::array<std::size_t, 3>& starts);
 
   Interpreter(RobotDevice& device, MessageSink& messages,
               Environment environment = SystemEnvironment());
@@ -129,14 +106,16 @@ class Interpreter {
   void EndRun();
   void Jump(int16_t line);
   void StartWait(WaitKind kind, int16_t ticks);
-  void TimedDrive(WaitKind kind, void (RobotDevice::*drive)());
-  void ExecuteFor();
-  void ExecuteNext();
-  void ExecuteIf();
-  void ExecuteGosub();
+  int16_t EvaluateArgument(const StatementRule& rule, std::size_t i);
+  void TimedDrive(const StatementRule& rule, WaitKind kind,
+                  void (RobotDevice::*drive)());
+  void ExecuteFor(const StatementRule& rule);
+  void ExecuteNext(const StatementRule& rule);
+  void ExecuteIf(const StatementRule& rule);
+  void ExecuteGosub(const StatementRule& rule);
   void ExecuteReturn();
-  void ExecuteTwoArguments(bool motor);
-  void ExecutePlay();
+  void ExecuteTwoArguments(const StatementRule& rule, bool motor);
+  void ExecutePlay(const StatementRule& rule);
 
   RobotDevice& device_;
   MessageSink& messages_;
