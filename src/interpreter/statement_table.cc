@@ -70,7 +70,7 @@ const std::array<StatementRule, 31> Interpreter::kStatements = {
          "",
          kNothing,
          "BKX",
-         "drives the car backwards",
+         "drives the car backwards until it is told to stop",
          {},
          [](Interpreter& i, const StatementRule&) {
            i.device_.MotorsBackward();
@@ -104,7 +104,7 @@ const std::array<StatementRule, 31> Interpreter::kStatements = {
          "",
          kNothing,
          "FDX",
-         "drives the car forwards",
+         "drives the car forwards until it is told to stop",
          {},
          [](Interpreter& i, const StatementRule&) {
            i.device_.MotorsForward();
@@ -149,7 +149,7 @@ const std::array<StatementRule, 31> Interpreter::kStatements = {
          "",
          kNothing,
          "LTX",
-         "turns the car left",
+         "turns the car left until it is told to stop",
          {},
          [](Interpreter& i, const StatementRule&) {
            i.device_.MotorsTurnLeft();
@@ -202,7 +202,7 @@ const std::array<StatementRule, 31> Interpreter::kStatements = {
          "",
          kNothing,
          "RTX",
-         "turns the car right",
+         "turns the car right until it is told to stop",
          {},
          [](Interpreter& i, const StatementRule&) {
            i.device_.MotorsTurnRight();

@@ -34,6 +34,58 @@ std::size_t RunEnd(std::string_view text, std::size_t begin, Keep keep) {
   return begin;
 }
 
+/// Whether text is valid UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+/// text as valid UTF-8: a byte that starts no valid sequence is taken as a
+/// Latin-1 character.
+std::string ValidUtf8(std::string_view text);
+
+/// One character of a line: where its bytes lie and what it is.
+struct Character {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  char32_t code = 0;  ///< its code point; a byte of a non-UTF-8 line is
+                      ///< read as Windows-1252, as such files are
+};
+
+/// The characters of a line: UTF-8 when the whole line is valid UTF-8, one
+/// a byte otherwise.
+class LineCharacters {
+ public:
+  LineCharacters(std::string_view line, bool utf8);
+  explicit LineCharacters(std::string_view line)
+      : LineCharacters(line, IsValidUtf8(line)) {}
+
+  bool utf8() const { return utf8_; }
+  /// The character holding byte offset; one past the last for the end.
+  std::size_t IndexAt(std::size_t offset) const;
+  /// The character holding byte offset, or an empty one at the end.
+  Character At(std::size_t offset) const;
+  /// The bytes from begin to end widened to whole characters, as UTF-8.
+  std::string Show(std::size_t begin, std::size_t end) const;
+  const std::vector<Character>& all() const { return characters_; }
+
+ private:
+  std::string_view line_;
+  bool utf8_;
+  std::vector<Character> characters_;
+  std::vector<std::size_t> index_of_byte_;
+};
+
+/// What a character that is not ASCII stands for, when a pupil likely typed
+/// it for something the language knows.
+enum class LookAlike {
+  kNone,   ///< none of these
+  kQuote,  ///< a curly quote from a word processor, for "
+  kSpace,  ///< a space the field splitter does not see, for a blank
+  kDash,   ///< a dash or a minus sign, for -
+};
+LookAlike LookAlikeOf(char32_t code);
+
+/// The name of a special space, as "a no-break space".
+std::string_view SpaceName(char32_t code);
+
 /// Where each field of SplitLineFields(line) starts in line.
 std::vector<std::size_t> FieldOffsets(std::string_view line,
                                       const std::vector<std::string>& fields);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interpreter/check/diagnostic_text.h"
+#include "interpreter/check/statement_words.h"
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/program_table.h"
 
@@ -36,9 +37,13 @@ bool IsRemWord(std::string_view field) {
 // One rejected line and its fields, with what the messages show of it.
 class RejectedLine {
  public:
-  RejectedLine(std::string_view line, int line_number, FindingList& findings)
+  RejectedLine(std::string_view line, int line_number,
+               const LineCharacters& characters, LineNeighbours neighbours,
+               FindingList& findings)
       : line_(line),
         line_number_(line_number),
+        characters_(characters),
+        neighbours_(neighbours),
         findings_(findings),
         fields_(SplitLineFields(line)),
         offsets_(FieldOffsets(line, fields_)) {}
@@ -47,6 +52,7 @@ class RejectedLine {
     const std::size_t first = RunEnd(line_, 0, IsBlank);
     // A line that starts with ";" is a comment.
     if (fields_.empty() || line_[first] == ';') return;
+    if (CheckLookAlikes()) return;
     if (std::string_view(fields_[0]).starts_with(kUtf8Mark)) {
       if (LooksLikeNumber(fields_[0].substr(kUtf8Mark.size()))) {
         Add(kByteOrderMark, 0, 0, kUtf8Mark.size(), {});
@@ -54,8 +60,15 @@ class RejectedLine {
       return;
     }
     if (IsRemWord(fields_[0])) {
-      Add(kMissingLineNumber, 0, 0, fields_[0].size(),
-          {"20 " + std::string(TrimBlanks(line_.substr(first)))});
+      const std::string rest(TrimBlanks(line_.substr(first)));
+      if (const std::optional<int32_t> free = FreeLineNumber(neighbours_)) {
+        Add(kMissingLineNumber, 0, 0, fields_[0].size(),
+            {std::to_string(*free) + " " + rest});
+      } else {
+        Add(kMissingLineNumberNoRoom, 0, 0, fields_[0].size(),
+            {std::to_string(neighbours_.before.value_or(0)),
+             std::to_string(neighbours_.after.value_or(0))});
+      }
       return;
     }
     if (!LooksLikeNumber(fields_[0])) return;
@@ -72,9 +85,77 @@ class RejectedLine {
   }
 
  private:
-  // The line's own number, or 20 when it has none.
+  // The line's own number, or a free one when it has none.
   std::string Number() const {
-    return ParseLineNumber(fields_[0]) ? fields_[0] : std::string("20");
+    if (ParseLineNumber(fields_[0])) return fields_[0];
+    return std::to_string(FreeLineNumber(neighbours_).value_or(20));
+  }
+
+  // What c looks like; a byte order mark that starts the file has a
+  // finding of its own.
+  static LookAlike Looks(const Character& c) {
+    return c.begin == 0 && c.code == U'\uFEFF' ? LookAlike::kNone
+                                               : LookAlikeOf(c.code);
+  }
+
+  // Characters that look like blanks, quotes or minus signs but are none:
+  // reported when the line would be a program line with the ones they look
+  // like.
+  bool CheckLookAlikes() {
+    std::string plain;
+    bool any = false;
+    for (const Character& c : characters_.all()) {
+      if (c.begin >= line_.size()) break;
+      const LookAlike look = Looks(c);
+      any = any || look != LookAlike::kNone;
+      switch (look) {
+        case LookAlike::kQuote:
+          plain += '"';
+          break;
+        case LookAlike::kSpace:
+          plain += ' ';
+          break;
+        case LookAlike::kDash:
+          plain += '-';
+          break;
+        case LookAlike::kNone:
+          plain += line_.substr(c.begin, c.end - c.begin);
+          break;
+      }
+    }
+    if (!any || ParseProgramLine(plain).code != LineCheck::kAccepted) {
+      return false;
+    }
+    std::string quotes;
+    std::size_t quotes_begin = std::string::npos;
+    for (const Character& c : characters_.all()) {
+      if (c.begin >= line_.size()) break;
+      switch (Looks(c)) {
+        case LookAlike::kQuote:
+          if (quotes_begin == std::string::npos) quotes_begin = c.begin;
+          if (quotes.find(characters_.Show(c.begin, c.end)) ==
+              std::string::npos) {
+            quotes += (quotes.empty() ? "" : " and ") +
+                      characters_.Show(c.begin, c.end);
+          }
+          break;
+        case LookAlike::kSpace:
+          AddAt(kSpecialSpace, c.begin, c.end - c.begin, {SpaceName(c.code)});
+          break;
+        case LookAlike::kDash:
+          AddAt(kDash, c.begin, c.end - c.begin,
+                {characters_.Show(c.begin, c.end)});
+          break;
+        case LookAlike::kNone:
+          break;
+      }
+    }
+    if (!quotes.empty()) {
+      const ParsedLine parsed = ParseProgramLine(plain);
+      AddAt(kCurlyQuotes, quotes_begin, 1,
+            {quotes, std::to_string(parsed.number) + " REM " + parsed.quoted});
+    }
+    return true;
   }
 
   std::string Example() const {
@@ -149,7 +230,14 @@ class RejectedLine {
       return;
     }
     if (quoted[0] != '"') {
-      Add(kNotQuoted, 2, 0, quoted.size(), {QuotedRest(2)});
+      if (LooksLikeStatement(2)) {
+        Add(kNotQuoted, 2, 0, quoted.size(), {QuotedRest(2)});
+      } else {
+        // 30 REM turn here: skipped, as a comment should be.
+        std::string_view rest = line_.substr(offsets_[2]);
+        rest = TrimBlanks(rest.substr(0, rest.find(';')));
+        Add(kLooksLikeComment, 2, 0, quoted.size(), {"; " + std::string(rest)});
+      }
       return;
     }
     std::size_t close = 1;
@@ -174,6 +262,27 @@ class RejectedLine {
     }
   }
 
+  // Whether the text from field i on reads as a statement: it starts with
+  // a keyword, a word close to one, or an assignment.
+  bool LooksLikeStatement(std::size_t i) const {
+    const std::string& field = fields_[i];
+    const std::string word =
+        ToUpper(std::string_view(field).substr(0, RunEnd(field, 0, IsLetter)));
+    if (word.empty() || IsStatementKeyword(word) || !AliasOf(word).empty() ||
+        !SuggestStatement(word, "").empty()) {
+      return true;
+    }
+    const std::string squeezed = RewriteStatement(line_.substr(offsets_[i]));
+    return squeezed.size() > 1 && squeezed[1] == '=';
+  }
+
+  void AddAt(FindingKind kind, std::size_t offset, std::size_t length,
+             std::initializer_list<std::string_view> details) {
+    findings_.Add(kind, line_number_, offset, length,
+                  FindingMessage(kind, details));
+    added_ = true;
+  }
+
   // A finding over length characters from offset of field i.
   void Add(FindingKind kind, std::size_t field, std::size_t offset,
            std::size_t length,
@@ -185,6 +294,8 @@ class RejectedLine {
 
   std::string_view line_;
   int line_number_;
+  const LineCharacters& characters_;
+  LineNeighbours neighbours_;
   FindingList& findings_;
   std::vector<std::string> fields_;
   std::vector<std::size_t> offsets_;
@@ -193,10 +304,27 @@ class RejectedLine {
 
 }  // namespace
 
+std::optional<int32_t> FreeLineNumber(LineNeighbours neighbours) {
+  const auto [before, after] = neighbours;
+  if (!before) {
+    if (!after) return 20;
+    if (*after > 10) return (*after - 1) / 10 * 10;
+    return *after > 1 ? std::optional<int32_t>(*after / 2) : std::nullopt;
+  }
+  const int32_t next_ten = (*before / 10 + 1) * 10;
+  if (!after || next_ten < *after) return next_ten;
+  const int32_t middle = *before + (*after - *before) / 2;
+  if (middle > *before && middle < *after) return middle;
+  return std::nullopt;
+}
+
 void CheckRejectedLine(std::string_view line, int line_number,
-                       FindingList& findings) {
+                       const LineCharacters& characters,
+                       LineNeighbours neighbours, FindingList& findings) {
   // The field splitter ends a line at a zero byte.
-  RejectedLine(line.substr(0, line.find('\0')), line_number, findings).Check();
+  RejectedLine(line.substr(0, line.find('\0')), line_number, characters,
+               neighbours, findings)
+      .Check();
 }
 
 }  // namespace varnock

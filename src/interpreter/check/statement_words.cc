@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"LEFT", "LT"},    {"RIGHT", "RT"},    {"STOP", "STX"},
     {"PENUP", "PU"},   {"PENDOWN", "PD"},  {"SAY", "VOICEX"},
     {"SLEEP", "WAIT"}, {"PAUSE", "WAIT"},  {"DELAY", "WAIT"},
+    {"GO", "GOTO"},    {"JUMP", "GOTO"},
 };
 
 // Every known word, longest first, so that the first match at a place is
@@ -78,30 +79,37 @@ bool IsKnownWord(std::string_view word) {
          KnownWordsLongestFirst().end();
 }
 
-bool ReadsAsNames(std::string_view run) {
-  bool after_variable = false;
-  std::size_t i = 0;
-  while (i < run.size()) {
-    if (IsAsciiDigit(run[i])) {
-      const bool hex = run.substr(i).starts_with("0x");
-      i = RunEnd(run, hex ? i + 2 : i, hex ? IsAsciiHexDigit : IsAsciiDigit);
-      after_variable = false;
-      continue;
-    }
-    const std::string_view rest = run.substr(i);
-    const auto& words = KnownWordsLongestFirst();
-    const auto word = std::ranges::find_if(
-        words, [rest](std::string_view w) { return rest.starts_with(w); });
-    if (word != words.end()) {
-      i += word->size();
-      after_variable = false;
-    } else {
-      if (after_variable) return false;
-      after_variable = IsLetter(run[i]);
-      ++i;
+std::string_view LongestKeywordPrefix(std::string_view text) {
+  std::string_view longest;
+  for (const StatementRule& rule : Interpreter::kStatements) {
+    if (text.starts_with(rule.keyword) &&
+        rule.keyword.size() > longest.size()) {
+      longest = rule.keyword;
     }
   }
-  return true;
+  return longest;
+}
+
+std::string_view AliasOf(std::string_view word) {
+  for (const auto& [alias, keyword] : kAliases) {
+    if (alias == word) return keyword;
+  }
+  return {};
+}
+
+std::string SuggestName(std::string_view name) {
+  // One slip in a short name, two in a longer one.
+  const std::size_t allowed = name.size() <= 4 ? 1 : 2;
+  std::string_view best;
+  std::size_t best_distance = allowed + 1;
+  for (const std::string_view word : KnownWordsLongestFirst()) {
+    const std::size_t distance = EditDistance(name, word);
+    if (distance < best_distance) {
+      best = word;
+      best_distance = distance;
+    }
+  }
+  return std::string(best);
 }
 
 std::string SuggestStatement(std::string_view word, std::string_view rest) {

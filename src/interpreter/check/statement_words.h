@@ -16,10 +16,17 @@ bool IsFunctionWord(std::string_view word);
 /// function, a word operator, THEN, TO or STEP.
 bool IsKnownWord(std::string_view word);
 
-/// Whether a run of letters and digits written without blanks reads as
-/// known words, numbers and single-letter variables, with no two variables
-/// side by side (JKXAND7 does, SPEED does not).
-bool ReadsAsNames(std::string_view run);
+/// The longest statement keyword that text starts with (FDX for "FDX",
+/// FD for "FD50"); empty when it starts with none.
+std::string_view LongestKeywordPrefix(std::string_view text);
+
+/// The keyword a word pupils reach for stands for (FD for FORWARD); empty
+/// when word is none of those.
+std::string_view AliasOf(std::string_view word);
+
+/// The function or keyword a misspelt name (upper case) probably stands
+/// for; empty when nothing is close enough.
+std::string SuggestName(std::string_view name);
 
 /// The statement a pupil probably meant by word (upper case), given the rest
 /// of the statement after it; empty when nothing is close enough.

@@ -24,6 +24,7 @@ enum class FindingKind {
   kLineTooShort,
   kTooFewFields,
   kMissingLineNumber,
+  kMissingLineNumberNoRoom,
   kByteOrderMark,
   kRemNeedsBlank,
   kMissingStatement,
@@ -31,6 +32,7 @@ enum class FindingKind {
   kRemCapitals,
   kNoRem,
   kSingleQuotes,
+  kCurlyQuotes,
   kNotQuoted,
   kMissingClosingQuote,
   kEmptyStatement,
@@ -38,12 +40,14 @@ enum class FindingKind {
   kTextAfterQuote,
   kCommentStatement,
   kRejectedLine,
+  // Characters the language does not know, in a line or a statement.
+  kSpecialSpace,
+  kDash,
+  kStrangeCharacter,
   // A statement the executor does not carry out as written.
   kNoKeyword,
   kUnknownStatement,
-  kMisspeltStatement,
   kMisreadStatement,
-  kMisreadStatementNoOp,
   kReadAsOther,
   kCapitalsKeyword,
   kCapitalsFunction,
@@ -58,17 +62,27 @@ enum class FindingKind {
   kForNeedsVariable,
   kForNeedsEquals,
   kForNeedsTo,
+  kStepIgnored,
   kIfNeedsThen,
   kIfNeedsCondition,
   kThenNotNumber,
+  kNoElse,
   kNextNeedsVariable,
   kPlayNeedsDigits,
   kPlayBadDigit,
+  kPlayOddDigit,
   kTakesNothing,
+  kWrongOperator,
+  kMissingOperand,
+  kNotUnderstood,
+  kSensorNumberMissing,
+  kNeedsBrackets,
+  kBracketExpected,
   kIgnoredText,
   kOctalNumber,
   kTooLong,
-  // Warnings.
+  // Warnings: the line runs, perhaps not as meant.
+  kLooksLikeComment,
   kSemicolonLine,
   kTextAfterStatement,
   kLineNegative,
@@ -78,21 +92,44 @@ enum class FindingKind {
   kLineNeverReached,
   kJumpGoesOn,
   kJumpEnds,
-  kStepIgnored,
   kNextWithoutFor,
   kForWithoutNext,
-  kPlayOddDigit,
+  kForInsideSameFor,
+  kWordSplit,
+  kOperatorSplit,
+  kLetterJoinsKeyword,
+  kOctalValue,
+  kNumberTooBig,
+  kValueDoesNothing,
+  kValueClamped,
+  kValueMasked,
+  kNoSuchClip,
+  kSumTooBig,
+  kDivisionByZero,
+  kNeverTrue,
+  kAlwaysTrue,
+  kAndInCondition,
+  kStrayBracket,
+  kNoEndBeforeSubroutine,
+  kNeverRuns,
+  kNeverSet,
 };
 
-/// One thing pointed out in a program text. Columns and lengths count the
-/// characters (bytes) of the line as it was handed in.
+/// One thing pointed out in a program text.
 struct Finding {
-  int line = 1;    ///< text line, from 1
-  int column = 1;  ///< first character to mark, from 1
-  int length = 1;  ///< characters to mark, at least 1
+  int line = 1;  ///< text line, from 1
+  /// First character to mark, from 1, and how many to mark (at least 1).
+  /// Characters are those of the line read as UTF-8 when it is valid UTF-8,
+  /// else one a byte.
+  int column = 1;
+  int length = 1;
+  /// The same place in bytes of the line as it was handed in, for editors
+  /// that count bytes.
+  int byte_column = 1;
+  int byte_length = 1;
   Severity severity = Severity::kError;
   FindingKind kind = FindingKind::kRejectedLine;
-  std::string message;  ///< one plain sentence
+  std::string message;  ///< one plain sentence, valid UTF-8
 };
 
 /// "error" or "warning".
