@@ -194,6 +194,15 @@ class StatementCheck {
         LongestKeywordPrefix(executable_) == rule->keyword) {
       digits_begin_ = Source(rule->arguments[0].position);
     }
+    std::vector<bool> in_number(source_.size() + 1, false);
+    for (const ArgumentReading& argument : reading_.arguments) {
+      for (const ReadStep& step : argument.steps) {
+        if (step.kind != Step::kNumber) continue;
+        for (std::size_t p = step.begin; p < step.end; ++p) {
+          in_number[std::min(Source(p), source_.size())] = true;
+        }
+      }
+    }
     std::size_t i = 0;
     while (i < source_.size()) {
       const char c = source_[i];
@@ -209,7 +218,13 @@ class StatementCheck {
         i = RunEnd(source_, i, IsAlnum);
       } else if (IsLetter(c)) {
         const std::size_t name_end = RunEnd(source_, i, IsAlnum);
-        if (i != word_begin_ || reading_.assignment) {
+        // The x of 0x and the digits a to f belong to a number.
+        bool outside_numbers = false;
+        for (std::size_t j = i; j < name_end; ++j) {
+          outside_numbers =
+              outside_numbers || (IsLowerLetter(source_[j]) && !in_number[j]);
+        }
+        if (outside_numbers && (i != word_begin_ || reading_.assignment)) {
           CheckLowerCase(i, name_end);
         }
         i = name_end;
@@ -541,7 +556,8 @@ class StatementCheck {
     const std::string_view before = argument.rule->written_before;
     if (before.empty()) return true;
     const std::size_t at = argument.begin - before.size();
-    if (reading_.text.compare(at, before.size(), before) != 0) {
+    if (argument.begin > reading_.text.size() ||
+        reading_.text.compare(at, before.size(), before) != 0) {
       AddKeyword(kForNeedsEquals, {});
       return false;
     }

@@ -101,6 +101,12 @@ class Interpreter {
     statement_observer_ = std::move(observer);
   }
 
+  /// Where the evaluator records what each statement's expressions read, as
+  /// Evaluator::set_steps; nullptr (the default) records nothing.
+  void set_read_steps(std::vector<ReadStep>* steps) {
+    evaluator_.set_steps(steps);
+  }
+
  private:
   int16_t EvaluateAt(std::size_t pos);
   void EndRun();
