@@ -105,8 +105,8 @@ TEST_F(DiagnosticsMarkerTest, MarksUnderlinesAndListsFindingsAsYouType) {
 
   auto* list = FindChild<QListWidget>(panel_, "ProblemList");
   ASSERT_EQ(list->count(), 3);
-  EXPECT_TRUE(list->item(1)->text().startsWith("Line 2: Variables must be"));
-  EXPECT_TRUE(list->item(2)->text().startsWith("Line 3: "));
+  EXPECT_TRUE(list->item(1)->text().startsWith("Text line 2: Variables must be"));
+  EXPECT_TRUE(list->item(2)->text().startsWith("Text line 3: "));
   EXPECT_EQ(panel_.Title(), "Problems: 2 errors, 1 warning");
 
   // A click on a row puts the caret at the spot.
