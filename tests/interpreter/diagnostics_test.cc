@@ -519,6 +519,8 @@ TEST(DiagnosticsTest, SoundStatementsAreClean) {
       R"x(210 REM "FD (X)")x",
       R"(220 REM "GOSUB 20")",
       R"(230 REM "VIDIZAV")",
+      R"x(240 REM "MOTOR(100,100)")x",
+      R"x(250 REM "SETXY (X + 1), (Y)")x",
   };
   std::string errors;
   for (const Finding& f : DiagnoseProgram(WithHeader(body))) {
