@@ -120,10 +120,19 @@ class StatementCheck {
     return {columns_[begin], columns_[end] - columns_[begin]};
   }
 
+  // Whether source position i lies inside a character, after its first byte.
+  bool InsideCharacter(std::size_t i) const {
+    return characters_.utf8() && i < source_.size() &&
+           (static_cast<unsigned char>(source_[i]) & 0xC0) == 0x80;
+  }
+
   // The statement as written from executable positions begin to end.
   std::string Written(std::size_t begin, std::size_t end) const {
-    const std::size_t from = Source(begin);
-    const std::size_t to = std::max(from, Source(end));
+    std::size_t from = Source(begin);
+    std::size_t to = std::max(from, Source(end));
+    // Whole characters only: a UTF-8 sequence is never cut.
+    while (from > 0 && InsideCharacter(from)) --from;
+    while (InsideCharacter(to)) ++to;
     return std::string(
         TrimBlanks(std::string_view(source_).substr(from, to - from)));
   }
@@ -142,7 +151,11 @@ class StatementCheck {
 
   void AddSource(FindingKind kind, std::size_t begin, std::size_t end,
                  std::string message) {
-    const LineSpan span = Span(begin, std::max(end, begin + 1));
+    end = std::max(end, begin + 1);
+    // Whole characters, so that a finding inside one is covered by it.
+    while (begin > 0 && InsideCharacter(begin)) --begin;
+    while (InsideCharacter(end)) ++end;
+    const LineSpan span = Span(begin, end);
     if (SeverityOf(kind) == Severity::kError) ++errors_;
     findings_.Add(kind, line_number_, span.offset, span.length,
                   std::move(message));
@@ -581,8 +594,9 @@ class StatementCheck {
                     {Written(argument.begin + bad, argument.begin + bad + 1)});
     }
     if (played < digits.size()) {
-      AddExecutable(kPlayOddDigit, argument.begin + played,
-                    argument.begin + played + 1, {digits.substr(played, 1)});
+      AddExecutable(
+          kPlayOddDigit, argument.begin + played, argument.begin + played + 1,
+          {Written(argument.begin + played, argument.begin + played + 1)});
     }
     if (bad == digits.size() && played == digits.size()) {
       Use(argument.begin, argument.end);
