@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (f.line < 1 || f.line > static_cast<int>(lines.size())) std::abort();
     const std::string& line = lines[static_cast<std::size_t>(f.line - 1)];
     const LineCharacters characters(line);
-    const auto in_characters = static_cast<int>(characters.all().size());
+    const auto in_characters = static_cast<int>(characters.size());
     if (f.column < 1 || f.length < 1 || f.byte_column < 1 ||
         f.byte_length < 1 || f.column + f.length - 1 > in_characters ||
         f.byte_column + f.byte_length - 1 > static_cast<int>(line.size()) ||

@@ -131,7 +131,11 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 LineCharacters::LineCharacters(std::string_view line, bool utf8)
-    : line_(line), utf8_(utf8), index_of_byte_(line.size() + 1) {
+    : line_(line), utf8_(utf8) {
+  ascii_ = std::ranges::all_of(
+      line, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii_) return;
+  index_of_byte_.resize(line.size() + 1);
   for (std::size_t i = 0; i < line.size();) {
     Character c{.begin = i, .end = i + 1};
     char32_t code = 0;
@@ -152,10 +156,27 @@ LineCharacters::LineCharacters(std::string_view line, bool utf8)
 }
 
 std::size_t LineCharacters::IndexAt(std::size_t offset) const {
-  return index_of_byte_[std::min(offset, line_.size())];
+  offset = std::min(offset, line_.size());
+  return ascii_ ? offset : index_of_byte_[offset];
+}
+
+std::vector<Character> LineCharacters::all() const {
+  if (!ascii_) return characters_;
+  std::vector<Character> all;
+  for (std::size_t i = 0; i < line_.size(); ++i) {
+    all.push_back({.begin = i, .end = i + 1, .code = char32_t(line_[i])});
+  }
+  return all;
 }
 
 Character LineCharacters::At(std::size_t offset) const {
+  if (ascii_) {
+    if (offset >= line_.size()) {
+      return {.begin = line_.size(), .end = line_.size()};
+    }
+    return {
+        .begin = offset, .end = offset + 1, .code = char32_t(line_[offset])};
+  }
   const std::size_t index = IndexAt(offset);
   if (index >= characters_.size()) {
     return {.begin = line_.size(), .end = line_.size()};
@@ -166,6 +187,7 @@ Character LineCharacters::At(std::size_t offset) const {
 std::string LineCharacters::Show(std::size_t begin, std::size_t end) const {
   begin = At(begin).begin;
   if (end > begin) end = At(end - 1).end;
+  if (ascii_) return std::string(line_.substr(begin, end - begin));
   std::string out;
   for (std::size_t i = IndexAt(begin); i < IndexAt(end); ++i) {
     AppendUtf8(out, characters_[i].code);

@@ -58,17 +58,27 @@ class LineCharacters {
       : LineCharacters(line, IsValidUtf8(line)) {}
 
   bool utf8() const { return utf8_; }
+  /// Whether every byte is ASCII.
+  bool ascii() const { return ascii_; }
   /// The character holding byte offset; one past the last for the end.
   std::size_t IndexAt(std::size_t offset) const;
   /// The character holding byte offset, or an empty one at the end.
   Character At(std::size_t offset) const;
   /// The bytes from begin to end widened to whole characters, as UTF-8.
   std::string Show(std::size_t begin, std::size_t end) const;
-  const std::vector<Character>& all() const { return characters_; }
+  /// Every character; the line's bytes are its characters when it is
+  /// ASCII.
+  std::vector<Character> all() const;
+  /// How many characters the line has.
+  std::size_t size() const {
+    return ascii_ ? line_.size() : characters_.size();
+  }
 
  private:
   std::string_view line_;
   bool utf8_;
+  // Most lines are ASCII: then a byte is a character, and nothing is kept.
+  bool ascii_ = true;
   std::vector<Character> characters_;
   std::vector<std::size_t> index_of_byte_;
 };

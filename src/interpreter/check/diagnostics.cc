@@ -282,7 +282,10 @@ class ProgramCheck {
     for (std::size_t i = 0; i < facts_.size(); ++i) {
       if (!facts_[i] || !facts_[i]->gosub || !facts_[i]->jump) continue;
       const int sub = RowFound(facts_[i]->jump->target);
-      if (sub < 0 || !warned_subroutines.insert(sub).second) continue;
+      if (sub < 0 || !EndsInReturn(static_cast<std::size_t>(sub)) ||
+          !warned_subroutines.insert(sub).second) {
+        continue;
+      }
       for (std::size_t p = 0; p < facts_.size(); ++p) {
         if (!facts_[p] || !reached[p] || p == static_cast<std::size_t>(sub) ||
             facts_[p]->flow != Flow::kOn || RowAfter(p) != sub) {
@@ -312,6 +315,32 @@ class ProgramCheck {
       }
       before = i;
     }
+  }
+
+  // Whether the lines from row on, as the program goes on through them,
+  // come to a RETURN: a subroutine. Each row's answer is kept, since many
+  // subroutines share their last lines.
+  bool EndsInReturn(std::size_t row) {
+    ends_in_return_.resize(facts_.size(), -1);
+    std::vector<std::size_t> path;
+    bool result = false;
+    for (std::size_t steps = 0; steps <= facts_.size(); ++steps) {
+      if (ends_in_return_[row] >= 0) {
+        result = ends_in_return_[row] == 1;
+        break;
+      }
+      path.push_back(row);
+      const std::optional<StatementFacts>& facts = facts_[row];
+      if (facts && facts->flow != Flow::kOn) {
+        result = facts->flow == Flow::kReturns;
+        break;
+      }
+      const int next = RowAfter(row);
+      if (next < 0) break;
+      row = static_cast<std::size_t>(next);
+    }
+    for (const std::size_t r : path) ends_in_return_[r] = result ? 1 : 0;
+    return result;
   }
 
   static std::string FlowWords(Flow flow) {
@@ -390,6 +419,7 @@ class ProgramCheck {
   std::vector<LineNeighbours> neighbours_;
   std::vector<std::optional<StatementFacts>> facts_;  // of accepted lines
   std::set<std::size_t> warned_number_;  // rows whose number has a warning
+  std::vector<int> ends_in_return_;      // per row: -1 not known, 0 no, 1 yes
   std::vector<LineSpan> first_fields_;   // empty for a blank line
   std::unordered_map<int32_t, int> first_line_of_;  // number to text line
   std::optional<int32_t> highest_;  // highest line number so far, from 0

@@ -102,6 +102,7 @@ class RejectedLine {
   // reported when the line would be a program line with the ones they look
   // like.
   bool CheckLookAlikes() {
+    if (characters_.ascii()) return false;
     std::string plain;
     bool any = false;
     for (const Character& c : characters_.all()) {
