@@ -1,4 +1,4 @@
-#include "environment.h"
+#include "interpreter/environment.h"
 
 #include <chrono>
 

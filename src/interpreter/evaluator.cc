@@ -1,10 +1,10 @@
-#include "evaluator.h"
+#include "interpreter/evaluator.h"
 
 #include <cmath>
 
 #include "base/ascii.h"
-#include "dispatch_pattern.h"
-#include "int16.h"
+#include "interpreter/dispatch_pattern.h"
+#include "interpreter/int16.h"
 
 namespace varnock {
 namespace {
@@ -110,16 +110,35 @@ void Evaluator::Skip(std::size_t count) {
 
 int16_t Evaluator::Evaluate() { return Level(kLoosestLevel); }
 
+void Evaluator::Record(ReadStep::Kind kind, std::size_t begin,
+                       std::size_t end) {
+  if (steps_ != nullptr) {
+    steps_->push_back(ReadStep{.kind = kind, .begin = begin, .end = end});
+  }
+}
+
 int16_t Evaluator::Level(int level) {
   if (level >= kPrefixLevel) return Operand();
   const int16_t left = Level(level + 1);
   const char op = Peek();
   for (const char* o = kLevelOperators[level - 1]; *o != '\0'; ++o) {
     if (op == *o) {
+      const std::size_t step = steps_ != nullptr ? steps_->size() : 0;
+      Record(ReadStep::Kind::kOperator, cursor_, cursor_ + 1);
       Skip();
       // Every binary operator groups to the right.
       const int16_t right = Level(level);
-      return Combine(op, left, right);
+      const int16_t result = Combine(op, left, right);
+      if (steps_ != nullptr) {
+        ReadStep& read = (*steps_)[step];
+        read.division_by_zero = op == '/' && right == 0;
+        const int32_t full = op == '+'   ? int32_t{left} + right
+                             : op == '-' ? int32_t{left} - right
+                             : op == '*' ? int32_t{left} * right
+                                         : result;
+        read.wrapped = full != result;
+      }
+      return result;
     }
   }
   return left;
@@ -127,38 +146,52 @@ int16_t Evaluator::Level(int level) {
 
 int16_t Evaluator::Operand() {
   const char c = Peek();
-  if (c == '-') {
+  if (c == '-' || c == '~') {
+    Record(ReadStep::Kind::kPrefix, cursor_, cursor_ + 1);
     Skip();
-    return Wrap16(-int32_t{Operand()});
-  }
-  if (c == '~') {
-    Skip();
-    return static_cast<int16_t>(~Operand());
+    const int16_t operand = Operand();
+    return c == '-' ? Wrap16(-int32_t{operand})
+                    : static_cast<int16_t>(~operand);
   }
   if (c >= '0' && c <= '9') {
     const ParsedNumber n = ParseNumber(buffer_.data(), cursor_);
+    Record(ReadStep::Kind::kNumber, cursor_, n.end);
+    if (steps_ != nullptr) {
+      steps_->back().number = n.value;
+      steps_->back().base = c == '0' && Peek(1) == 'x' ? 16 : c == '0' ? 8 : 10;
+    }
     cursor_ = n.end;
     return Wrap16(n.value);
   }
   if (c == '(') {
+    Record(ReadStep::Kind::kOpenBracket, cursor_, cursor_ + 1);
     Skip();
     const int16_t value = Level(kLoosestLevel);
-    Skip();  // the closing parenthesis, unchecked
+    SkipBracket();  // the closing parenthesis, unchecked
     return value;
   }
   if (IsFunctionName()) return EvalFunction();
   if (IsUpper(c)) {
+    Record(ReadStep::Kind::kVariable, cursor_, cursor_ + 1);
     Skip();
     return (*inputs_.variables)[static_cast<std::size_t>(c - 'A')];
   }
+  Record(c == '\0' ? ReadStep::Kind::kMissing : ReadStep::Kind::kSkipped,
+         cursor_, c == '\0' ? cursor_ : cursor_ + 1);
   Skip();
   return 0;
 }
 
+void Evaluator::SkipBracket() {
+  Record(ReadStep::Kind::kBracketSlot, cursor_,
+         Peek() == '\0' ? cursor_ : cursor_ + 1);
+  Skip();
+}
+
 int16_t Evaluator::ParenthesisedArgument() {
-  Skip();  // "("
+  SkipBracket();  // "("
   const int16_t value = Level(kLoosestLevel);
-  Skip();  // ")"
+  SkipBracket();  // ")"
   return value;
 }
 
@@ -267,7 +300,19 @@ bool Evaluator::IsFunctionName() const { return FunctionAtCursor() != nullptr; }
 
 int16_t Evaluator::EvalFunction() {
   const FunctionRule* rule = FunctionAtCursor();
-  return rule != nullptr ? rule->evaluate(*this) : int16_t{0};
+  if (rule == nullptr) return 0;
+  const std::size_t step = steps_ != nullptr ? steps_->size() : 0;
+  Record(ReadStep::Kind::kFunction, cursor_, cursor_);
+  if (steps_ != nullptr) steps_->back().function = rule;
+  const int16_t value = rule->evaluate(*this);
+  if (steps_ != nullptr) {
+    // The name ends where its bracket starts, or where the move stopped.
+    const bool bracketed =
+        step + 1 < steps_->size() &&
+        (*steps_)[step + 1].kind == ReadStep::Kind::kBracketSlot;
+    (*steps_)[step].end = bracketed ? (*steps_)[step + 1].begin : cursor_;
+  }
+  return value;
 }
 
 int16_t Evaluator::EvalColor(Evaluator& e) {

@@ -1,11 +1,10 @@
-#include "interpreter.h"
+#include "interpreter/interpreter.h"
 
 #include <limits>
 #include <string>
 
-#include "dispatch_pattern.h"
-#include "int16.h"
-#include "keywords.h"
+#include "interpreter/dispatch_pattern.h"
+#include "interpreter/int16.h"
 
 namespace varnock {
 namespace {
@@ -151,100 +150,28 @@ void Interpreter::StartWait(WaitKind kind, int16_t ticks) {
   run_state_.WaitCounter = ticks;
 }
 
-void Interpreter::TimedDrive(WaitKind kind, void (RobotDevice::*drive)()) {
-  const int16_t n = EvaluateAt(2);
-  if (n <= 0) return;
+int16_t Interpreter::EvaluateArgument(const StatementRule& rule,
+                                      std::size_t i) {
+  return EvaluateAt(rule.arguments[i].position);
+}
+
+void Interpreter::TimedDrive(const StatementRule& rule, WaitKind kind,
+                             void (RobotDevice::*drive)()) {
+  const int16_t n = EvaluateArgument(rule, 0);
+  if (!rule.arguments[0].Acts(n)) return;
   (device_.*drive)();
   StartWait(kind, n);
 }
-
-// Ordered so that a rule with a longer pattern comes before the shorter rule
-// of the same first letter that would also match it.
-const std::array<StatementRule, 31> Interpreter::kStatements = {{
-    {"BKX", "B.X", "", [](Interpreter& i) { i.device_.MotorsBackward(); }},
-    {"BK", "B", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitBack, &RobotDevice::MotorsBackward);
-     }},
-    {"CLOCK", "C.O", "",
-     [](Interpreter& i) {
-       i.device_.StartClock();
-       i.StartWait(WaitKind::WaitClock, 0);
-     }},
-    {"END", "E", "", [](Interpreter& i) { i.program_counter_ = -1; }},
-    {"FDX", "FDX", "", [](Interpreter& i) { i.device_.MotorsForward(); }},
-    {"FD", "FD", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitForward, &RobotDevice::MotorsForward);
-     }},
-    {"FOR", "F", "TO", [](Interpreter& i) { i.ExecuteFor(); }},
-    {"GOSUB", "G.S", "", [](Interpreter& i) { i.ExecuteGosub(); }},
-    {"GOTO", "G", "", [](Interpreter& i) { i.Jump(i.EvaluateAt(4)); }},
-    {"IF", "I", "THEN", [](Interpreter& i) { i.ExecuteIf(); }},
-    {"KEY", "K", "",
-     [](Interpreter& i) { i.melody_key_ = Limit16(i.EvaluateAt(3), 0, 7); }},
-    {"LED", "L.D", "",
-     [](Interpreter& i) {
-       i.device_.SetLeds(static_cast<int16_t>(i.EvaluateAt(3) & 7));
-     }},
-    {"LTX", "L.X", "", [](Interpreter& i) { i.device_.MotorsTurnLeft(); }},
-    {"LT", "L", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitLeft, &RobotDevice::MotorsTurnLeft);
-     }},
-    {"MOTOR", "M", "",
-     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/true); }},
-    {"NEXT", "N", "", [](Interpreter& i) { i.ExecuteNext(); }},
-    {"PLAY", "PL", "", [](Interpreter& i) { i.ExecutePlay(); }},
-    {"PRINT", "PR", "",
-     [](Interpreter& i) {
-       i.messages_.AddMessage("> " + std::to_string(i.EvaluateAt(5)) + " <");
-     }},
-    {"PU", "PU", "", [](Interpreter& i) { i.device_.PenUp(); }},
-    {"PD", "PD", "", [](Interpreter& i) { i.device_.PenDown(); }},
-    {"RTX", "RTX", "", [](Interpreter& i) { i.device_.MotorsTurnRight(); }},
-    {"RT", "RT", "",
-     [](Interpreter& i) {
-       i.TimedDrive(WaitKind::WaitRight, &RobotDevice::MotorsTurnRight);
-     }},
-    {"REM", "R.M", "", [](Interpreter&) {}},
-    {"RETURN", "R", "", [](Interpreter& i) { i.ExecuteReturn(); }},
-    {"STX", "STX", "", [](Interpreter& i) { i.device_.MotorsBrake(); }},
-    {"SETW", "SE.W", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(4);
-       if (n >= 0) i.device_.SetPenWidth(n);
-     }},
-    {"SETPC", "SE.PC", "",
-     [](Interpreter& i) {
-       i.device_.SetPenColor(Limit16(i.EvaluateAt(5), 0, 47));
-     }},
-    {"SETBG", "SE.BG", "",
-     [](Interpreter& i) {
-       i.device_.FillFloor(Limit16(i.EvaluateAt(5), 0, 47));
-     }},
-    {"SETXY", "SE.XY", "",
-     [](Interpreter& i) { i.ExecuteTwoArguments(/*motor=*/false); }},
-    {"VOICEX", "VO...X", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(6);
-       if (n >= 0) i.device_.PlayVoiceClip(n);
-     }},
-    {"WAIT", "W", "",
-     [](Interpreter& i) {
-       const int16_t n = i.EvaluateAt(4);
-       if (n > 0) i.StartWait(WaitKind::WaitTicks, n);
-     }},
-}};
 
 void Interpreter::ExecuteStatement() {
   const StatementBuffer& s = buffer_;
   // An assignment is recognised before any keyword.
   if (s.At(1) == '=') {
-    if (IsLetter(s.At(0))) variables_[LetterIndex(s.At(0))] = EvaluateAt(2);
+    if (IsLetter(s.At(0)))
+      variables_[LetterIndex(s.At(0))] = EvaluateAt(kAssignedValuePosition);
     return;
   }
-  if (const StatementRule* rule = DispatchRule(s)) rule->execute(*this);
+  if (const StatementRule* rule = DispatchRule(s)) rule->execute(*this, *rule);
 }
 
 const StatementRule* Interpreter::DispatchRule(const StatementBuffer& buffer) {
@@ -255,35 +182,53 @@ const StatementRule* Interpreter::DispatchRule(const StatementBuffer& buffer) {
   return nullptr;
 }
 
-void Interpreter::ExecuteTwoArguments(bool motor) {
-  const std::size_t comma = buffer_.TextFrom(5).find(',');
-  if (comma == std::string_view::npos) return;
-  const std::size_t comma_pos = 5 + comma;
-  buffer_.Terminate(comma_pos);
-  const int16_t first = EvaluateAt(5);
-  const int16_t second = EvaluateAt(comma_pos + 1);
+bool Interpreter::SplitArguments(const StatementRule& rule,
+                                 StatementBuffer& buffer,
+                                 std::array<std::size_t, 3>& starts) {
+  for (std::size_t i = 0; i < rule.arguments.count; ++i) {
+    const ArgumentRule& argument = rule.arguments[i];
+    if (argument.separator.empty()) {
+      starts[i] = argument.position;
+      continue;
+    }
+    const std::size_t found =
+        buffer.TextFrom(argument.search_from).find(argument.separator);
+    if (found == std::string_view::npos) return false;
+    const std::size_t at = argument.search_from + found;
+    buffer.Terminate(at);
+    starts[i] = at + argument.separator.size();
+  }
+  return true;
+}
+
+void Interpreter::ExecuteTwoArguments(const StatementRule& rule, bool motor) {
+  std::array<std::size_t, 3> starts{};
+  if (!SplitArguments(rule, buffer_, starts)) return;
+  const int16_t first = EvaluateAt(starts[0]);
+  const int16_t second = EvaluateAt(starts[1]);
   if (motor) {
+    // The device limits the motor speeds itself.
     device_.MotorsSet(first, second);
   } else {
-    device_.SetCarXY(Limit16(first, -256, 256), Limit16(second, -256, 256));
+    device_.SetCarXY(rule.arguments[0].Apply(first),
+                     rule.arguments[1].Apply(second));
   }
 }
 
-void Interpreter::ExecuteFor() {
-  const std::size_t to = buffer_.Text().find("TO");
-  if (to == std::string_view::npos) return;
-  buffer_.Terminate(to);
-  const char letter = buffer_.At(3);
+void Interpreter::ExecuteFor(const StatementRule& rule) {
+  std::array<std::size_t, 3> starts{};
+  if (!SplitArguments(rule, buffer_, starts)) return;
+  const char letter = buffer_.At(starts[0]);
   if (!IsLetter(letter)) return;
   const std::size_t v = LetterIndex(letter);
-  variables_[v] = EvaluateAt(5);
-  loops_[v].limit = EvaluateAt(to + 2);
+  variables_[v] = EvaluateAt(starts[1]);
+  loops_[v].limit = EvaluateAt(starts[2]);
   loops_[v].line = program_counter_;
   open_loops_ |= 1u << v;
 }
 
-void Interpreter::ExecuteNext() {
-  const char letter = buffer_.At(4);
+void Interpreter::ExecuteNext(const StatementRule& rule) {
+  const char letter = buffer_.At(rule.arguments[0].position);
   if (!IsLetter(letter)) return;
   const std::size_t v = LetterIndex(letter);
   variables_[v] = Wrap16(variables_[v] + 1);
@@ -294,14 +239,13 @@ void Interpreter::ExecuteNext() {
   }
 }
 
-void Interpreter::ExecuteIf() {
-  const std::size_t then = buffer_.Text().find("THEN");
-  if (then == std::string_view::npos) return;
-  buffer_.Terminate(then);
-  if (EvaluateAt(2) != 0) Jump(EvaluateAt(then + 4));
+void Interpreter::ExecuteIf(const StatementRule& rule) {
+  std::array<std::size_t, 3> starts{};
+  if (!SplitArguments(rule, buffer_, starts)) return;
+  if (EvaluateAt(starts[0]) != 0) Jump(EvaluateAt(starts[1]));
 }
 
-void Interpreter::ExecuteGosub() {
+void Interpreter::ExecuteGosub(const StatementRule& rule) {
   if (gosub_.depth >= kGosubDepth) {
     // The return stack is full: end the run instead of losing a return.
     messages_.AddMessage("GOSUB at line " + std::to_string(program_counter_) +
@@ -312,7 +256,7 @@ void Interpreter::ExecuteGosub() {
   }
   gosub_.lines[static_cast<std::size_t>(gosub_.depth)] = program_counter_;
   ++gosub_.depth;
-  Jump(EvaluateAt(5));
+  Jump(EvaluateArgument(rule, 0));
 }
 
 void Interpreter::ExecuteReturn() {
@@ -321,8 +265,9 @@ void Interpreter::ExecuteReturn() {
   program_counter_ = gosub_.lines[static_cast<std::size_t>(gosub_.depth)];
 }
 
-void Interpreter::ExecutePlay() {
-  const std::string_view argument = buffer_.TextFrom(4);
+void Interpreter::ExecutePlay(const StatementRule& rule) {
+  const std::string_view argument =
+      buffer_.TextFrom(rule.arguments[0].position);
   const int pairs = static_cast<int>(argument.size() / 2);
   if (pairs == 0) return;
   device_.PlayDigits(argument.substr(0, static_cast<std::size_t>(pairs) * 2),

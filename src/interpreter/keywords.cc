@@ -1,10 +1,10 @@
-#include "keywords.h"
+#include "interpreter/keywords.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "evaluator.h"
-#include "interpreter.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interpreter.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "program_table.h"
+#include "interpreter/program_table.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "program_text.h"
+#include "interpreter/program_text.h"
 
 namespace varnock {
 

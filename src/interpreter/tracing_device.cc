@@ -1,4 +1,4 @@
-#include "tracing_device.h"
+#include "interpreter/tracing_device.h"
 
 #include <string>
 

@@ -95,20 +95,21 @@ TEST_F(DiagnosticsMarkerTest, MarksUnderlinesAndListsFindingsAsYouType) {
   EXPECT_TRUE(marker_.findings().empty());
   QTRY_COMPARE_WITH_TIMEOUT(marker_.findings().size(), 3u, 2000);
 
-  // From the é, two bytes in the editor, to the end of the statement.
-  EXPECT_EQ(Underlines(1), std::string(14, '.') + "EEEEEE.");
-  EXPECT_EQ(Underlines(2), std::string(23, '.') + "WWWWWW.");
+  // The é, two bytes in the editor, and the x; STEP 2, which FOR leaves out.
+  EXPECT_EQ(Underlines(1), std::string(14, '.') + "EE...E.");
+  EXPECT_EQ(Underlines(2), std::string(23, '.') + "EEEEEE.");
   EXPECT_EQ(Underlines(0), std::string(16, '.'));
   const auto markers = [&](int line) { return editor_.markersAtLine(line); };
   EXPECT_EQ(markers(1), static_cast<int>(MarkerBit(kErrorMarker)));
-  EXPECT_EQ(markers(2), static_cast<int>(MarkerBit(kWarningMarker)));
+  EXPECT_EQ(markers(2), static_cast<int>(MarkerBit(kErrorMarker)));
   EXPECT_EQ(markers(0), 0);
 
   auto* list = FindChild<QListWidget>(panel_, "ProblemList");
   ASSERT_EQ(list->count(), 3);
-  EXPECT_TRUE(list->item(1)->text().startsWith("Line 2: Variables must be"));
-  EXPECT_TRUE(list->item(2)->text().startsWith("Line 3: "));
-  EXPECT_EQ(panel_.Title(), "Problems: 2 errors, 1 warning");
+  EXPECT_TRUE(
+      list->item(1)->text().startsWith("Text line 2: Variables must be"));
+  EXPECT_TRUE(list->item(2)->text().startsWith("Text line 3: "));
+  EXPECT_EQ(panel_.Title(), "Problems: 3 errors, 0 warnings");
 
   // A click on a row puts the caret at the spot.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -120,7 +121,7 @@ TEST_F(DiagnosticsMarkerTest, MarksUnderlinesAndListsFindingsAsYouType) {
             marker_.findings()[1].start);
 
   // Mending the line takes its marks away.
-  editor_.setText("10 REM \"VIDIZAV\"\n20 REM \"PRINT X\"");
+  editor_.setText("10 REM \"VIDIZAV\"\n20 REM \"PRINT 5\"");
   marker_.CheckNow();
   EXPECT_TRUE(marker_.findings().empty());
   EXPECT_EQ(Underlines(1), std::string(16, '.'));
@@ -138,14 +139,14 @@ TEST_F(DiagnosticsMarkerTest, ALatin1FileIsMarkedAtTheSameCharacters) {
   ASSERT_TRUE(document_.OpenFile(file.fileName()));
   ASSERT_EQ(document_.Encoding(), ProgramEncoding::kLatin1);
   marker_.CheckNow();
-  ASSERT_EQ(marker_.findings().size(), 1u);
+  ASSERT_EQ(marker_.findings().size(), 2u);
   // Byte 19 of the file's line is x; in the editor's UTF-8 it is byte 20.
-  EXPECT_EQ(marker_.findings()[0].finding.column, 19);
-  EXPECT_EQ(Underlines(1), std::string(19, '.') + "E.");
+  EXPECT_EQ(marker_.findings()[1].finding.byte_column, 19);
+  EXPECT_EQ(Underlines(1), std::string(14, '.') + "EE...E.");
 }
 
 TEST_F(DiagnosticsMarkerTest, TooltipsShowTheMessageOverTheUnderlineOrTheMark) {
-  editor_.setText("10 REM \"VIDIZAV\"\n20 REM \"IF X>3 THEN GOTO 60\"");
+  editor_.setText("10 REM \"VIDIZAV\"\n20 REM \"IF 5>3 THEN GOTO 60\"");
   marker_.CheckNow();
   ASSERT_EQ(marker_.findings().size(), 1u);
   const EditorFinding& f = marker_.findings()[0];

@@ -276,7 +276,7 @@ TEST_F(WindowToolsTest, TheProblemsListUnderTheEditorFollowsTheText) {
   auto* list = FindChild<QListWidget>(*window_, "ProblemList");
   editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
   QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
-  EXPECT_TRUE(list->item(0)->text().startsWith("Line 2: Line 999"));
+  EXPECT_TRUE(list->item(0)->text().startsWith("Text line 2: Line 999"));
   EXPECT_EQ(editor_->markersAtLine(1),
             static_cast<int>(MarkerBit(kWarningMarker)));
   editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"GOTO 10\"");

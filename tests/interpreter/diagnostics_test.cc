@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/check/diagnostic_text.h"
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_text.h"
-#include "interpreter/statement_forms.h"
 #include "interpreter/tracing_device.h"
 #include "test_devices.h"
 
@@ -77,6 +77,15 @@ const std::string kLongSum = [] {
   return sum;
 }();
 
+// The line of a program that sets the variables the cases read, so that
+// they find nothing else to say.
+constexpr const char* kSetVariables = R"(12 REM "A = 1")";
+
+Lines Program(Lines body) {
+  body.insert(body.begin(), {kHeader, kSetVariables});
+  return body;
+}
+
 const std::vector<FindingCase> kErrorCases = {
     // The program as a whole.
     FindingCase{"NoHeader",
@@ -101,7 +110,16 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"StatementMissing", WithHeader({"20 REM      "}), 2, 4,
                 kMissingStatement, "statement is missing"},
     FindingCase{"NumberMissing", WithHeader({R"(REM "FD 50")"}), 2, 1,
-                kMissingLineNumber, R"(20 REM "FD 50")"},
+                kMissingLineNumber, R"(like 20 REM "FD 50")"},
+    // Between lines 20 and 30, not 20 again.
+    FindingCase{
+        "NumberMissingBetweenTwo",
+        WithHeader({R"(20 REM "FD 5")", R"(REM "BK 5")", R"(30 REM "END")"}), 3,
+        1, kMissingLineNumber, R"(like 25 REM "BK 5")"},
+    FindingCase{
+        "NumberMissingWithNoRoom",
+        WithHeader({R"(20 REM "FD 5")", R"(REM "BK 5")", R"(21 REM "END")"}), 3,
+        1, kMissingLineNumberNoRoom, "between 20 and 21"},
     FindingCase{"ByteOrderMark",
                 {"\xEF\xBB\xBF" + std::string(kHeader), R"(20 REM "FD 5")"},
                 1,
@@ -121,6 +139,16 @@ const std::vector<FindingCase> kErrorCases = {
                 R"(write 200 REM "FD 50")"},
     FindingCase{"SingleQuotes", WithHeader({"20 REM 'FD 50'"}), 2, 8,
                 kSingleQuotes, "not single quotes"},
+    // Pasted from a word processor: the fix has straight quotes.
+    FindingCase{"CurlyQuotes", WithHeader({"20 REM \u201CFD 100\u201D"}), 2, 8,
+                kCurlyQuotes,
+                "“ and ” are curly quotes from a word "
+                "processor, and the robot knows only straight "
+                "quotes \", so this line is skipped: write 20 "
+                "REM \"FD 100\""},
+    FindingCase{"NoBreakSpaceAfterTheNumber",
+                WithHeader({"20\u00A0REM \"FD 50\""}), 2, 3, kSpecialSpace,
+                "invisible special space (a no-break space)"},
     FindingCase{"NotQuoted", WithHeader({"20 REM FD 50 ; go"}), 2, 8,
                 kNotQuoted, R"(double quotes: "FD 50")"},
     FindingCase{"ClosingQuoteMissing", WithHeader({R"(20 REM "FD 50)"}), 2, 8,
@@ -140,21 +168,30 @@ const std::vector<FindingCase> kErrorCases = {
                 kUnknownStatement,
                 "HELLO is not a statement, so this line does nothing"},
     FindingCase{"UnknownWithSuggestion", WithHeader({R"(20 REM "VOICE 5")"}), 2,
-                9, kUnknownStatement, "Did you mean VOICEX?"},
-    FindingCase{"Misspelt", WithHeader({R"(20 REM "PRNT X")"}), 2, 9,
-                kMisspeltStatement,
-                "PRNT is not a statement. Did you mean PRINT?"},
-    FindingCase{"RunsAsAnotherThatDoesNothing",
-                WithHeader({R"(20 REM "FORWARD 50")"}), 2, 9,
-                kMisreadStatementNoOp,
-                "FORWARD is not a statement, so this line runs as FOR, "
-                "which does nothing here. Did you mean FD?"},
-    FindingCase{"RunsAsAnother", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
-                kMisreadStatement, "runs as LT. Did you mean A = 5?"},
-    FindingCase{"LetterChangesTheStatement", WithHeader({R"(20 REM "FD X")"}),
+                9, kUnknownStatement, "Did you mean VOICEX 5?"},
+    FindingCase{"Misspelt", Program({R"(20 REM "PRNT A")"}), 3, 9,
+                kMisreadStatement,
+                "PRNT is not a statement, so this line writes a number in the "
+                "message pane. Did you mean PRINT A?"},
+    // What the line does, not which statement the robot picks.
+    FindingCase{"StartsLikeAnotherThatDoesNothing",
+                WithHeader({R"(20 REM "FORWARD 50")"}), 2, 9, kMisreadStatement,
+                "FORWARD is not a statement, so this line does nothing. Did "
+                "you mean FD 50?"},
+    FindingCase{"GoEndsTheProgram",
+                WithHeader({R"(20 REM "GO 50")", R"(50 REM "END")"}), 2, 9,
+                kMisreadStatement,
+                "GO is not a statement, so this line ends the program. Did "
+                "you mean GOTO 50?",
+                2},  // and line 50 never runs
+    FindingCase{"LetTurnsTheCar", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
+                kMisreadStatement,
+                "LET is not a statement, so this line turns the car left. Did "
+                "you mean A = 5?"},
+    FindingCase{"LetterMakesAnotherStatement", WithHeader({R"(20 REM "LT D")"}),
                 2, 9, kReadAsOther,
-                "runs as FDX, not FD: the X right after FD makes it FDX. "
-                "Write FD (X)"},
+                "reads LT D as LED, so this line switches the LEDs: write "
+                "LT (D)"},
     FindingCase{"KeywordInLowerCase", WithHeader({R"(20 REM "print 5")"}), 2, 9,
                 kCapitalsKeyword, "print → PRINT"},
     FindingCase{"FunctionInLowerCase", WithHeader({R"(20 REM "PRINT jkx")"}), 2,
@@ -164,15 +201,20 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"OtherWordInLowerCase", WithHeader({R"(20 REM "FD 50 cm")"}), 2,
                 15, kLowerCaseWord, "cm is not understood"},
     FindingCase{"LongNameInExpression", WithHeader({R"(20 REM "PRINT SPEED")"}),
-                2, 15, kUnknownName, "SPEED is not a name"},
+                2, 15, kUnknownName, "does not know the name SPEED"},
     FindingCase{"LongNameAssigned", WithHeader({R"(20 REM "SPEED = 5")"}), 2, 9,
-                kUnknownName, "SPEED is not a name"},
+                kUnknownName, "does not know the name SPEED"},
+    FindingCase{"MisspeltFunction",
+                WithHeader({R"(20 REM "IF COMPAS > 90 THEN 20")"}), 2, 12,
+                kUnknownName,
+                "name COMPAS: a variable is one capital letter, A to Z. "
+                "Did you mean COMPASS?"},
     FindingCase{"NoVariableAssigned", WithHeader({R"(20 REM "5 = A")"}), 2, 9,
-                kNotVariable, "5 cannot hold a value"},
+                kNotVariable, "5 cannot hold a number"},
     FindingCase{"TextInQuotes", WithHeader({R"(20 REM "PRINT ""HI""")"}), 2, 15,
                 kQuotedText, "Text in quotes"},
     FindingCase{"AssignmentWithoutValue", WithHeader({R"(20 REM "A =")"}), 2, 9,
-                kNeedsValue, "A = needs a value"},
+                kNeedsValue, "A = needs a number"},
     FindingCase{"NumberMissingAfterKeyword", WithHeader({R"(20 REM "FD")"}), 2,
                 9, kNeedsNumber, "FD needs a number: write it like FD 50"},
     FindingCase{"CommaMissing", WithHeader({R"(20 REM "MOTOR 100")"}), 2, 9,
@@ -184,33 +226,88 @@ const std::vector<FindingCase> kErrorCases = {
                 2, 9, kForNeedsEquals, "FOR needs = and a start value"},
     FindingCase{"ForWithoutTo", WithHeader({R"(20 REM "FOR I = 1")"}), 2, 9,
                 kForNeedsTo, "FOR needs TO"},
-    FindingCase{"IfWithoutThen", WithHeader({R"(20 REM "IF X > 3")"}), 2, 9,
+    FindingCase{
+        "Step",
+        WithHeader({R"(20 REM "FOR I = 1 TO 9 STEP 2")", R"(30 REM "NEXT I")"}),
+        2, 24, kStepIgnored,
+        "FOR always counts up by 1, so STEP 2 is left out"},
+    FindingCase{"IfWithoutThen", Program({R"(20 REM "IF A > 3")"}), 3, 9,
                 kIfNeedsThen, "IF needs THEN"},
     FindingCase{"IfWithoutCondition", WithHeader({R"(20 REM "IF THEN 20")"}), 2,
                 9, kIfNeedsCondition, "IF needs a condition"},
+    FindingCase{"ThenGoto",
+                Program({R"(20 REM "IF A>3 THEN GOTO 60")", R"(60 REM "END")"}),
+                3, 21, kThenNotNumber,
+                "THEN must be followed by a line number: write IF A>3 THEN 60"},
+    FindingCase{"NothingAfterThen", Program({R"(20 REM "IF A > 3 THEN")"}), 3,
+                18, kThenNotNumber, "write IF X > 3 THEN 60"},
+    FindingCase{"Else",
+                Program({R"(20 REM "IF A > 3 THEN 60 ELSE 70")",
+                         R"(60 REM "END")", R"(70 REM "END")"}),
+                3, 26, kNoElse,
+                "There is no ELSE, so ELSE 70 is left out: put GOTO 70 on the "
+                "next line"},
     FindingCase{
-        "ThenGoto",
-        WithHeader({R"(20 REM "IF X>3 THEN GOTO 60")", R"(60 REM "END")"}), 2,
-        21, kThenNotNumber,
-        "THEN must be followed by a line number: write "
-        "IF X>3 THEN 60"},
-    FindingCase{"NothingAfterThen", WithHeader({R"(20 REM "IF X > 3 THEN")"}),
-                2, 18, kThenNotNumber, "write IF X > 3 THEN 60"},
+        "SensorNumberMissing",
+        WithHeader({R"(20 REM "IF COLOR = 0 THEN 50")", R"(50 REM "END")"}), 2,
+        12, kSensorNumberMissing,
+        "COLOR needs the number of its sensor, COLOR3 (left), COLOR4 "
+        "(middle) or COLOR5 (right): write it like IF COLOR4 = 0 "
+        "THEN 50"},
+    FindingCase{"GreaterOrEqualBackwards",
+                Program({R"(20 REM "IF A => 3 THEN 50")", R"(50 REM "END")"}),
+                3, 14, kWrongOperator,
+                "The robot does not know the sign =>: write >="},
+    FindingCase{"NotEqualsAsInC",
+                Program({R"(20 REM "IF A != 4 THEN 50")", R"(50 REM "END")"}),
+                3, 14, kWrongOperator,
+                "The robot does not know the sign !=: write <>"},
+    FindingCase{"OperandMissing", Program({R"(20 REM "PRINT A +")"}), 3, 17,
+                kMissingOperand, "Something is missing after +"},
+    FindingCase{"SinWithoutBrackets", WithHeader({R"(20 REM "PRINT SIN 90")"}),
+                2, 15, kNeedsBrackets,
+                "SIN needs brackets: without them the robot works out "
+                "SIN(0) = 128. Write PRINT SIN(90)"},
+    FindingCase{"RandomWithoutBrackets",
+                WithHeader({R"(20 REM "LT RANDOM 10")"}), 2, 12, kNeedsBrackets,
+                "RANDOM(0), which is always 0. Write LT RANDOM(10)"},
+    FindingCase{"BracketNotClosed",
+                Program({R"x(20 REM "PRINT (A + 1] * 2")x"}), 3, 21,
+                kBracketExpected, "takes ] for the closing bracket"},
     FindingCase{"NextWithoutVariable", WithHeader({R"(20 REM "NEXT")"}), 2, 9,
                 kNextNeedsVariable, "NEXT needs the letter"},
     FindingCase{"PlayWithoutDigits", WithHeader({R"(20 REM "PLAY 1")"}), 2, 9,
                 kPlayNeedsDigits, "pairs of digits"},
     FindingCase{"PlayWithANonDigit", WithHeader({R"(20 REM "PLAY 1G")"}), 2, 15,
                 kPlayBadDigit, "G is not a note digit"},
+    FindingCase{"PlayWithALetterOutsideAscii",
+                WithHeader({"20 REM \"PLAY 1\u00E9\""}), 2, 15, kPlayBadDigit,
+                "é is not a note digit"},
+    FindingCase{"OddPlayDigit", WithHeader({R"(20 REM "PLAY 133")"}), 2, 16,
+                kPlayOddDigit, "the last digit 3 is left out"},
     FindingCase{"ArgumentToEnd", WithHeader({R"(20 REM "END 5")"}), 2, 13,
                 kTakesNothing, "END takes nothing after it, so 5"},
-    FindingCase{"ElseAfterThen",
-                WithHeader({R"(20 REM "IF X > 3 THEN 20 ELSE")"}), 2, 26,
-                kUnknownName, "ELSE is not a name"},
-    FindingCase{"SecondExpression", WithHeader({R"(20 REM "PRINT A <> B C")"}),
-                2, 22, kIgnoredText, "C is not understood here"},
+    FindingCase{"SignTheLanguageLacks", WithHeader({R"(20 REM "PRINT @")"}), 2,
+                15, kNotUnderstood,
+                "does not understand @ here and counts "
+                "it as 0"},
+    FindingCase{"SecondExpression", Program({R"(20 REM "PRINT A <> 1 C")"}), 3,
+                22, kIgnoredText,
+                "does not understand C here, so it leaves out the rest"},
+    // < > is not <>: the robot reads < and then > as a number.
+    FindingCase{"OperatorSplitByABlank", Program({R"(20 REM "PRINT A < > 2")"}),
+                3, 17, kOperatorSplit,
+                "<> is one sign: write it without the blank"},
     FindingCase{"OctalNumber", WithHeader({R"(20 REM "A = 08")"}), 2, 13,
                 kOctalNumber, "08 counts as 0"},
+    FindingCase{"EnDashForMinus", WithHeader({"20 REM \"FD \u201350\""}), 2, 12,
+                kDash, "– is a dash, not a minus"},
+    FindingCase{"NoBreakSpaceInTheStatement",
+                WithHeader({"20 REM \"FD\u00A050\""}), 2, 11, kSpecialSpace,
+                "(a no-break space)"},
+    FindingCase{"LetterTheLanguageLacks",
+                WithHeader({"20 REM \"PRINT \u00E9\""}), 2, 15,
+                kStrangeCharacter, "does not know the character é"},
     FindingCase{"TooLong", WithHeader({"20 REM \"" + kLongSum + "\""}), 2, 138,
                 kTooLong, "longer than 128"}};
 
@@ -221,7 +318,10 @@ const std::vector<FindingCase> kWarningCases = {
                 2, 1, kSemicolonLine, "does not switch this line off"},
     FindingCase{"TextAfterTheStatement",
                 WithHeader({R"(20 REM "FD 50" RT 5 ; turn)"}), 2, 16,
-                kTextAfterStatement, "so RT 5 is ignored"},
+                kTextAfterStatement, "so RT 5 is left out"},
+    FindingCase{"CommentWithoutQuotes",
+                WithHeader({R"(30 REM turn left here)"}), 2, 8,
+                kLooksLikeComment, "write it like ; turn left here"},
     FindingCase{"NegativeLineNumber", WithHeader({R"(-20 REM "FD 50")"}), 2, 1,
                 kLineNegative, "Line -20 is below 0"},
     FindingCase{"LineNumberTooBig", WithHeader({R"(40000 REM "FD 5")"}), 2, 1,
@@ -252,18 +352,92 @@ const std::vector<FindingCase> kWarningCases = {
                 "jumps"},
     FindingCase{"GosubPastTheEnd", WithHeader({R"(20 REM "GOSUB 999")"}), 2, 15,
                 kJumpEnds, "Line 999 does not exist"},
-    FindingCase{"ThenPastTheEnd", WithHeader({R"(20 REM "IF X THEN 999")"}), 2,
-                19, kJumpEnds, "Line 999 does not exist"},
-    FindingCase{
-        "Step",
-        WithHeader({R"(20 REM "FOR I = 1 TO 9 STEP 2")", R"(30 REM "NEXT I")"}),
-        2, 24, kStepIgnored, "STEP is ignored"},
+    FindingCase{"ThenPastTheEnd", Program({R"(20 REM "IF A THEN 999")"}), 3, 19,
+                kJumpEnds, "Line 999 does not exist"},
     FindingCase{"NextWithoutFor", WithHeader({R"(20 REM "NEXT I")"}), 2, 9,
                 kNextWithoutFor, "NEXT I has no FOR I"},
     FindingCase{"ForWithoutNext", WithHeader({R"(20 REM "FOR I = 1 TO 3")"}), 2,
                 9, kForWithoutNext, "FOR I has no NEXT I"},
-    FindingCase{"OddPlayDigit", WithHeader({R"(20 REM "PLAY 133")"}), 2, 16,
-                kPlayOddDigit, "the last digit 3"}};
+    FindingCase{
+        "ForInsideTheSameFor",
+        WithHeader({R"(20 REM "FOR I = 1 TO 3")", R"(30 REM "FOR I = 1 TO 2")",
+                    R"(40 REM "NEXT I")", R"(50 REM "NEXT I")"}),
+        3, 9, kForInsideSameFor,
+        "This FOR I starts inside the loop of FOR I on line 20"},
+    // Lines that run exactly as written, blanks and all, with a hint.
+    FindingCase{"SensorSplitByABlank",
+                WithHeader({R"(20 REM "IF JK 1 THEN 30")", R"(30 REM "END")"}),
+                2, 12, kWordSplit, "JK1 is one word"},
+    FindingCase{"GosubSplitByABlank",
+                WithHeader({R"(20 REM "GO SUB 200")", R"(30 REM "END")",
+                            R"(200 REM "RETURN")"}),
+                2, 9, kWordSplit, "GOSUB is one word"},
+    FindingCase{"FunctionSplitByABlank",
+                WithHeader({R"(20 REM "PRINT COLOR 3")"}), 2, 15, kWordSplit,
+                "COLOR3 is one word"},
+    FindingCase{"LetterJoinsTheKeyword", WithHeader({R"(20 REM "FD X")"}), 2, 9,
+                kLetterJoinsKeyword,
+                "reads FD X as FDX, so this line drives the car forwards until "
+                "it is told to stop: to give FD a number, write FD (X)"},
+    FindingCase{"ClosingBracketTooMany", Program({R"x(20 REM "A = A * 3)")x"}),
+                3, 18, kStrayBracket, "This ) has no ( before it"},
+    // Silent traps.
+    FindingCase{
+        "SensorBitNeverOne",
+        WithHeader({R"(20 REM "IF JK1 = 1 THEN 30")", R"(30 REM "END")"}), 2,
+        12, kNeverTrue,
+        "JK1 is 0 or 2, never 1, so this condition is never true"},
+    FindingCase{
+        "SensorBitAlwaysOtherThanFour",
+        WithHeader({R"(20 REM "IF JK1 <> 4 THEN 30")", R"(30 REM "END")"}), 2,
+        12, kAlwaysTrue, "so this condition is always true"},
+    FindingCase{
+        "AndBeforeComparisons",
+        Program({R"(20 REM "IF A = 1 AND A = 2 THEN 50")", R"(50 REM "END")"}),
+        3, 12, kAndInCondition,
+        "put each comparison in brackets, like IF (A = 1) AND (A = 2) "
+        "THEN 50"},
+    FindingCase{"CountWrapsRound", WithHeader({R"(20 REM "FD 40000")"}), 2, 12,
+                kNumberTooBig,
+                "40000 is bigger than 32767, the biggest number the robot "
+                "knows: it counts as -25536, so this line does nothing"},
+    FindingCase{"NothingToDrive", WithHeader({R"(20 REM "FD 0")"}), 2, 12,
+                kValueDoesNothing,
+                "FD 0 does nothing: FD needs a number from 1 to 32767"},
+    FindingCase{"PenColourClamped", WithHeader({R"(20 REM "SETPC 99")"}), 2, 15,
+                kValueClamped, "SETPC takes 0 to 47, so 99 counts as 47"},
+    FindingCase{"LedsMasked", WithHeader({R"(20 REM "LED 9")"}), 2, 13,
+                kValueMasked,
+                "LED takes 0 to 7: only the lowest bits of 9 count, so it "
+                "counts as 1"},
+    FindingCase{"NoSuchClip", WithHeader({R"(20 REM "VOICEX 250")"}), 2, 16,
+                kNoSuchClip, "There is no voice clip 250, so nothing is heard"},
+    FindingCase{"OctalCount", WithHeader({R"(20 REM "FD 050")"}), 2, 12,
+                kOctalValue, "050 counts as 40. Write 50 without the 0"},
+    FindingCase{"OctalJump",
+                WithHeader({R"(12 REM "GOTO 020")", R"(16 REM "END")",
+                            R"(20 REM "END")"}),
+                2, 14, kOctalValue, "020 counts as 16",
+                2},  // and line 20 never runs
+    FindingCase{"ProductWrapsRound", Program({R"(20 REM "PRINT 300 * 300")"}),
+                3, 15, kSumTooBig, "so it wraps round to 24464"},
+    FindingCase{"DivisionByZero", Program({R"(20 REM "PRINT 5 / 0")"}), 3, 17,
+                kDivisionByZero, "A division by zero gives 0"},
+    FindingCase{"NoEndBeforeTheSubroutine",
+                WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "PRINT 1")",
+                            R"(100 REM "PRINT 2")", R"(110 REM "RETURN")"}),
+                4, 1, kNoEndBeforeSubroutine,
+                "The program runs on from line 30 into the subroutine at line "
+                "100, so the subroutine runs once more: put an END before it, "
+                "like 40 REM \"END\""},
+    FindingCase{"LinesAfterEnd",
+                WithHeader({R"(20 REM "END")", R"(30 REM "PRINT 1")",
+                            R"(40 REM "PRINT 2")"}),
+                3, 1, kNeverRuns,
+                "Nothing leads to line 30: the line before it ends the "
+                "program"},
+    FindingCase{"VariableNeverSet", WithHeader({R"(20 REM "PRINT Q + 1")"}), 2,
+                15, kNeverSet, "Q is never given a number, so it is always 0"}};
 
 INSTANTIATE_TEST_SUITE_P(Warnings, FindingTest,
                          testing::ValuesIn(kWarningCases));
@@ -321,6 +495,11 @@ TEST(DiagnosticsTest, SampleProgramsAreClean) {
 // Sound programs written in every way the language allows.
 TEST(DiagnosticsTest, SoundStatementsAreClean) {
   const Lines body = {
+      R"(11 REM "B = 1")",
+      R"(12 REM "C = 2")",
+      R"(13 REM "D = 3")",
+      R"(14 REM "X = 4")",
+      R"(15 REM "Y = 20")",
       R"(20 REM "GO TO 30")",
       R"(30 REM "PRINTX")",
       R"(40 REM "FORI=1TO3")",
@@ -343,26 +522,128 @@ TEST(DiagnosticsTest, SoundStatementsAreClean) {
       R"x(210 REM "FD (X)")x",
       R"(220 REM "GOSUB 20")",
       R"(230 REM "VIDIZAV")",
+      R"x(240 REM "MOTOR(100,100)")x",
+      R"x(250 REM "SETXY (X + 1), (Y)")x",
   };
-  EXPECT_EQ(Describe(DiagnoseProgram(WithHeader(body))), "no findings\n");
+  std::string errors;
+  for (const Finding& f : DiagnoseProgram(WithHeader(body))) {
+    // Only the blank in GO TO earns a hint.
+    if (f.kind != kWordSplit) errors += Describe({f});
+  }
+  EXPECT_EQ(errors, "");
   EXPECT_EQ(Describe(DiagnoseProgram({})), "no findings\n");
   EXPECT_EQ(Describe(DiagnoseProgram({"", "  ", "\t"})), "no findings\n");
 }
 
-// Each statement has its form, and the form's example is read as written.
-TEST(DiagnosticsTest, EveryStatementHasAFormWhoseExampleIsSound) {
-  ASSERT_EQ(StatementForms().size(), Interpreter::kStatements.size());
-  for (std::size_t i = 0; i < StatementForms().size(); ++i) {
-    const StatementForm& form = StatementForms()[i];
-    EXPECT_EQ(form.keyword, Interpreter::kStatements[i].keyword);
-    if (form.keyword == "REM") continue;  // a statement line may not hold it
+// Each statement's example is read as written.
+TEST(DiagnosticsTest, EveryStatementsExampleIsSound) {
+  for (const StatementRule& rule : Interpreter::kStatements) {
+    if (rule.keyword == "REM") continue;  // a statement line may not hold it
     // The examples jump to lines 20, 60 and 100 and loop on I.
-    const Lines program =
-        WithHeader({"20 REM \"" + std::string(form.example) + "\"",
-                    R"(30 REM "FOR I = 1 TO 2")", R"(40 REM "NEXT I")",
-                    R"(60 REM "END")", R"(100 REM "RETURN")"});
-    EXPECT_EQ(Describe(DiagnoseProgram(program)), "no findings\n")
-        << form.keyword;
+    const Lines program = WithHeader(
+        {"20 REM \"" + std::string(rule.example) + "\"", R"(25 REM "X = 1")",
+         R"(30 REM "FOR I = 1 TO 2")", R"(40 REM "NEXT I")", R"(60 REM "END")",
+         R"(100 REM "RETURN")"});
+    std::vector<Finding> on_its_line;
+    for (const Finding& f : DiagnoseProgram(program)) {
+      if (f.line == 2) on_its_line.push_back(f);
+    }
+    EXPECT_EQ(Describe(on_its_line), "no findings\n") << rule.keyword;
+  }
+}
+
+// The programs of the guide have nothing to point out either.
+TEST(DiagnosticsTest, GuideProgramsAreClean) {
+  std::ifstream in(VARNOCK_README);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string guide = text.str();
+  int checked = 0;
+  for (std::size_t at = guide.find("```\n10 REM \"VIDIZAV\"");
+       at != std::string::npos;
+       at = guide.find("```\n10 REM \"VIDIZAV\"", at + 1)) {
+    const std::size_t begin = at + 4;
+    const std::string program =
+        guide.substr(begin, guide.find("```", begin) - begin);
+    EXPECT_EQ(Describe(DiagnoseProgram(SplitProgramText(program))),
+              "no findings\n")
+        << program;
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+// A blank inside a word changes nothing the robot does, so sound lines
+// with blanks in any word get no error: at most the hint to close the gap.
+TEST(DiagnosticsTest, BlanksInsideWordsAreNoErrors) {
+  const Lines statements = {"GOSUB 100",
+                            "IF JK1 THEN 20",
+                            "PRINT COLOR3 + JKX",
+                            "SETPC 12",
+                            "FOR I = 1 TO 3",
+                            "NEXT I",
+                            "IF (COMPASS > 80) AND (COMPASS < 100) THEN 20",
+                            "PRINT RANDOM(5)",
+                            "VOICEX 5",
+                            "MOTOR 100, -100",
+                            "WAIT 10",
+                            "PRINT SIN(90) - COS(45)"};
+  int variants = 0;
+  for (const std::string& statement : statements) {
+    for (std::size_t i = 1; i < statement.size(); ++i) {
+      if (!IsUpperLetter(statement[i - 1]) || !IsUpperLetter(statement[i])) {
+        continue;
+      }
+      const std::string split =
+          statement.substr(0, i) + " " + statement.substr(i);
+      // OR inside COLOR, AND inside RANDOM: such a blank does change it.
+      if (RewriteStatement(split) != RewriteStatement(statement)) continue;
+      const Lines program =
+          WithHeader({"20 REM \"" + split + "\"", R"(30 REM "GOTO 20")",
+                      R"(100 REM "RETURN")"});
+      for (const Finding& f : DiagnoseProgram(program)) {
+        EXPECT_NE(f.severity, Severity::kError) << split << ": " << f.message;
+      }
+      ++variants;
+    }
+  }
+  EXPECT_GT(variants, 50);
+}
+
+// Columns count characters, not bytes, and messages hold whole characters:
+// from a UTF-8 line, and from a line of one byte a character.
+TEST(DiagnosticsTest, ColumnsCountCharactersAndMessagesAreWhole) {
+  const std::vector<Finding> utf8 =
+      DiagnoseProgram(WithHeader({"20 REM \"PRINT \u00E9\" ; \u00E9"}));
+  ASSERT_EQ(utf8.size(), 1u) << Describe(utf8);
+  EXPECT_EQ(utf8[0].column, 15);
+  EXPECT_EQ(utf8[0].length, 1);
+  EXPECT_EQ(utf8[0].byte_column, 15);
+  EXPECT_EQ(utf8[0].byte_length, 2);
+  EXPECT_NE(utf8[0].message.find("character é:"), std::string::npos)
+      << utf8[0].message;
+  // The en dash: column 14 in characters, 15 in bytes.
+  const std::vector<Finding> dash =
+      DiagnoseProgram(WithHeader({"20 REM \"\u00E9 FD \u201350\""}));
+  bool found = false;
+  for (const Finding& f : dash) {
+    if (f.kind != kDash) continue;
+    found = true;
+    EXPECT_EQ(f.column, 14);
+    EXPECT_EQ(f.byte_column, 15);
+    EXPECT_EQ(f.message.substr(0, 3), "\u2013");
+  }
+  EXPECT_TRUE(found) << Describe(dash);
+  // A Latin-1 byte is one character, and the message says it in UTF-8.
+  const std::vector<Finding> latin =
+      DiagnoseProgram(WithHeader({"20 REM \"PRINT \xE9\""}));
+  ASSERT_EQ(latin.size(), 1u) << Describe(latin);
+  EXPECT_EQ(latin[0].column, 15);
+  EXPECT_NE(latin[0].message.find("é"), std::string::npos) << latin[0].message;
+  for (const std::vector<Finding>* findings : {&utf8, &dash, &latin}) {
+    for (const Finding& f : *findings) {
+      EXPECT_EQ(ValidUtf8(f.message), f.message);
+    }
   }
 }
 
@@ -430,6 +711,8 @@ TEST(DiagnosticsTest, FindingsAreSortedAndPlacedOnTheText) {
       R"(20 REM "print x")",
   });
   EXPECT_EQ(Describe(DiagnoseProgram(program)),
+            "2:14+1 warning: A is never given a number, so it is always 0: "
+            "set it first, like A = 5\n"
             "2:19+5 error: Text in quotes does not work here: statements work "
             "only with numbers\n"
             "2:30+3 warning: Line 999 does not exist: the program ends here "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "interpreter/tracing_device.h"
@@ -435,9 +436,26 @@ TEST(RobustnessTest, RandomStatementsAlwaysReturn) {
       statements.push_back(escaped);
     }
     ProgramHarness h;
+    int executed = 0;
+    h.interpreter().set_statement_observer(
+        [&executed](int16_t, std::string_view) { ++executed; });
     if (!h.RunStatements(statements)) continue;
-    for (int t = 0; t < 3000 && h.interpreter().running(); ++t) h.Tick();
-    SUCCEED();
+    // Each tick executes at most one statement, whatever the text.
+    for (int t = 0; t < 3000 && h.interpreter().running(); ++t) {
+      const int before = executed;
+      h.Tick();
+      ASSERT_LE(executed - before, 1) << "program " << program;
+    }
+    // A run that has not ended by itself ends at the tick after Stop; either
+    // way its last tick says "END".
+    if (h.interpreter().running()) {
+      h.interpreter().Stop();
+      h.Tick();
+    }
+    ASSERT_FALSE(h.interpreter().running()) << "program " << program;
+    const std::string end = std::to_string(h.tick()) + " END";
+    ASSERT_NE(std::find(h.log.rbegin(), h.log.rend(), end), h.log.rend())
+        << "program " << program << ": " << h.log.back();
   }
 }
 

@@ -92,11 +92,11 @@ EditorFinding DiagnosticsMarker::Place(const Finding& finding,
       static_cast<std::size_t>(finding.line - 1) < lines.size()
           ? std::string_view(lines[static_cast<std::size_t>(finding.line - 1)])
           : std::string_view();
-  const long from = finding.column - 1;
+  const long from = finding.byte_column - 1;
   long start = line_start + EditorByteOffset(text, from, encoding);
   long end =
       line_start +
-      EditorByteOffset(text, from + std::max(1, finding.length), encoding);
+      EditorByteOffset(text, from + std::max(1, finding.byte_length), encoding);
   start = std::clamp(start, line_start, line_end);
   end = std::clamp(end, start, line_end);
   // Whole characters only: a mark never splits a UTF-8 sequence.

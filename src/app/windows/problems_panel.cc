@@ -59,7 +59,8 @@ void ProblemsPanel::Refill() {
   std::size_t errors = 0;
   for (const EditorFinding& f : findings) {
     if (f.finding.severity == Severity::kError) ++errors;
-    rows << QString("Line %1: %2")
+    // "Text line": the messages speak of program line numbers themselves.
+    rows << QString("Text line %1: %2")
                 .arg(f.line + 1)
                 .arg(QString::fromStdString(f.finding.message));
   }

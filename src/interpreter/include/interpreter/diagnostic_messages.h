@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics.h"
+#include "interpreter/finding.h"
 
 namespace varnock {
 

@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-#include "environment.h"
-#include "sensor_state.h"
-#include "statement_buffer.h"
+#include "interpreter/environment.h"
+#include "interpreter/sensor_state.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 
@@ -52,6 +53,37 @@ struct FunctionRule {
   int16_t (*evaluate)(Evaluator&);
 };
 
+/// One thing the evaluator read, for those who check programs. Positions
+/// are those of the statement buffer.
+struct ReadStep {
+  enum class Kind {
+    kNumber,       ///< digits; number is their value before the cut to 16
+                   ///< bits, base 8, 10 or 16
+    kVariable,     ///< a letter A to Z
+    kFunction,     ///< a built-in function; begin to end is the fixed
+                   ///< stretch its name is taken to fill, unchecked
+    kOperator,     ///< a binary operator
+    kPrefix,       ///< - or NOT in front of an operand
+    kOpenBracket,  ///< the "(" of a bracketed expression
+    kBracketSlot,  ///< the character taken, unchecked, as the ")" of a
+                   ///< bracketed expression or as a function's "(" or ")";
+                   ///< empty at the end of the text
+    kSkipped,      ///< a character that is no operand, read as 0
+    kMissing,      ///< no operand at the end of the text, read as 0
+  };
+  Kind kind = Kind::kSkipped;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  int32_t number = 0;
+  int base = 10;
+  /// For kFunction: the first function whose pattern matched.
+  const FunctionRule* function = nullptr;
+  /// For kOperator: the result did not fit 16 bits and was cut.
+  bool wrapped = false;
+  /// For kOperator: a division by zero, which gives 0.
+  bool division_by_zero = false;
+};
+
 /// Reads 16-bit integer expressions from the executable form of a statement.
 /// It never fails: what it cannot read counts as 0.
 class Evaluator {
@@ -76,19 +108,27 @@ class Evaluator {
   /// Evaluates the built-in function at the cursor and moves past it.
   int16_t EvalFunction();
 
+  /// Where to record what each evaluation reads, in reading order; nullptr
+  /// (the default) records nothing.
+  void set_steps(std::vector<ReadStep>* steps) { steps_ = steps; }
+
  private:
   char Peek(std::size_t offset = 0) const;
   void Skip(std::size_t count = 1);
   int16_t Level(int level);
   int16_t Operand();
   int16_t ParenthesisedArgument();
+  void SkipBracket();
   const FunctionRule* FunctionAtCursor() const;
   static int16_t EvalColor(Evaluator& e);
   static int16_t EvalJk(Evaluator& e);
 
+  void Record(ReadStep::Kind kind, std::size_t begin, std::size_t end);
+
   const StatementBuffer& buffer_;
   EvaluatorInputs inputs_;
   std::size_t cursor_ = 0;
+  std::vector<ReadStep>* steps_ = nullptr;
 };
 
 }  // namespace varnock

@@ -7,32 +7,21 @@
 #include <string_view>
 #include <vector>
 
-#include "environment.h"
-#include "evaluator.h"
-#include "message_sink.h"
-#include "program_table.h"
-#include "robot_device.h"
-#include "run_state.h"
-#include "statement_buffer.h"
+#include "interpreter/environment.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/message_sink.h"
+#include "interpreter/program_table.h"
+#include "interpreter/robot_device.h"
+#include "interpreter/run_state.h"
+#include "interpreter/statement_buffer.h"
+#include "interpreter/statement_rule.h"
 
 namespace varnock {
 
 class Interpreter;
 
-/// One statement of the language and how the executor recognises it.
-struct StatementRule {
-  /// The keyword as a pupil writes it.
-  std::string_view keyword;
-  /// The characters of the executable form the executor dispatches on, from
-  /// position 0; "." matches any character ("B.X": 'B' at 0, 'X' at 2). The
-  /// rest of the keyword is not checked.
-  std::string_view pattern;
-  /// Further words the statement is written with ("THEN", "TO"), blank
-  /// separated; empty for most.
-  std::string_view more_words;
-  /// Carries the statement out on the interpreter.
-  void (*execute)(Interpreter&);
-};
+/// The statement a program's header holds.
+inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
 
 /// Runs a VIDIZAV program one statement per tick, with the run commands Run,
 /// Pause, Resume and Stop. Talks to the car only through a RobotDevice and
@@ -51,6 +40,13 @@ class Interpreter {
   /// The rule the executor carries out for the statement in buffer when it
   /// is not an assignment; nullptr when no rule matches (it does nothing).
   static const StatementRule* DispatchRule(const StatementBuffer& buffer);
+
+  /// Finds the separators of rule's arguments in buffer as the executor
+  /// does, ending the statement at each, and gives where each argument
+  /// starts; false, with starts of the arguments before it only, when a
+  /// separator is missing (the statement then does nothing).
+  static bool SplitArguments(const StatementRule& rule, StatementBuffer& buffer,
+                             std::array<std::size_t, 3>& starts);
 
   Interpreter(RobotDevice& device, MessageSink& messages,
               Environment environment = SystemEnvironment());
@@ -106,19 +102,27 @@ class Interpreter {
     statement_observer_ = std::move(observer);
   }
 
+  /// Where the evaluator records what each statement's expressions read, as
+  /// Evaluator::set_steps; nullptr (the default) records nothing.
+  void set_read_steps(std::vector<ReadStep>* steps) {
+    evaluator_.set_steps(steps);
+  }
+
  private:
   int16_t EvaluateAt(std::size_t pos);
   void EndRun();
   void Jump(int16_t line);
   void StartWait(WaitKind kind, int16_t ticks);
-  void TimedDrive(WaitKind kind, void (RobotDevice::*drive)());
-  void ExecuteFor();
-  void ExecuteNext();
-  void ExecuteIf();
-  void ExecuteGosub();
+  int16_t EvaluateArgument(const StatementRule& rule, std::size_t i);
+  void TimedDrive(const StatementRule& rule, WaitKind kind,
+                  void (RobotDevice::*drive)());
+  void ExecuteFor(const StatementRule& rule);
+  void ExecuteNext(const StatementRule& rule);
+  void ExecuteIf(const StatementRule& rule);
+  void ExecuteGosub(const StatementRule& rule);
   void ExecuteReturn();
-  void ExecuteTwoArguments(bool motor);
-  void ExecutePlay();
+  void ExecuteTwoArguments(const StatementRule& rule, bool motor);
+  void ExecutePlay(const StatementRule& rule);
 
   RobotDevice& device_;
   MessageSink& messages_;

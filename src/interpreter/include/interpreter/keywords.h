@@ -5,9 +5,6 @@
 
 namespace varnock {
 
-/// The statement a program's header holds.
-inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
-
 /// The operators written as words.
 inline constexpr std::string_view kOperatorWords[] = {"AND", "NOT", "OR"};
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statement_buffer.h"
+#include "interpreter/statement_buffer.h"
 
 namespace varnock {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sensor_state.h"
+#include "interpreter/sensor_state.h"
 
 namespace varnock {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "robot_device.h"
+#include "interpreter/robot_device.h"
 
 namespace varnock {
 

@@ -39,6 +39,8 @@ struct CarSoundOptions {
 
 /// The car's sound port, set up as the car sounds everywhere: the melodies
 /// of PLAY let every note ring on until the tune ends.
+/// Its source, make_car_sound_port.cc, lies above the ports it chooses from,
+/// which include this header.
 std::unique_ptr<CarSoundPort> MakeCarSoundPort(CarSoundOptions options);
 
 }  // namespace varnock

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "statement_oracle.h"
+
+namespace varnock {
+namespace {
+
+// Statements put together from the pieces pupils write, with blanks where
+// they fall, small letters and stray signs: for every one the checker's
+// errors, the plain rule of RunsAsWritten and the executor agree.
+TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
+  const std::vector<std::string> pieces = {
+      "FD",    "BK",   "LT",   "RT",    "FDX",    "STX",     "FOR",
+      "TO",    "NEXT", "GOTO", "GOSUB", "GO",     "RETURN",  "IF",
+      "THEN",  "ELSE", "PLAY", "PRINT", "SETXY",  "MOTOR",   "WAIT",
+      "CLOCK", "LED",  "KEY",  "SETPC", "SETW",   "VOICEX",  "END",
+      "PU",    "PD",   "REM",  "SIN(",  "COS",    "RANDOM",  "RANDOM(",
+      "JK",    "JK1",  "JKX",  "COLOR", "COLOR4", "COMPASS", "SECOND",
+      "RECO",  "A",    "I",    "X",     "=",      "<>",      "<",
+      ">",     ">=",   "=>",   "!=",    "==",     "+",       "-",
+      "*",     "/",    "AND",  "OR",    "NOT",    "(",       ")",
+      ",",     "0",    "7",    "08",    "050",    "0x1F",    "40000",
+      "99",    " ",    " ",    "  ",    "print",  "x",       "STEP",
+      "@",     "'",    "\"",   "]",     "\u2013", "\u00A0",  "\u00E9"};
+  // Sound lines, each also with a few random slips.
+  const std::vector<std::string> sound = {"FD 50",
+                                          "GOSUB 100",
+                                          "IF JK1 THEN 20",
+                                          "PRINT COLOR3",
+                                          "FOR I = 1 TO 3",
+                                          "NEXT I",
+                                          "MOTOR -100, 50",
+                                          "SETXY 10, -20",
+                                          "PLAY 1333538A",
+                                          "A = NOT B OR 7",
+                                          "PRINT SIN(90) * 2",
+                                          "LT 15 + RANDOM(25)",
+                                          "IF (A = 1) AND (B <> 2) THEN 20",
+                                          "VOICEX 105",
+                                          "PRINT 0x1F",
+                                          "WAIT 10",
+                                          "END",
+                                          "RETURN",
+                                          "FDX",
+                                          "PRINT (A + 1) * (B - 2)"};
+  std::mt19937 random(25);
+  int compared = 0;
+  int runs = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string statement;
+    if (n % 2 == 0) {
+      const int count = static_cast<int>(random() % 7) + 1;
+      for (int p = 0; p < count; ++p) {
+        statement += pieces[random() % pieces.size()];
+        if (random() % 3 == 0) statement += ' ';
+      }
+    } else {
+      statement = sound[random() % sound.size()];
+      for (int slips = static_cast<int>(random() % 3); slips > 0; --slips) {
+        const std::size_t at = random() % (statement.size() + 1);
+        switch (random() % 3) {
+          case 0:
+            statement.insert(at, " ");
+            break;
+          case 1:
+            if (at < statement.size()) statement.erase(at, 1);
+            break;
+          default:
+            statement.insert(at, pieces[random() % pieces.size()]);
+            break;
+        }
+      }
+    }
+    runs += RunsAsWritten(statement) ? 1 : 0;
+    const std::string disagreement = Disagreement(statement);
+    EXPECT_EQ(disagreement, "") << "statement: " << statement;
+    if (!disagreement.empty() && ++compared > 20) break;
+  }
+  // Both kinds of line are made, many of each.
+  EXPECT_GT(runs, 1000);
+  EXPECT_LT(runs, 19000);
+}
+
+}  // namespace
+}  // namespace varnock
