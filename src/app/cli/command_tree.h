@@ -5,10 +5,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/command_table.h"
-#include "cli/front_end.h"
+#include "cli/window_request.h"
 
 namespace varnock::cli {
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace varnock::cli {
+#include "cli/window_request.h"
 
-/// A command line that names no command: the window opens, with this
-/// program file when given.
-struct WindowRequest {
-  std::optional<std::string> program;
-};
+namespace varnock::cli {
 
 /// Parses the arguments after the program's name and runs the command they
 /// name, or prints the help, the version, or a one-line error with the
