@@ -57,7 +57,9 @@ TEST(WaveFileTest, BadImagesAreRefused) {
 
 TEST(WaveFileTest, TruncatedDataIsCutAndMarkedIncomplete) {
   std::vector<uint8_t> image = MakeWaveImage(Ramp(100), 1, 16000);
-  image.resize(image.size() - 51);
+  const std::size_t kHeaderBytes = 44;
+  ASSERT_EQ(image.size(), kHeaderBytes + 200);
+  image.resize(kHeaderBytes + 149);
   const std::optional<WaveInfo> info = ReadWaveInfo(image);
   ASSERT_TRUE(info.has_value());
   EXPECT_FALSE(info->complete);
