@@ -88,7 +88,7 @@ inline constexpr double kMaxCorrectingSpeed = 0.5;
 /// made and broken every other step, gliding whenever they are broken.
 inline constexpr double kContactSurfaceLayer = 0.001;
 
-/// Friction where the chassis meets the floor or a wall: it glides (see
+/// Friction where the chassis meets the floor: it glides (see
 /// CombinedFriction in physics_world.cc).
 inline constexpr double kChassisGlideMu = 0;
 
