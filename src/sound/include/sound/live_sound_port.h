@@ -19,7 +19,8 @@ namespace varnock {
 /// share one player (a new clip cuts off the one playing), melodies play
 /// through FluidSynth, and the clock speaks in its own thread. Without a
 /// sound card every call is silent and returns at once: melodies and the
-/// clock end straight away. Tick does nothing; sounds take real time. Used
+/// clock end straight away (MakeCarSoundPort then makes a port that counts
+/// them in ticks instead). Tick does nothing; sounds take real time. Used
 /// from one thread (the window's, or the headless runner's).
 class LiveSoundPort : public CarSoundPort {
  public:
