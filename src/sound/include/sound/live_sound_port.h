@@ -47,6 +47,8 @@ class LiveSoundPort : public CarSoundPort {
   MidiGenerator& midi_generator() override { return midi_generator_; }
   /// Whether a sound card was found.
   bool has_audio() const { return engine_ != nullptr; }
+  /// The sound card's output, null without one; valid while the port lives.
+  AudioEngine* audio() { return engine_.get(); }
   /// A run on the command line waits for this before it exits, so that a
   /// clip started by its last statements is heard to the end.
   bool IsSounding() override;
