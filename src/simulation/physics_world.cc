@@ -84,7 +84,8 @@ FloorArea FloorAreaOf(dGeomID geom) {
 
 // Friction of a contact: the mean of the two surfaces, except where the
 // chassis touches the floor. There it glides like the real car's caster: with
-// the mean (500) the chassis drags and the car crawls and barely turns.
+// the mean (500) the chassis drags, and the car crawls at 1.5 units/s
+// instead of 2.5 and turns at about 40 degrees/s instead of 300.
 // Against a wall the mean holds, so a car that meets a wall stops there
 // instead of sliding along it or round its end.
 double CombinedFriction(const PhysicsObject& a, const PhysicsObject& b) {
@@ -255,7 +256,8 @@ void PhysicsWorld::CreateCar() {
   // A sixth joint keeps the chassis level: it may turn about the vertical
   // only. Stopping within a tick needs many times gravity, which would pitch
   // a free car over its front rim and lift its wheels off the floor for a
-  // seventh of a second, so that a turn after a drive would lose its start.
+  // seventh of a second, so that a turn just after a drive would lose a
+  // quarter of its angle.
   dJointID level = dJointCreateAMotor(world_, nullptr);
   dJointAttach(level, chassis, nullptr);
   dJointSetAMotorMode(level, dAMotorUser);
@@ -404,6 +406,7 @@ void PhysicsWorld::StepWorld(double dt) {
   // ODE's exact solver: the iterative quick-step does not converge, in any
   // affordable number of iterations, for a heavy chassis held by firm joints
   // to light wheels; what it leaves over acts as softness and the brakes slip.
+  // The exact step is no slower for a car of six bodies.
   dWorldStep(world_, dt);
   dJointGroupEmpty(contacts_);
 }

@@ -78,10 +78,13 @@ inline constexpr double kWorldErp = 0.8;
 /// Constraint force mixing of the physics world: how soft every contact and
 /// joint is; the value ODE creates a world with. Softer worlds (the design's
 /// 0.2, or 0.05) make each joint a spring: the heavy chassis swings on the
-/// hinges of its light wheels and a braked car coasts on.
+/// hinges of its light wheels and a braked car coasts on (by 29 degrees
+/// after a spin, by 0.07 units after FDX).
 inline constexpr double kWorldCfm = 0.00001;
 /// The fastest, in units a second, that a contact pushes two overlapping
-/// shapes apart: a car put down across a wall is pushed out gently.
+/// shapes apart: a car put down across a wall is pushed out gently. ODE
+/// sets no limit, and pushed such a car out at up to 16 units/s, over the
+/// walls.
 inline constexpr double kMaxCorrectingSpeed = 0.5;
 /// How deep, in units, shapes may sink into each other before a contact
 /// pushes them apart. Without it a resting car bounces on contacts that are
