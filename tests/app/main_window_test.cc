@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,6 +20,7 @@
 #include "main_window_fixture.h"
 #include "windows/frame_clock.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
 #include "windows/top_view.h"
 #include "windows/wall_editor_window.h"
 
@@ -115,25 +115,34 @@ TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
   EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
 }
 
-TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
-  MainWindowOptions options = Options();
-  options.sound = nullptr;
-  MainWindow window(std::move(options));  // plays on the sound card
-  window.show();
-  Type(window,
-       "10 REM \"VIDIZAV\"\n20 REM \"VOICEX 5\"\n30 REM \"PLAY 1414\"\n"
-       "40 REM \"CLOCK\"\n50 REM \"PRINT 1\"");
-  window.Run();
-  // Where there is a card the tune and the clock take their time; without
-  // one they end at once.
-  int ticks = 0;
-  while (window.simulator().interpreter().running() && ticks < 3000) {
-    window.Tick();
-    QThread::msleep(1);
-    ++ticks;
+TEST_F(MainWindowTest, WithoutASoundCardATuneLastsAsLongAtEverySpeed) {
+  // The car drives while the tune plays: as far at 1x, where sounds play on
+  // the card the window opens (and finds none), as at 4x, where they are
+  // counted in ticks.
+  qputenv("SDL_AUDIODRIVER", "varnock-no-such-driver");
+  double driven[2] = {};
+  const RunSpeed speeds[2] = {RunSpeed::kNormal, RunSpeed::kFour};
+  for (int i = 0; i < 2; ++i) {
+    MainWindowOptions options = Options();
+    options.sound = nullptr;
+    MainWindow window(std::move(options));
+    window.show();
+    Type(window,
+         "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FDX\"\n"
+         "40 REM \"PLAY 1333538A\"\n50 REM \"STX\"\n60 REM \"END\"");
+    window.run_control().SetSpeed(speeds[i]);
+    window.Run();
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (!window.simulator().interpreter().running()) break;
+      window.Tick();
+    }
+    EXPECT_FALSE(window.simulator().interpreter().running());
+    driven[i] =
+        -window.simulator().world().BodyPose(CarPart::kCarBody).position.z;
   }
-  EXPECT_FALSE(window.simulator().interpreter().running());
-  EXPECT_TRUE(MessageText(window).contains("> 1 <"));
+  qunsetenv("SDL_AUDIODRIVER");
+  EXPECT_GT(driven[0], 1.0);
+  EXPECT_NEAR(driven[0], driven[1], 0.01);
 }
 
 TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
