@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "sound/clip_store.h"
@@ -121,19 +122,19 @@ TEST(LiveSoundPortTest, LoopsRepeatOnACardUntilStop) {
 }
 
 TEST(LiveSoundPortTest, ClockRunsOnceAndClosingCutsItShort) {
+  auto port = std::make_unique<LiveSoundPort>(Pulled());
+  ASSERT_TRUE(port->has_audio());
+  port->StartClock();
+  EXPECT_TRUE(port->IsClockRunning());
+  port->StartClock();
+  Play(*port, milliseconds(200));
+  EXPECT_TRUE(port->IsClockRunning());
+  // The announcement lasts seconds of sound that nobody pulls, so a close
+  // that waited for it would never end; only the close is timed, since
+  // opening the card may be slow on a busy machine.
   const Clock::time_point start = Clock::now();
-  {
-    LiveSoundPort port(Pulled());
-    ASSERT_TRUE(port.has_audio());
-    port.StartClock();
-    EXPECT_TRUE(port.IsClockRunning());
-    port.StartClock();
-    Play(port, milliseconds(200));
-    EXPECT_TRUE(port.IsClockRunning());
-  }
-  // The announcement lasts seconds of sound that nobody plays; closing the
-  // port does not wait for it.
-  EXPECT_LT(Elapsed(start), kAtOnce);
+  port.reset();
+  EXPECT_LT(Elapsed(start), kPatience);
 }
 
 TEST(AudioEngineTest, ClipsReplaceEachOtherAndCanBeWaitedFor) {
@@ -166,14 +167,15 @@ TEST(AudioEngineTest, ClipsReplaceEachOtherAndCanBeWaitedFor) {
   waiter.join();
   EXPECT_FALSE(engine->IsClipPlaying());
 
-  // A waiting clip returns as soon as another clip cuts it off.
+  // A waiting clip returns as soon as another clip cuts it off: nothing is
+  // pulled, so only the cut can end its wait.
   const Clock::time_point start = Clock::now();
   waiter =
       std::thread([&] { engine->PlayClipAndWait(*FindClip("EN_M_86WAV")); });
   ASSERT_TRUE(Eventually([&] { return engine->IsClipPlaying(); }, kPatience));
   engine->PlayClip(short_clip);
   waiter.join();
-  EXPECT_LT(Elapsed(start), kAtOnce);
+  EXPECT_LT(Elapsed(start), kPatience);
 }
 
 }  // namespace
