@@ -28,6 +28,12 @@ std::string Number(double value) {
   return s;
 }
 
+// A distance in words: "1 unit", "0.5 units".
+std::string Units(double value) {
+  const std::string number = Number(value);
+  return number + (number == "1" ? " unit" : " units");
+}
+
 const Zone* FindZone(const TaskSetting& setting, const std::string& name) {
   for (const Zone& zone : setting.zones) {
     if (zone.name == name) return &zone;
@@ -55,8 +61,13 @@ class StateWatcher : public GoalWatcher {
         describe_(std::move(describe)) {}
 
   void Observe(const TickView& view) override {
-    if (decided_) return;
+    if (decided_ && goal_.when != Judged::kEver) return;
     const double value = measure_(view);
+    if (goal_.when == Judged::kEver && decided_) {
+      // The margin of a goal met at some tick is the best the run did.
+      best_ = std::min(best_, value);
+      return;
+    }
     if (goal_.when == Judged::kAlways) {
       worst_ = std::max(worst_, value);
       if (value > 0) Decide(false, value, view);
@@ -72,7 +83,10 @@ class StateWatcher : public GoalWatcher {
   }
 
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
-    if (decided_) return result_;
+    if (decided_) {
+      if (result_.passed) result_.margin = -best_;
+      return result_;
+    }
     switch (goal_.when) {
       case Judged::kEnd: {
         double value = measure_(last);
@@ -126,10 +140,10 @@ class StateWatcher : public GoalWatcher {
 
 std::string ZoneWords(double distance, const std::string& name) {
   if (distance <= 0) {
-    return "inside zone '" + name + "' (" + Number(-distance) +
-           " units from its edge)";
+    return "inside zone '" + name + "' (" + Units(-distance) +
+           " from its edge)";
   }
-  return Number(distance) + " units from zone '" + name + "'";
+  return Units(distance) + " from zone '" + name + "'";
 }
 
 std::unique_ptr<GoalWatcher> ReachWatcher(const Goal& goal, const Zone& zone) {
@@ -152,7 +166,7 @@ std::unique_ptr<GoalWatcher> AvoidWatcher(const Goal& goal, const Zone& zone) {
       },
       [name = zone.name](double value) {
         if (value > 0) return "entered zone '" + name + "'";
-        return "kept " + Number(-value) + " units from zone '" + name + "'";
+        return "kept " + Units(-value) + " from zone '" + name + "'";
       });
 }
 

@@ -11,6 +11,7 @@
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
+#include "tasks/arena_picture.h"
 #include "tasks/goal_watch.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
@@ -258,6 +259,10 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
       run.solved = false;
     }
     run.goals.push_back(std::move(result));
+  }
+  if (keep.picture) {
+    run.picture_png =
+        ArenaPicturePng({&end_floor, &setting.zones, &run.walls, &run.path});
   }
   if (keep.floor) run.floor = end_floor;
   return run;

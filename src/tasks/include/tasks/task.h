@@ -17,6 +17,12 @@ struct TaskPoint {
   friend bool operator==(TaskPoint, TaskPoint) = default;
 };
 
+/// An arena wall as a report draws it: its two ends in wall-file units.
+struct ArenaWall {
+  TaskPoint first;
+  TaskPoint second;
+};
+
 /// Where and how the car stands when a run starts.
 struct StartPose {
   TaskPoint at;

@@ -12,12 +12,6 @@
 
 namespace varnock {
 
-/// An arena wall as the report draws it: its two ends in wall-file units.
-struct ArenaWall {
-  TaskPoint first;
-  TaskPoint second;
-};
-
 /// One program run under one variant of a task.
 struct VariantRun {
   std::string variant;
@@ -40,12 +34,16 @@ struct VariantRun {
   std::vector<uint8_t> floor;
   /// One line per tick and per event ("tick T: ..."); kept only when asked.
   std::string trace;
+  /// A PNG picture of the arena after the run (ArenaPicturePng); kept only
+  /// when asked.
+  std::string picture_png;
 };
 
 /// What a run keeps beyond the verdicts.
 struct RunKeep {
   bool floor = false;
   bool trace = false;
+  bool picture = false;
 };
 
 /// A wall file or floor picture of a task that cannot be read; the message

@@ -1,0 +1,79 @@
+#include "tasks/arena_picture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace varnock {
+namespace {
+
+constexpr int kFloorSide = 512;
+// Picture pixels a wall-file unit: the floor is 40 units wide.
+constexpr double kScale = kArenaPictureSide / 40.0;
+
+QPointF ToPicture(TaskPoint p) {
+  return {(p.x + 20) * kScale, (p.y + 20) * kScale};
+}
+
+QImage FloorImage(const std::vector<uint8_t>* floor) {
+  if (!floor || floor->size() != std::size_t{kFloorSide} * kFloorSide * 3) {
+    QImage white(kArenaPictureSide, kArenaPictureSide, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    return white;
+  }
+  const QImage full(floor->data(), kFloorSide, kFloorSide, kFloorSide * 3,
+                    QImage::Format_RGB888);
+  // Thin pen lines must survive the halving: a smooth scale keeps them as
+  // grey instead of dropping every other one.
+  return full.scaled(kArenaPictureSide, kArenaPictureSide,
+                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+std::string ArenaPicturePng(const ArenaScene& scene) {
+  QImage image = FloorImage(scene.floor);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    if (scene.zones) {
+      painter.setPen(QPen(QColor(30, 90, 220), 1.5, Qt::DashLine));
+      for (const Zone& zone : *scene.zones) {
+        if (zone.circle) {
+          painter.drawEllipse(ToPicture(zone.first), zone.radius * kScale,
+                              zone.radius * kScale);
+        } else {
+          painter.drawRect(
+              QRectF(ToPicture(zone.first), ToPicture(zone.second)));
+        }
+      }
+    }
+    if (scene.walls) {
+      painter.setPen(
+          QPen(QColor(128, 83, 83), 2.5, Qt::SolidLine, Qt::RoundCap));
+      for (const ArenaWall& wall : *scene.walls) {
+        painter.drawLine(ToPicture(wall.first), ToPicture(wall.second));
+      }
+    }
+    if (scene.path && !scene.path->empty()) {
+      QPainterPath line(ToPicture(scene.path->front()));
+      for (const TaskPoint& p : *scene.path) line.lineTo(ToPicture(p));
+      painter.setPen(QPen(QColor(240, 140, 0), 1.5));
+      painter.drawPath(line);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(0, 160, 0));
+      painter.drawEllipse(ToPicture(scene.path->front()), 3.5, 3.5);
+      painter.setBrush(QColor(210, 0, 0));
+      painter.drawEllipse(ToPicture(scene.path->back()), 3.5, 3.5);
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+}  // namespace varnock
