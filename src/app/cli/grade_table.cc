@@ -54,6 +54,7 @@ std::string PointsText(double points) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", points);
   std::string s = text;
+  if (s == "-0.00") s = "0.00";
   s.erase(s.find_last_not_of('0') + 1);
   if (s.back() == '.') s.pop_back();
   return s;
