@@ -60,7 +60,8 @@ std::string ArenaPicturePng(const ArenaScene& scene) {
     if (scene.path && !scene.path->empty()) {
       QPainterPath line(ToPicture(scene.path->front()));
       for (const TaskPoint& p : *scene.path) line.lineTo(ToPicture(p));
-      painter.setPen(QPen(QColor(240, 140, 0), 1.5));
+      // See-through, so that the ink under the path still shows.
+      painter.setPen(QPen(QColor(240, 140, 0, 150), 2));
       painter.drawPath(line);
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(0, 160, 0));

@@ -30,11 +30,11 @@ std::string RunFigure(const TaskGrade& task, const VariantRun& run) {
     html += "<img alt=\"arena of " +
             MarkupText(task.task->id + " " + VariantName(run)) +
             "\" width=\"256\" height=\"256\" src=\"data:image/png;base64," +
-            png.toBase64().toStdString() + "\">";
+            png.toBase64().toStdString() + "\"/>";
   }
   html += "<figcaption>" + Badge(run.solved) + " " +
-          MarkupText(VariantName(run)) + ", " + std::to_string(run.ticks) +
-          " ticks";
+          (run.variant.empty() ? "" : MarkupText(run.variant) + ", ") +
+          std::to_string(run.ticks) + " ticks";
   std::string failures;
   if (!run.not_run.empty())
     failures += "<li>" + MarkupText(run.not_run) + "</li>";
@@ -64,15 +64,30 @@ std::string TaskCell(const TaskGrade& task) {
     }
     html += "</ul>";
   }
-  html += "<br>";
+  html += "<br/>";
   for (const VariantRun& run : task.runs) html += RunFigure(task, run);
   return html + "</td>";
+}
+
+// How many tasks the program solved, and its points.
+std::string TotalCell(const ProgramGrade& program, std::size_t tasks) {
+  std::size_t solved = 0;
+  double points = 0;
+  double max_points = 0;
+  for (const TaskGrade& task : program.tasks) {
+    if (task.solved) ++solved;
+    points += task.points;
+    max_points += task.max_points;
+  }
+  return "<td>" + std::to_string(solved) + "/" + std::to_string(tasks) +
+         "<br/>" + PointsText(points) + "/" + PointsText(max_points) +
+         " points</td>";
 }
 
 }  // namespace
 
 std::string GradeHtml(const Lesson& lesson,
-                            const std::vector<ProgramGrade>& grades) {
+                      const std::vector<ProgramGrade>& grades) {
   std::vector<const Task*> tasks;
   for (const ProgramGrade& program : grades) {
     if (program.tasks.empty()) continue;
@@ -80,22 +95,23 @@ std::string GradeHtml(const Lesson& lesson,
     break;
   }
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
       "<title>" +
       MarkupText(lesson.title) + "</title>\n<style>\n" + kStyle +
       "</style>\n</head>\n<body>\n<h1>" + MarkupText(lesson.title) + "</h1>\n";
   html +=
       "<p>Each picture shows the arena after a run: the path from the "
       "green dot to the red one, the pen's ink, zones dashed in blue, "
-      "walls in brown.</p>\n<table>\n<tr><th>Program</th>";
+      "walls in brown.</p>\n<table>\n<tr><th>Program</th><th>Solved</th>";
   for (const Task* task : tasks) {
     html += "<th title=\"" + MarkupText(task->text) + "\">" +
-            MarkupText(task->title) + "<br><code>" + MarkupText(task->id) +
+            MarkupText(task->title) + "<br/><code>" + MarkupText(task->id) +
             "</code></th>";
   }
   html += "</tr>\n";
   for (const ProgramGrade& program : grades) {
-    html += "<tr><th class=\"program\">" + MarkupText(program.name) + "</th>";
+    html += "<tr><th class=\"program\">" + MarkupText(program.name) + "</th>" +
+            TotalCell(program, tasks.size());
     if (!program.problem.empty()) {
       html += "<td colspan=\"" +
               std::to_string(std::max<std::size_t>(1, tasks.size())) + "\">" +
