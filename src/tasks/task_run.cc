@@ -1,6 +1,7 @@
 #include "tasks/task_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
@@ -95,8 +96,21 @@ FloorCanvas TaskFloor(const TaskSetting& setting) {
   for (const Zone& zone : setting.zones) {
     if (!zone.paint) continue;
     const Rgb color = PenPalette()[static_cast<std::size_t>(*zone.paint)];
-    for (int y = 0; y < kFloorPixels; ++y) {
-      for (int x = 0; x < kFloorPixels; ++x) {
+    // Only the pixels of the zone's bounding box can lie inside it.
+    const TaskPoint low = zone.circle ? TaskPoint{zone.first.x - zone.radius,
+                                                  zone.first.y - zone.radius}
+                                      : zone.first;
+    const TaskPoint high = zone.circle ? TaskPoint{zone.first.x + zone.radius,
+                                                   zone.first.y + zone.radius}
+                                       : zone.second;
+    const auto pixel = [](double units) {
+      return std::clamp(static_cast<int>(std::floor(units * 12.8 + 256)), 0,
+                        kFloorPixels - 1);
+    };
+    for (int y = pixel(low.y); y <= pixel(high.y) + 1 && y < kFloorPixels;
+         ++y) {
+      for (int x = pixel(low.x); x <= pixel(high.x) + 1 && x < kFloorPixels;
+           ++x) {
         const TaskPoint at{(x - 256) / 12.8, (y - 256) / 12.8};
         if (SignedZoneDistance(zone, at) <= 0) floor.SetPixel(x, y, color);
       }

@@ -1,11 +1,16 @@
 #include "tasks/worker_processes.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "tasks/run_codec.h"
@@ -23,12 +28,15 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Takes the next job from the counter shared by every worker until none is
+// left, and writes each job's number and bytes to fd.
 [[noreturn]] void WorkerMain(
-    int fd, std::size_t first, std::size_t count, std::size_t step,
+    int fd, std::atomic<std::size_t>& next, std::size_t count,
     const std::function<std::string(std::size_t)>& job) {
   int status = 0;
-  for (std::size_t i = first; i < count && status == 0; i += step) {
+  for (std::size_t i = next++; i < count && status == 0; i = next++) {
     std::string framed;
+    AppendText(framed, std::to_string(i));
     AppendText(framed, job(i));
     if (!WriteAll(fd, framed)) status = 1;
   }
@@ -48,8 +56,17 @@ struct Worker {
 std::vector<std::string> RunInWorkerProcesses(
     std::size_t count, int workers,
     const std::function<std::string(std::size_t job)>& job) {
-  const auto step = static_cast<std::size_t>(std::max(1, workers));
-  std::vector<Worker> pool(std::min(step, count));
+  // Workers take jobs as they become free, so that long runs do not pile
+  // up on one of them; each job's bytes still land in its own slot.
+  void* shared =
+      mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error(std::strerror(errno));
+  auto* next = new (shared) std::atomic<std::size_t>(0);
+  const std::unique_ptr<void, std::function<void(void*)>> unmap(
+      shared, [](void* p) { munmap(p, sizeof(std::atomic<std::size_t>)); });
+  std::vector<Worker> pool(
+      std::min(static_cast<std::size_t>(std::max(1, workers)), count));
   for (std::size_t w = 0; w < pool.size(); ++w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error(std::strerror(errno));
@@ -59,7 +76,7 @@ std::vector<std::string> RunInWorkerProcesses(
       close(fds[0]);
       for (std::size_t earlier = 0; earlier < w; ++earlier)
         close(pool[earlier].fd);
-      WorkerMain(fds[1], w, count, step, job);
+      WorkerMain(fds[1], *next, count, job);
     }
     close(fds[1]);
     pool[w] = {pid, fds[0], {}};
@@ -102,9 +119,19 @@ std::vector<std::string> RunInWorkerProcesses(
   }
   if (failed) throw std::runtime_error("a grading process died");
   std::vector<std::string> results(count);
-  for (std::size_t w = 0; w < pool.size(); ++w) {
-    std::string_view bytes = pool[w].bytes;
-    for (std::size_t i = w; i < count; i += step) results[i] = TakeText(bytes);
+  std::vector<bool> done(count, false);
+  for (const Worker& worker : pool) {
+    std::string_view bytes = worker.bytes;
+    while (!bytes.empty()) {
+      const std::size_t i = std::stoul(TakeText(bytes));
+      if (i >= count || done[i])
+        throw std::runtime_error("a grading process mixed up its jobs");
+      results[i] = TakeText(bytes);
+      done[i] = true;
+    }
+  }
+  if (std::find(done.begin(), done.end(), false) != done.end()) {
+    throw std::runtime_error("a grading process left a job undone");
   }
   return results;
 }
