@@ -16,18 +16,36 @@ QPointF ToPicture(TaskPoint p) {
   return {(p.x + 20) * kScale, (p.y + 20) * kScale};
 }
 
+// The floor at half size, each picture pixel the mean of four floor pixels
+// so that thin pen lines stay as grey. Done by hand: Qt's smooth scaling
+// runs on a pool of threads, which a grading worker process, forked from a
+// process that may have started them, must never wait on.
 QImage FloorImage(const std::vector<uint8_t>* floor) {
+  QImage image(kArenaPictureSide, kArenaPictureSide, QImage::Format_RGB888);
   if (!floor || floor->size() != std::size_t{kFloorSide} * kFloorSide * 3) {
-    QImage white(kArenaPictureSide, kArenaPictureSide, QImage::Format_RGB888);
-    white.fill(Qt::white);
-    return white;
+    image.fill(Qt::white);
+    return image;
   }
-  const QImage full(floor->data(), kFloorSide, kFloorSide, kFloorSide * 3,
-                    QImage::Format_RGB888);
-  // Thin pen lines must survive the halving: a smooth scale keeps them as
-  // grey instead of dropping every other one.
-  return full.scaled(kArenaPictureSide, kArenaPictureSide,
-                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  for (int y = 0; y < kArenaPictureSide; ++y) {
+    uchar* line = image.scanLine(y);
+    for (int x = 0; x < kArenaPictureSide; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            const std::size_t i =
+                (static_cast<std::size_t>(2 * y + dy) * kFloorSide +
+                 static_cast<std::size_t>(2 * x + dx)) *
+                    3 +
+                static_cast<std::size_t>(channel);
+            sum += (*floor)[i];
+          }
+        }
+        line[x * 3 + channel] = static_cast<uchar>((sum + 2) / 4);
+      }
+    }
+  }
+  return image;
 }
 
 }  // namespace

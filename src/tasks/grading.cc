@@ -126,15 +126,14 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     }
     return bytes;
   };
+  // Even one job runs in a worker of its own: the arena pictures are drawn
+  // with Qt, whose painting may start a pool of threads, and a process
+  // forked after that would wait on threads it does not have.
   std::vector<std::string> results;
-  if (options.jobs <= 1 || jobs.size() <= 1) {
-    for (std::size_t i = 0; i < jobs.size(); ++i) results.push_back(run_job(i));
-  } else {
-    try {
-      results = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
-    } catch (const std::runtime_error& e) {
-      throw TaskRunError(e.what());
-    }
+  try {
+    results = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
+  } catch (const std::runtime_error& e) {
+    throw TaskRunError(e.what());
   }
   // Every run lands in its own slot, so the results and their order are the
   // same for any number of workers.

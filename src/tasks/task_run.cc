@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -33,17 +34,18 @@ constexpr double kRestSpeed = 0.05;
 // Keeps what the program prints, without START and END.
 class PrintedLines : public MessageSink {
  public:
-  explicit PrintedLines(std::string* trace) : trace_(trace) {}
+  explicit PrintedLines(std::function<void(std::string_view)> trace)
+      : trace_(std::move(trace)) {}
   void ClearMessages() override { lines_.clear(); }
   void AddMessage(std::string_view line) override {
-    if (trace_) *trace_ += "message: " + std::string(line) + "\n";
+    trace_("message: " + std::string(line));
     if (line == "START" || line == "END") return;
     lines_.emplace_back(line);
   }
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
-  std::string* trace_;
+  std::function<void(std::string_view)> trace_;
   std::vector<std::string> lines_;
 };
 
@@ -174,7 +176,7 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
 
   Environment environment = SeededEnvironment(setting.seed);
   environment.local_time = [clock = setting.clock] { return clock; };
-  PrintedLines messages(trace);
+  PrintedLines messages(trace_line);
   HeadlessSoundPort headless([&](const std::string& line) { trace_line(line); },
                              environment.local_time, program_folder);
   SoundRecorder sound(headless);

@@ -48,8 +48,8 @@ struct GradeOptions {
 };
 
 /// Runs every program against every task (or the one named) and variant of
-/// the lesson, in options.jobs worker processes (or this one for 1; call it
-/// while the process has one thread), and returns the results in the
+/// the lesson, in options.jobs worker processes (call it while the process
+/// has one thread), and returns the results in the
 /// order of programs. Throws TaskRunError when an arena file of the lesson
 /// cannot be read, and TaskFileError when options.task_id names no task.
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
