@@ -1,9 +1,11 @@
 // Speed of the window: drawing one frame of the arena view at 690 x 560, the
 // inspector's update after a frame, ticks a second at "fastest" with the
 // window open, the time from starting varnock-sim to its first frame on
-// screen, and the time closing the window takes.
+// screen, the processor time it takes while it idles, and the time closing
+// the window takes.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,12 +15,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "simulation/floor_pen.h"
@@ -227,6 +232,52 @@ BENCHMARK(BM_StartToFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The processor time a process has used, user and system, in seconds.
+double ProcessCpuSeconds(qint64 pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  // The fields after the command's name, which may hold blanks: the state
+  // (field 3) first, user time field 14 and system time field 15.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> field;
+  for (std::string f; fields >> f;) field.push_back(f);
+  if (field.size() < 13) return 0;
+  return (std::stod(field[11]) + std::stod(field[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// varnock-sim on its first start, left alone with nothing running and the
+// car at rest: the share of one processor core it uses over 10 s, after 4 s
+// for its start and the loading of sound and speech.
+void BM_IdleCpu(benchmark::State& state) {
+  const QTemporaryDir config;
+  for (auto _ : state) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    if (!env.contains("QT_QPA_PLATFORM"))
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(VARNOCK_SIM_BINARY, {});
+    if (!process.waitForStarted(10000)) {
+      state.SkipWithError("varnock-sim did not start");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const double before = ProcessCpuSeconds(process.processId());
+    QElapsedTimer timer;
+    timer.start();
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const double used = ProcessCpuSeconds(process.processId()) - before;
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    state.counters["idle_core_percent"] = 100 * used / seconds;
+    process.kill();
+    process.waitForFinished(10000);
+  }
+}
+BENCHMARK(BM_IdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Processes events until done holds or limit_ms pass.
 void WaitUntil(const std::function<bool()>& done, int limit_ms) {

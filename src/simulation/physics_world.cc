@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kMaxContactsPerPair = 8;
 constexpr int kSettlingSteps = 50;
+// How deep, in units, the chassis lies in a wall while the contact still
+// pushes it out at the full correcting speed.
+constexpr double kWallPushOutDepth =
+    kMaxCorrectingSpeed * kTickSeconds / kWorldErp;
 
 [[noreturn]] void ThrowOdeError(int number, const char* message, va_list args) {
   char text[512];
@@ -78,14 +82,16 @@ FloorArea FloorAreaOf(dGeomID geom) {
   return {box[0], box[1], box[4], box[5]};
 }
 
-bool IsStatic(const PhysicsObject& o) { return o.kind != ObjectKind::kCarPart; }
-
 // Friction of a contact: the mean of the two surfaces, except where the
-// chassis touches the floor or a wall. There it glides like the real car's
-// caster: with the mean (500) the chassis drags and the car crawls and barely
-// turns, and a car pushed out of a wall twists round on the chassis.
+// chassis touches the floor. There it glides like the real car's caster: with
+// the mean (500) the chassis drags, and the car crawls at 1.5 units/s
+// instead of 2.5 and turns at about 40 degrees/s instead of 300.
+// Against a wall the mean holds, so a car that meets a wall stops there
+// instead of sliding along it or round its end.
 double CombinedFriction(const PhysicsObject& a, const PhysicsObject& b) {
-  if ((IsChassis(a) && IsStatic(b)) || (IsChassis(b) && IsStatic(a))) {
+  const bool floor_a = a.kind == ObjectKind::kFloor;
+  const bool floor_b = b.kind == ObjectKind::kFloor;
+  if ((IsChassis(a) && floor_b) || (IsChassis(b) && floor_a)) {
     return kChassisGlideMu;
   }
   return (a.mu + b.mu) / 2;
@@ -250,7 +256,8 @@ void PhysicsWorld::CreateCar() {
   // A sixth joint keeps the chassis level: it may turn about the vertical
   // only. Stopping within a tick needs many times gravity, which would pitch
   // a free car over its front rim and lift its wheels off the floor for a
-  // seventh of a second, so that a turn after a drive would lose its start.
+  // seventh of a second, so that a turn just after a drive would lose a
+  // quarter of its angle.
   dJointID level = dJointCreateAMotor(world_, nullptr);
   dJointAttach(level, chassis, nullptr);
   dJointSetAMotorMode(level, dAMotorUser);
@@ -311,6 +318,7 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
 
   dContact contacts[kMaxContactsPerPair];
   int count = 0;
+  bool chassis_on_wall = false;
   if ((wall_a && IsChassis(*object_b)) || (wall_b && IsChassis(*object_a))) {
     const PhysicsObject& wall = wall_a ? *object_a : *object_b;
     dContactGeom& contact = contacts[0].geom;
@@ -326,6 +334,7 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
     contact.g1 = a;
     contact.g2 = b;
     count = 1;
+    chassis_on_wall = true;
     if (contact.depth > kWallThickness / 2) chassis_in_wall_ = true;
   } else {
     count = dCollide(a, b, kMaxContactsPerPair, &contacts[0].geom,
@@ -344,10 +353,21 @@ void PhysicsWorld::Collide(dGeomID a, dGeomID b) {
   // A car put down inside a wall is pushed straight out: braked wheels that
   // gripped would make it lurch and twist as they gave way.
   if (chassis_in_wall_ && (IsWheel(*object_a) || IsWheel(*object_b))) mu = 0;
+  int mode = 0;
+  if (chassis_on_wall) {
+    // The wall holds the chassis as hard as the car presses against it, so a
+    // car that drives into a wall stops there, and one that merely touches
+    // it drives on along it. (ODE's plain friction would hold a touching
+    // chassis with the full force.)
+    mode = dContactApprox1;
+    // A chassis still being pushed out of the wall at the full correcting
+    // speed slides out: held at the rim, it would be twisted round the wheels.
+    if (contacts[0].geom.depth > kWallPushOutDepth) mu = 0;
+  }
   for (int i = 0; i < count; ++i) {
     dContact& contact = contacts[i];
     contact.surface = dSurfaceParameters{};
-    contact.surface.mode = 0;
+    contact.surface.mode = mode;
     contact.surface.mu = mu;
     bool handle = true;
     if (contact_event_) contact_event_(*object_a, *object_b, handle);
@@ -386,6 +406,7 @@ void PhysicsWorld::StepWorld(double dt) {
   // ODE's exact solver: the iterative quick-step does not converge, in any
   // affordable number of iterations, for a heavy chassis held by firm joints
   // to light wheels; what it leaves over acts as softness and the brakes slip.
+  // The exact step is no slower for a car of six bodies.
   dWorldStep(world_, dt);
   dJointGroupEmpty(contacts_);
 }

@@ -16,7 +16,8 @@ constexpr float kDriveSpeed = 5;  // radians per second
 // point well off its axle.
 constexpr float kDriveForce = 10;
 // 300 rather than 100: with 100 a car spinning at full speed takes two more
-// ticks to stop and turns on by three degrees.
+// ticks to stop and turns on by three degrees, and a drive started meanwhile
+// veers off by eight.
 constexpr float kBrakeForce = 300;
 
 constexpr const char* kPhysicsRecoveredMessage =

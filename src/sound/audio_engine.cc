@@ -59,7 +59,7 @@ class QuietAlsa {
 
 }  // namespace
 
-std::unique_ptr<AudioEngine> AudioEngine::Open(const Options& options) {
+std::unique_ptr<AudioEngine> AudioEngine::OpenDevice(const Options& options) {
   // SDL would otherwise turn Ctrl+C into a quit event nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (options.driver.empty()) {
@@ -83,12 +83,23 @@ std::unique_ptr<AudioEngine> AudioEngine::Open(const Options& options) {
   // No format changes allowed: SDL converts to the card's format itself.
   engine->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (engine->device_ == 0) return nullptr;
+  return engine;
+}
 
-  // The device starts paused, so the synthesizer can be set up unlocked.
+std::unique_ptr<AudioEngine> AudioEngine::Open(const Options& options) {
+  std::unique_ptr<AudioEngine> engine;
+  if (options.pulled) {
+    engine.reset(new AudioEngine());
+    engine->pulled_ = true;
+  } else {
+    engine = OpenDevice(options);
+    if (!engine) return nullptr;
+  }
+  // A device starts paused, so the synthesizer can be set up unlocked.
   engine->synth_ = Synthesizer::Create(
       options.soundfont.empty() ? DefaultSoundFont() : options.soundfont,
       kRate);
-  SDL_PauseAudioDevice(engine->device_, 0);
+  if (!engine->pulled_) SDL_PauseAudioDevice(engine->device_, 0);
   return engine;
 }
 
@@ -98,7 +109,12 @@ AudioEngine::~AudioEngine() {
   // Closing waits for a callback under way, after which none comes.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   StopClip();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!pulled_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioEngine::Pull(int frames) {
+  std::vector<int16_t> out(static_cast<std::size_t>(frames) * kChannels);
+  Fill(out.data(), frames);
 }
 
 void AudioEngine::Callback(void* engine, uint8_t* stream, int bytes) {

@@ -29,6 +29,10 @@ TEST(BackgroundSoundPortTest, OpensOnItsOwnThreadAndLosesNoSound) {
     opened = made.get();
     return std::unique_ptr<SoundPort>(std::move(made));
   });
+  // Nothing opens before Start: the window shows first.
+  port.Tick();
+  EXPECT_FALSE(port.ready());
+  port.Start();
   // Ticks before it is open pass it by; the window does not wait.
   port.Tick();
   EXPECT_FALSE(port.ready());
@@ -51,8 +55,15 @@ TEST(BackgroundSoundPortTest, ClosingBeforeItOpenedWaitsForTheOpening) {
       finished = true;
       return std::unique_ptr<SoundPort>(std::make_unique<SilentSoundPort>());
     });
+    port.Start();
   }
   EXPECT_TRUE(finished);
+  // A sound before Start opens the port then and there.
+  BackgroundSoundPort unstarted([] {
+    return std::unique_ptr<SoundPort>(std::make_unique<RecordingPort>());
+  });
+  EXPECT_FALSE(unstarted.IsMelodyPlaying());
+  EXPECT_TRUE(unstarted.ready());
 }
 
 }  // namespace

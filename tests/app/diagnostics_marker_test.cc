@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "fake_dialogs.h"
 #include "find_child.h"
@@ -163,6 +166,23 @@ TEST_F(DiagnosticsMarkerTest, TooltipsShowTheMessageOverTheUnderlineOrTheMark) {
   EXPECT_TRUE(marker_.ToolTipAt({x + 2, y}).contains("THEN must be"));
   EXPECT_TRUE(marker_.ToolTipAt({2, y}).contains("THEN must be"));
   EXPECT_EQ(marker_.ToolTipAt({2, PointAt(0).y()}), "");
+
+  // Shown wide, below the line it explains.
+  QHelpEvent help(QEvent::ToolTip, PointAt(f.start),
+                  editor_.viewport()->mapToGlobal(PointAt(f.start)));
+  QApplication::sendEvent(editor_.viewport(), &help);
+  QWidget* tip = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+  }
+  ASSERT_NE(tip, nullptr);
+  ASSERT_GT(message.size(), 40);
+  EXPECT_GT(tip->width(),
+            tip->fontMetrics().horizontalAdvance(message.left(40)));
+  const int line_bottom =
+      editor_.viewport()->mapToGlobal(QPoint(0, LineBottomAt(editor_, y))).y();
+  EXPECT_GE(tip->geometry().top(), line_bottom);
+  QToolTip::hideText();
 }
 
 }  // namespace

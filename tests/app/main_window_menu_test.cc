@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,14 +76,31 @@ TEST_F(MainWindowTest, ClearFloorAndRemoveWallsGiveACleanSlate) {
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+// Where the car's body stands on the floor.
+std::pair<double, double> CarSpot(MainWindow& w) {
+  const Pose car = w.simulator().world().BodyPose(CarPart::kCarBody);
+  return {car.position.x, car.position.z};
+}
+
 TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
   auto w = Make();
+  const auto start = CarSpot(*w);
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FD 200\"\n");
+  w->Run();
+  Ticks(*w, 250);
+  ASSERT_GT(FloorPixelsNotWhite(*w), 0);
+  ASSERT_NE(CarSpot(*w), start);
   const QString maze = CopyExample("maze.txt");
   CopyExample("maze.wls");
   ASSERT_TRUE(w->OpenProgramFile(maze));
   EXPECT_EQ(w->simulator().world().walls().size(), 11u);
-  EXPECT_EQ(Messages(*w),
-            QStringList{"The walls of maze.wls are in the arena."});
+  // A new arena is a clean start.
+  EXPECT_EQ(FloorPixelsNotWhite(*w), 0);
+  EXPECT_NEAR(CarSpot(*w).first, start.first, 1e-3);
+  EXPECT_NEAR(CarSpot(*w).second, start.second, 1e-3);
+  EXPECT_EQ(Messages(*w).last(),
+            "The walls of maze.wls are in the arena; the car is back at its "
+            "start and the floor is clean.");
 
   // A program without one leaves the walls; a broken one says why.
   ASSERT_TRUE(w->OpenProgramFile(CopyExample("hello.txt")));
@@ -125,7 +144,8 @@ TEST_F(MainWindowTest, AProgramThatCannotBeOpenedAtStartIsExplained) {
   large.close();
   EXPECT_FALSE(w->OpenProgramFile(large.fileName()));
   EXPECT_FALSE(w->OpenProgramFile(folder_.filePath("notes.bas")));
-  const QStringList messages = Messages(*w);
+  // After the first start's welcome.
+  const QStringList messages = Messages(*w).mid(1);
   ASSERT_EQ(messages.size(), 3);
   EXPECT_EQ(messages[0],
             QString("Cannot open \"%1\": there is no such file.").arg(missing));
@@ -142,6 +162,10 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
   QList<int> split;
   {
     auto first = Make();
+    // A first start offers the examples to begin with.
+    ASSERT_FALSE(Messages(*first).isEmpty());
+    EXPECT_TRUE(Messages(*first)[0].startsWith("Welcome!"));
+    EXPECT_TRUE(Messages(*first)[0].contains("hello.txt"));
     first->resize(1000, 700);
     auto* splitter = FindChild<QSplitter>(*first, "PanelMain");
     splitter->setSizes({500, 0, 495});
@@ -157,6 +181,7 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
     ASSERT_TRUE(first->close());
   }
   auto second = Make();
+  EXPECT_TRUE(Messages(*second).isEmpty());
   EXPECT_EQ(second->size(), QSize(1000, 700));
   EXPECT_EQ(FindChild<QSplitter>(*second, "PanelMain")->sizes(), split);
   EXPECT_FALSE(FindChild<QWidget>(*second, "Inspector")->isVisible());
@@ -173,6 +198,37 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
   EXPECT_TRUE(Messages(*second).last().contains("there is no such file"));
   EXPECT_TRUE(
       Settings(folder_.filePath("settings.ini")).recent_files().isEmpty());
+}
+
+TEST_F(MainWindowTest, AKeptLayoutThatHidesAPaneIsNotRestored) {
+  // Kept splits that give the arena, the editor's column or the editor no
+  // room, as a damaged settings file may hold them.
+  const auto state = [](Qt::Orientation orientation, QList<int> sizes) {
+    QSplitter splitter(orientation);
+    for (int i = 0; i < sizes.size(); ++i) splitter.addWidget(new QWidget);
+    splitter.setChildrenCollapsible(true);
+    splitter.resize(900, 600);
+    splitter.show();
+    splitter.setSizes(sizes);
+    return splitter.saveState();
+  };
+  {
+    Settings settings(folder_.filePath("settings.ini"));
+    settings.SetSplitterState("main", state(Qt::Horizontal, {0, 0, 895}));
+    settings.SetSplitterState("edit", state(Qt::Vertical, {0, 400, 160}));
+  }
+  auto w = Make();
+  QApplication::processEvents();
+  EXPECT_GT(FindChild<TopView>(*w, "GLSceneViewer1")->width(), 300);
+  EXPECT_GT(FindChild<ProgramEditor>(*w, "Editor")->height(), 150);
+}
+
+TEST_F(MainWindowTest, TheProblemsListShowsSeveralRows) {
+  auto w = Make();
+  auto* list = FindChild<QListWidget>(*w, "ProblemList");
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
+  EXPECT_GE(list->viewport()->height(), 4 * list->sizeHintForRow(0));
 }
 
 TEST_F(MainWindowTest, TheEditorShowsWholeProgramLinesAtFirst) {
@@ -239,6 +295,56 @@ TEST_F(MainWindowTest, ExamplesOpenWithTheirArenaAndAreNeverWrittenOver) {
   EXPECT_FALSE(interpreter.running());
   EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
   EXPECT_EQ(ShownTitle(*w), "Varnock Simulation Robot Ver3.0 - hello.txt");
+
+  // An arena alone says what it did.
+  examples->actions()[4]->trigger();
+  EXPECT_EQ(Messages(*w).last(),
+            "The walls of slalom.wls are in the arena; the car is back at its "
+            "start and the floor is clean.");
+}
+
+// YES to the save question, then Cancel in the save dialog: the action that
+// asked is given up, and the text, its undo and the window stay.
+TEST_F(MainWindowTest, CancellingTheSaveDialogAfterYesCancelsTheAction) {
+  QDir(folder_.path()).mkdir("examples");
+  QFile::copy(QString(VARNOCK_EXAMPLES_DIR) + "/hello.txt",
+              folder_.filePath("examples/hello.txt"));
+  struct Case {
+    const char* action;
+    std::function<void(MainWindow&)> act;
+  };
+  const Case cases[] = {
+      {"New", [](MainWindow& w) { Action(w, "ActionFileNew")->trigger(); }},
+      {"Open", [](MainWindow& w) { Action(w, "ActionFileOpen")->trigger(); }},
+      {"an example",
+       [](MainWindow& w) {
+         auto* examples = FindChild<QMenu>(w, "MenuExamples");
+         emit examples->aboutToShow();
+         examples->actions().value(0)->trigger();
+       }},
+      {"closing", [](MainWindow& w) { w.close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    MainWindowOptions options = Options();
+    options.examples_folder = folder_.filePath("examples");
+    // Only the question and one save dialog may be asked.
+    dialogs_.AnswerOnlyFromQueues();
+    dialogs_.answers = {SaveAnswer::kYes};
+    dialogs_.save_names = {QString()};
+    auto w = Make(std::move(options));
+    auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+    editor->insert("10 REM \"VIDIZAV\"\n");
+    c.act(*w);
+    EXPECT_EQ(dialogs_.questions.size(), 1u);
+    EXPECT_TRUE(dialogs_.save_names.empty());
+    EXPECT_EQ(editor->Text(), "10 REM \"VIDIZAV\"\n");
+    EXPECT_TRUE(editor->isModified());
+    EXPECT_TRUE(editor->isUndoAvailable());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(ShownTitle(*w).contains("hello"));
+    dialogs_.questions.clear();
+  }
 }
 
 TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
@@ -256,6 +362,7 @@ TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
 TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
   auto w = Make();
   int commands = 0;
+  QStringList texts;
   for (QMenu* menu :
        FindChild<QMenuBar>(*w, "MainMenu")
            ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -264,10 +371,15 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
       SCOPED_TRACE(action->text().toStdString());
       EXPECT_FALSE(action->shortcut().isEmpty());
       EXPECT_FALSE(action->toolTip().isEmpty());
+      texts << action->text();
       ++commands;
     }
   }
   EXPECT_EQ(commands, 21);
+  // The menus speak in words; the tool bar keeps its captions ("SavAs").
+  EXPECT_TRUE(texts.contains("Save As…"));
+  EXPECT_TRUE(texts.contains("Toggle breakpoint"));
+  EXPECT_FALSE(texts.contains("SavAs"));
   // One action a key in the whole window, or Qt calls the key ambiguous
   // and runs neither.
   QMap<QKeySequence, QString> owners;

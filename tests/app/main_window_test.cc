@@ -9,15 +9,20 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
 #include "find_child.h"
 #include "main_window_fixture.h"
+#include "windows/frame_clock.h"
 #include "windows/program_editor.h"
+#include "windows/run_control.h"
+#include "windows/top_view.h"
+#include "windows/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -56,6 +61,17 @@ TEST_F(MainWindowTest, ATypedProgramRunsIntoTheMessagePane) {
   w->Run();
   Ticks(*w, 5);
   EXPECT_EQ(Messages(*w), (QStringList{"START", "> 42 <", "END"}));
+}
+
+TEST_F(MainWindowTest, LongMessagesWrapInThePane) {
+  auto w = Make();
+  Type(*w, "; no header here, and so a long reason why Run does nothing\n");
+  w->Run();
+  QApplication::processEvents();
+  auto* pane = FindChild<QPlainTextEdit>(*w, "MemoMessage");
+  ASSERT_GT(MessageText(*w).size(), 60);
+  EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(pane->document()->lineCount(), pane->document()->blockCount());
 }
 
 TEST_F(MainWindowTest, RunControlButtonsFollowTheRun) {
@@ -99,25 +115,34 @@ TEST_F(MainWindowTest, TheEditorMarksTheLineThatRuns) {
   EXPECT_EQ(FindChild<ProgramEditor>(*w, "Editor")->RunningLine(), -1);
 }
 
-TEST_F(MainWindowTest, WithoutASoundCardSoundsReturnAtOnce) {
-  MainWindowOptions options = Options();
-  options.sound = nullptr;
-  MainWindow window(std::move(options));  // plays on the sound card
-  window.show();
-  Type(window,
-       "10 REM \"VIDIZAV\"\n20 REM \"VOICEX 5\"\n30 REM \"PLAY 1414\"\n"
-       "40 REM \"CLOCK\"\n50 REM \"PRINT 1\"");
-  window.Run();
-  // Where there is a card the tune and the clock take their time; without
-  // one they end at once.
-  int ticks = 0;
-  while (window.simulator().interpreter().running() && ticks < 3000) {
-    window.Tick();
-    QThread::msleep(1);
-    ++ticks;
+TEST_F(MainWindowTest, WithoutASoundCardATuneLastsAsLongAtEverySpeed) {
+  // The car drives while the tune plays: as far at 1x, where sounds play on
+  // the card the window opens (and finds none), as at 4x, where they are
+  // counted in ticks.
+  qputenv("SDL_AUDIODRIVER", "varnock-no-such-driver");
+  double driven[2] = {};
+  const RunSpeed speeds[2] = {RunSpeed::kNormal, RunSpeed::kFour};
+  for (int i = 0; i < 2; ++i) {
+    MainWindowOptions options = Options();
+    options.sound = nullptr;
+    MainWindow window(std::move(options));
+    window.show();
+    Type(window,
+         "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FDX\"\n"
+         "40 REM \"PLAY 1333538A\"\n50 REM \"STX\"\n60 REM \"END\"");
+    window.run_control().SetSpeed(speeds[i]);
+    window.Run();
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (!window.simulator().interpreter().running()) break;
+      window.Tick();
+    }
+    EXPECT_FALSE(window.simulator().interpreter().running());
+    driven[i] =
+        -window.simulator().world().BodyPose(CarPart::kCarBody).position.z;
   }
-  EXPECT_FALSE(window.simulator().interpreter().running());
-  EXPECT_TRUE(MessageText(window).contains("> 1 <"));
+  qunsetenv("SDL_AUDIODRIVER");
+  EXPECT_GT(driven[0], 1.0);
+  EXPECT_NEAR(driven[0], driven[1], 0.01);
 }
 
 TEST_F(MainWindowTest, WithoutAMicrophoneSpeechOnlyWarns) {
@@ -243,6 +268,94 @@ TEST_F(MainWindowTest, WallEditShowsTheWallEditorAndCarPicturesReachBoth) {
   EXPECT_EQ(
       FindChild<TopView>(*wall_editor, "GLSceneViewer1")->car_picture().size(),
       QSize(16, 8));
+}
+
+TEST_F(MainWindowTest, TheWallEditorWorksOnTheArenasWallFile) {
+  auto w = Make();
+  auto* wall_editor = w->findChild<WallEditorWindow*>("FormWallEditor");
+  const QString maze = CopyExample("maze.wls");
+  const QString other = folder_.filePath("other.wls");
+  dialogs_.open_name = maze;
+  w->ChooseWallFile();
+  ASSERT_EQ(w->simulator().world().walls().size(), 11u);
+  // In the editor: the arena's walls; one more, saved under the arena's
+  // file name and then under another.
+  std::size_t shown = 0;
+  QTimer::singleShot(0, [&] {
+    shown = wall_editor->model().walls().size();
+    wall_editor->findChild<QPushButton*>("ButtonWallAdd")->click();
+    wall_editor->findChild<QPushButton*>("ButtonSave")->click();
+    dialogs_.save_name = other;
+    wall_editor->findChild<QPushButton*>("ButtonWallAdd")->click();
+    wall_editor->findChild<QPushButton*>("ButtonSaveAs")->click();
+    wall_editor->reject();
+  });
+  w->ShowWallEditor();
+  EXPECT_EQ(shown, 11u);
+  EXPECT_TRUE(QFile::exists(other));
+  // The arena shows its own file as saved, and not the other one.
+  EXPECT_EQ(w->simulator().world().walls().size(), 12u);
+  EXPECT_EQ(Messages(*w).last(),
+            "The walls of maze.wls were saved in the wall editor and are in "
+            "the arena as saved.");
+  EXPECT_TRUE(Messages(*w).filter("other.wls").isEmpty());
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+// Frames until the frame clock rests; -1 when it has not after limit.
+int FramesUntilRest(MainWindow& w, FrameClock& clock, int limit) {
+  for (int frames = 0; frames < limit; ++frames) {
+    if (clock.resting()) return frames;
+    w.Tick();
+  }
+  return clock.resting() ? limit : -1;
+}
+
+TEST_F(MainWindowTest, IdleTheFrameClockRestsUntilSomethingMayChange) {
+  auto w = Make();
+  auto* clock = w->findChild<FrameClock*>();
+  ASSERT_NE(clock, nullptr);
+  // The car put down at start settles, and then nothing changes.
+  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  // Each way the world may change wakes it: a run, until its car stands
+  // still; a command on the arena; input in the window.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 30\"\n");
+  w->Run();
+  EXPECT_FALSE(clock->resting());
+  EXPECT_GT(FramesUntilRest(*w, *clock, 400), 30);
+  EXPECT_FALSE(w->simulator().interpreter().running());
+  w->ResetCar();
+  EXPECT_FALSE(clock->resting());
+  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  TopView* view = FindChild<TopView>(*w, "GLSceneViewer1");
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_FALSE(clock->resting());
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_EQ(FramesUntilRest(*w, *clock, 200), 1);
+  w->Step();
+  EXPECT_FALSE(clock->resting());
+}
+
+TEST(FrameClockTest, NoTickWhileResting) {
+  FrameClock clock;
+  int ticks = 0;
+  QObject::connect(&clock, &FrameClock::Tick, [&] { ++ticks; });
+  clock.Start();
+  QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 2000);
+  clock.Rest();
+  ticks = 0;
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(ticks, 0);
+  clock.Wake();
+  QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 2000);
+  // A key typed anywhere wakes it.
+  clock.WakeOnInput();
+  clock.Rest();
+  QWidget widget;
+  widget.show();
+  QTest::keyClick(&widget, Qt::Key_A);
+  EXPECT_FALSE(clock.resting());
+  clock.Stop();
 }
 
 TEST(SleepLengthTest, HalfTheFrameTimePlusFive) {

@@ -141,28 +141,19 @@ TEST_F(ProgramDocumentTest, YesSavesThenGoesOn) {
   EXPECT_EQ(caption_, kTitle + " - u.txt");
 }
 
-TEST_F(ProgramDocumentTest, YesWithCancelledSaveDialogStillGoesOn) {
-  // New and Open discard the text, closing goes on.
+TEST_F(ProgramDocumentTest, YesWithNothingSavedKeepsTheText) {
+  // A cancelled save dialog, or a name that is not ".txt", writes nothing:
+  // the action that asked is given up.
   Type("a");
-  dialogs_.answers = {Answer::kYes};
-  dialogs_.save_names = {""};
+  dialogs_.answers = {Answer::kYes, Answer::kYes};
+  dialogs_.save_names = {"", Path("b.bas")};
   document_->New();
-  EXPECT_TRUE(editor_.IsEmpty());
-
-  Type("b");
-  const QString path = WriteFile("o.txt", "VIDIZAV");
-  dialogs_.answers = {Answer::kYes};
-  dialogs_.save_names = {Path("b.bas")};  // not a .txt name: nothing written
-  Open(path);
-  EXPECT_EQ(editor_.Text(), "VIDIZAV");
+  document_->Open();
+  EXPECT_EQ(editor_.Text(), "a");
+  EXPECT_TRUE(editor_.isModified());
   EXPECT_FALSE(QFile::exists(Path("b.bas")));
-
-  Type("c");
-  dialogs_.answers = {Answer::kYes};
-  dialogs_.save_names = {""};
-  EXPECT_TRUE(document_->MayClose());
-  EXPECT_EQ(editor_.Text(), "cVIDIZAV");  // closing does not clear
   EXPECT_TRUE(dialogs_.errors.empty());
+  EXPECT_EQ(caption_, "<none>");
 }
 
 TEST_F(ProgramDocumentTest, YesWithFailedSaveKeepsTheText) {
@@ -404,9 +395,9 @@ TEST_F(ProgramDocumentTest, ToolbarActions) {
   };
   for (const Expected& e : {
            Expected{FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N"},
-           Expected{FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O"},
+           Expected{FileCommand::kOpen, "ActionFileOpen", "Open…", "Ctrl+O"},
            Expected{FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S"},
-           Expected{FileCommand::kSaveAs, "ActionFileSaveAs", "SavAs",
+           Expected{FileCommand::kSaveAs, "ActionFileSaveAs", "Save As…",
                     "Ctrl+Shift+S"},
            Expected{FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q"},
        }) {

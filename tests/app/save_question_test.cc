@@ -39,7 +39,7 @@ TEST(SaveQuestionTest, WarningBoxWithYesNoCancelInThisOrder) {
   EXPECT_EQ(yes->text(), "YES");
   EXPECT_EQ(no->text(), "NO");
   EXPECT_EQ(cancel->text(), "CANCEL");
-  EXPECT_EQ(box->defaultButton(), yes);
+  EXPECT_EQ(box->defaultButton(), nullptr);
   EXPECT_EQ(box->escapeButton(), cancel);
   box->show();
   QApplication::processEvents();
@@ -59,7 +59,13 @@ TEST(SaveQuestionTest, EachWayOfClosingGivesItsAnswer) {
   const Case cases[] = {
       {"YES", [](QMessageBox& b) { Button(b, "YES")->click(); },
        SaveAnswer::kYes},
-      {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
+      {"Tab Space",
+       [](QMessageBox& b) {
+         b.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+       },
        SaveAnswer::kYes},
       {"NO", [](QMessageBox& b) { Button(b, "NO")->click(); }, SaveAnswer::kNo},
       {"CANCEL", [](QMessageBox& b) { Button(b, "CANCEL")->click(); },
@@ -75,6 +81,24 @@ TEST(SaveQuestionTest, EachWayOfClosingGivesItsAnswer) {
     c.close(*box);
     ASSERT_TRUE(WaitUntilClosed(*box)) << c.how;
     EXPECT_EQ(SaveQuestionAnswer(*box), c.answer) << c.how;
+  }
+}
+
+// The box pops up while the pupil types: the keys typed next answer nothing.
+TEST(SaveQuestionTest, TypingAnswersNothing) {
+  const auto box = MakeSaveQuestionBox(nullptr, "save it?");
+  box->show();
+  box->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+  for (const Qt::Key key :
+       {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y, Qt::Key_N}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(focused), nullptr);
+    QTest::keyClick(focused, key);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isVisible()) << key;
+    EXPECT_EQ(box->clickedButton(), nullptr) << key;
   }
 }
 

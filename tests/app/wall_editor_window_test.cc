@@ -27,6 +27,7 @@
 #include "find_child.h"
 #include "walls/wall_geometry.h"
 #include "windows/top_view.h"
+#include "windows/view_camera.h"
 #include "windows/wall_spin_edit.h"
 
 namespace varnock {
@@ -290,7 +291,15 @@ TEST_F(WallEditorWindowTest, DeleteRemovesOnlyASelectedWall) {
   EXPECT_EQ(List(*w)->count(), 0);
   EXPECT_TRUE(Colors(*w).empty());
   EXPECT_EQ(NameField(*w)->text(), "");
-  EXPECT_EQ(Text(Spin(*w, "JvSpinEditWallAngle")), "0.00");
+  // With no wall chosen the fields have nothing to show or change.
+  EXPECT_FALSE(NameField(*w)->isEnabled());
+  for (const char* field : {"JvSpinEditPOSX", "JvSpinEditPOSY",
+                            "JvSpinEditWallWidth", "JvSpinEditWallAngle"}) {
+    EXPECT_FALSE(Spin(*w, field)->isEnabled()) << field;
+  }
+  Click(*w, "ButtonWallAdd");
+  EXPECT_TRUE(NameField(*w)->isEnabled());
+  EXPECT_TRUE(Spin(*w, "JvSpinEditWallAngle")->isEnabled());
 }
 
 TEST_F(WallEditorWindowTest, SelectingRoundsTheValuesAndThenClosingAsks) {
@@ -483,6 +492,22 @@ TEST_F(WallEditorWindowTest, FloorFromTheProgramFolderAndZoomToTheWholeWidth) {
   EXPECT_EQ(Find<QComboBox>(*w, "CB_Zoom")->currentText(), "50 %");
   EXPECT_EQ(view->grab().toImage().pixelColor(view->width() - 2, middle),
             QColor(0, 0, 255));
+}
+
+TEST_F(WallEditorWindowTest, FitShowsEveryWall) {
+  auto w = Make();
+  TopView* view = View(*w);
+  QTest::keyClick(Find<QComboBox>(*w, "CB_Zoom"), Qt::Key_Home);
+  // A wall far out: even the smallest zoom entry does not show it.
+  Open(*w, Write("far.wls", OneWallFile("60")));
+  const QRectF walls = WallBounds({w->model().walls()[0].box});
+  ASSERT_FALSE(walls.isNull());
+  EXPECT_TRUE(view->VisibleWorld().contains(walls));
+  QTest::keyClick(Find<QComboBox>(*w, "CB_Zoom"), Qt::Key_Home);
+  view->SetCamera({});
+  ASSERT_FALSE(view->VisibleWorld().contains(walls));
+  Find<QAction>(*w, "ActionWallFit")->trigger();
+  EXPECT_TRUE(view->VisibleWorld().contains(walls));
 }
 
 TEST_F(WallEditorWindowTest, FloorAndCarPictures) {

@@ -91,6 +91,11 @@ TEST_F(WindowToolsTest, ThePhaseOfTheRunEnablesItsCommands) {
       {"running", [&] { window_->Run(); }, {false, true, false, true, false}},
       {"paused", [&] { window_->Pause(); }, {false, false, true, false, true}},
       {"stepping", [&] { window_->Step(); }, {false, true, false, true, false}},
+      // Paused by the step: it may be stopped where it stands.
+      {"stepped", [&] { Frames(3); }, {false, false, true, true, true}},
+      {"resumed",
+       [&] { window_->Resume(); },
+       {false, true, false, true, false}},
       {"stopping",
        [&] { window_->Stop(); },
        {false, false, false, false, false}},
@@ -145,6 +150,54 @@ TEST_F(WindowToolsTest, StepRunsToTheStartOfTheNextStatement) {
   EXPECT_EQ(Messages().back(), "END");
 }
 
+TEST_F(WindowToolsTest, AStepOrBreakpointPauseStopsWhereItStands) {
+  editor_->setText(
+      "10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"A = 1\"\n"
+      "40 REM \"B = 2\"");
+  // Paused by Step at the start, by Step after a statement, and by a
+  // breakpoint: Stop ends the run at once, the next line never runs.
+  const struct {
+    const char* how;
+    std::function<void()> pause;
+    int line;  // stands before
+  } cases[] = {
+      {"step at the start", [&] { window_->Step(); }, 0},
+      {"step",
+       [&] {
+         window_->Step();
+         for (int i = 0; i < 3; ++i) {
+           window_->Step();
+           Frames(3);
+         }
+       },
+       3},
+      {"breakpoint",
+       [&] {
+         ClickGutter(2);
+         window_->Run();
+         Frames(5);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.pause();
+    ASSERT_TRUE(interpreter().paused());
+    ASSERT_EQ(editor_->RunningLine(), c.line);
+    const int16_t a = Var('A');
+    auto* stop = FindChild<QPushButton>(*window_, "ButtonSTOP");
+    ASSERT_TRUE(stop->isEnabled());
+    stop->click();
+    EXPECT_FALSE(interpreter().running());
+    EXPECT_EQ(Messages().back(), "END");
+    EXPECT_EQ(sim().MotorSpeeds()[0], 0);
+    EXPECT_EQ(Var('A'), a);
+    EXPECT_EQ(Var('B'), 0);
+    EXPECT_EQ(editor_->RunningLine(), -1);
+    EXPECT_FALSE(stop->isEnabled());
+  }
+}
+
 TEST_F(WindowToolsTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
   editor_->setText(
       "10 REM \"VIDIZAV\"\n20 REM \"A = A + 1\"\n30 REM \"GOTO 20\"");
@@ -173,6 +226,36 @@ TEST_F(WindowToolsTest, ABreakpointPausesBeforeItsLineUntilItIsRemoved) {
   Frames(10);
   EXPECT_FALSE(interpreter().paused());
   EXPECT_GE(Var('A'), 5);
+}
+
+TEST_F(WindowToolsTest, ABreakpointBesideNoProgramLineGoesToTheNextOne) {
+  editor_->setText(
+      "10 REM \"VIDIZAV\"\n; a comment\n\n20 REM PRINT 1\n"
+      "30 REM \"A = 1\"\n; the end");
+  // A comment, a blank line and a rejected line: each time the dot goes to
+  // text line 5, and the message pane says so.
+  for (const int line : {1, 2, 3}) {
+    SCOPED_TRACE(line);
+    ClickGutter(line);
+    EXPECT_FALSE(window_->findChild<Breakpoints*>()->IsSet(line));
+    EXPECT_TRUE(window_->findChild<Breakpoints*>()->IsSet(4));
+    EXPECT_EQ(Messages().back(),
+              QString("Text line %1 is not a program line: the breakpoint is "
+                      "set on text line 5, the next program line.")
+                  .arg(line + 1));
+    ClickGutter(4);
+  }
+  // After the last program line there is none to go to.
+  ClickGutter(5);
+  EXPECT_EQ(editor_->markerFindNext(0, MarkerBit(kBreakpointMarker)), -1);
+  EXPECT_TRUE(Messages().back().contains("no breakpoint is set"));
+  // The moved breakpoint pauses the run before its line.
+  ClickGutter(2);
+  window_->Run();
+  Frames(10);
+  EXPECT_TRUE(interpreter().paused());
+  EXPECT_EQ(editor_->RunningLine(), 4);
+  EXPECT_EQ(Var('A'), 0);
 }
 
 TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {

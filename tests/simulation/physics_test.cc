@@ -250,6 +250,38 @@ TEST_F(PhysicsTest, AWallStopsTheCarAndLightsTheFrontSensor) {
   EXPECT_EQ(jk & 5, 5);
 }
 
+TEST_F(PhysicsTest, ASlantedOrClippedWallStopsTheCarWhereItMeetsIt) {
+  // Walls met at a slant, or by the rim's outer tenth at a wall's end: the
+  // chassis grips the wall and the car stays where it met it, instead of
+  // sliding along the wall or round its end.
+  struct Case {
+    WallBox wall;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{0, -4, 10, 45}, "slanted 45"},
+      {{0, -4, 10, -45}, "slanted -45"},
+      {{0, -4, 10, 405}, "slanted 405"},
+      {{0, -4, 10, -315}, "slanted -315"},
+      {{-5.45, -4, 9.1, 0}, "end clipped on the left"},
+      {{5.45, -4, 9.1, 0}, "end clipped on the right"},
+  };
+  for (const Case& c : cases) {
+    NullMessageSink messages;
+    SilentSoundPort sound;
+    Simulator sim(messages, sound);
+    sim.world().AddArenaWall(c.wall);
+    sim.MotorsForward();
+    for (int i = 0; i < 300; ++i) sim.Tick();
+    const Vec3 met = sim.world().BodyPose(CarPart::kCarBody).position;
+    for (int i = 0; i < 300; ++i) sim.Tick();
+    const Vec3 now = sim.world().BodyPose(CarPart::kCarBody).position;
+    EXPECT_LT(Planar(now, met), 0.05) << c.what;
+    EXPECT_LT(std::abs(now.x), 0.3) << c.what;
+    EXPECT_GT(now.z, -4) << c.what;
+  }
+}
+
 TEST_F(PhysicsTest, WallGeometryFollowsItsAngle) {
   // A wall turned 90 degrees runs along Z: the car passes beside one at
   // x = 3 but is stopped by one across its path.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -28,7 +29,7 @@ bool Eventually(const std::function<bool()>& done, milliseconds limit) {
   const Clock::time_point start = Clock::now();
   while (!done()) {
     if (Elapsed(start) > limit) return false;
-    std::this_thread::sleep_for(milliseconds(2));
+    std::this_thread::yield();
   }
   return true;
 }
@@ -70,35 +71,50 @@ TEST(LiveSoundPortTest, OnThisMachinesCardNothingBlocks) {
   EXPECT_LT(Elapsed(start), kPatience);
 }
 
-// SDL's dummy driver plays into nothing at the pace of a real card, on a
-// real audio thread.
-TEST(LiveSoundPortTest, MelodyPlaysInRealTimeOnACard) {
-  LiveSoundPort port(OnDriver("dummy"));
+// A card's output that plays only as far as the test pulls it.
+LiveSoundPort::Options Pulled() {
+  LiveSoundPort::Options options;
+  options.audio.pulled = true;
+  return options;
+}
+
+// Lets the card play for a while.
+void Play(LiveSoundPort& port, milliseconds time) {
+  port.audio()->Pull(
+      static_cast<int>(time.count() * port.audio()->sample_rate() / 1000));
+}
+
+TEST(LiveSoundPortTest, MelodyLastsItsLengthOnACard) {
+  LiveSoundPort port(Pulled());
   ASSERT_TRUE(port.has_audio());
   port.midi_generator().SetSustain(true);
-  const Clock::time_point start = Clock::now();
   port.PlayDigits("11", 1, 0);
-  EXPECT_TRUE(port.IsMelodyPlaying());
   EXPECT_TRUE(port.IsSounding());
-  EXPECT_TRUE(Eventually([&] { return !port.IsMelodyPlaying(); }, kPatience));
-  // 12 ticks are 120 ms of sound; the card cannot play them much faster.
-  EXPECT_GT(Elapsed(start), milliseconds(60));
+  // 12 ticks are 120 ms of sound.
+  Play(port, milliseconds(110));
+  EXPECT_TRUE(port.IsMelodyPlaying());
+  Play(port, milliseconds(20));
+  EXPECT_FALSE(port.IsMelodyPlaying());
 }
 
 TEST(LiveSoundPortTest, VoiceClipSoundsUntilItsEnd) {
-  LiveSoundPort port(OnDriver("dummy"));
+  LiveSoundPort port(Pulled());
   ASSERT_TRUE(port.has_audio());
-  port.PlayVoiceClip(150);
+  const auto length = milliseconds(static_cast<int64_t>(
+      ReadWaveInfo(*FindClip("EN_M_86WAV"))->Seconds() * 1000));
+  port.PlayVoiceClip(86);
+  Play(port, length - milliseconds(20));
   EXPECT_TRUE(port.IsSounding());
-  EXPECT_TRUE(Eventually([&] { return !port.IsSounding(); }, kPatience));
+  Play(port, milliseconds(40));
+  EXPECT_FALSE(port.IsSounding());
 }
 
 TEST(LiveSoundPortTest, LoopsRepeatOnACardUntilStop) {
-  LiveSoundPort port(OnDriver("dummy"));
+  LiveSoundPort port(Pulled());
   ASSERT_TRUE(port.has_audio());
   port.midi_generator().SetLoops(0);
   port.PlayDigits("11", 1, 0);
-  std::this_thread::sleep_for(milliseconds(400));
+  Play(port, milliseconds(400));
   EXPECT_TRUE(port.IsMelodyPlaying());
   port.midi_generator().Stop();
   EXPECT_FALSE(port.IsMelodyPlaying());
@@ -107,44 +123,57 @@ TEST(LiveSoundPortTest, LoopsRepeatOnACardUntilStop) {
 TEST(LiveSoundPortTest, ClockRunsOnceAndClosingCutsItShort) {
   const Clock::time_point start = Clock::now();
   {
-    LiveSoundPort port(OnDriver("dummy"));
+    LiveSoundPort port(Pulled());
     ASSERT_TRUE(port.has_audio());
     port.StartClock();
     EXPECT_TRUE(port.IsClockRunning());
     port.StartClock();
-    std::this_thread::sleep_for(milliseconds(200));
+    Play(port, milliseconds(200));
     EXPECT_TRUE(port.IsClockRunning());
   }
-  // The announcement lasts seconds; closing the port does not wait for it.
-  EXPECT_LT(Elapsed(start), milliseconds(2500));
+  // The announcement lasts seconds of sound that nobody plays; closing the
+  // port does not wait for it.
+  EXPECT_LT(Elapsed(start), kAtOnce);
 }
 
 TEST(AudioEngineTest, ClipsReplaceEachOtherAndCanBeWaitedFor) {
   AudioEngine::Options options;
-  options.driver = "dummy";
+  options.pulled = true;
   const std::unique_ptr<AudioEngine> engine = AudioEngine::Open(options);
   ASSERT_TRUE(engine);
+  const auto pull = [&](milliseconds time) {
+    engine->Pull(static_cast<int>(time.count() * engine->sample_rate() / 1000));
+  };
   engine->PlayClip(*FindClip("EN_M_86WAV"));
   EXPECT_TRUE(engine->IsClipPlaying());
   // A wave that cannot be read stops the clip and plays nothing.
   engine->PlayClip(std::vector<uint8_t>{'R', 'I', 'F', 'F'});
   EXPECT_FALSE(engine->IsClipPlaying());
 
+  // A waited clip returns when it has played to its end.
   const std::span<const uint8_t> short_clip = *FindClip("EN_BS_AMWAV");
   const auto length = milliseconds(
       static_cast<int64_t>(ReadWaveInfo(short_clip)->Seconds() * 1000));
-  Clock::time_point start = Clock::now();
-  engine->PlayClipAndWait(short_clip);
-  EXPECT_GE(Elapsed(start), length - milliseconds(50));
+  std::atomic<bool> returned = false;
+  std::thread waiter([&] {
+    engine->PlayClipAndWait(short_clip);
+    returned = true;
+  });
+  ASSERT_TRUE(Eventually([&] { return engine->IsClipPlaying(); }, kPatience));
+  pull(length - milliseconds(20));
+  EXPECT_FALSE(returned);
+  pull(milliseconds(40));
+  waiter.join();
   EXPECT_FALSE(engine->IsClipPlaying());
 
   // A waiting clip returns as soon as another clip cuts it off.
-  start = Clock::now();
-  std::thread waiter([&] { engine->PlayClipAndWait(*FindClip("EN_M_86WAV")); });
+  const Clock::time_point start = Clock::now();
+  waiter =
+      std::thread([&] { engine->PlayClipAndWait(*FindClip("EN_M_86WAV")); });
   ASSERT_TRUE(Eventually([&] { return engine->IsClipPlaying(); }, kPatience));
   engine->PlayClip(short_clip);
   waiter.join();
-  EXPECT_LT(Elapsed(start), milliseconds(3000));
+  EXPECT_LT(Elapsed(start), kAtOnce);
 }
 
 }  // namespace

@@ -40,13 +40,14 @@ int Listen(const ListenOptions& options) {
   for (const UtteranceResult& result :
        recognizer->RecognizeRecording(samples)) {
     if (options.verbose) {
-      char line[200];
+      char line[400];
       std::snprintf(line, sizeof line,
                     "%.2f-%.2f s: \"%s\" coverage %.2f margin %.1f ratio "
-                    "%.1f score %.1f %s\n",
+                    "%.1f score %.1f among words \"%s\" %s\n",
                     result.start_s, result.end_s, result.hypothesis.c_str(),
                     result.coverage, result.margin, result.likelihood_ratio,
-                    result.score, result.accepted ? "accepted" : "rejected");
+                    result.score, result.among_words.c_str(),
+                    result.accepted ? "accepted" : "rejected");
       std::cerr << line;
     }
     if (!result.accepted) continue;

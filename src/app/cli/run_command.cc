@@ -153,6 +153,8 @@ int RunProgram(const RunOptions& options) {
   if (options.sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
     while (sound->IsSounding() && std::chrono::steady_clock::now() < deadline) {
+      // Without a card the sounds end by ticks, one each 10 ms.
+      sound->Tick();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }

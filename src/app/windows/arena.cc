@@ -124,12 +124,15 @@ QString Arena::PutWallFile(const QString& path) {
   }
   // A file that does not parse leaves the arena without walls.
   simulator_.SetArenaWalls(records);
+  wall_file_ =
+      reason.isEmpty() ? QFileInfo(path).absoluteFilePath() : QString();
   ShowWalls();
   return reason;
 }
 
 void Arena::RemoveWalls() {
   simulator_.RemoveArenaWalls();
+  wall_file_.clear();
   ShowWalls();
 }
 
@@ -140,6 +143,8 @@ void Arena::ShowWalls() {
   }
   view_->SetWalls(std::move(walls));
   camera_->ShowNewWalls();
+  // The car may stand in a new wall, which then pushes it out.
+  Show();
 }
 
 void Arena::ChooseCarPicture() {

@@ -72,11 +72,15 @@ class Arena : public QObject {
   /// read leaves the arena without walls. The reason, or empty.
   QString PutWallFile(const QString& path);
   void RemoveWalls();
+  /// The full path of the wall file whose walls stand in the arena; empty
+  /// when none does (no file loaded, a broken one, or walls removed).
+  const QString& wall_file() const { return wall_file_; }
   void ChooseCarPicture();
   void ResetCar();
 
  signals:
-  /// The world was shown anew (each frame, and after a command).
+  /// The world was shown anew (each frame, and after a command that may
+  /// change it).
   void Shown();
   /// A car picture was chosen and is shown.
   void CarPictureChosen(const QImage& picture);
@@ -94,6 +98,7 @@ class Arena : public QObject {
   ViewCamera* camera_;
   std::array<QAction*, 6> actions_{};
   uint64_t shown_floor_version_ = ~uint64_t{0};
+  QString wall_file_;
 };
 
 }  // namespace varnock

@@ -5,7 +5,12 @@
 namespace varnock {
 
 BackgroundSoundPort::BackgroundSoundPort(Opener open)
-    : opening_(std::async(std::launch::async, std::move(open))) {}
+    : open_(std::move(open)) {}
+
+void BackgroundSoundPort::Start() {
+  if (open_) opening_ = std::async(std::launch::async, std::move(open_));
+  open_ = nullptr;
+}
 
 BackgroundSoundPort::~BackgroundSoundPort() {
   if (opening_.valid()) opening_.wait();
@@ -13,7 +18,8 @@ BackgroundSoundPort::~BackgroundSoundPort() {
 
 bool BackgroundSoundPort::ready() {
   if (port_) return true;
-  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (!opening_.valid() ||
+      opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return false;
   }
   port_ = opening_.get();
@@ -21,6 +27,7 @@ bool BackgroundSoundPort::ready() {
 }
 
 SoundPort& BackgroundSoundPort::Port() {
+  Start();
   if (!port_) port_ = opening_.get();
   return *port_;
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "interpreter/program_table.h"
 #include "windows/editor_gutter.h"
 #include "windows/program_editor.h"
 
@@ -17,8 +18,22 @@ bool Breakpoints::IsSet(int line) const {
   return (editor_->markersAtLine(line) & MarkerBit(kBreakpointMarker)) != 0;
 }
 
-void Breakpoints::Toggle(int line) {
-  if (line < 0 || line >= editor_->lines()) return;
+void Breakpoints::Toggle(int clicked) {
+  if (clicked < 0 || clicked >= editor_->lines()) return;
+  const int line = ProgramLineFrom(clicked);
+  if (line < 0) {
+    emit Message(QString("Text line %1 is not a program line, and none "
+                         "follows it: no breakpoint is set.")
+                     .arg(clicked + 1));
+    return;
+  }
+  if (line != clicked) {
+    emit Message(QString("Text line %1 is not a program line: the breakpoint "
+                         "is %2 text line %3, the next program line.")
+                     .arg(clicked + 1)
+                     .arg(IsSet(line) ? "removed from" : "set on")
+                     .arg(line + 1));
+  }
   if (IsSet(line)) {
     editor_->markerDelete(line, kBreakpointMarker);
   } else {
@@ -35,6 +50,17 @@ void Breakpoints::ClearAll() {
 void Breakpoints::StartRun() {
   follow_editor_ = true;
   run_rows_ = MarkedLines();
+}
+
+int Breakpoints::ProgramLineFrom(int line) const {
+  for (; line < editor_->lines(); ++line) {
+    QString text = editor_->text(line);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+    if (ParseProgramLine(text.toStdString()).code == LineCheck::kAccepted) {
+      return line;
+    }
+  }
+  return -1;
 }
 
 std::set<int> Breakpoints::MarkedLines() const {

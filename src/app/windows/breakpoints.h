@@ -10,10 +10,12 @@ namespace varnock {
 class ProgramEditor;
 
 /// The breakpoints of the program editor: a click in the gutter sets or
-/// removes one beside a line (a red dot), and a run pauses before it
-/// executes a line that has one. A run goes by the lines as they stood at
-/// Run: once the text is edited during the run, later clicks count from the
-/// next Run on.
+/// removes one beside a program line (a red dot), and a run pauses before it
+/// executes a line that has one. A click beside a line that is no program
+/// line (a comment, a blank or a rejected line) acts on the next program
+/// line, and says so; with none after it, nothing is set. A run goes by the
+/// lines as they stood at Run: once the text is edited during the run, later
+/// clicks count from the next Run on.
 class Breakpoints : public QObject {
   Q_OBJECT
 
@@ -21,7 +23,8 @@ class Breakpoints : public QObject {
   /// editor must outlive the breakpoints.
   explicit Breakpoints(ProgramEditor* editor, QObject* parent = nullptr);
 
-  /// Sets or removes the breakpoint beside an editor line (0-based).
+  /// Sets or removes the breakpoint beside an editor line (0-based), or
+  /// beside the next program line when it is none.
   void Toggle(int line);
   /// Removes every breakpoint.
   void ClearAll();
@@ -39,11 +42,19 @@ class Breakpoints : public QObject {
   /// viewport; empty elsewhere.
   QString ToolTipAt(QPoint point) const;
 
+ signals:
+  /// Words for the message pane: where a breakpoint went instead, or why
+  /// none was set.
+  void Message(const QString& line);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::set<int> MarkedLines() const;
+  /// The first editor line from line on that is a program line; -1 when
+  /// there is none.
+  int ProgramLineFrom(int line) const;
 
   ProgramEditor* editor_;
   std::set<int> run_rows_;

@@ -41,12 +41,26 @@ long EditorByteOffset(std::string_view line, long byte_index,
   return offset;
 }
 
+// Characters a line of a problem's tooltip holds at most (but one long
+// word).
+constexpr int kToolTipColumns = 64;
+
 QString FindingsToolTip(const std::vector<const Finding*>& findings) {
   QString text;
   for (const Finding* f : findings) {
-    // Rich text, so that a long sentence wraps.
-    text += "<p><b>" + SeverityWord(f->severity) +
-            "</b>: " + QString::fromStdString(f->message).toHtmlEscaped() +
+    // Broken into lines here: a tip left to wrap itself is a narrow column.
+    const QString sentence =
+        SeverityWord(f->severity) + ": " + QString::fromStdString(f->message);
+    QStringList lines;
+    for (const QString& word : sentence.split(u' ', Qt::SkipEmptyParts)) {
+      if (lines.isEmpty() ||
+          lines.back().size() + 1 + word.size() > kToolTipColumns) {
+        lines.append(word);
+      } else {
+        lines.back() += u' ' + word;
+      }
+    }
+    text += "<p style='white-space:pre'>" + lines.join('\n').toHtmlEscaped() +
             "</p>";
   }
   return text;

@@ -107,6 +107,18 @@ void SetUpEditorGutter(QsciScintilla& editor) {
   editor.setIndicatorForegroundColor(kWarningColor, kWarningIndicator);
 }
 
+int LineBottomAt(QsciScintilla& sci, int y) {
+  const long position = sci.SendScintilla(
+      QsciScintillaBase::SCI_POSITIONFROMPOINT, 0ul, static_cast<long>(y));
+  const auto line = static_cast<unsigned long>(
+      sci.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                        static_cast<unsigned long>(position)));
+  const long top = sci.SendScintilla(
+      QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul,
+      sci.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+  return static_cast<int>(top) + sci.textHeight(static_cast<int>(line));
+}
+
 bool ShowToolTip(QObject* watched, QEvent* event,
                  const std::function<QString(QPoint)>& text_at) {
   if (event->type() != QEvent::ToolTip) return false;
@@ -115,7 +127,13 @@ bool ShowToolTip(QObject* watched, QEvent* event,
   auto* help = static_cast<QHelpEvent*>(event);
   const QString text = text_at(help->pos());
   if (text.isEmpty()) return false;
-  QToolTip::showText(help->globalPos(), text, widget);
+  // From the bottom of the line pointed at (the tip goes a little below
+  // the point it is given), so that it never hides the line it explains.
+  QPoint at = help->pos();
+  if (auto* editor = qobject_cast<QsciScintilla*>(widget->parent())) {
+    at.setY(LineBottomAt(*editor, at.y()));
+  }
+  QToolTip::showText(widget->mapToGlobal(at), text, widget);
   return true;
 }
 

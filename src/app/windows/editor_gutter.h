@@ -52,8 +52,12 @@ int ProblemMarker(Severity severity);
 /// The underline of a finding of that severity.
 int ProblemIndicator(Severity severity);
 
+/// The y, in the viewport, of the bottom of the editor's line at y.
+int LineBottomAt(QsciScintilla& editor, int y);
+
 /// Answers a tooltip event of the watched widget with text_at(the event's
-/// point) when that is not empty; returns whether it did (the event is then
+/// point) when that is not empty, below the line pointed at when the widget
+/// is an editor's viewport; returns whether it did (the event is then
 /// handled). Other events are left alone, also while the widget is being
 /// destroyed.
 bool ShowToolTip(QObject* watched, QEvent* event,

@@ -1,5 +1,7 @@
 #include "windows/frame_clock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <cmath>
 
 namespace varnock {
@@ -19,15 +21,41 @@ FrameClock::FrameClock(QObject* parent) : QObject(parent) {
 }
 
 void FrameClock::Start() {
+  started_ = true;
   set_sleep_length(-1);
   ResetFrameCounter();
+  measure_after_wake_ = resting_;
+  if (resting_) return;
   measure_timer_.start();
   frame_timer_.start();
 }
 
 void FrameClock::Stop() {
+  started_ = false;
   frame_timer_.stop();
   measure_timer_.stop();
+}
+
+void FrameClock::Rest() {
+  if (resting_) return;
+  resting_ = true;
+  frame_timer_.stop();
+  if (measure_timer_.isActive()) {
+    measure_timer_.stop();
+    measure_after_wake_ = true;
+  }
+}
+
+void FrameClock::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  if (!started_) return;
+  if (measure_after_wake_) {
+    measure_after_wake_ = false;
+    ResetFrameCounter();
+    measure_timer_.start();
+  }
+  frame_timer_.start();
 }
 
 void FrameClock::set_sleep_length(int milliseconds) {
@@ -44,6 +72,24 @@ void FrameClock::ApplyInterval() {
   // A zero interval runs the tick whenever the event loop has nothing else
   // to do, so painting and input go on between ticks.
   frame_timer_.setInterval(busy_ || sleep_length_ < 0 ? 0 : sleep_length_);
+}
+
+void FrameClock::WakeOnInput() {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FrameClock::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+      Wake();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 double FrameClock::AverageFrameRate() const {

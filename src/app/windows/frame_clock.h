@@ -14,8 +14,9 @@ int SleepLengthForFrameRate(double frames_per_second);
 
 /// The frame clock: emits Tick over and over from the event loop, sleeping
 /// sleep_length milliseconds before each one when that is 0 or more. Two
-/// seconds after Start it measures the frame rate once and sets the sleep
-/// from it.
+/// seconds of frames after Start it measures the frame rate once and sets
+/// the sleep from it. While nothing can change it rests: no Tick until it is
+/// woken.
 class FrameClock : public QObject {
   Q_OBJECT
 
@@ -24,6 +25,16 @@ class FrameClock : public QObject {
 
   void Start();
   void Stop();
+
+  /// Nothing can change until the user acts: no Tick from now on, and the
+  /// measuring of the frame rate waits, until Wake.
+  void Rest();
+  /// Ticks again after Rest (once started).
+  void Wake();
+  bool resting() const { return resting_; }
+  /// From now on any key, click or turn of the wheel in the application
+  /// wakes the clock: what the user does may change the world.
+  void WakeOnInput();
 
   /// Milliseconds slept before each frame; -1 for none.
   int sleep_length() const { return sleep_length_; }
@@ -47,6 +58,9 @@ class FrameClock : public QObject {
   /// Time for the next frame.
   void Tick();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ApplyInterval();
 
@@ -54,6 +68,11 @@ class FrameClock : public QObject {
   QTimer measure_timer_;
   int sleep_length_ = -1;
   bool busy_ = false;
+  bool started_ = false;
+  bool resting_ = false;
+  // Rest came before the frame rate was measured: it is measured over two
+  // seconds of frames after the next Wake.
+  bool measure_after_wake_ = false;
   uint64_t frames_ = 0;
   QElapsedTimer since_reset_;
 };

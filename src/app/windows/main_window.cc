@@ -88,6 +88,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   // own, which keep no folder.
   BuildDialogs(own_dialogs_ ? nullptr : dialogs_);
   RestoreSettings();
+  frame_clock_->WakeOnInput();
   if (options.start_clock) frame_clock_->Start();
 }
 
@@ -119,12 +120,14 @@ QWidget* MainWindow::BuildEditColumn(QSplitter* parent) {
   message_pane_ = new QPlainTextEdit(edit_splitter_);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
-  message_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A message is read where it stands, whole, at any width of the pane.
+  message_pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   message_pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
-  edit_splitter_->setSizes({330, 70, 160});
+  // The problems list shows about five rows at first.
+  edit_splitter_->setSizes({280, 120, 160});
   edit_splitter_->setStretchFactor(0, 1);
   edit_splitter_->setStretchFactor(1, 0);
   edit_splitter_->setStretchFactor(2, 0);
@@ -134,6 +137,7 @@ QWidget* MainWindow::BuildEditColumn(QSplitter* parent) {
 void MainWindow::BuildRunControl() {
   frame_clock_ = new FrameClock(this);
   auto* breakpoints = new Breakpoints(editor_, this);
+  connect(breakpoints, &Breakpoints::Message, this, &MainWindow::Say);
   RunControlParts parts;
   parts.document = document_;
   parts.editor = editor_;
@@ -202,6 +206,8 @@ void MainWindow::BuildDialogs(Dialogs* wall_editor_dialogs) {
   wall_editor_ = new WallEditorWindow(this, wall_options);
   connect(arena_, &Arena::CarPictureChosen, wall_editor_,
           &WallEditorWindow::SetCarPicture);
+  connect(wall_editor_, &WallEditorWindow::WallFileSaved, this,
+          &MainWindow::ReloadSavedWalls);
 }
 
 void MainWindow::ConnectParts() {
@@ -221,6 +227,7 @@ void MainWindow::ConnectParts() {
   connect(view, &TopView::Painted, frame_clock_, &FrameClock::CountFrame);
   connect(view, &TopView::Painted, this, &MainWindow::FrameDrawn);
   connect(arena_, &Arena::Shown, this, &MainWindow::ShowReadings);
+  connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
 }
@@ -235,14 +242,18 @@ void MainWindow::StartUp() {
   arena_->Show();
   Say(floor_warning);
   editor_->setFocus();
-  // Last, so that the window works fully whatever the speech set-up does,
-  // and after the first frame: loading the recogniser keeps a processor
-  // busy for a while, which the window's start need not share.
-  if (speech_enabled_) {
-    connect(
-        arena_->view(), &TopView::Painted, this, &MainWindow::SetUpSpeech,
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-  }
+  // After the first frame: loading the synthesizer, its soundfont and the
+  // recogniser keeps a processor busy for a while, which the window's start
+  // need not share. Speech last, so that the window works fully whatever its
+  // set-up does.
+  connect(arena_->view(), &TopView::Painted, this,
+          &MainWindow::LoadAfterFirstFrame,
+          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void MainWindow::LoadAfterFirstFrame() {
+  sound_->StartLoading();
+  if (speech_enabled_) SetUpSpeech();
 }
 
 void MainWindow::SetUpSpeech() {
@@ -261,6 +272,9 @@ void MainWindow::SetUpSpeech() {
 void MainWindow::Tick() {
   run_control_->Frame();
   arena_->Show();
+  // Idle, the window does only what painting needs; a run, a command on
+  // the arena or the user's input wakes the clock.
+  if (run_control_->WorldAtRest()) frame_clock_->Rest();
 }
 
 void MainWindow::ShowReadings() {
@@ -336,7 +350,14 @@ void MainWindow::ChooseWallFile() { arena_->ChooseWallFile(); }
 
 void MainWindow::ChooseCarPicture() { arena_->ChooseCarPicture(); }
 
-void MainWindow::ShowWallEditor() { wall_editor_->exec(); }
+void MainWindow::ShowWallEditor() {
+  // The editor forgets its walls when it closes: each showing starts from
+  // the arena's.
+  if (!arena_->wall_file().isEmpty()) {
+    wall_editor_->OpenWallFile(arena_->wall_file());
+  }
+  wall_editor_->exec();
+}
 
 void MainWindow::ShowDownloadWindow() {
   download_window_->SetProgramText(document_->TextForDownload());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -92,7 +93,7 @@ class MainWindow : public QWidget, private MessageSink {
   void ResetCar();
   void ChooseWallFile();
   void ChooseCarPicture();
-  /// "WallEdit": shows the wall editor.
+  /// "WallEdit": shows the wall editor with the arena's wall file.
   void ShowWallEditor();
 
   /// Opens a program file at start, as Open would after its dialog; false
@@ -135,6 +136,9 @@ class MainWindow : public QWidget, private MessageSink {
   /// Puts the window in its state at start: title, floor picture, empty
   /// document and messages, indicators, focus, then speech.
   void StartUp();
+  /// What the first frame does not need: the sound card's synthesizer and
+  /// soundfont, then the speech recogniser.
+  void LoadAfterFirstFrame();
   void SetUpSpeech();
 
   /// Docks panel beside the arena view, hidden until the checkable action
@@ -150,13 +154,29 @@ class MainWindow : public QWidget, private MessageSink {
   /// Restores what the settings keep of the window (or centres it), and
   /// keeps the zoom from now on.
   void RestoreSettings();
+  /// Restores a splitter's state unless it would leave a shown pane with no
+  /// room.
+  void RestoreSplit(QSplitter* splitter, const QByteArray& state);
+  /// A first start: the message pane names the example programs to begin
+  /// with.
+  void OfferExamples();
   void SaveSettings();
   /// A program from the recent files or the examples: the save question,
   /// then the file; the message pane says why when it cannot be opened.
   void OpenChosenProgram(const QString& path);
-  /// Loads the wall file beside an opened program, if there is one, and
-  /// says so in the message pane.
+  /// Loads the wall file beside an opened program, if there is one, as
+  /// PutArena does.
   void LoadPairedWalls(const QString& program);
+  /// The walls of a wall file in the arena, the car at its start and the
+  /// floor wiped of tracks; the message pane says so, or why the file could
+  /// not be loaded (see LoadWalls).
+  void PutArena(const QString& walls);
+  /// A wall file saved in the wall editor: when the arena shows it, the
+  /// arena shows it again as saved, and the message pane says so.
+  void ReloadSavedWalls(const QString& path);
+  /// The walls of a wall file in the arena; false when it could not be read
+  /// (the arena is then left without walls), and the message pane says why.
+  bool LoadWalls(const QString& path);
   /// "VIDIZAV language" (F1): the language reference at the keyword under
   /// the editor's cursor.
   void ShowHelp();

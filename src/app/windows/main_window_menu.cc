@@ -3,6 +3,7 @@
 // starts.
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QSplitter>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "windows/arena.h"
 #include "windows/command_action.h"
@@ -88,7 +90,7 @@ void MainWindow::BuildFileMenu(QMenuBar* bar) {
           &MainWindow::OpenChosenProgram);
   connect(examples, &ExamplesMenu::ProgramChosen, this,
           &MainWindow::OpenChosenProgram);
-  connect(examples, &ExamplesMenu::WallsChosen, arena_, &Arena::OpenWallFile);
+  connect(examples, &ExamplesMenu::WallsChosen, this, &MainWindow::PutArena);
   for (const auto signal :
        {&ProgramDocument::FileOpened, &ProgramDocument::FileSaved}) {
     connect(document_, signal, this,
@@ -132,12 +134,36 @@ void MainWindow::OpenChosenProgram(const QString& path) {
 
 void MainWindow::LoadPairedWalls(const QString& program) {
   const QString walls = PairedWallFile(program);
-  if (walls.isEmpty()) return;
-  const QString name = QFileInfo(walls).fileName();
-  const QString reason = arena_->PutWallFile(walls);
-  Say(reason.isEmpty() ? QString("The walls of %1 are in the arena.").arg(name)
-                       : QString("The walls of %1 could not be loaded: %2")
-                             .arg(name, reason));
+  if (!walls.isEmpty()) PutArena(walls);
+}
+
+void MainWindow::PutArena(const QString& walls) {
+  if (!LoadWalls(walls)) return;
+  // A new arena is a new start: the car may stand where a wall is now, among
+  // the tracks of the last one.
+  arena_->ClearFloor();
+  arena_->ResetCar();
+  Say(QString("The walls of %1 are in the arena; the car is back at its "
+              "start and the floor is clean.")
+          .arg(QFileInfo(walls).fileName()));
+}
+
+void MainWindow::ReloadSavedWalls(const QString& path) {
+  const QString shown = arena_->wall_file();
+  if (shown.isEmpty() || QFileInfo(shown) != QFileInfo(path)) return;
+  if (LoadWalls(path)) {
+    Say(QString("The walls of %1 were saved in the wall editor and are in "
+                "the arena as saved.")
+            .arg(QFileInfo(path).fileName()));
+  }
+}
+
+bool MainWindow::LoadWalls(const QString& path) {
+  const QString reason = arena_->PutWallFile(path);
+  if (reason.isEmpty()) return true;
+  Say(QString("The walls of %1 could not be loaded: %2")
+          .arg(QFileInfo(path).fileName(), reason));
+  return false;
 }
 
 void MainWindow::RestoreSettings() {
@@ -145,9 +171,12 @@ void MainWindow::RestoreSettings() {
     if (const QScreen* shown_on = screen()) {
       move(shown_on->availableGeometry().center() - rect().center());
     }
+    OfferExamples();
   }
-  main_splitter_->restoreState(settings_->splitter_state("main"));
-  edit_splitter_->restoreState(settings_->splitter_state("edit"));
+  for (const auto& [splitter, name] :
+       {std::pair{main_splitter_, "main"}, std::pair{edit_splitter_, "edit"}}) {
+    RestoreSplit(splitter, settings_->splitter_state(name));
+  }
   TopView* view = arena_->view();
   const double zoom = settings_->zoom_factor();
   if (zoom > 0) {
@@ -158,6 +187,30 @@ void MainWindow::RestoreSettings() {
     indicator_panel_->ShowZoomFactor(factor);
     settings_->SetZoomFactor(factor);
   });
+}
+
+void MainWindow::RestoreSplit(QSplitter* splitter, const QByteArray& state) {
+  // A damaged or odd state may give a pane no room (and make it one that
+  // collapses), and nothing in the window would bring it back: its sizes
+  // are read on a splitter of the same panes before it is used.
+  QSplitter probe;
+  for (int i = 0; i < splitter->count(); ++i) probe.addWidget(new QWidget);
+  if (!probe.restoreState(state)) return;
+  const QList<int> sizes = probe.sizes();
+  for (int i = 0; i < splitter->count(); ++i) {
+    if (!splitter->widget(i)->isHidden() && sizes.value(i) <= 0) return;
+  }
+  splitter->restoreState(state);
+  splitter->setChildrenCollapsible(false);
+}
+
+void MainWindow::OfferExamples() {
+  const QStringList programs =
+      QDir(examples_folder_).entryList({"*.txt"}, QDir::Files, QDir::Name);
+  if (programs.isEmpty()) return;
+  Say(QString("Welcome! To begin, open a program of File → Examples (%1) and "
+              "press Run.")
+          .arg(programs.join(", ")));
 }
 
 void MainWindow::SaveSettings() {

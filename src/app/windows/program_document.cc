@@ -78,15 +78,16 @@ ProgramDocument::~ProgramDocument() = default;
 void ProgramDocument::CreateFileActions() {
   using Row = CommandRow<ProgramDocument, FileCommand>;
   const Row commands[] = {
-      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N", "New",
-       &ProgramDocument::New},
-      {FileCommand::kOpen, "ActionFileOpen", "Open", "Ctrl+O", "Open",
-       &ProgramDocument::Open},
-      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S", "Save",
-       &ProgramDocument::Save},
-      {FileCommand::kSaveAs, "ActionFileSaveAs", "SavAs", "Ctrl+Shift+S",
-       "SavAs", &ProgramDocument::SaveAs},
-      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q", "Exit", nullptr},
+      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N",
+       "Start a new, empty program", &ProgramDocument::New},
+      {FileCommand::kOpen, "ActionFileOpen", "Open…", "Ctrl+O",
+       "Open a program file", &ProgramDocument::Open},
+      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S",
+       "Save the program", &ProgramDocument::Save},
+      {FileCommand::kSaveAs, "ActionFileSaveAs", "Save As…", "Ctrl+Shift+S",
+       "Save the program under a new name", &ProgramDocument::SaveAs},
+      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q",
+       "Close the simulator", nullptr},
   };
   NewCommandActions(this, commands, actions_);
 }
@@ -106,9 +107,10 @@ bool ProgramDocument::AskToSave() {
   }
   switch (dialogs_->AskSave(editor_->window(), question)) {
     case SaveAnswer::kYes:
-      // A save that wrote nothing (dialog cancelled, not a ".txt" name)
-      // goes on; one that failed keeps the text, as its error box says.
-      return WriteDocument(false) != SaveResult::kFailed;
+      // Only a text that is safe on disk may be replaced: a save dialog
+      // cancelled (or given a name that is not ".txt") cancels the action
+      // that asked, as a failed save does.
+      return WriteDocument(false);
     case SaveAnswer::kNo:
       return true;
     case SaveAnswer::kCancel:
@@ -182,15 +184,15 @@ void ProgramDocument::SaveAs() { WriteDocument(true); }
 
 bool ProgramDocument::MayClose() { return AskToSave(); }
 
-ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
+bool ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
   if (choose_name || target.isEmpty() ||
       protected_folders_.contains(QFileInfo(target).canonicalPath())) {
     const QString chosen = dialogs_->SaveFileName(editor_->window(), "Save As",
                                                   kProgramFileFilter, "txt");
-    if (chosen.isEmpty()) return SaveResult::kNothingWritten;
+    if (chosen.isEmpty()) return false;
     target = WithDefaultExtension(chosen);
-    if (!HasTxtExtension(target)) return SaveResult::kNothingWritten;
+    if (!HasTxtExtension(target)) return false;
     target = QFileInfo(target).absoluteFilePath();
   }
   const EncodedProgramLines encoded =
@@ -198,14 +200,14 @@ ProgramDocument::SaveResult ProgramDocument::WriteDocument(bool choose_name) {
   QString error;
   if (!WriteFile(target, JoinProgramLines(encoded.lines, separator_), error)) {
     dialogs_->ShowError(editor_->window(), error);
-    return SaveResult::kFailed;
+    return false;
   }
   encoding_ = encoded.encoding;
   editor_->setModified(false);
   program_modified_ = false;
   SetProgramFileName(target);
   emit FileSaved(target);
-  return SaveResult::kSaved;
+  return true;
 }
 
 void ProgramDocument::SetProgramFileName(const QString& path) {

@@ -57,8 +57,9 @@ class ProgramDocument : public QObject {
   void SaveAs();
   /// The save question before the window closes; whether it may close.
   bool MayClose();
-  /// The save question; false when the user abandoned the action that asked
-  /// (or a save the user asked for failed).
+  /// The save question; false when the user abandoned the action that asked:
+  /// answered CANCEL, or YES and then the save dialog was cancelled or the
+  /// save failed.
   bool AskToSave();
   /// Files in folder (the examples) are never written over: Save asks for
   /// a new name as Save As does.
@@ -105,11 +106,10 @@ class ProgramDocument : public QObject {
   void TextReplacing();
 
  private:
-  enum class SaveResult { kSaved, kNothingWritten, kFailed };
-
   /// Writes the text to the file, or to a name chosen in a dialog when
-  /// choose_name is set or the document is untitled.
-  SaveResult WriteDocument(bool choose_name);
+  /// choose_name is set or the document is untitled; false when nothing
+  /// was written (dialog cancelled, not a ".txt" name, or a failed write).
+  bool WriteDocument(bool choose_name);
   void CreateFileActions();
 
   ProgramEditor* editor_;

@@ -4,6 +4,8 @@
 
 #include "interpreter/diagnostic_messages.h"
 #include "interpreter/diagnostics.h"
+#include "simulation/car_layout.h"
+#include "simulation/physics_world.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
 #include "windows/breakpoints.h"
@@ -15,20 +17,26 @@
 namespace varnock {
 namespace {
 
+// Speeds below which a body counts as standing still: far less than a
+// pixel of the view in a minute, in units a second and radians a second.
+constexpr double kRestingSpeed = 1e-3;
+constexpr double kRestingTurn = 1e-2;
+
 constexpr const char* kEditedDuringRun =
     "You changed the program while it runs: the run goes on with the program "
     "as it was when you pressed Run.";
 
 }  // namespace
 
-bool MayGive(RunCommand command, RunPhase phase) {
+bool MayGive(RunCommand command, RunPhase phase, bool stepped) {
   switch (phase) {
     case RunPhase::kIdle:
       return command == RunCommand::kRun || command == RunCommand::kStep;
     case RunPhase::kRunning:
       return command == RunCommand::kPause || command == RunCommand::kStop;
     case RunPhase::kPaused:
-      return command == RunCommand::kResume || command == RunCommand::kStep;
+      return command == RunCommand::kResume || command == RunCommand::kStep ||
+             (stepped && command == RunCommand::kStop);
     case RunPhase::kStopping:
       return false;
   }
@@ -98,6 +106,7 @@ bool RunControl::Start() {
     return false;
   }
   stepping_ = false;
+  stepped_ = false;
   pass_breakpoint_ = false;
   edited_during_run_ = false;
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
@@ -107,6 +116,7 @@ bool RunControl::Start() {
 void RunControl::Pause() {
   simulator_.interpreter().Pause();
   stepping_ = false;
+  stepped_ = false;
   ShowState();
 }
 
@@ -115,12 +125,19 @@ void RunControl::Resume() {
   if (interpreter.phase() == RunPhase::kPaused) {
     interpreter.Resume();
     stepping_ = false;
+    stepped_ = false;
     pass_breakpoint_ = true;
   }
   ShowState();
 }
 
 void RunControl::Stop() {
+  if (phase() == RunPhase::kPaused && stepped_) {
+    // Pause keeps Stop disabled; a pupil stepping through the program may
+    // end it where it stands, without one more statement.
+    StopNow();
+    return;
+  }
   simulator_.interpreter().Stop();
   ShowState();
 }
@@ -129,10 +146,14 @@ void RunControl::Step() {
   Interpreter& interpreter = simulator_.interpreter();
   if (interpreter.phase() == RunPhase::kIdle) {
     // Paused before the first statement, with nothing run yet.
-    if (Start()) interpreter.Pause();
+    if (Start()) {
+      interpreter.Pause();
+      stepped_ = true;
+    }
   } else if (interpreter.phase() == RunPhase::kPaused) {
     interpreter.Resume();
     stepping_ = true;
+    stepped_ = false;
     ticks_in_step_ = 0;
     pass_breakpoint_ = true;
   }
@@ -145,16 +166,35 @@ void RunControl::StopNow() {
     interpreter.Resume();
     interpreter.Stop();
     stepping_ = false;
+    stepped_ = false;
     // The tick serves the stop request: "END", and the drive stops.
     simulator_.Tick();
   }
   ShowState();
 }
 
+bool RunControl::WorldAtRest() const {
+  if (simulator_.interpreter().running()) return false;
+  const PhysicsWorld& world = simulator_.world();
+  if (world.motor(0).velocity != 0 || world.motor(1).velocity != 0) {
+    return false;
+  }
+  for (const CarPart part : kPlacementOrder) {
+    if (Length(world.LinearVelocity(part)) > kRestingSpeed ||
+        Length(world.AngularVelocity(part)) > kRestingTurn) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void RunControl::ShowState() {
   const RunPhase now = phase();
+  if (now != RunPhase::kIdle && parts_.frame_clock != nullptr) {
+    parts_.frame_clock->Wake();
+  }
   for (std::size_t i = 0; i < actions_.size(); ++i) {
-    const bool enabled = MayGive(static_cast<RunCommand>(i), now);
+    const bool enabled = MayGive(static_cast<RunCommand>(i), now, stepped_);
     if (actions_[i]->isEnabled() != enabled) actions_[i]->setEnabled(enabled);
   }
   const int row = MarkedLine();
@@ -206,6 +246,7 @@ bool RunControl::TickOrPause() {
     if (step_done || breakpoint) {
       interpreter.Pause();
       stepping_ = false;
+      stepped_ = true;
       return false;
     }
   }

@@ -28,7 +28,9 @@ enum class RunCommand : std::size_t { kRun, kPause, kResume, kStop, kStep };
 /// Whether a command may be given while the run is in a phase, which is
 /// whether its button and menu entry are enabled. Step starts a run paused
 /// before its first statement, or takes a paused run one statement on.
-bool MayGive(RunCommand command, RunPhase phase);
+/// stepped: the pause came from Step or a breakpoint, not from Pause; such a
+/// run may also be stopped where it stands.
+bool MayGive(RunCommand command, RunPhase phase, bool stepped = false);
 
 /// The program table row a run stands at: the one being executed, or while
 /// paused before a statement the one that runs next; -1 with no run.
@@ -45,7 +47,8 @@ struct RunControlParts {
   Breakpoints* breakpoints = nullptr;
   /// Switched to ticked sound at every speed but 1×; may be null.
   SwitchedSoundPort* sound = nullptr;
-  /// Told to stop sleeping between frames at "fastest"; may be null.
+  /// Told to stop sleeping between frames at "fastest", and woken by a run;
+  /// may be null.
   FrameClock* frame_clock = nullptr;
   /// The clock of the pacer; the steady clock when empty.
   RunPacer::Clock clock;
@@ -77,7 +80,8 @@ class RunControl : public QObject {
   void Pause();
   /// Resume; it also ends a step.
   void Resume();
-  /// Stop: the next tick ends the run.
+  /// Stop: the next tick ends the run; a run paused by Step or a
+  /// breakpoint ends at once, where it stands (see StopNow).
   void Stop();
   /// Step: while paused, runs until the next statement starts and pauses
   /// before it; with no program running, starts the document's program and
@@ -97,6 +101,10 @@ class RunControl : public QObject {
   /// One frame: the ticks of the chosen speed, pausing first when the next
   /// statement has a breakpoint or ends a step. Returns the ticks run.
   int Frame();
+
+  /// Whether nothing in the world can change by itself: no program runs,
+  /// the motors are off and the car stands still.
+  bool WorldAtRest() const;
 
   /// The editor line to mark as running: the line being executed, or while
   /// paused before a statement the line that runs next; -1 when there is no
@@ -132,6 +140,8 @@ class RunControl : public QObject {
   RunPacer pacer_;
   std::array<QAction*, 5> actions_{};
   bool stepping_ = false;
+  /// The run stands paused by Step or a breakpoint, not by Pause.
+  bool stepped_ = false;
   int ticks_in_step_ = 0;
   /// Set by Resume and Step: the statement the run stands before runs even
   /// when it has a breakpoint.

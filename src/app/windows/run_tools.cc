@@ -69,7 +69,7 @@ void RunTools::CreateActions() {
   connect(faster_action_, &QAction::triggered, this,
           [this] { ChangeSpeed(1); });
   toggle_breakpoint_ = NewCommandAction(
-      "ActionToggleBreakpoint", "Breakpoint at the caret", "F9",
+      "ActionToggleBreakpoint", "Toggle breakpoint", "F9",
       "Set or remove a breakpoint at the caret's line: the run pauses "
       "before it",
       this);

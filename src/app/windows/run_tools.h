@@ -34,8 +34,8 @@ class RunTools : public QWidget {
   QAction* faster_action() const { return faster_action_; }
   /// One checkable action a speed, in the order of the speed list.
   const std::vector<QAction*>& speed_actions() const { return speed_actions_; }
-  /// "Breakpoint at the caret" (F9) and "Remove all breakpoints"
-  /// (Ctrl+Shift+F9).
+  /// "Toggle breakpoint" (F9) at the caret's line, and "Remove all
+  /// breakpoints" (Ctrl+Shift+F9).
   QAction* toggle_breakpoint_action() const { return toggle_breakpoint_; }
   QAction* clear_breakpoints_action() const { return clear_breakpoints_; }
 

@@ -1,5 +1,6 @@
 #include "windows/save_question.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,7 +28,15 @@ std::unique_ptr<QMessageBox> MakeSaveQuestionBox(QWidget* parent,
   yes->setObjectName(kYesButton);
   no->setObjectName(kNoButton);
   cancel->setObjectName("CANCEL");
-  box->setDefaultButton(yes);
+  // The box may pop up while the pupil types: no button is the default and
+  // the keyboard starts on the text, so that a Space or an Enter meant for
+  // the program answers nothing. Tab reaches the buttons.
+  for (QPushButton* button : {yes, no, cancel}) button->setAutoDefault(false);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                               Qt::TextSelectableByKeyboard);
+  if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+    label->setFocus();
+  }
   box->setEscapeButton(cancel);
   QWidget::setTabOrder(yes, no);
   QWidget::setTabOrder(no, cancel);

@@ -13,8 +13,9 @@ enum class SaveAnswer { kYes, kNo, kCancel };
 
 /// The save question's box, not yet shown: titled "Warning", a warning icon,
 /// text as plain text (a CR LF in it is a line break), and the buttons "YES",
-/// "NO", "CANCEL" in this tab order with "YES" the default; Esc and the close
-/// box answer "CANCEL".
+/// "NO", "CANCEL" in this tab order, none of them the default and none with
+/// the keyboard focus at first, so that Space and Enter answer nothing; Esc
+/// and the close box answer "CANCEL".
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(QWidget* parent,
                                                  const QString& text);
 

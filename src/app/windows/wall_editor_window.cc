@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "windows/fonts.h"
 #include "windows/path_bytes.h"
 #include "windows/top_view.h"
+#include "windows/view_camera.h"
 #include "windows/wall_edit_history.h"
 #include "windows/wall_mouse_tool.h"
 #include "windows/wall_spin_edit.h"
@@ -172,7 +174,7 @@ QWidget* WallEditorWindow::BuildTopBar() {
   };
   const Item items[] = {
       {"ButtonNew", "New", 2, [this] { NewWallSet(); }, "New wall set"},
-      {"ButtonOpen", "Open", 49, [this] { OpenWallFile(); },
+      {"ButtonOpen", "Open", 49, [this] { ChooseWallFile(); },
        "Open a wall file"},
       {"ButtonSave", "Save", 96, [this] { SaveWalls(false); },
        "Save the wall file"},
@@ -274,11 +276,14 @@ void WallEditorWindow::AddEditCommands(QWidget* bar) {
                                    "Line walls up on a grid of 0.5", this);
   grid->setCheckable(true);
   connect(grid, &QAction::toggled, mouse_tool_, &WallMouseTool::SetGrid);
-  addActions(
-      {history_->undo_action(), history_->redo_action(), delete_wall, grid});
+  QAction* fit = NewCommandAction("ActionWallFit", "Fit", "Ctrl+F",
+                                  "Show every wall and the floor", this);
+  connect(fit, &QAction::triggered, this, &WallEditorWindow::FitWalls);
+  addActions({history_->undo_action(), history_->redo_action(), delete_wall,
+              grid, fit});
   int left = 10;
   for (QAction* action :
-       {history_->undo_action(), history_->redo_action(), grid}) {
+       {history_->undo_action(), history_->redo_action(), grid, fit}) {
     auto* button = new QToolButton(bar);
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -298,6 +303,7 @@ void WallEditorWindow::ShowInitialState() {
   model_.SetObserver(this);
   CaptionChanged();
   FieldsChanged();
+  ShowSelectedRow();
   view_->SetZoomFactor(ZoomFactorForItem(zoom_box_->currentIndex()));
   // The car stands at the origin facing the top of the view.
   view_->SetCar(CarPlacement{});
@@ -323,16 +329,30 @@ void WallEditorWindow::NewWallSet() {
   history_->Clear();
 }
 
-void WallEditorWindow::OpenWallFile() {
+void WallEditorWindow::ChooseWallFile() {
   if (!AskToSave()) return;
   const QString path =
       dialogs_->OpenFileName(this, "Open wall file", kWallFileFilter);
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) OpenWallFile(path);
+}
+
+void WallEditorWindow::OpenWallFile(const QString& path) {
   try {
-    if (model_.OpenWallFile(PathBytes(path))) history_->Clear();
+    if (!model_.OpenWallFile(PathBytes(path))) return;
   } catch (const WallFileError& e) {
     dialogs_->ShowError(this, FromPathBytes(e.what()));
+    return;
   }
+  history_->Clear();
+  if (!view_->VisibleWorld().contains(WallBounds(WallBoxes()))) FitWalls();
+}
+
+void WallEditorWindow::FitWalls() { FitView(*view_, ArenaBounds(WallBoxes())); }
+
+std::vector<WallBox> WallEditorWindow::WallBoxes() const {
+  std::vector<WallBox> boxes;
+  for (const EditorWall& wall : model_.walls()) boxes.push_back(wall.box);
+  return boxes;
 }
 
 bool WallEditorWindow::SaveWalls(bool ask_name) {
@@ -349,6 +369,7 @@ bool WallEditorWindow::SaveWalls(bool ask_name) {
     dialogs_->ShowError(this, FromPathBytes(e.what()));
     return false;
   }
+  emit WallFileSaved(QFileInfo(FromPathBytes(target)).absoluteFilePath());
   return true;
 }
 
@@ -431,6 +452,12 @@ void WallEditorWindow::HighlightWall(std::optional<std::size_t> index) {
 }
 
 void WallEditorWindow::ShowSelectedRow() {
+  // With no wall chosen the fields would change nothing.
+  const bool chosen = model_.selected().has_value();
+  for (QWidget* field : std::initializer_list<QWidget*>{
+           name_field_, x_field_, y_field_, width_field_, angle_field_}) {
+    field->setEnabled(chosen);
+  }
   const QSignalBlocker blocker(wall_list_);
   if (const std::optional<std::size_t> selected = model_.selected()) {
     wall_list_->setCurrentRow(static_cast<int>(*selected));

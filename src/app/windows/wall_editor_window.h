@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "walls/wall_editor_model.h"
 #include "windows/dialogs.h"
@@ -59,6 +60,17 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   /// Undo and redo of the changes to the walls.
   WallEditHistory& history() { return *history_; }
 
+  /// Shows the walls of a wall file (full path) without asking anything,
+  /// fitting the view to them when some lie outside it; the error box says
+  /// why when it cannot be read.
+  void OpenWallFile(const QString& path);
+  /// "Fit" (Ctrl+F): every wall and the floor in view.
+  void FitWalls();
+
+ signals:
+  /// The walls were written to a wall file (full path).
+  void WallFileSaved(const QString& path);
+
  public slots:
   /// Esc, the close box and Exit all end here: the save question, then the
   /// walls are forgotten and the window closes, unless the user cancelled.
@@ -89,7 +101,7 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   // "New": the save question, then an empty untitled set.
   void NewWallSet();
   // "Open": the save question, then a wall file chosen by the user.
-  void OpenWallFile();
+  void ChooseWallFile();
   // "Save" and "SavAs"; ask_name shows the dialog even for a titled set.
   // False only when the file could not be written (the error was shown).
   bool SaveWalls(bool ask_name);
@@ -108,7 +120,9 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   void RedrawOnce();
   // Hands every wall to the view, the one at index in the selected colour.
   void HighlightWall(std::optional<std::size_t> index);
+  /// The list shows the chosen wall; the fields are enabled while one is.
   void ShowSelectedRow();
+  std::vector<WallBox> WallBoxes() const;
 
   std::unique_ptr<QtDialogs> own_dialogs_;
   Dialogs* dialogs_;

@@ -28,4 +28,8 @@ WindowSound::WindowSound(SoundPort* live, const QString& program_folder) {
 
 WindowSound::~WindowSound() = default;
 
+void WindowSound::StartLoading() {
+  if (own_live_) own_live_->Start();
+}
+
 }  // namespace varnock

@@ -5,6 +5,7 @@
 
 namespace varnock {
 
+class BackgroundSoundPort;
 class CarSoundPort;
 class SoundPort;
 class SwitchedSoundPort;
@@ -14,16 +15,19 @@ class SwitchedSoundPort;
 class WindowSound {
  public:
   /// Plays on live (not owned) or, when it is null, on the sound card,
-  /// opened while the window builds itself. The voice clips' folder "WAV"
-  /// stands in program_folder.
+  /// opened from StartLoading on (or at the first sound before it). The voice
+  /// clips' folder "WAV" stands in program_folder.
   WindowSound(SoundPort* live, const QString& program_folder);
   ~WindowSound();
 
   /// The port the simulator plays on.
   SwitchedSoundPort& port() { return *switched_; }
+  /// Starts opening the sound card and its soundfont on a thread of their
+  /// own; once the window is shown, so as not to slow its first frame.
+  void StartLoading();
 
  private:
-  std::unique_ptr<SoundPort> own_live_;
+  std::unique_ptr<BackgroundSoundPort> own_live_;
   std::unique_ptr<CarSoundPort> ticked_;
   std::unique_ptr<SwitchedSoundPort> switched_;
 };

@@ -78,17 +78,20 @@ inline constexpr double kWorldErp = 0.8;
 /// Constraint force mixing of the physics world: how soft every contact and
 /// joint is; the value ODE creates a world with. Softer worlds (the design's
 /// 0.2, or 0.05) make each joint a spring: the heavy chassis swings on the
-/// hinges of its light wheels and a braked car coasts on.
+/// hinges of its light wheels and a braked car coasts on (by 29 degrees
+/// after a spin, by 0.07 units after FDX).
 inline constexpr double kWorldCfm = 0.00001;
 /// The fastest, in units a second, that a contact pushes two overlapping
-/// shapes apart: a car put down across a wall is pushed out gently.
+/// shapes apart: a car put down across a wall is pushed out gently. ODE
+/// sets no limit, and pushed such a car out at up to 16 units/s, over the
+/// walls.
 inline constexpr double kMaxCorrectingSpeed = 0.5;
 /// How deep, in units, shapes may sink into each other before a contact
 /// pushes them apart. Without it a resting car bounces on contacts that are
 /// made and broken every other step, gliding whenever they are broken.
 inline constexpr double kContactSurfaceLayer = 0.001;
 
-/// Friction where the chassis meets the floor or a wall: it glides (see
+/// Friction where the chassis meets the floor: it glides (see
 /// CombinedFriction in physics_world.cc).
 inline constexpr double kChassisGlideMu = 0;
 

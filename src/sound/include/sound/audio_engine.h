@@ -28,6 +28,9 @@ class AudioEngine : public MelodyOutput {
     /// SDL audio driver; "" for SDL's own choice (SDL_AUDIODRIVER). "dummy"
     /// plays into nothing at the pace of a real card.
     std::string driver;
+    /// No sound card at all: the output plays only as far as Pull renders
+    /// it, so that a test decides how much time passes.
+    bool pulled = false;
   };
 
   /// Opens the audio output; null when there is none (no sound card).
@@ -49,6 +52,9 @@ class AudioEngine : public MelodyOutput {
   void StopClip();
   /// Whether a clip is sounding.
   bool IsClipPlaying();
+  /// Renders the next frames of a pulled output, as the card would take
+  /// them; nothing else may pull a card's output.
+  void Pull(int frames);
   /// Frames per second of the output, Hz.
   int sample_rate() const { return sample_rate_; }
 
@@ -61,11 +67,15 @@ class AudioEngine : public MelodyOutput {
 
  private:
   AudioEngine();
+  /// The card's output, still paused, without a synthesizer; null when
+  /// there is none.
+  static std::unique_ptr<AudioEngine> OpenDevice(const Options& options);
   static void Callback(void* engine, uint8_t* stream, int bytes);
   void Fill(int16_t* out, int frames);
   uint64_t StartClip(std::span<const uint8_t> wave);
 
   uint32_t device_ = 0;
+  bool pulled_ = false;
   const int sample_rate_;
 
   std::mutex mutex_;

@@ -25,15 +25,18 @@ class CarSoundPort : public SoundPort {
 
 /// Which sound MakeCarSoundPort makes.
 struct CarSoundOptions {
-  /// True: plays on the sound card in real time. False: makes no sound and
-  /// lets each sound last its length in simulation ticks.
+  /// True: plays on the sound card in real time, or, where none can be
+  /// opened, as false does. False: makes no sound and lets each sound last
+  /// its length in simulation ticks.
   bool sound_card = true;
+  /// With the sound card: SDL's audio driver, "" for SDL's own choice.
+  std::string audio_driver;
   /// VOICEX 300..393 looks in the folder WAV of this folder.
   std::filesystem::path program_folder = ExecutableFolder();
   /// The local date and time CLOCK says.
   std::function<std::tm()> local_time = SystemEnvironment().local_time;
-  /// Without the sound card, receives one line for each sound started; may
-  /// be empty.
+  /// Without sound_card, receives one line for each sound started; may be
+  /// empty.
   std::function<void(const std::string& line)> trace;
 };
 

@@ -19,7 +19,8 @@ namespace varnock {
 /// share one player (a new clip cuts off the one playing), melodies play
 /// through FluidSynth, and the clock speaks in its own thread. Without a
 /// sound card every call is silent and returns at once: melodies and the
-/// clock end straight away. Tick does nothing; sounds take real time. Used
+/// clock end straight away (MakeCarSoundPort then makes a port that counts
+/// them in ticks instead). Tick does nothing; sounds take real time. Used
 /// from one thread (the window's, or the headless runner's).
 class LiveSoundPort : public CarSoundPort {
  public:
@@ -46,6 +47,8 @@ class LiveSoundPort : public CarSoundPort {
   MidiGenerator& midi_generator() override { return midi_generator_; }
   /// Whether a sound card was found.
   bool has_audio() const { return engine_ != nullptr; }
+  /// The sound card's output, null without one; valid while the port lives.
+  AudioEngine* audio() { return engine_.get(); }
   /// A run on the command line waits for this before it exits, so that a
   /// clip started by its last statements is heard to the end.
   bool IsSounding() override;
