@@ -60,6 +60,15 @@ diagnose=$(csv_value "$diagnostics" 'lines:1000/slips:1' real_time)
 headless_kb=$( { /usr/bin/time -f '%M' "$sim" run "$root/examples/maze.txt" \
   --walls "$root/examples/maze.wls" >/dev/null; } 2>&1 | tail -1)
 
+# Grading a class of 30 programs against the starter course.
+grading=$("$bench/tasks/grade_bench" 2>/dev/null)
+grade_field() { printf '%s\n' "$grading" | awk -v what="$1" -v n="$2" 'index($0, what) == 1 { print $n }'; }
+runs_one=$(grade_field "1 job" 12)
+runs_two=$(grade_field "2 jobs" 12)
+ticks_two=$(grade_field "2 jobs" 14)
+speedup=$(grade_field "speed-up" 5)
+run_cost=$(grade_field "a tick:" 10)
+
 machine=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
 printf 'Machine: %s, %s cores, %s\n\n' "${machine:-unknown}" "$(nproc)" \
   "$(date +%Y-%m-%d)"
@@ -77,5 +86,9 @@ printf '| closing right after the first frame, to the end of the process | %.0f 
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
 printf '| diagnostics of a 1,000-line program with slips | %.2f ms | a few ms |\n' "$diagnose"
+printf '| grading 30 programs against the course: runs a second, 1 job / 2 jobs | %s / %s | |\n' "$runs_one" "$runs_two"
+printf '| grading with 2 jobs: ticks a second | %s | |\n' "$ticks_two"
+printf '| grading: 2 jobs against 1 | %s | at least 1.7 |\n' "$speedup"
+printf '| grading: a run beyond its ticks | %s ms | under 5 ms |\n' "$run_cost"
 printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"
 printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"

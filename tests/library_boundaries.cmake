@@ -32,6 +32,7 @@ set(libraries
   "sound|sound"
   "sound/speech|sound/speech"
   "download|download"
+  "tasks|tasks"
   "cli|app/cli"
 )
 

@@ -1,6 +1,7 @@
 #include "interpreter/environment.h"
 
 #include <chrono>
+#include <random>
 
 namespace varnock {
 
@@ -16,6 +17,14 @@ Environment SystemEnvironment() {
     const auto ticks =
         std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<uint32_t>(ticks);
+  };
+  return env;
+}
+
+Environment SeededEnvironment(uint32_t seed) {
+  Environment env = SystemEnvironment();
+  env.random_seed = [engine = std::mt19937(seed)]() mutable {
+    return static_cast<uint32_t>(engine());
   };
   return env;
 }

@@ -411,23 +411,34 @@ void PhysicsWorld::StepWorld(double dt) {
   dJointGroupEmpty(contacts_);
 }
 
-void PhysicsWorld::ResetBodyPose(CarPart which, double x, double z) {
+void PhysicsWorld::ResetBodyPose(CarPart which, double x, double z,
+                                 double compass_degrees) {
   const CarPartLayout& layout = kCarLayout[static_cast<std::size_t>(which)];
   dBodyID body = part(which).body;
+  // The compass counts the other way round from a turn about world Y.
+  const double turn = -compass_degrees * M_PI / 180.0;
+  const auto turned = [turn, c = std::cos(turn), s = std::sin(turn)](Vec3 v) {
+    // Unturned poses stay bit for bit as they always were.
+    if (turn == 0) return v;
+    return Vec3{v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+  };
   dMatrix3 rotation;
-  RotationFromAxes(layout.start_direction, layout.start_up, rotation);
+  RotationFromAxes(turned(layout.start_direction), turned(layout.start_up),
+                   rotation);
   dBodySetRotation(body, rotation);
-  dBodySetPosition(body, layout.start_position.x + x, layout.start_position.y,
-                   layout.start_position.z + z);
+  const Vec3 at = turned(layout.start_position);
+  dBodySetPosition(body, at.x + x, at.y, at.z + z);
   dBodySetLinearVel(body, 0, 0, 0);
   dBodySetAngularVel(body, 0, 0, 0);
   dBodySetForce(body, 0, 0, 0);
   dBodySetTorque(body, 0, 0, 0);
 }
 
-void PhysicsWorld::PlaceCar(double x, double z) {
+void PhysicsWorld::PlaceCar(double x, double z, double compass_degrees) {
   for (int round = 0; round < 2; ++round) {
-    for (CarPart p : kPlacementOrder) ResetBodyPose(p, x, z);
+    for (CarPart p : kPlacementOrder) {
+      ResetBodyPose(p, x, z, compass_degrees);
+    }
     for (int i = 0; i < kSettlingSteps; ++i) StepWorld(kTickSeconds);
   }
 }

@@ -100,6 +100,13 @@ void Simulator::Tick() {
 
 void Simulator::OnContact(const PhysicsObject& a, const PhysicsObject& b,
                           bool& handle) {
+  if (wall_contact_observer_) {
+    if (a.kind == ObjectKind::kCarPart && b.kind == ObjectKind::kWall) {
+      wall_contact_observer_(a.part, b.wall_index);
+    } else if (b.kind == ObjectKind::kCarPart && a.kind == ObjectKind::kWall) {
+      wall_contact_observer_(b.part, a.wall_index);
+    }
+  }
   bool* flag = nullptr;
   if (IsBar(a, CarPart::kSenserF) || IsBar(b, CarPart::kSenserF)) {
     flag = &sensors_.WallFront;
@@ -146,8 +153,19 @@ void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
 }
 
+void Simulator::PlaceCar(double x, double z, double compass_degrees) {
+  Guarded([this, x, z, compass_degrees] {
+    world_->PlaceCar(x, z, compass_degrees);
+  });
+  UpdateSensors();
+}
+
 void Simulator::LoadFloorPicture(const std::string& path) {
   pen_.ReplaceCanvas(varnock::LoadFloorPicture(path));
+}
+
+void Simulator::SetFloorPicture(const FloorCanvas& picture) {
+  pen_.ReplaceCanvas(picture);
 }
 
 void Simulator::ClearFloor() { pen_.ClearFloor(); }

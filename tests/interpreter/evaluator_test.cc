@@ -155,6 +155,18 @@ TEST(EvaluatorTest, RandomDrawsFromAFreshSeedEachTime) {
   }
 }
 
+TEST(EvaluatorTest, OneSeedGivesTheSameRandomNumbersEveryRun) {
+  const auto draws = [](uint32_t seed) {
+    EvaluatorHarness h;
+    h.environment = SeededEnvironment(seed);
+    std::vector<int16_t> values;
+    for (int i = 0; i < 20; ++i) values.push_back(h.Eval("RANDOM(1000)"));
+    return values;
+  };
+  EXPECT_EQ(draws(7), draws(7));
+  EXPECT_NE(draws(7), draws(8));
+}
+
 TEST(ParseNumberTest, ChoosesTheBaseFromTheFirstCharacters) {
   struct {
     const char* text;

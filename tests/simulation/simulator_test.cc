@@ -206,6 +206,28 @@ TEST_F(SimulatorTest, FarAndNonFiniteWallsAreLeftOutWithOneLine) {
   EXPECT_EQ(messages_.lines.size(), 2u);
 }
 
+TEST_F(SimulatorTest, PlaceCarFacesTheCompassHeadingAsked) {
+  for (const int heading : {0, 45, 90, 180, 270, 359}) {
+    sim_.PlaceCar(3, -4, heading);
+    const Vec3 at = sim_.world().BodyPose(CarPart::kCarBody).position;
+    EXPECT_NEAR(at.x, 3, 0.05) << heading;
+    EXPECT_NEAR(at.z, -4, 0.05) << heading;
+    EXPECT_NEAR(sim_.Sensors().Heading, heading, 1) << heading;
+  }
+}
+
+TEST_F(SimulatorTest, WallContactsNameThePartAndTheWall) {
+  const WallRecord walls[] = {{"far", 30, 30, 4, 0}, {"ahead", 0, -2, 6, 0}};
+  sim_.SetArenaWalls(walls);
+  std::vector<std::pair<CarPart, int>> contacts;
+  sim_.set_wall_contact_observer(
+      [&](CarPart part, int wall) { contacts.emplace_back(part, wall); });
+  ASSERT_TRUE(Run({"FD 100"}));
+  RunToEnd();
+  ASSERT_FALSE(contacts.empty());
+  EXPECT_EQ(contacts.front(), std::make_pair(CarPart::kSenserF, 1));
+}
+
 TEST_F(SimulatorTest, BrokenPhysicsPutsTheCarBackWithAMessage) {
   sim_.world().SetBodyVelocity(CarPart::kWheel1, {NAN, 0, 0}, {0, 0, 0});
   sim_.Tick();

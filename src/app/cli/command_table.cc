@@ -33,6 +33,19 @@ std::span<const CommandRow> CommandTable() {
        "line per finding: FILE:LINE:COLUMN: error or warning: message. Exits "
        "1 when a program has an error, 2 when a file cannot be read.",
        DefineCheckCommand},
+      {"grade",
+       "Grades programs against the tasks of a task file: each program runs "
+       "under every task and variant and every goal is judged. Exits 1 when "
+       "a program did not solve a task, 2 when a file cannot be read.",
+       DefineGradeCommand,
+       "TASKFILE [--task ID] [--jobs N] [--format FORMAT] [-o FILE] "
+       "[--evidence FOLDER] PROGRAM.txt... | FOLDER"},
+      {"task", "Works on task files.", nullptr},
+      {"task check",
+       "Checks a task file: reads it, and runs each task's solution, which "
+       "must solve every variant, and its wrong programs, which must not. "
+       "Exits 1 when one does not, 2 when a file cannot be read.",
+       DefineTaskCheckCommand},
   };
   return kCommands;
 }

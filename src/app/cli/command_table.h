@@ -48,5 +48,7 @@ CommandAction DefineDownloadCommand(CLI::App& app);
 CommandAction DefineMelodyCommand(CLI::App& app);
 CommandAction DefineClockCommand(CLI::App& app);
 CommandAction DefineListenCommand(CLI::App& app);
+CommandAction DefineGradeCommand(CLI::App& app);
+CommandAction DefineTaskCheckCommand(CLI::App& app);
 
 }  // namespace varnock::cli

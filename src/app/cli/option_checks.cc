@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace varnock::cli {
 
@@ -17,6 +18,19 @@ CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
         }
         return "needs a whole number from " + std::to_string(lo) + " to " +
                std::to_string(hi) + ", not \"" + text + "\"";
+      },
+      "");
+}
+
+CLI::Validator OneOf(std::vector<std::string> words) {
+  return CLI::Validator(
+      [words](std::string& text) -> std::string {
+        std::string list;
+        for (const std::string& word : words) {
+          if (word == text) return {};
+          list += (list.empty() ? "" : ", ") + word;
+        }
+        return "needs one of " + list + ", not \"" + text + "\"";
       },
       "");
 }

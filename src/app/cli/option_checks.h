@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace varnock::cli {
 
@@ -9,5 +11,9 @@ namespace varnock::cli {
 /// reason "needs a whole number from LO to HI, not "TEXT"", which the front
 /// end prints after the option's name.
 CLI::Validator WholeNumber(int64_t lo, int64_t hi);
+
+/// Accepts one of words; anything else fails with the reason "needs one of
+/// A, B, not "TEXT"".
+CLI::Validator OneOf(std::vector<std::string> words);
 
 }  // namespace varnock::cli

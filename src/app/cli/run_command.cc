@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -83,14 +82,10 @@ std::string StateJson(int64_t ticks, const Simulator& sim) {
 // The language's view of the computer, with RANDOM's seeds drawn from one
 // seed when given so that a run can be repeated.
 Environment RunEnvironment(const RunOptions& options) {
-  Environment environment = SystemEnvironment();
   if (options.seed_option->count() > 0) {
-    environment.random_seed =
-        [engine = std::mt19937(static_cast<uint32_t>(options.seed))]() mutable {
-          return static_cast<uint32_t>(engine());
-        };
+    return SeededEnvironment(static_cast<uint32_t>(options.seed));
   }
-  return environment;
+  return SystemEnvironment();
 }
 
 int RunProgram(const RunOptions& options) {

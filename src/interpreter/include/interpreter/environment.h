@@ -18,4 +18,9 @@ struct Environment {
 /// The computer's clock and its high-resolution counter.
 Environment SystemEnvironment();
 
+/// The computer's clock, with RANDOM's seeds drawn in turn from a Mersenne
+/// Twister (std::mt19937) started at seed: the same seed gives the same
+/// numbers on every run, in `run --seed` and in a task alike.
+Environment SeededEnvironment(uint32_t seed);
+
 }  // namespace varnock

@@ -86,11 +86,13 @@ class PhysicsWorld {
   /// Puts every body back to its start pose at rest; settles in two rounds
   /// of 50 steps. Motor settings are kept.
   void Reset() { PlaceCar(0, 0); }
-  /// Places the car with its centre at world (x, z), heading 0, in the same
-  /// two rounds as Reset.
-  void PlaceCar(double x, double z);
-  /// Sets one body to its start pose shifted by (x, 0, z), at rest.
-  void ResetBodyPose(CarPart part, double x = 0, double z = 0);
+  /// Places the car with its centre at world (x, z), facing compass_degrees
+  /// (the compass's heading, 0 at start), in the same two rounds as Reset.
+  void PlaceCar(double x, double z, double compass_degrees = 0);
+  /// Sets one body to its start pose turned to compass_degrees about the
+  /// centre and shifted by (x, 0, z), at rest.
+  void ResetBodyPose(CarPart part, double x = 0, double z = 0,
+                     double compass_degrees = 0);
 
   /// Sets a wheel motor (0 left, 1 right), force first; a value goes to ODE
   /// only when it differs from the last one set.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,15 @@ class Simulator : public RobotDevice {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// Puts the car at rest with its centre at world (x, z), facing
+  /// compass_degrees as the compass reads it.
+  void PlaceCar(double x, double z, double compass_degrees);
+  /// Called for every contact of a car part with a wall during a tick's
+  /// physics step: the part and the wall's index in the arena's walls.
+  using WallContactObserver = std::function<void(CarPart part, int wall)>;
+  void set_wall_contact_observer(WallContactObserver observer) {
+    wall_contact_observer_ = std::move(observer);
+  }
   /// Replaces the arena's walls by these, in order. Walls that
   /// IsWallInReach refuses stay in the list but get no box, and the message
   /// pane says in one line how many were left out.
@@ -47,6 +57,8 @@ class Simulator : public RobotDevice {
   /// Loads a picture file onto the floor; throws PictureError and leaves the
   /// floor as it was when the file is not a readable picture.
   void LoadFloorPicture(const std::string& path);
+  /// Puts a 512 x 512 picture on the floor, as LoadFloorPicture does.
+  void SetFloorPicture(const FloorCanvas& picture);
   /// Wipes the pen's tracks and SETBG fills off the floor, back to the last
   /// floor picture or to white.
   void ClearFloor();
@@ -116,6 +128,7 @@ class Simulator : public RobotDevice {
   bool minimized_ = false;
   int64_t ticks_ = 0;
   TracingDevice tracing_;
+  WallContactObserver wall_contact_observer_;
   Interpreter interpreter_;
 };
 

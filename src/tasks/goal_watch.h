@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tasks/goal_result.h"
+#include "tasks/task.h"
+
+namespace varnock {
+
+/// A wall touched by a part of the car during a tick.
+struct WallTouch {
+  bool bumper = false;  ///< a bumper bar, else the chassis or a wheel
+  int wall = 0;         ///< index in the arena's walls
+};
+
+enum class SoundEventKind { kPlay, kVoice, kClock };
+
+/// A sound a statement started during a tick.
+struct SoundEvent {
+  SoundEventKind kind = SoundEventKind::kPlay;
+  int number = 0;  ///< VOICEX's clip
+};
+
+/// What the goals see of the run after one tick.
+struct TickView {
+  int64_t tick = 0;
+  /// The program line executed last; -1 before the first.
+  int line = -1;
+  TaskPoint car;
+  int heading = 0;
+  /// The car barely moves and the program has ended.
+  bool at_rest = false;
+  bool running = true;
+  std::array<bool, 3> leds{};
+  int middle_color = 0;
+  bool middle_dark = false;
+  /// Walls touched during this tick, each part-wall pair once.
+  std::vector<WallTouch> touches;
+  std::vector<SoundEvent> sounds;
+  /// Lines the program printed so far, without START and END.
+  const std::vector<std::string>* printed = nullptr;
+  std::array<int16_t, 26> variables{};
+};
+
+/// The floor at the start and at the end of a run, for drawing goals.
+struct FloorBytes {
+  const std::vector<uint8_t>* start = nullptr;
+  const std::vector<uint8_t>* end = nullptr;
+};
+
+/// Watches one goal through a run and judges it.
+class GoalWatcher {
+ public:
+  virtual ~GoalWatcher() = default;
+  /// After each tick.
+  virtual void Observe(const TickView& view) = 0;
+  /// After the last tick, whose view is last.
+  virtual GoalResult Finish(const TickView& last, const FloorBytes& floor) = 0;
+};
+
+/// The watcher of goal under setting; wall_names are the arena's walls'
+/// names in order.
+std::unique_ptr<GoalWatcher> MakeGoalWatcher(
+    const Goal& goal, const TaskSetting& setting, int64_t tick_limit,
+    const std::vector<std::string>& wall_names);
+
+}  // namespace varnock

@@ -1,0 +1,220 @@
+#include "tasks/grading.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/files.h"
+#include "interpreter/diagnostics.h"
+#include "interpreter/finding.h"
+#include "interpreter/program_text.h"
+#include "tasks/program_rules.h"
+#include "tasks/run_codec.h"
+#include "tasks/task_file.h"
+#include "tasks/worker_processes.h"
+
+namespace varnock {
+namespace {
+
+// A program read and checked, ready to run.
+struct LoadedProgram {
+  std::vector<std::string> lines;
+  std::filesystem::path folder;
+};
+
+LoadedProgram LoadProgram(ProgramGrade& grade) {
+  LoadedProgram program;
+  std::string text;
+  try {
+    text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
+  } catch (const FileError& e) {
+    grade.problem = e.what();
+    grade.unreadable = true;
+    return program;
+  }
+  program.lines = SplitProgramText(text);
+  program.folder = std::filesystem::absolute(grade.path).parent_path();
+  for (const Finding& finding : DiagnoseProgram(program.lines)) {
+    if (finding.severity != Severity::kError) continue;
+    grade.problem = "check finds an error at text line " +
+                    std::to_string(finding.line) + ":" +
+                    std::to_string(finding.column) + ": " + finding.message;
+    break;
+  }
+  return program;
+}
+
+// One run to make: a program, a task and a variant, with its place in the
+// results.
+struct RunJob {
+  std::size_t program = 0;
+  std::size_t task = 0;
+  std::size_t variant = 0;
+};
+
+void Summarise(TaskGrade& grade) {
+  const Task& task = *grade.task;
+  for (const Goal& goal : task.goals) grade.max_points += goal.points;
+  grade.solved = grade.rule_breaches.empty();
+  double points = 0;
+  for (const VariantRun& run : grade.runs) {
+    grade.ticks += run.ticks;
+    if (run.solved) ++grade.variants_passed;
+    grade.solved = grade.solved && run.solved;
+    points += run.points;
+  }
+  grade.points = grade.rule_breaches.empty() && !grade.runs.empty()
+                     ? points / static_cast<double>(grade.runs.size())
+                     : 0;
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+}  // namespace
+
+std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
+                                     const std::vector<std::string>& programs,
+                                     const GradeOptions& options) {
+  std::vector<const Task*> tasks;
+  for (const Task& task : lesson.tasks) {
+    if (options.task_id.empty() || task.id == options.task_id) {
+      tasks.push_back(&task);
+    }
+  }
+  if (tasks.empty()) {
+    throw TaskFileError(lesson.path + ": no task '" + options.task_id + "'");
+  }
+
+  std::vector<ProgramGrade> grades(programs.size());
+  std::vector<LoadedProgram> loaded(programs.size());
+  std::vector<RunJob> jobs;
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    ProgramGrade& grade = grades[p];
+    grade.path = programs[p];
+    grade.name = std::filesystem::path(programs[p]).filename().string();
+    loaded[p] = LoadProgram(grade);
+    if (!grade.problem.empty()) continue;
+    for (std::size_t t = 0; t < tasks.size(); ++t) {
+      TaskGrade task_grade;
+      task_grade.task = tasks[t];
+      task_grade.rule_breaches =
+          CheckProgramRules(tasks[t]->rules, loaded[p].lines);
+      task_grade.runs.resize(tasks[t]->variants.size());
+      grade.tasks.push_back(std::move(task_grade));
+      for (std::size_t v = 0; v < tasks[t]->variants.size(); ++v) {
+        jobs.push_back({p, t, v});
+      }
+    }
+  }
+
+  // A job's bytes: 0 and the run, or 1 and the reason its arena could not
+  // be read.
+  const auto run_job = [&](std::size_t i) {
+    const RunJob& job = jobs[i];
+    const TaskGrade& grade = grades[job.program].tasks[job.task];
+    std::string bytes;
+    try {
+      const VariantRun run = RunVariant(
+          *grade.task, grade.task->variants[job.variant],
+          loaded[job.program].lines, loaded[job.program].folder, options.keep);
+      bytes = '\0' + EncodeVariantRun(run);
+    } catch (const TaskRunError& e) {
+      bytes = '\1' + std::string(e.what());
+    }
+    return bytes;
+  };
+  // Even one job runs in a worker of its own: the arena pictures are drawn
+  // with Qt, whose painting may start a pool of threads, and a process
+  // forked after that would wait on threads it does not have.
+  std::vector<std::string> results;
+  try {
+    results = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
+  } catch (const std::runtime_error& e) {
+    throw TaskRunError(e.what());
+  }
+  // Every run lands in its own slot, so the results and their order are the
+  // same for any number of workers.
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    std::string_view bytes = results[i];
+    if (bytes.empty() || bytes.front() != '\0') {
+      throw TaskRunError(std::string(bytes.empty() ? bytes : bytes.substr(1)));
+    }
+    bytes.remove_prefix(1);
+    const RunJob& job = jobs[i];
+    grades[job.program].tasks[job.task].runs[job.variant] =
+        DecodeVariantRun(bytes);
+  }
+  for (ProgramGrade& grade : grades) {
+    for (TaskGrade& task_grade : grade.tasks) Summarise(task_grade);
+  }
+  return grades;
+}
+
+std::string FirstProblem(const TaskGrade& grade) {
+  if (!grade.rule_breaches.empty()) return grade.rule_breaches.front();
+  for (const VariantRun& run : grade.runs) {
+    const std::string variant =
+        run.variant.empty() ? "" : "variant '" + run.variant + "': ";
+    if (!run.not_run.empty()) return variant + run.not_run;
+    for (std::size_t i = 0; i < run.goals.size(); ++i) {
+      const GoalResult& goal = run.goals[i];
+      if (goal.passed) continue;
+      std::string words = variant + GoalText(grade.task->goals[i]) + ": " +
+                          goal.measured + " (tick " + std::to_string(goal.tick);
+      if (goal.line >= 0) words += ", line " + std::to_string(goal.line);
+      return words + ")";
+    }
+  }
+  return "";
+}
+
+std::string GoalText(const Goal& goal) {
+  if (!goal.text.empty()) return goal.text;
+  const std::string zone = "zone '" + goal.zone + "'";
+  switch (goal.kind) {
+    case GoalKind::kReach:
+      return (goal.stopped ? "stop in " : "reach ") + zone;
+    case GoalKind::kAvoid:
+      return "keep out of " + zone;
+    case GoalKind::kCheckpoints: {
+      std::string names;
+      for (const std::string& name : goal.zones) {
+        names += (names.empty() ? "'" : ", '") + name + "'";
+      }
+      return "pass " + names + " in order";
+    }
+    case GoalKind::kHeading:
+      return "face " + Number(goal.heading) + " degrees";
+    case GoalKind::kWalls:
+      return goal.max_touches == 0
+                 ? std::string("touch no wall")
+                 : "touch walls at most " + std::to_string(goal.max_touches) +
+                       " times";
+    case GoalKind::kGround:
+      return "keep the middle sensor on " +
+             (goal.color ? "colour " + std::to_string(*goal.color)
+                         : std::string("dark")) +
+             " for " + Number(goal.percent) + "% of the time";
+    case GoalKind::kDrawing:
+      return "draw the line";
+    case GoalKind::kPrint:
+      return (goal.contains ? "print a line containing '" : "print '") +
+             goal.line + "'";
+    case GoalKind::kVariable:
+      return std::string(1, goal.variable) + " ends as " +
+             std::to_string(goal.value);
+    case GoalKind::kSound:
+      return goal.zone.empty() ? std::string("make a sound")
+                               : "make a sound in " + zone;
+    case GoalKind::kLed:
+      return "set the LEDs";
+    case GoalKind::kEnds:
+      return "end the program in time";
+  }
+  return "";
+}
+
+}  // namespace varnock

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tasks/task.h"
+#include "tasks/task_run.h"
+
+namespace varnock {
+
+/// One program's result on one task: a run per variant.
+struct TaskGrade {
+  const Task* task = nullptr;
+  /// Where the program breaks the task's rules; a breach leaves the task
+  /// unsolved and scores 0 points, though its runs are still judged.
+  std::vector<std::string> rule_breaches;
+  /// One run per variant of the task, in its order.
+  std::vector<VariantRun> runs;
+  bool solved = false;
+  /// Points averaged over the variants, out of max_points.
+  double points = 0;
+  double max_points = 0;
+  int variants_passed = 0;
+  /// Ticks run over all variants.
+  int64_t ticks = 0;
+};
+
+/// One program's results on the lesson.
+struct ProgramGrade {
+  /// The path as given, and its name in reports (the file name).
+  std::string path;
+  std::string name;
+  /// Why it was not run: it cannot be read ("cannot read ..."), or `check`
+  /// finds an error ("line 40:12: ..."); "" when it ran.
+  std::string problem;
+  /// Whether the problem is that the file cannot be read.
+  bool unreadable = false;
+  /// One per task graded, in the lesson's order; empty with a problem.
+  std::vector<TaskGrade> tasks;
+};
+
+struct GradeOptions {
+  /// Grade this task only; "" for every task.
+  std::string task_id;
+  /// Processes to run on; the results do not depend on it.
+  int jobs = 1;
+  RunKeep keep;
+};
+
+/// Runs every program against every task (or the one named) and variant of
+/// the lesson, in options.jobs worker processes (call it while the process
+/// has one thread), and returns the results in the
+/// order of programs. Throws TaskRunError when an arena file of the lesson
+/// cannot be read, and TaskFileError when options.task_id names no task.
+std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
+                                     const std::vector<std::string>& programs,
+                                     const GradeOptions& options);
+
+/// The first problem of a task's grade in plain words, with the variant,
+/// the goal, its measured value, tick and line; "" when it was solved.
+std::string FirstProblem(const TaskGrade& grade);
+
+/// A goal's text for the pupil: its own text, or words made from its kind
+/// and fields ("reach zone 'box'").
+std::string GoalText(const Goal& goal);
+
+}  // namespace varnock

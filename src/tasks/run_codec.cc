@@ -1,0 +1,107 @@
+#include "tasks/run_codec.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+namespace varnock {
+namespace {
+
+template <typename T>
+void Append(std::string& out, T value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  out.append(bytes, sizeof(T));
+}
+
+template <typename T>
+T Take(std::string_view& bytes) {
+  if (bytes.size() < sizeof(T))
+    throw std::runtime_error("a run's bytes end early");
+  T value;
+  std::memcpy(&value, bytes.data(), sizeof(T));
+  bytes.remove_prefix(sizeof(T));
+  return value;
+}
+
+template <typename T>
+void AppendVector(std::string& out, const std::vector<T>& values) {
+  AppendText(out, std::string_view(reinterpret_cast<const char*>(values.data()),
+                                   values.size() * sizeof(T)));
+}
+
+template <typename T>
+std::vector<T> TakeVector(std::string_view& bytes) {
+  const std::string raw = TakeText(bytes);
+  std::vector<T> values(raw.size() / sizeof(T));
+  std::memcpy(values.data(), raw.data(), values.size() * sizeof(T));
+  return values;
+}
+
+}  // namespace
+
+void AppendText(std::string& out, std::string_view text) {
+  Append<uint64_t>(out, text.size());
+  out.append(text);
+}
+
+std::string TakeText(std::string_view& bytes) {
+  const auto size = Take<uint64_t>(bytes);
+  if (bytes.size() < size) throw std::runtime_error("a run's bytes end early");
+  std::string text(bytes.substr(0, size));
+  bytes.remove_prefix(size);
+  return text;
+}
+
+std::string EncodeVariantRun(const VariantRun& run) {
+  std::string out;
+  AppendText(out, run.variant);
+  Append<uint64_t>(out, run.goals.size());
+  for (const GoalResult& goal : run.goals) {
+    Append(out, goal.passed);
+    AppendText(out, goal.measured);
+    Append(out, goal.margin);
+    Append(out, goal.tick);
+    Append(out, goal.line);
+  }
+  Append(out, run.ticks);
+  Append(out, run.ended);
+  Append(out, run.points);
+  Append(out, run.solved);
+  AppendText(out, run.not_run);
+  AppendVector(out, run.path);
+  AppendVector(out, run.walls);
+  AppendVector(out, run.floor);
+  AppendText(out, run.trace);
+  AppendText(out, run.picture_png);
+  return out;
+}
+
+VariantRun DecodeVariantRun(std::string_view& bytes) {
+  VariantRun run;
+  run.variant = TakeText(bytes);
+  const auto goals = Take<uint64_t>(bytes);
+  for (uint64_t i = 0; i < goals; ++i) {
+    GoalResult goal;
+    goal.passed = Take<bool>(bytes);
+    goal.measured = TakeText(bytes);
+    goal.margin = Take<double>(bytes);
+    goal.tick = Take<int64_t>(bytes);
+    goal.line = Take<int>(bytes);
+    run.goals.push_back(std::move(goal));
+  }
+  run.ticks = Take<int64_t>(bytes);
+  run.ended = Take<bool>(bytes);
+  run.points = Take<double>(bytes);
+  run.solved = Take<bool>(bytes);
+  run.not_run = TakeText(bytes);
+  run.path = TakeVector<TaskPoint>(bytes);
+  run.walls = TakeVector<ArenaWall>(bytes);
+  run.floor = TakeVector<uint8_t>(bytes);
+  run.trace = TakeText(bytes);
+  run.picture_png = TakeText(bytes);
+  return run;
+}
+
+}  // namespace varnock

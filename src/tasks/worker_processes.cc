@@ -1,0 +1,139 @@
+#include "tasks/worker_processes.h"
+
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "tasks/run_codec.h"
+
+namespace varnock {
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Takes the next job from the counter shared by every worker until none is
+// left, and writes each job's number and bytes to fd.
+[[noreturn]] void WorkerMain(
+    int fd, std::atomic<std::size_t>& next, std::size_t count,
+    const std::function<std::string(std::size_t)>& job) {
+  int status = 0;
+  for (std::size_t i = next++; i < count && status == 0; i = next++) {
+    std::string framed;
+    AppendText(framed, std::to_string(i));
+    AppendText(framed, job(i));
+    if (!WriteAll(fd, framed)) status = 1;
+  }
+  close(fd);
+  // No exit handlers: they belong to the parent.
+  _exit(status);
+}
+
+struct Worker {
+  pid_t pid = -1;
+  int fd = -1;
+  std::string bytes;
+};
+
+}  // namespace
+
+std::vector<std::string> RunInWorkerProcesses(
+    std::size_t count, int workers,
+    const std::function<std::string(std::size_t job)>& job) {
+  // Workers take jobs as they become free, so that long runs do not pile
+  // up on one of them; each job's bytes still land in its own slot.
+  void* shared =
+      mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error(std::strerror(errno));
+  auto* next = new (shared) std::atomic<std::size_t>(0);
+  const std::unique_ptr<void, std::function<void(void*)>> unmap(
+      shared, [](void* p) { munmap(p, sizeof(std::atomic<std::size_t>)); });
+  std::vector<Worker> pool(
+      std::min(static_cast<std::size_t>(std::max(1, workers)), count));
+  for (std::size_t w = 0; w < pool.size(); ++w) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error(std::strerror(errno));
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error(std::strerror(errno));
+    if (pid == 0) {
+      close(fds[0]);
+      for (std::size_t earlier = 0; earlier < w; ++earlier)
+        close(pool[earlier].fd);
+      WorkerMain(fds[1], *next, count, job);
+    }
+    close(fds[1]);
+    pool[w] = {pid, fds[0], {}};
+  }
+  // Read every pipe as it fills, or a worker would block on a full one.
+  std::size_t open = pool.size();
+  while (open > 0) {
+    std::vector<pollfd> polled;
+    std::vector<std::size_t> which;
+    for (std::size_t w = 0; w < pool.size(); ++w) {
+      if (pool[w].fd < 0) continue;
+      polled.push_back({pool[w].fd, POLLIN, 0});
+      which.push_back(w);
+    }
+    if (poll(polled.data(), polled.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error(std::strerror(errno));
+    }
+    for (std::size_t k = 0; k < polled.size(); ++k) {
+      if (polled[k].revents == 0) continue;
+      Worker& worker = pool[which[k]];
+      char buffer[65536];
+      const ssize_t n = read(worker.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0) {
+        worker.bytes.append(buffer, static_cast<std::size_t>(n));
+        continue;
+      }
+      close(worker.fd);
+      worker.fd = -1;
+      --open;
+    }
+  }
+  bool failed = false;
+  for (Worker& worker : pool) {
+    int status = 0;
+    while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  }
+  if (failed) throw std::runtime_error("a grading process died");
+  std::vector<std::string> results(count);
+  std::vector<bool> done(count, false);
+  for (const Worker& worker : pool) {
+    std::string_view bytes = worker.bytes;
+    while (!bytes.empty()) {
+      const std::size_t i = std::stoul(TakeText(bytes));
+      if (i >= count || done[i])
+        throw std::runtime_error("a grading process mixed up its jobs");
+      results[i] = TakeText(bytes);
+      done[i] = true;
+    }
+  }
+  if (std::find(done.begin(), done.end(), false) != done.end()) {
+    throw std::runtime_error("a grading process left a job undone");
+  }
+  return results;
+}
+
+}  // namespace varnock

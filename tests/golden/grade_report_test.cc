@@ -1,0 +1,115 @@
+// The HTML report as a browser reads it: well-formed, a row per program
+// and a cell per task, every arena picture a PNG that shows the run.
+#include "cli/grade_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tasks/grading.h"
+#include "tasks/task_file.h"
+
+namespace varnock::cli {
+namespace {
+
+const std::string kFolder = VARNOCK_SOURCE_DIR "/tests/golden/grade/";
+
+// A table row: its header cell and the text and pictures of its cells.
+struct Row {
+  std::string name;
+  std::vector<std::string> cells;
+  std::vector<QImage> pictures;
+};
+
+std::vector<Row> ParseRows(const std::string& html) {
+  QXmlStreamReader xml(QByteArray::fromStdString(html));
+  std::vector<Row> rows;
+  std::string* text = nullptr;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      const QStringView name = xml.name();
+      if (name == u"tr") rows.emplace_back();
+      if (name == u"th" && !rows.empty()) text = &rows.back().name;
+      if (name == u"td") text = &rows.back().cells.emplace_back();
+      if (name == u"img") {
+        const QString src = xml.attributes().value("src").toString();
+        EXPECT_TRUE(src.startsWith("data:image/png;base64,"));
+        rows.back().pictures.push_back(QImage::fromData(
+            QByteArray::fromBase64(src.mid(22).toLatin1()), "PNG"));
+      }
+    } else if (xml.isEndElement() &&
+               (xml.name() == u"th" || xml.name() == u"td")) {
+      text = nullptr;
+    } else if (xml.isCharacters() && text) {
+      *text += xml.text().toString().toStdString();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at "
+                               << xml.lineNumber() << ":" << xml.columnNumber();
+  return rows;
+}
+
+// Whether some pixel is the orange of the car's path.
+bool ShowsPath(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      // Orange, also when blended with the white floor: red above green
+      // above blue.
+      if (c.blue() + 40 < c.green() && c.green() + 20 < c.red()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
+  const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
+  GradeOptions options;
+  options.keep.picture = true;
+  const std::vector<ProgramGrade> grades =
+      GradeClass(lesson,
+                 {kFolder + "class/anna.txt", kFolder + "class/ben.txt",
+                  kFolder + "class/cleo.txt"},
+                 options);
+  const std::vector<Row> rows = ParseRows(GradeHtml(lesson, grades));
+
+  ASSERT_EQ(rows.size(), 4u);  // the header and three programs
+  const Row& anna = rows[1];
+  const Row& ben = rows[2];
+  const Row& cleo = rows[3];
+  EXPECT_EQ(anna.name, "anna.txt");
+  // The total, then one cell per task.
+  ASSERT_EQ(anna.cells.size(), 3u);
+  EXPECT_EQ(anna.cells[0], "2/25/5 points");
+  EXPECT_TRUE(anna.cells[1].starts_with("pass 3/3 points, 2/2 variants"))
+      << anna.cells[1];
+  // Box has two variants, count one: a picture for each run.
+  ASSERT_EQ(anna.pictures.size(), 3u);
+  for (const QImage& picture : anna.pictures) {
+    EXPECT_EQ(picture.size(), QSize(256, 256));
+  }
+  // The box runs drive up the arena.
+  EXPECT_TRUE(ShowsPath(anna.pictures[0]));
+  EXPECT_TRUE(ShowsPath(anna.pictures[1]));
+  ASSERT_EQ(ben.cells.size(), 3u);
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box' "
+                              "(tick 406, line 50)"),
+            std::string::npos)
+      << ben.cells[1];
+  EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);
+  ASSERT_EQ(cleo.cells.size(), 2u);  // the total and one cell for the problem
+  EXPECT_NE(cleo.cells[1].find("check finds an error at text line 2:9"),
+            std::string::npos);
+  EXPECT_TRUE(cleo.pictures.empty());
+}
+
+}  // namespace
+}  // namespace varnock::cli

@@ -1,0 +1,174 @@
+#include "tasks/task_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace varnock {
+namespace {
+
+constexpr const char* kLesson = R"(# A lesson
+title = "First steps"
+
+[[task]]
+id = "box"
+title = "Into the box"
+text = "Drive into the green box."
+walls = "arena/room.wls"
+start = { x = 1, y = 2, heading = 90 }
+ticks = 500
+seed = 7
+clock = "09:30"
+reco = [[300, 4], [100, 2]]
+solution = "box.txt"
+wrong = ["short.txt"]
+
+[task.rules]
+forbid = ["GOTO"]
+max_lines = 9
+
+[[task.zone]]
+name = "box"
+rect = [5, 4, 3, 2]
+paint = 20
+
+[[task.goal]]
+kind = "reach"
+zone = "box"
+stopped = true
+text = "Stop in the box"
+points = 2
+
+[[task.variant]]
+name = "left"
+start = { x = -3, y = 0 }
+
+[[task.variant]]
+name = "far"
+walls = "far.wls"
+[[task.variant.zone]]
+name = "box"
+circle = [10, 10, 2]
+)";
+
+TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
+  const Lesson lesson = ParseLesson(kLesson, "/course/lesson.toml");
+  EXPECT_EQ(lesson.title, "First steps");
+  ASSERT_EQ(lesson.tasks.size(), 1u);
+  const Task& task = lesson.tasks[0];
+  EXPECT_EQ(task.id, "box");
+  EXPECT_EQ(task.text, "Drive into the green box.");
+  EXPECT_EQ(task.solution, "/course/box.txt");
+  EXPECT_EQ(task.wrong, std::vector<std::string>{"/course/short.txt"});
+  EXPECT_EQ(task.rules.forbidden, std::vector<std::string>{"GOTO"});
+  EXPECT_EQ(task.rules.max_lines, 9);
+  ASSERT_EQ(task.goals.size(), 1u);
+  EXPECT_EQ(task.goals[0].kind, GoalKind::kReach);
+  EXPECT_TRUE(task.goals[0].stopped);
+  EXPECT_EQ(task.goals[0].points, 2);
+  EXPECT_EQ(task.goals[0].when, Judged::kEnd);
+
+  ASSERT_EQ(task.variants.size(), 2u);
+  const TaskSetting& left = task.variants[0];
+  EXPECT_EQ(left.name, "left");
+  EXPECT_EQ(left.walls, "/course/arena/room.wls");
+  // A start table replaces the whole start: heading falls back to 0.
+  EXPECT_EQ(left.start.at, (TaskPoint{-3, 0}));
+  EXPECT_EQ(left.start.heading, 0);
+  EXPECT_EQ(left.tick_limit, 500);
+  EXPECT_EQ(left.seed, 7u);
+  EXPECT_EQ(left.clock.tm_hour, 9);
+  EXPECT_EQ(left.clock.tm_min, 30);
+  ASSERT_EQ(left.reco.size(), 2u);
+  EXPECT_EQ(left.reco[0].tick, 100);  // sorted by tick
+  ASSERT_EQ(left.zones.size(), 1u);
+  EXPECT_FALSE(left.zones[0].circle);
+  EXPECT_EQ(left.zones[0].first, (TaskPoint{3, 2}));
+  EXPECT_EQ(left.zones[0].second, (TaskPoint{5, 4}));
+  EXPECT_EQ(left.zones[0].paint, 20);
+
+  const TaskSetting& far = task.variants[1];
+  EXPECT_EQ(far.walls, "/course/far.wls");
+  EXPECT_EQ(far.start.at, (TaskPoint{1, 2}));
+  EXPECT_EQ(far.start.heading, 90);
+  ASSERT_EQ(far.zones.size(), 1u);
+  EXPECT_TRUE(far.zones[0].circle);
+  EXPECT_EQ(far.zones[0].radius, 2);
+  EXPECT_FALSE(far.zones[0].paint);
+}
+
+TEST(TaskFileTest, ATaskWithoutVariantsHasOneWithDefaults) {
+  const Lesson lesson = ParseLesson(R"([[task]]
+id = "count"
+[[task.goal]]
+kind = "ends"
+)",
+                                    "t.toml");
+  ASSERT_EQ(lesson.tasks[0].variants.size(), 1u);
+  const TaskSetting& s = lesson.tasks[0].variants[0];
+  EXPECT_EQ(s.name, "");
+  EXPECT_EQ(s.tick_limit, 6000);
+  EXPECT_EQ(s.clock.tm_hour, 12);
+  EXPECT_EQ(lesson.tasks[0].title, "count");
+}
+
+TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"title = \"x\"\n", "t.toml:1:1: error: the lesson has no [[task]]"},
+      {"title = \n", "t.toml:1:9: error: "},
+      {"[[task]]\nid = \"a\"\ncolour = 3\n",
+       "t.toml:3:1: error: unknown key 'colour'"},
+      {"[[task]]\nid = \"a\"\n",
+       "t.toml:1:1: error: task 'a' has no [[task.goal]]"},
+      {"[[task]]\ntitle = \"a\"\n", "t.toml:1:1: error: missing id"},
+      {"[[task]]\nid = \"a\"\nticks = 0\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:3:9: error: ticks must lie between 1 and 10000000"},
+      {"[[task]]\nid = \"a\"\nticks = 1.5\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:3:9: error: ticks must be a whole number"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"fly\"\n",
+       "t.toml:4:8: error: kind must be one of reach, avoid"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"reach\"\n",
+       "t.toml:4:8: error: this goal needs zone = \"NAME\""},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"reach\"\nzone = \"b\"\n",
+       "t.toml:3:1: error: no zone 'b'"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\nzone = \"b\"\n",
+       "t.toml:5:1: error: unknown key 'zone'"},
+      {"[[task]]\nid = \"a\"\nclock = \"9:30\"\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"z\"\n"
+       "[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:3:1: error: zone 'z' needs rect"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\n[[task]]\nid = "
+       "\"a\"\n"
+       "[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:6:6: error: a task 'a' comes earlier"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"walls\"\nby = \"nose\"\n",
+       "t.toml:5:6: error: by must be"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseLesson(c.text, "t.toml");
+      ADD_FAILURE() << "no error for:\n" << c.text;
+    } catch (const TaskFileError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.message))
+          << e.what() << "\nwanted: " << c.message;
+    }
+  }
+}
+
+TEST(TaskFileTest, AFileThatCannotBeReadIsNamed) {
+  try {
+    ReadLessonFile("/no/such/lesson.toml");
+    FAIL();
+  } catch (const TaskFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("/no/such/lesson.toml"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace varnock
