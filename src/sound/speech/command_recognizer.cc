@@ -5,6 +5,7 @@
 #include <sphinxbase/cmd_ln.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/feat.h>
+#include <sphinxbase/genrand.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,15 +69,21 @@ constexpr const char* kSounds[] = {
     "L",  "M",  "N",  "NG", "OW", "OY", "P",  "R",  "S",  "SH",
     "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH"};
 // Pronunciations the dictionary lacks: British and other non-rhotic or
-// open-vowel speakers.
+// open-vowel speakers, and how the model hears some voices.
 struct ExtraPronunciation {
   const char* word;
   const char* phones;
+  // Whether a speaker says these sounds, so that words one sound away from
+  // them are near-misses; false when they are only what the model hears.
+  bool said;
 };
 constexpr ExtraPronunciation kExtraPronunciations[] = {
-    {"back", "B AA K"},
-    {"forward", "F AO W ER D"},
-    {"forward", "F AO W AH D"},
+    {"back", "B AA K", true},
+    {"forward", "F AO W ER D", true},
+    {"forward", "F AO W AH D", true},
+    // The short a of US voices, heard as the vowel of "buck". Words one
+    // sound from this ("but", "bug") are two from what was said.
+    {"back", "B AH K", false},
 };
 
 using ConfigPtr = std::unique_ptr<cmd_ln_t, int (*)(cmd_ln_t*)>;
@@ -127,8 +134,12 @@ bool AddRivalSearches(ps_decoder_t* decoder, const ModelPaths& model,
                       const std::vector<std::string>& phrases, bool* fillers) {
   const std::vector<std::string> known =
       MostProbableWords(model.language_model, kNearMissVocabulary);
+  std::vector<std::string> unsaid;
+  for (const ExtraPronunciation& extra : kExtraPronunciations) {
+    if (!extra.said) unsaid.emplace_back(extra.phones);
+  }
   const std::vector<std::string> near = WordsUnlikePhrases(
-      decoder, NearMissWords(decoder, known, phrases), phrases);
+      decoder, NearMissWords(decoder, known, phrases, unsaid), phrases);
   std::vector<std::string> common(
       known.begin(), known.begin() + static_cast<std::ptrdiff_t>(std::min(
                                          known.size(), kFillerWordCount)));
@@ -477,6 +488,10 @@ bool CommandRecognizer::Decode(std::span<const int16_t> samples,
   if (ps_set_search(classifier, search.c_str()) < 0) return false;
   cmn_live_set(ps_get_feat(classifier)->cmn_struct,
                decoders_->initial_mean.data());
+  // The dither comes from one generator that every decoder of the process
+  // draws from; started afresh, the same samples are always heard the
+  // same, whatever was decoded before.
+  genrand_seed(1);
   // A new stream numbers the frames from the utterance's first sample.
   if (ps_start_stream(classifier) < 0 || ps_start_utt(classifier) < 0) {
     return false;

@@ -127,12 +127,16 @@ std::vector<std::string> WordsUnlikePhrases(
 
 std::vector<std::string> NearMissWords(
     ps_decoder_t* decoder, const std::vector<std::string>& candidates,
-    const std::vector<std::string>& phrases) {
+    const std::vector<std::string>& phrases,
+    const std::vector<std::string>& unsaid) {
   std::vector<std::vector<std::string>> targets;
   for (const std::string& phrase : phrases) {
     const std::vector<std::string> words = PhraseWords({phrase});
     if (words.size() != 1) continue;
     for (const std::string& phones : Pronunciations(decoder, words[0])) {
+      if (std::find(unsaid.begin(), unsaid.end(), phones) != unsaid.end()) {
+        continue;
+      }
       targets.push_back(Split(phones));
     }
   }

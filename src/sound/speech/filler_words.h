@@ -30,9 +30,12 @@ std::vector<std::string> WordsUnlikePhrases(
 /// away from a phrase of one word (one sound changed, added or left out,
 /// as "bright", "pack" or "lift"): the words a phrase is most easily
 /// mistaken for. Words that sound exactly like a phrase are not among them.
+/// No words are taken near the pronunciations in unsaid (sounds the model
+/// hears from some voices, not what anyone says).
 std::vector<std::string> NearMissWords(
     ps_decoder_t* decoder, const std::vector<std::string>& candidates,
-    const std::vector<std::string>& phrases);
+    const std::vector<std::string>& phrases,
+    const std::vector<std::string>& unsaid = {});
 
 /// Adds to the decoder a search named name that hears exactly one of the
 /// phrases or one of the filler words, each of words costing

@@ -73,6 +73,10 @@ TEST_F(DictionaryTest, NearMissWordsAreOneSoundFromAOneWordPhrase) {
                     DefaultPhraseList());
   EXPECT_EQ(near, (std::vector<std::string>{"bright", "pack", "lift", "black",
                                             "yellow", "ack"}));
+  // Nothing is near a pronunciation that nobody says.
+  EXPECT_EQ(NearMissWords(decoder_, {"bright", "pack", "black", "ack"},
+                          DefaultPhraseList(), {"B AE K"}),
+            (std::vector<std::string>{"bright"}));
 }
 
 TEST(FillerWordsTest, RecogniserWorksWithoutTheWordList) {

@@ -34,6 +34,9 @@ constexpr Spoken kSpoken[] = {
     {"Hello", "en-us+f3", 160, 0, 1},
     {"Forward", "en-us+m3", 160, 0, 2},
     {"Back", "en+m1", 160, 0, 3},
+    // The model hears the short a of US voices as the vowel of "buck".
+    {"Back", "en-us", 160, 0, 3},
+    {"Back", "en-us+m3", 160, 0, 3},
     // The acoustic model hears "Left" from most espeak-ng voices as "lived"
     // among common words, so it is missed; this voice says it plainly.
     {"Left", "en+m1", 160, 0, 4},
