@@ -121,6 +121,7 @@ std::vector<JobOutcome> RunInWorkerProcesses(
   std::vector<bool> seen(count, false);
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
+  std::size_t replaced = 0;
   while (open > 0) {
     std::vector<pollfd> polled;
     std::vector<std::size_t> which;
@@ -152,7 +153,9 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       FileReports(worker.bytes, clean ? "" : DeathWords(status), outcomes,
                   seen);
-      if (!clean && next->load() < count) {
+      // Each death costs a job, so at most count new workers; more would
+      // mean workers that die before taking one.
+      if (!clean && next->load() < count && replaced++ < count) {
         start(which[k]);
         ++open;
       }
