@@ -56,6 +56,16 @@ std::string ArenaPicturePng(const ArenaScene& scene) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
+    if (scene.targets) {
+      // Thin and light: the ink the pupil drew must still show over it.
+      painter.setPen(QPen(QColor(150, 80, 210, 170), 1.2, Qt::DashLine));
+      for (const std::vector<TaskPoint>& target : *scene.targets) {
+        if (target.empty()) continue;
+        QPainterPath line(ToPicture(target.front()));
+        for (const TaskPoint& p : target) line.lineTo(ToPicture(p));
+        painter.drawPath(line);
+      }
+    }
     if (scene.zones) {
       painter.setPen(QPen(QColor(30, 90, 220), 1.5, Qt::DashLine));
       for (const Zone& zone : *scene.zones) {

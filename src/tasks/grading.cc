@@ -51,6 +51,18 @@ struct RunJob {
   std::size_t variant = 0;
 };
 
+// A run that gave no verdicts: every goal fails with the reason.
+VariantRun FailedRun(const Task& task, const TaskSetting& setting,
+                     const std::string& reason) {
+  VariantRun run;
+  run.variant = setting.name;
+  run.not_run = reason;
+  for (std::size_t i = 0; i < task.goals.size(); ++i) {
+    run.goals.push_back({false, reason, 0, 0, -1});
+  }
+  return run;
+}
+
 void Summarise(TaskGrade& grade) {
   const Task& task = *grade.task;
   for (const Goal& goal : task.goals) grade.max_points += goal.points;
@@ -129,23 +141,31 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // Even one job runs in a worker of its own: the arena pictures are drawn
   // with Qt, whose painting may start a pool of threads, and a process
   // forked after that would wait on threads it does not have.
-  std::vector<std::string> results;
+  std::vector<JobOutcome> outcomes;
   try {
-    results = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
+    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
   } catch (const std::runtime_error& e) {
     throw TaskRunError(e.what());
   }
   // Every run lands in its own slot, so the results and their order are the
   // same for any number of workers.
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    std::string_view bytes = results[i];
+    const RunJob& job = jobs[i];
+    const Task& task = *grades[job.program].tasks[job.task].task;
+    VariantRun& run = grades[job.program].tasks[job.task].runs[job.variant];
+    if (!outcomes[i].died.empty()) {
+      run =
+          FailedRun(task, task.variants[job.variant],
+                    "the run failed: its grading process " + outcomes[i].died);
+      run.died = true;
+      continue;
+    }
+    std::string_view bytes = outcomes[i].bytes;
     if (bytes.empty() || bytes.front() != '\0') {
       throw TaskRunError(std::string(bytes.empty() ? bytes : bytes.substr(1)));
     }
     bytes.remove_prefix(1);
-    const RunJob& job = jobs[i];
-    grades[job.program].tasks[job.task].runs[job.variant] =
-        DecodeVariantRun(bytes);
+    run = DecodeVariantRun(bytes);
   }
   for (ProgramGrade& grade : grades) {
     for (TaskGrade& task_grade : grade.tasks) Summarise(task_grade);

@@ -54,6 +54,11 @@ std::string TakeText(std::string_view& bytes) {
   return text;
 }
 
+bool HasText(std::string_view bytes) {
+  if (bytes.size() < sizeof(uint64_t)) return false;
+  return bytes.size() - sizeof(uint64_t) >= Take<uint64_t>(bytes);
+}
+
 std::string EncodeVariantRun(const VariantRun& run) {
   std::string out;
   AppendText(out, run.variant);

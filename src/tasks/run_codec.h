@@ -18,5 +18,8 @@ VariantRun DecodeVariantRun(std::string_view& bytes);
 /// Codec pieces shared with the worker protocol: a length-prefixed text.
 void AppendText(std::string& out, std::string_view text);
 std::string TakeText(std::string_view& bytes);
+/// Whether a whole text stands at the front of bytes, as a pipe may hold
+/// half of one.
+bool HasText(std::string_view bytes);
 
 }  // namespace varnock

@@ -277,8 +277,12 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
     run.goals.push_back(std::move(result));
   }
   if (keep.picture) {
-    run.picture_png =
-        ArenaPicturePng({&end_floor, &setting.zones, &run.walls, &run.path});
+    std::vector<std::vector<TaskPoint>> targets;
+    for (const Goal& goal : task.goals) {
+      if (goal.kind == GoalKind::kDrawing) targets.push_back(goal.path);
+    }
+    run.picture_png = ArenaPicturePng(
+        {&end_floor, &setting.zones, &run.walls, &run.path, &targets});
   }
   if (keep.floor) run.floor = end_floor;
   return run;

@@ -29,16 +29,22 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Takes the next job from the counter shared by every worker until none is
-// left, and writes each job's number and bytes to fd.
+// left, and writes to fd each job's number as it starts and its bytes when
+// it is done, so that the parent knows which job a dead worker was on.
 [[noreturn]] void WorkerMain(
     int fd, std::atomic<std::size_t>& next, std::size_t count,
     const std::function<std::string(std::size_t)>& job) {
   int status = 0;
   for (std::size_t i = next++; i < count && status == 0; i = next++) {
-    std::string framed;
-    AppendText(framed, std::to_string(i));
-    AppendText(framed, job(i));
-    if (!WriteAll(fd, framed)) status = 1;
+    std::string number;
+    AppendText(number, std::to_string(i));
+    std::string done;
+    if (WriteAll(fd, number)) {
+      AppendText(done, job(i));
+      if (!WriteAll(fd, done)) status = 1;
+    } else {
+      status = 1;
+    }
   }
   close(fd);
   // No exit handlers: they belong to the parent.
@@ -51,9 +57,37 @@ struct Worker {
   std::string bytes;
 };
 
+// How a worker that did not end cleanly ended, in words.
+std::string DeathWords(int status) {
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    return "was killed by signal " + std::to_string(signal) + " (" +
+           strsignal(signal) + ")";
+  }
+  return "ended with status " + std::to_string(WEXITSTATUS(status));
+}
+
+// Files the jobs a worker reported into outcomes; a job it started but did
+// not finish gets `died`.
+void FileReports(std::string_view bytes, const std::string& died,
+                 std::vector<JobOutcome>& outcomes, std::vector<bool>& seen) {
+  while (HasText(bytes)) {
+    const std::size_t i = std::stoul(TakeText(bytes));
+    if (i >= outcomes.size() || seen[i])
+      throw std::runtime_error("a grading process mixed up its jobs");
+    seen[i] = true;
+    if (HasText(bytes)) {
+      outcomes[i].bytes = TakeText(bytes);
+    } else {
+      outcomes[i].died = died.empty() ? "stopped in the middle" : died;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> RunInWorkerProcesses(
+std::vector<JobOutcome> RunInWorkerProcesses(
     std::size_t count, int workers,
     const std::function<std::string(std::size_t job)>& job) {
   // Workers take jobs as they become free, so that long runs do not pile
@@ -67,22 +101,27 @@ std::vector<std::string> RunInWorkerProcesses(
       shared, [](void* p) { munmap(p, sizeof(std::atomic<std::size_t>)); });
   std::vector<Worker> pool(
       std::min(static_cast<std::size_t>(std::max(1, workers)), count));
-  for (std::size_t w = 0; w < pool.size(); ++w) {
+  const auto start = [&](std::size_t w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error(std::strerror(errno));
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error(std::strerror(errno));
     if (pid == 0) {
       close(fds[0]);
-      for (std::size_t earlier = 0; earlier < w; ++earlier)
-        close(pool[earlier].fd);
+      for (const Worker& other : pool) {
+        if (other.fd >= 0) close(other.fd);
+      }
       WorkerMain(fds[1], *next, count, job);
     }
     close(fds[1]);
     pool[w] = {pid, fds[0], {}};
-  }
+  };
+  for (std::size_t w = 0; w < pool.size(); ++w) start(w);
+  std::vector<JobOutcome> outcomes(count);
+  std::vector<bool> seen(count, false);
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
+  std::size_t replaced = 0;
   while (open > 0) {
     std::vector<pollfd> polled;
     std::vector<std::size_t> which;
@@ -108,32 +147,25 @@ std::vector<std::string> RunInWorkerProcesses(
       close(worker.fd);
       worker.fd = -1;
       --open;
+      int status = 0;
+      while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      FileReports(worker.bytes, clean ? "" : DeathWords(status), outcomes,
+                  seen);
+      // Each death costs a job, so at most count new workers; more would
+      // mean workers that die before taking one.
+      if (!clean && next->load() < count && replaced++ < count) {
+        start(which[k]);
+        ++open;
+      }
     }
   }
-  bool failed = false;
-  for (Worker& worker : pool) {
-    int status = 0;
-    while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  // A worker can die between taking a job and saying so.
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!seen[i]) outcomes[i].died = "died before it started";
   }
-  if (failed) throw std::runtime_error("a grading process died");
-  std::vector<std::string> results(count);
-  std::vector<bool> done(count, false);
-  for (const Worker& worker : pool) {
-    std::string_view bytes = worker.bytes;
-    while (!bytes.empty()) {
-      const std::size_t i = std::stoul(TakeText(bytes));
-      if (i >= count || done[i])
-        throw std::runtime_error("a grading process mixed up its jobs");
-      results[i] = TakeText(bytes);
-      done[i] = true;
-    }
-  }
-  if (std::find(done.begin(), done.end(), false) != done.end()) {
-    throw std::runtime_error("a grading process left a job undone");
-  }
-  return results;
+  return outcomes;
 }
 
 }  // namespace varnock

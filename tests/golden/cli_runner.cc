@@ -87,6 +87,7 @@ struct Case {
   std::optional<std::string> stderr_pattern;  // none: stderr must be empty
   std::string stdout_to = "pipe";             // "pipe", "full", "one line"
   std::optional<long> file_size_limit;
+  std::optional<long> cpu_limit;     // seconds
   std::optional<std::string> robot;  // "answers", "silent"
   std::optional<std::string> robot_image;
   std::vector<OutputCheck> outputs;
@@ -216,6 +217,7 @@ class CaseReader {
                                                     "stderr",
                                                     "stdout_to",
                                                     "file_size_limit",
+                                                    "cpu_limit",
                                                     "robot",
                                                     "robot_image",
                                                     "outputs"};
@@ -263,6 +265,9 @@ class CaseReader {
     }
     if (const auto limit = row_["file_size_limit"].value<int64_t>()) {
       c.file_size_limit = static_cast<long>(*limit);
+    }
+    if (const auto limit = row_["cpu_limit"].value<int64_t>()) {
+      c.cpu_limit = static_cast<long>(*limit);
     }
     c.robot = Text("robot");
     if (c.robot && *c.robot != "answers" && *c.robot != "silent") {
@@ -481,6 +486,7 @@ Outcome Execute(const std::string& binary, const std::vector<std::string>& args,
       stdin_path ? stdin_path->string() : std::string("/dev/null");
   const bool full_disk = c.stdout_to == "full";
   const long size_limit = c.file_size_limit.value_or(-1);
+  const long cpu_limit = c.cpu_limit.value_or(-1);
 
   int out_pipe[2];
   int err_pipe[2];
@@ -502,6 +508,14 @@ Outcome Execute(const std::string& binary, const std::vector<std::string>& args,
       const rlimit limit = {static_cast<rlim_t>(size_limit),
                             static_cast<rlim_t>(size_limit)};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (cpu_limit >= 0) {
+      // As "ulimit -St": a process over it gets SIGXCPU and dies, leaving
+      // no core file in the case's folder.
+      const rlimit cpu = {static_cast<rlim_t>(cpu_limit), RLIM_INFINITY};
+      setrlimit(RLIMIT_CPU, &cpu);
+      const rlimit no_core = {0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
     }
     execve(binary.c_str(), argv.data(), envp.data());
     _exit(127);

@@ -77,6 +77,8 @@ void WriteEvidence(const std::string& folder,
   for (const ProgramGrade& program : grades) {
     for (const TaskGrade& task : program.tasks) {
       for (const VariantRun& run : task.runs) {
+        // A run whose process died left nothing to keep.
+        if (run.picture_png.empty()) continue;
         const std::filesystem::path base =
             std::filesystem::path(folder) / EvidenceName(program, task, run);
         WriteOutputFile(base.string() + ".trace.txt", run.trace);

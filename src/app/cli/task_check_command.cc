@@ -83,6 +83,13 @@ bool CheckWrong(const Lesson& lesson, const Task& task, const std::string& path,
     return true;
   }
   const TaskGrade& result = grade.tasks.front();
+  // A wrong program must fail on what it does, not because its run died.
+  for (const VariantRun& run : result.runs) {
+    if (!run.died) continue;
+    std::cout << who << ": error: " << VariantName(run) << ": " << run.not_run
+              << "\n";
+    return false;
+  }
   if (result.solved) {
     std::cout << who << ": error: it solves the task\n";
     return false;

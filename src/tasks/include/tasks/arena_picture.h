@@ -19,12 +19,15 @@ struct ArenaScene {
   const std::vector<ArenaWall>* walls = nullptr;
   /// The car's centre tick by tick.
   const std::vector<TaskPoint>* path = nullptr;
+  /// The lines that drawing goals ask the pen for.
+  const std::vector<std::vector<TaskPoint>>* targets = nullptr;
 };
 
 /// The whole floor (40 x 40 units) as a PNG file's bytes,
-/// kArenaPictureSide pixels square: the floor with the pen's ink, the zones
-/// outlined in blue, the walls in brown, the car's path in orange from a
-/// green start dot to a red end dot. Needs no display.
+/// kArenaPictureSide pixels square: the floor with the pen's ink, the lines
+/// to draw dashed in violet, the zones outlined in blue, the walls in brown,
+/// the car's path in orange from a green start dot to a red end dot. Needs
+/// no display.
 std::string ArenaPicturePng(const ArenaScene& scene);
 
 }  // namespace varnock

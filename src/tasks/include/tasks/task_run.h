@@ -26,6 +26,9 @@ struct VariantRun {
   /// Why the program did not run at all ("no VIDIZAV header"); "" when it
   /// ran.
   std::string not_run;
+  /// Whether the worker process of the run died, so that not_run says why
+  /// and no goal was judged.
+  bool died = false;
   /// The car's centre after each tick, the first entry at the start.
   std::vector<TaskPoint> path;
   std::vector<ArenaWall> walls;
