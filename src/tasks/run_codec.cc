@@ -33,9 +33,13 @@ void AppendVector(std::string& out, const std::vector<T>& values) {
 
 template <typename T>
 std::vector<T> TakeVector(std::string_view& bytes) {
+  static_assert(std::is_trivially_copyable_v<T>);
   const std::string raw = TakeText(bytes);
+  if (raw.size() % sizeof(T) != 0)
+    throw std::runtime_error("a run's bytes end early");
   std::vector<T> values(raw.size() / sizeof(T));
-  std::memcpy(values.data(), raw.data(), values.size() * sizeof(T));
+  // An empty vector may have no storage at all, and memcpy wants a real one.
+  if (!values.empty()) std::memcpy(values.data(), raw.data(), raw.size());
   return values;
 }
 
