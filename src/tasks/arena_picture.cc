@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "simulation/floor_canvas.h"
+
 namespace varnock {
 namespace {
 
-constexpr int kFloorSide = 512;
+constexpr int kFloorSide = kFloorPixels;
 // Picture pixels a wall-file unit: the floor is 40 units wide.
 constexpr double kScale = kArenaPictureSide / 40.0;
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <limits>
 
+#include "simulation/floor_canvas.h"
 #include "tasks/zone_geometry.h"
 
 namespace varnock {
 namespace {
 
-constexpr double kFloorPixelsPerUnit = 12.8;
-constexpr double kFloorCentrePixel = 256;
-constexpr int kFloorSide = 512;
+constexpr double kFloorCentrePixel = kFloorPixels / 2;
+constexpr int kFloorSide = kFloorPixels;
 // Ticks off a wall after which touching it again is a new touch.
 constexpr int64_t kTouchGapTicks = 20;
 

@@ -106,8 +106,9 @@ FloorCanvas TaskFloor(const TaskSetting& setting) {
                                                    zone.first.y + zone.radius}
                                        : zone.second;
     const auto pixel = [](double units) {
-      return std::clamp(static_cast<int>(std::floor(units * 12.8 + 256)), 0,
-                        kFloorPixels - 1);
+      return std::clamp(static_cast<int>(std::floor(
+                            units * kFloorPixelsPerUnit + kFloorPixels / 2)),
+                        0, kFloorPixels - 1);
     };
     for (int y = pixel(low.y); y <= pixel(high.y) + 1 && y < kFloorPixels;
          ++y) {
