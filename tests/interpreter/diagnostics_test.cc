@@ -202,6 +202,9 @@ const std::vector<FindingCase> kErrorCases = {
                 15, kLowerCaseWord, "cm is not understood"},
     FindingCase{"LongNameInExpression", WithHeader({R"(20 REM "PRINT SPEED")"}),
                 2, 15, kUnknownName, "does not know the name SPEED"},
+    // The S of SQR is no variable the pupil forgot to set.
+    FindingCase{"UnknownFunction", WithHeader({R"x(20 REM "PRINT SQR(4)")x"}),
+                2, 15, kUnknownName, "does not know the name SQR"},
     FindingCase{"LongNameAssigned", WithHeader({R"(20 REM "SPEED = 5")"}), 2, 9,
                 kUnknownName, "does not know the name SPEED"},
     FindingCase{"MisspeltFunction",
@@ -219,6 +222,9 @@ const std::vector<FindingCase> kErrorCases = {
                 9, kNeedsNumber, "FD needs a number: write it like FD 50"},
     FindingCase{"CommaMissing", WithHeader({R"(20 REM "MOTOR 100")"}), 2, 9,
                 kNeedsTwoNumbers, "MOTOR 100, 100"},
+    FindingCase{"CommaMissingBetweenNumbers",
+                WithHeader({R"(20 REM "SETXY 10 20")"}), 2, 9, kNeedsTwoNumbers,
+                "write it like SETXY 10, 20", 2},  // and 10 20 is one number
     FindingCase{"ForWithoutVariable", WithHeader({R"(20 REM "FOR 1 TO 5")"}), 2,
                 9, kForNeedsVariable, "FOR needs a variable"},
     FindingCase{"ForWithoutEquals",
@@ -248,6 +254,12 @@ const std::vector<FindingCase> kErrorCases = {
                 "There is no ELSE, so ELSE 70 is left out: put GOTO 70 on the "
                 "next line"},
     FindingCase{
+        "ElseWithoutLine",
+        Program({R"(20 REM "IF A > 3 THEN 60 ELSE")", R"(60 REM "END")"}), 3,
+        26, kNoElse,
+        "so ELSE is left out: put GOTO and a line number on the next "
+        "line"},
+    FindingCase{
         "SensorNumberMissing",
         WithHeader({R"(20 REM "IF COLOR = 0 THEN 50")", R"(50 REM "END")"}), 2,
         12, kSensorNumberMissing,
@@ -262,12 +274,18 @@ const std::vector<FindingCase> kErrorCases = {
                 Program({R"(20 REM "IF A != 4 THEN 50")", R"(50 REM "END")"}),
                 3, 14, kWrongOperator,
                 "The robot does not know the sign !=: write <>"},
+    FindingCase{"EqualsTwice", WithHeader({R"(20 REM "A == 5")"}), 2, 11,
+                kWrongOperator, "The robot does not know the sign ==: write ="},
     FindingCase{"OperandMissing", Program({R"(20 REM "PRINT A +")"}), 3, 17,
                 kMissingOperand, "Something is missing after +"},
     FindingCase{"SinWithoutBrackets", WithHeader({R"(20 REM "PRINT SIN 90")"}),
                 2, 15, kNeedsBrackets,
                 "SIN needs brackets: without them the robot works out "
                 "SIN(0) = 128. Write PRINT SIN(90)"},
+    // The 0 is taken as the bracket, and nothing is left inside.
+    FindingCase{"CosWithoutBrackets", WithHeader({R"(20 REM "PRINT COS 0")"}),
+                2, 15, kNeedsBrackets,
+                "works out COS(0) = 255. Write PRINT COS(0)"},
     FindingCase{"RandomWithoutBrackets",
                 WithHeader({R"(20 REM "LT RANDOM 10")"}), 2, 12, kNeedsBrackets,
                 "RANDOM(0), which is always 0. Write LT RANDOM(10)"},
@@ -300,6 +318,9 @@ const std::vector<FindingCase> kErrorCases = {
                 "<> is one sign: write it without the blank"},
     FindingCase{"OctalNumber", WithHeader({R"(20 REM "A = 08")"}), 2, 13,
                 kOctalNumber, "08 counts as 0"},
+    FindingCase{"OctalNumberAfterTheKeyword",
+                WithHeader({R"(20 REM "PRINT 08")"}), 2, 15, kOctalNumber,
+                "08 counts as 0"},
     FindingCase{"EnDashForMinus", WithHeader({"20 REM \"FD \u201350\""}), 2, 12,
                 kDash, "– is a dash, not a minus"},
     FindingCase{"NoBreakSpaceInTheStatement",
@@ -383,6 +404,12 @@ const std::vector<FindingCase> kWarningCases = {
                 3, 18, kStrayBracket, "This ) has no ( before it"},
     // Silent traps.
     FindingCase{
+        "ClosingBracketAfterNext",
+        WithHeader({R"(20 REM "FOR I = 1 TO 3")", R"x(30 REM "NEXT I)")x"}), 3,
+        15, kStrayBracket, "This ) has no ( before it"},
+    FindingCase{"ClosingBracketAfterEnd", WithHeader({R"x(20 REM "END)")x"}), 2,
+                12, kStrayBracket, "This ) has no ( before it"},
+    FindingCase{
         "SensorBitNeverOne",
         WithHeader({R"(20 REM "IF JK1 = 1 THEN 30")", R"(30 REM "END")"}), 2,
         12, kNeverTrue,
@@ -401,6 +428,8 @@ const std::vector<FindingCase> kWarningCases = {
                 kNumberTooBig,
                 "40000 is bigger than 32767, the biggest number the robot "
                 "knows: it counts as -25536, so this line does nothing"},
+    FindingCase{"NumbersJoinedByABlank", WithHeader({R"(20 REM "FD 50 50")"}),
+                2, 12, kNumberSplit, "reads 50 50 as one number, 5050"},
     FindingCase{"NothingToDrive", WithHeader({R"(20 REM "FD 0")"}), 2, 12,
                 kValueDoesNothing,
                 "FD 0 does nothing: FD needs a number from 1 to 32767"},

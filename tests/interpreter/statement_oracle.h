@@ -33,6 +33,12 @@ inline bool RunsAsWritten(std::string_view statement) {
     for (std::size_t i = begin; i < end && i < used.size(); ++i) used[i] = true;
   };
   const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  // A ")" too many is passed over and changes nothing.
+  const auto use_brackets = [&text, &use](std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] == ')') ++end;
+    use(from, end);
+  };
   if (reading.assignment) {
     if (!upper(text[0])) return false;
     use(0, 2);
@@ -48,6 +54,7 @@ inline bool RunsAsWritten(std::string_view statement) {
     if (keyword == "REM") return true;  // a remark takes any text
     if (reading.separator_missing) return false;
     use(0, keyword.size());
+    if (reading.rule->arguments.count == 0) use_brackets(keyword.size());
   }
   for (const ArgumentReading& argument : reading.arguments) {
     if (argument.separator != std::string::npos) {
@@ -59,6 +66,7 @@ inline bool RunsAsWritten(std::string_view statement) {
     if (kind == ArgumentKind::kVariable) {
       if (!upper(text[argument.begin])) return false;
       use(argument.begin, argument.begin + 1);
+      use_brackets(argument.begin + 1);
       continue;
     }
     if (kind == ArgumentKind::kDigits) {
@@ -111,11 +119,10 @@ inline bool RunsAsWritten(std::string_view statement) {
       }
       use(step.begin, step.end);
     }
-    // A ")" too many is passed over and changes nothing.
     for (std::size_t i = argument.stop; i < argument.end; ++i) {
       if (text[i] != ')') return false;
     }
-    use(argument.stop, argument.end);
+    use_brackets(argument.stop);
   }
   for (const bool u : used) {
     if (!u) return false;

@@ -210,6 +210,10 @@ constexpr std::array kTexts = {
     FindingText{kOperatorSplit, kE,
                 "{0} is one sign: write it without the blank, or the robot "
                 "reads two signs"},
+    FindingText{kNumberSplit, kW,
+                "The robot leaves out blanks and reads {0} as one number, "
+                "{1}: take out the blank, or put a comma or a sign like + "
+                "between the numbers"},
     FindingText{kLetterJoinsKeyword, kW,
                 "The robot leaves out blanks and reads {0} as {1}, so this "
                 "line {2}: to give {3} a number, write {4}"},

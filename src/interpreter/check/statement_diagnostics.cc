@@ -103,6 +103,13 @@ class StatementCheck {
     }
     NoteFacts();
     if (errors_ == 0) CheckEverythingUsed();
+    // The S of SQR(4) is no variable the pupil meant to read.
+    std::erase_if(facts_.reads, [this](const auto& read) {
+      return std::ranges::any_of(error_spans_, [&read](const LineSpan& error) {
+        return read.second.offset >= error.offset &&
+               read.second.offset < error.offset + error.length;
+      });
+    });
     return facts_;
   }
 
@@ -156,7 +163,10 @@ class StatementCheck {
     while (begin > 0 && InsideCharacter(begin)) --begin;
     while (InsideCharacter(end)) ++end;
     const LineSpan span = Span(begin, end);
-    if (SeverityOf(kind) == Severity::kError) ++errors_;
+    if (SeverityOf(kind) == Severity::kError) {
+      ++errors_;
+      error_spans_.push_back(span);
+    }
     findings_.Add(kind, line_number_, span.offset, span.length,
                   std::move(message));
   }
@@ -422,10 +432,13 @@ class StatementCheck {
   void CheckArguments() {
     const StatementRule& rule = *reading_.rule;
     if (rule.arguments.count == 0) {
+      const std::size_t begin = rule.keyword.size();
       const std::size_t end = reading_.text.size();
-      if (rule.keyword.size() < end) {
-        AddExecutable(kTakesNothing, rule.keyword.size(), end,
-                      {rule.keyword, Written(rule.keyword.size(), end)});
+      if (begin < end && reading_.text.find_first_not_of(')', begin) == kNone) {
+        ReportLeftOver(begin, begin, end);
+      } else if (begin < end) {
+        AddExecutable(kTakesNothing, begin, end,
+                      {rule.keyword, Written(begin, end)});
       }
       if (joined_keyword_.size() > 0) ReportJoinedKeyword();
       return;
@@ -499,9 +512,24 @@ class StatementCheck {
         AddKeyword(kIfNeedsThen, {});
         break;
       default:
-        AddKeyword(kNeedsTwoNumbers, {rule.keyword, rule.example});
+        AddKeyword(kNeedsTwoNumbers, {rule.keyword, CommaForBlank(rule)});
         break;
     }
+  }
+
+  // MOTOR 100 100: the pupil's line with the blank between the numbers
+  // made a comma; the statement's example when there is no such blank.
+  std::string CommaForBlank(const StatementRule& rule) const {
+    if (reading_.arguments.empty()) return std::string(rule.example);
+    for (const ReadStep& step : reading_.arguments[0].steps) {
+      const std::size_t blank =
+          step.kind == Step::kNumber ? BlankInside(step) : kNone;
+      if (blank == kNone) continue;
+      return std::string(
+          TrimBlanks(source_.substr(0, blank) + ", " +
+                     source_.substr(RunEnd(source_, blank, IsBlank))));
+    }
+    return std::string(rule.example);
   }
 
   void ReportEmpty(const StatementRule& rule, const ArgumentReading& argument) {
@@ -647,11 +675,33 @@ class StatementCheck {
     }
   }
 
+  // Where the first blank inside the digits of step stands in the source;
+  // kNone when they are written together.
+  std::size_t BlankInside(const ReadStep& step) const {
+    if (step.end < step.begin + 2) return kNone;
+    const std::size_t from = Source(step.begin);
+    const std::size_t blank = std::string_view(source_)
+                                  .substr(from, Source(step.end - 1) - from)
+                                  .find_first_of(" \t");
+    return blank == kNone ? kNone : from + blank;
+  }
+
   void CheckNumber(const ReadStep& step) {
     if (step.end == step.begin) return;  // 0x with no digit: left over
     Use(step.begin, step.end);
     const std::string written = Written(step.begin, step.end);
     const auto value = static_cast<int16_t>(step.number);
+    if (BlankInside(step) != kNone) {
+      // FD 50 50 drives 5050 steps.
+      std::string read =
+          reading_.text.substr(step.begin, step.end - step.begin);
+      if (step.number != value) {
+        read += ", which counts as " + std::to_string(value);
+      }
+      AddExecutable(kNumberSplit, step.begin, step.end, {written, read});
+      number_split_ = true;
+      return;
+    }
     if (step.base == 8 && step.end - step.begin > 1 &&
         !IsAsciiDigit(At(step.end)) && counted_argument_) {
       AddExecutable(
@@ -767,7 +817,9 @@ class StatementCheck {
         break;
       }
     }
-    const std::string inner = Written(open + 1, close);
+    // COS 0: the 0 is the bracket, and nothing is left inside it.
+    std::string inner = Written(open + 1, close);
+    if (inner.empty()) inner = "0";
     std::string worked = name + "(" + inner + ")";
     if (ReadStatement("A=" + inner).arguments[0].constant) {
       const int16_t value = ReadStatement("A=" + worked).arguments[0].value;
@@ -781,6 +833,12 @@ class StatementCheck {
   }
 
   void ReportSkipped(const ArgumentReading& argument, const ReadStep& step) {
+    // A == 5 or FOR I == 1: the = before the value is written twice.
+    if (step.begin == argument.begin && step.begin > 0 &&
+        At(step.begin - 1) == '=' && At(step.begin) == '=') {
+      AddExecutable(kWrongOperator, step.begin - 1, step.end, {"==", "="});
+      return;
+    }
     // => and the like: the second sign is read as an operand.
     if (step.begin > argument.begin) {
       const std::string pair =
@@ -830,8 +888,9 @@ class StatementCheck {
     // A leading 0 makes a number octal, so 08 stops after its 0.
     std::size_t number = stop;
     while (number > 0 && IsAsciiDigit(text[number - 1])) --number;
+    // The 0 that ends a name (JK0) starts no number.
     if (IsAsciiDigit(text[stop]) && number < stop && text[number] == '0' &&
-        (number == 0 || !IsLetter(text[number - 1]))) {
+        (number <= begin || !IsLetter(text[number - 1]))) {
       const std::size_t digits_end = RunEnd(text, stop, IsAsciiDigit);
       const int16_t value = Wrap(ParseNumber(reading_.text.c_str(), number));
       AddExecutable(kOctalNumber, number, digits_end,
@@ -845,8 +904,11 @@ class StatementCheck {
     if (rest.starts_with("ELSE")) {
       const std::string after = Written(stop + 4, end);
       const bool line = !after.empty() && IsAsciiDigit(after[0]);
-      AddExecutable(kNoElse, stop, end,
-                    {Written(stop, end), line ? "GOTO " + after : after});
+      AddExecutable(
+          kNoElse, stop, end,
+          {Written(stop, end), after.empty() ? "GOTO and a line number"
+                               : line        ? "GOTO " + after
+                                             : after});
       return;
     }
     // A name run together with the variable before it: SPEED.
@@ -882,6 +944,8 @@ class StatementCheck {
     number_wrapped_ = false;
     const bool sum = wrapped_sum_;
     wrapped_sum_ = false;
+    const bool split = number_split_;
+    number_split_ = false;
     if (argument.rule->kind == ArgumentKind::kLine && argument.constant &&
         argument.stop == argument.end) {
       facts_.jump = ConstantJump{
@@ -889,7 +953,8 @@ class StatementCheck {
     } else if (argument.rule->kind == ArgumentKind::kLine) {
       facts_.computed_jump = true;
     }
-    if (!argument.constant) return;
+    // What a number split by a blank becomes is said with it.
+    if (!argument.constant || split) return;
     const int16_t value = argument.value;
     const std::string shown = std::to_string(value);
     const bool acts = limits.Acts(value);
@@ -1077,12 +1142,14 @@ class StatementCheck {
   std::string_view joined_keyword_;
   char for_letter_ = 0;
   int errors_ = 0;
+  std::vector<LineSpan> error_spans_;  // where the errors stand in the line
   bool counted_argument_ = false;
   bool number_wrapped_ = false;
   std::string wrapped_number_;
   std::size_t wrapped_begin_ = 0;
   std::size_t wrapped_end_ = 0;
   bool wrapped_sum_ = false;
+  bool number_split_ = false;
   StatementFacts facts_;
 };
 

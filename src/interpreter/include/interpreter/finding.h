@@ -97,6 +97,7 @@ enum class FindingKind {
   kForInsideSameFor,
   kWordSplit,
   kOperatorSplit,
+  kNumberSplit,
   kLetterJoinsKeyword,
   kOctalValue,
   kNumberTooBig,
