@@ -216,6 +216,10 @@ const std::vector<FindingCase> kErrorCases = {
                 kNotVariable, "5 cannot hold a number"},
     FindingCase{"TextInQuotes", WithHeader({R"(20 REM "PRINT ""HI""")"}), 2, 15,
                 kQuotedText, "Text in quotes"},
+    // Curly quotes around the text make one finding, as straight ones do.
+    FindingCase{"TextInCurlyQuotes",
+                WithHeader({"20 REM \"PRINT \u201CHI\u201D\""}), 2, 15,
+                kQuotedText, "Text in quotes"},
     FindingCase{"AssignmentWithoutValue", WithHeader({R"(20 REM "A =")"}), 2, 9,
                 kNeedsValue, "A = needs a number"},
     FindingCase{"NumberMissingAfterKeyword", WithHeader({R"(20 REM "FD")"}), 2,
@@ -266,6 +270,9 @@ const std::vector<FindingCase> kErrorCases = {
         "COLOR needs the number of its sensor, COLOR3 (left), COLOR4 "
         "(middle) or COLOR5 (right): write it like IF COLOR4 = 0 "
         "THEN 50"},
+    FindingCase{"SensorNumberTheCarLacks",
+                WithHeader({R"(20 REM "PRINT JK6")"}), 2, 15,
+                kSensorNumberMissing, "JK0 to JK5: write it like PRINT JK1"},
     FindingCase{"GreaterOrEqualBackwards",
                 Program({R"(20 REM "IF A => 3 THEN 50")", R"(50 REM "END")"}),
                 3, 14, kWrongOperator,
@@ -276,6 +283,9 @@ const std::vector<FindingCase> kErrorCases = {
                 "The robot does not know the sign !=: write <>"},
     FindingCase{"EqualsTwice", WithHeader({R"(20 REM "A == 5")"}), 2, 11,
                 kWrongOperator, "The robot does not know the sign ==: write ="},
+    FindingCase{"SignOutsideAscii",
+                Program({"20 REM \"IF A \u2265 3 THEN 20\""}), 3, 14,
+                kWrongOperator, "The robot does not know the sign ≥: write >="},
     FindingCase{"OperandMissing", Program({R"(20 REM "PRINT A +")"}), 3, 17,
                 kMissingOperand, "Something is missing after +"},
     FindingCase{"SinWithoutBrackets", WithHeader({R"(20 REM "PRINT SIN 90")"}),
@@ -321,6 +331,20 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"OctalNumberAfterTheKeyword",
                 WithHeader({R"(20 REM "PRINT 08")"}), 2, 15, kOctalNumber,
                 "08 counts as 0"},
+    FindingCase{"DecimalPoint", WithHeader({R"(20 REM "WAIT 1.5")"}), 2, 14,
+                kNotWholeNumber,
+                "only whole numbers, so 1.5 counts as 1: write WAIT 1 or "
+                "WAIT 2"},
+    FindingCase{"LetterOForZero",
+                WithHeader({R"(20 REM "GOTO 2O")", R"(30 REM "END")"}), 2, 14,
+                kLetterForDigit,
+                "In 2O the letter O stands for a zero, and the robot does not "
+                "read it as a number: write GOTO 20"},
+    FindingCase{
+        "TwoStatements", WithHeader({R"(20 REM "PRINT 1 : PRINT 2")"}), 2, 17,
+        kTwoStatements,
+        "A line holds only one statement, so : PRINT 2 is left out: put "
+        "PRINT 2 on a line of its own"},
     FindingCase{"EnDashForMinus", WithHeader({"20 REM \"FD \u201350\""}), 2, 12,
                 kDash, "– is a dash, not a minus"},
     FindingCase{"NoBreakSpaceInTheStatement",
@@ -414,6 +438,11 @@ const std::vector<FindingCase> kWarningCases = {
         WithHeader({R"(20 REM "IF JK1 = 1 THEN 30")", R"(30 REM "END")"}), 2,
         12, kNeverTrue,
         "JK1 is 0 or 2, never 1, so this condition is never true"},
+    FindingCase{
+        "SensorBitSplitNeverOne",
+        WithHeader({R"(20 REM "IF JK 3 = 1 THEN 30")", R"(30 REM "END")"}), 2,
+        12, kNeverTrue, "JK3 is 0 or 8, never 1",
+        2},  // and the hint to close the gap
     FindingCase{
         "SensorBitAlwaysOtherThanFour",
         WithHeader({R"(20 REM "IF JK1 <> 4 THEN 30")", R"(30 REM "END")"}), 2,

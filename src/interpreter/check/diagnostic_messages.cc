@@ -164,6 +164,15 @@ constexpr std::array kTexts = {
     FindingText{kOctalNumber, kE,
                 "A number starting with 0 is read in octal (digits 0 to 7): "
                 "{0} counts as {1}"},
+    FindingText{kNotWholeNumber, kE,
+                "The robot knows only whole numbers, so {0} counts as {1}: "
+                "write {2} or {3}"},
+    FindingText{kLetterForDigit, kE,
+                "In {0} the letter O stands for a zero, and the robot does "
+                "not read it as a number: write {1}"},
+    FindingText{kTwoStatements, kE,
+                "A line holds only one statement, so {0} is left out: put "
+                "{1} on a line of its own"},
     FindingText{kTooLong, kE,
                 "The statement is longer than 128 characters: the rest is "
                 "cut off"},

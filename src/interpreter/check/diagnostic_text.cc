@@ -195,6 +195,25 @@ std::string LineCharacters::Show(std::size_t begin, std::size_t end) const {
   return out;
 }
 
+std::string_view AsciiSignFor(char32_t code) {
+  switch (code) {
+    case U'\u00D7':  // ×
+    case U'\u22C5':  // ⋅
+      return "*";
+    case U'\u00F7':  // ÷
+    case U'\u2215':  // ∕
+      return "/";
+    case U'\u2265':  // ≥
+      return ">=";
+    case U'\u2264':  // ≤
+      return "<=";
+    case U'\u2260':  // ≠
+      return "<>";
+    default:
+      return {};
+  }
+}
+
 LookAlike LookAlikeOf(char32_t code) {
   switch (code) {
     case U'\u201C':

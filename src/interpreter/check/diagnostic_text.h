@@ -93,6 +93,10 @@ enum class LookAlike {
 };
 LookAlike LookAlikeOf(char32_t code);
 
+/// The sign of the language a pupil means by a sign of arithmetic that is
+/// not ASCII ("*" for ×, ">=" for ≥); empty for any other character.
+std::string_view AsciiSignFor(char32_t code);
+
 /// The name of a special space, as "a no-break space".
 std::string_view SpaceName(char32_t code);
 

@@ -265,9 +265,17 @@ class StatementCheck {
     const std::size_t end = std::min(i + bytes, source_.size());
     const std::string shown = characters_.Show(c.begin, c.end);
     switch (LookAlikeOf(c.code)) {
-      case LookAlike::kQuote:
-        AddSource(kQuotedText, i, end, {});
-        break;
+      case LookAlike::kQuote: {
+        // One finding up to the closing quote, as for straight quotes.
+        std::size_t after = end;
+        while (after < source_.size()) {
+          const Character next = characters_.At(columns_[after]);
+          after += std::max<std::size_t>(next.end - next.begin, 1);
+          if (LookAlikeOf(next.code) == LookAlike::kQuote) break;
+        }
+        AddSource(kQuotedText, i, after, {});
+        return after;
+      }
       case LookAlike::kSpace:
         AddSource(kSpecialSpace, i, end, {SpaceName(c.code)});
         break;
@@ -275,7 +283,11 @@ class StatementCheck {
         AddSource(kDash, i, end, {shown});
         break;
       case LookAlike::kNone:
-        AddSource(kStrangeCharacter, i, end, {shown});
+        if (const std::string_view sign = AsciiSignFor(c.code); !sign.empty()) {
+          AddSource(kWrongOperator, i, end, {shown, sign});
+        } else {
+          AddSource(kStrangeCharacter, i, end, {shown});
+        }
         break;
     }
     return end;
@@ -750,11 +762,16 @@ class StatementCheck {
       const bool color = stem == "COLOR";
       const std::string fixed =
           std::string(stem) + (color ? "4" : std::string("1"));
-      AddExecutable(kSensorNumberMissing, step.begin, step.begin + stem.size(),
+      // JK6 has a sensor number the car lacks, COLOR= none at all.
+      const std::size_t end =
+          step.begin + stem.size() +
+          (stem.size() < written.size() && IsAlnum(written[stem.size()]) ? 1
+                                                                         : 0);
+      AddExecutable(kSensorNumberMissing, step.begin, end,
                     {stem,
                      color ? "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)"
                            : "JKX, or JK0 to JK5",
-                     Replaced(step.begin, step.begin + stem.size(), fixed)});
+                     Replaced(step.begin, end, fixed)});
       return;
     }
     // A misspelt name that the function takes up, with what follows it.
@@ -885,16 +902,25 @@ class StatementCheck {
       }
       return;
     }
-    // A leading 0 makes a number octal, so 08 stops after its 0.
     std::size_t number = stop;
     while (number > 0 && IsAsciiDigit(text[number - 1])) --number;
-    // The 0 that ends a name (JK0) starts no number.
-    if (IsAsciiDigit(text[stop]) && number < stop && text[number] == '0' &&
-        (number <= begin || !IsLetter(text[number - 1]))) {
+    // The reading stopped inside a number; the 0 that ends a name (JK0)
+    // starts none.
+    const bool in_number =
+        number < stop && (number <= begin || !IsLetter(text[number - 1]));
+    const int16_t value = Wrap(ParseNumber(reading_.text.c_str(), number));
+    // A leading 0 makes a number octal, so 08 stops after its 0.
+    if (in_number && IsAsciiDigit(text[stop]) && text[number] == '0') {
       const std::size_t digits_end = RunEnd(text, stop, IsAsciiDigit);
-      const int16_t value = Wrap(ParseNumber(reading_.text.c_str(), number));
       AddExecutable(kOctalNumber, number, digits_end,
                     {Written(number, digits_end), std::to_string(value)});
+      return;
+    }
+    if (in_number && ReportDigitSlip(number, stop, value)) return;
+    // PRINT 1 : PRINT 2, as other languages allow.
+    if (rest.starts_with(':') && rest.size() > 1) {
+      AddExecutable(kTwoStatements, stop, end,
+                    {Written(stop, end), Written(stop + 1, end)});
       return;
     }
     if (rest.starts_with("STEP")) {
@@ -929,6 +955,31 @@ class StatementCheck {
     const std::size_t token_end = std::min(
         end, IsAlnum(text[stop]) ? RunEnd(text, stop, IsAlnum) : stop + 1);
     AddExecutable(kIgnoredText, stop, end, {Written(stop, token_end)});
+  }
+
+  // A number the executor stops reading at a decimal point (1.5) or at the
+  // letter O written for a zero (2O); whether it was one.
+  bool ReportDigitSlip(std::size_t number, std::size_t stop, int16_t value) {
+    const std::string_view text = reading_.text;
+    if (text[stop] == '.' && IsAsciiDigit(At(stop + 1))) {
+      const std::size_t end = RunEnd(text, stop + 1, IsAsciiDigit);
+      const std::string whole = Written(number, stop);
+      AddExecutable(kNotWholeNumber, number, end,
+                    {Written(number, end), whole, Replaced(number, end, whole),
+                     Replaced(number, end, std::to_string(value + 1))});
+      return true;
+    }
+    const std::size_t end = RunEnd(text, stop, IsAlnum);
+    if (text[stop] != 'O' || RunEnd(text, stop, [](char c) {
+                               return c == 'O' || IsAsciiDigit(c);
+                             }) != end) {
+      return false;
+    }
+    std::string digits = Written(number, end);
+    std::ranges::replace(digits, 'O', '0');
+    AddExecutable(kLetterForDigit, number, end,
+                  {Written(number, end), Replaced(number, end, digits)});
+    return true;
   }
 
   static int16_t Wrap(const ParsedNumber& number) {
@@ -1035,7 +1086,8 @@ class StatementCheck {
       const int on = 1 << (bit - '0');
       const int compared = static_cast<int16_t>(number->number);
       if (compared == 0 || compared == on) continue;
-      const std::string name = Written(function->begin, function->end);
+      const std::string name = reading_.text.substr(
+          function->begin, function->end - function->begin);
       AddExecutable(op == '=' ? kNeverTrue : kAlwaysTrue, function->begin,
                     std::max(function->end, number->end),
                     {name, std::to_string(on), std::to_string(compared)});

@@ -80,6 +80,9 @@ enum class FindingKind {
   kBracketExpected,
   kIgnoredText,
   kOctalNumber,
+  kNotWholeNumber,
+  kLetterForDigit,
+  kTwoStatements,
   kTooLong,
   // Warnings: the line runs, perhaps not as meant.
   kLooksLikeComment,
