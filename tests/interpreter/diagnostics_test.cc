@@ -379,11 +379,12 @@ const std::vector<FindingCase> kWarningCases = {
                 1,
                 kLineTooBigEnds,
                 "the program ends after this line"},
-    FindingCase{"SameNumberTwice",
-                WithHeader({R"(20 REM "FD 5")", R"(20 REM "BK 5")"}), 3, 1,
-                kDuplicateLine,
-                "Line 20 is used twice: only the first one, on text line "
-                "2, runs"},
+    FindingCase{
+        "SameNumberTwice",
+        WithHeader({R"(20 REM "FD 5")", R"(20 REM "BK 5")", R"(30 REM "END")"}),
+        3, 1, kDuplicateLine,
+        "Line 20 is used twice: only the first one, on text line "
+        "2, runs: give this one a free number, like 25"},
     FindingCase{"LinesOutOfOrder",
                 WithHeader({R"(30 REM "FD 5")", R"(20 REM "BK 5")"}), 3, 1,
                 kLineNeverReached, "comes after line 30"},
@@ -466,19 +467,19 @@ const std::vector<FindingCase> kWarningCases = {
                 kValueClamped, "SETPC takes 0 to 47, so 99 counts as 47"},
     FindingCase{"LedsMasked", WithHeader({R"(20 REM "LED 9")"}), 2, 13,
                 kValueMasked,
-                "LED takes 0 to 7: only the lowest bits of 9 count, so it "
-                "counts as 1"},
+                "LED takes 0 to 7, and other numbers go round again from 0, so "
+                "9 counts as 1"},
     FindingCase{"NoSuchClip", WithHeader({R"(20 REM "VOICEX 250")"}), 2, 16,
                 kNoSuchClip, "There is no voice clip 250, so nothing is heard"},
     FindingCase{"OctalCount", WithHeader({R"(20 REM "FD 050")"}), 2, 12,
-                kOctalValue, "050 counts as 40. Write 50 without the 0"},
+                kOctalValue, "050 counts as 40: write 50 without the 0"},
     FindingCase{"OctalJump",
                 WithHeader({R"(12 REM "GOTO 020")", R"(16 REM "END")",
                             R"(20 REM "END")"}),
                 2, 14, kOctalValue, "020 counts as 16",
                 2},  // and line 20 never runs
     FindingCase{"ProductWrapsRound", Program({R"(20 REM "PRINT 300 * 300")"}),
-                3, 15, kSumTooBig, "so it wraps round to 24464"},
+                3, 15, kSumTooBig, "so it gets 24464 instead"},
     FindingCase{"DivisionByZero", Program({R"(20 REM "PRINT 5 / 0")"}), 3, 17,
                 kDivisionByZero, "A division by zero gives 0"},
     FindingCase{"NoEndBeforeTheSubroutine",

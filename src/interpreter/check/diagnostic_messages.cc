@@ -162,8 +162,9 @@ constexpr std::array kTexts = {
                 "The robot does not understand {0} here, so it leaves out "
                 "the rest of the statement"},
     FindingText{kOctalNumber, kE,
-                "A number starting with 0 is read in octal (digits 0 to 7): "
-                "{0} counts as {1}"},
+                "A number starting with 0 is counted in eights (octal), "
+                "with the digits 0 to 7 only, so {0} counts as {1}: write it "
+                "without the 0 in front"},
     FindingText{kNotWholeNumber, kE,
                 "The robot knows only whole numbers, so {0} counts as {1}: "
                 "write {2} or {3}"},
@@ -174,8 +175,8 @@ constexpr std::array kTexts = {
                 "A line holds only one statement, so {0} is left out: put "
                 "{1} on a line of its own"},
     FindingText{kTooLong, kE,
-                "The statement is longer than 128 characters: the rest is "
-                "cut off"},
+                "The statement is longer than 128 characters, so the robot "
+                "cuts off the rest: make it shorter"},
     FindingText{kLooksLikeComment, kW,
                 "This line is skipped, so it works as a comment: to make "
                 "that plain, write it like {0}"},
@@ -196,7 +197,7 @@ constexpr std::array kTexts = {
                 "program ends after this line"},
     FindingText{kDuplicateLine, kW,
                 "Line {0} is used twice: only the first one, on text line "
-                "{1}, runs"},
+                "{1}, runs{2}"},
     FindingText{kLineNeverReached, kW,
                 "Line {0} comes after line {1} in the text, so the program "
                 "never gets here: put the lines in order"},
@@ -207,10 +208,10 @@ constexpr std::array kTexts = {
                 "jumps"},
     FindingText{kNextWithoutFor, kW,
                 "NEXT {0} has no FOR {0}, so it does not know where its loop "
-                "starts"},
+                "starts: put a line like FOR {0} = 1 TO 10 before it"},
     FindingText{kForWithoutNext, kW,
                 "FOR {0} has no NEXT {0}, so the lines after it run only "
-                "once"},
+                "once: put NEXT {0} after the lines to repeat"},
     FindingText{kForInsideSameFor, kW,
                 "This FOR {0} starts inside the loop of FOR {0} on line {1}, "
                 "and both count with {0}, so the loops get mixed up: use "
@@ -227,8 +228,8 @@ constexpr std::array kTexts = {
                 "The robot leaves out blanks and reads {0} as {1}, so this "
                 "line {2}: to give {3} a number, write {4}"},
     FindingText{kOctalValue, kW,
-                "A number starting with 0 is read in octal (digits 0 to 7): "
-                "{0} counts as {1}. Write {2} without the 0 in front"},
+                "A number starting with 0 is counted in eights (octal), so "
+                "{0} counts as {1}: write {2} without the 0 in front"},
     FindingText{kNumberTooBig, kW,
                 "{0} is bigger than 32767, the biggest number the robot "
                 "knows: it counts as {1}{2}"},
@@ -237,15 +238,16 @@ constexpr std::array kTexts = {
     FindingText{kValueClamped, kW,
                 "{0} takes {1} to {2}, so {3} counts as {4}"},
     FindingText{kValueMasked, kW,
-                "{0} takes {1} to {2}: only the lowest bits of {3} count, so "
-                "it counts as {4}"},
+                "{0} takes {1} to {2}, and other numbers go round again from "
+                "{1}, so {3} counts as {4}"},
     FindingText{kNoSuchClip, kW,
                 "There is no voice clip {0}, so nothing is heard: the clips "
                 "are 0 to 93, 100 to 193 and 300 to 393"},
     FindingText{kSumTooBig, kW,
-                "{0} comes out above 32767 or below -32768, so it wraps round "
-                "to {1}"},
-    FindingText{kDivisionByZero, kW, "A division by zero gives 0"},
+                "{0} comes out bigger than 32767 or smaller than -32768, "
+                "which the robot cannot count, so it gets {1} instead"},
+    FindingText{kDivisionByZero, kW,
+                "A division by zero gives 0: divide by another number"},
     FindingText{kNeverTrue, kW,
                 "{0} is 0 or {1}, never {2}, so this condition is never "
                 "true: compare it with 0 or {1}"},

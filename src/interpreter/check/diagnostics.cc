@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "interpreter/check/diagnostic_text.h"
 #include "interpreter/check/finding_list.h"
@@ -68,7 +69,10 @@ class ProgramCheck {
     std::optional<int32_t> before;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       neighbours_[i].before = before;
-      if (Accepted(i)) before = table_[i].LineNumber;
+      if (Accepted(i)) {
+        before = table_[i].LineNumber;
+        numbers_.insert(table_[i].LineNumber);
+      }
     }
     std::optional<int32_t> after;
     for (std::size_t i = lines_.size(); i-- > 0;) {
@@ -145,8 +149,12 @@ class ProgramCheck {
       }
     } else if (const auto first = first_line_of_.find(number);
                first != first_line_of_.end()) {
+      const std::optional<int32_t> free = FreeLineNumber(neighbours_[i]);
       Add(kDuplicateLine, line_number, span,
-          {written, std::to_string(first->second)});
+          {written, std::to_string(first->second),
+           free && !numbers_.contains(*free)
+               ? ": give this one a free number, like " + std::to_string(*free)
+               : ""});
       warned_number_.insert(i);
     } else if (highest_ && *highest_ >= number) {
       // A lookup that could find this line finds the higher one first.
@@ -422,6 +430,7 @@ class ProgramCheck {
   std::vector<int> ends_in_return_;      // per row: -1 not known, 0 no, 1 yes
   std::vector<LineSpan> first_fields_;   // empty for a blank line
   std::unordered_map<int32_t, int> first_line_of_;  // number to text line
+  std::unordered_set<int32_t> numbers_;             // of every program line
   std::optional<int32_t> highest_;  // highest line number so far, from 0
   std::vector<OnLine<StatementFacts>> fors_;
   std::vector<OnLine<StatementFacts>> nexts_;
