@@ -203,6 +203,8 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"LongNameInExpression", WithHeader({R"(20 REM "PRINT SPEED")"}),
                 2, 15, kUnknownName, "does not know the name SPEED"},
     // The S of SQR is no variable the pupil forgot to set.
+    FindingCase{"NameBeforeANumber", WithHeader({R"(20 REM "GOTO LINE 50")"}),
+                2, 14, kUnknownName, "does not know the name LINE:"},
     FindingCase{"UnknownFunction", WithHeader({R"x(20 REM "PRINT SQR(4)")x"}),
                 2, 15, kUnknownName, "does not know the name SQR"},
     FindingCase{"LongNameAssigned", WithHeader({R"(20 REM "SPEED = 5")"}), 2, 9,
@@ -229,6 +231,9 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"CommaMissingBetweenNumbers",
                 WithHeader({R"(20 REM "SETXY 10 20")"}), 2, 9, kNeedsTwoNumbers,
                 "write it like SETXY 10, 20", 2},  // and 10 20 is one number
+    FindingCase{"SemicolonForComma", WithHeader({R"(20 REM "SETXY 10; 20")"}),
+                2, 9, kNeedsTwoNumbers, "write it like SETXY 10, 20",
+                2},  // and the ; is not understood
     FindingCase{"ForWithoutVariable", WithHeader({R"(20 REM "FOR 1 TO 5")"}), 2,
                 9, kForNeedsVariable, "FOR needs a variable"},
     FindingCase{"ForWithoutEquals",
@@ -243,6 +248,10 @@ const std::vector<FindingCase> kErrorCases = {
         "FOR always counts up by 1, so STEP 2 is left out"},
     FindingCase{"IfWithoutThen", Program({R"(20 REM "IF A > 3")"}), 3, 9,
                 kIfNeedsThen, "IF needs THEN"},
+    // GOTO written for THEN: one finding, with the pupil's own line.
+    FindingCase{"IfWithGotoForThen",
+                Program({R"(20 REM "IF A = 2 GOTO 50")", R"(50 REM "END")"}), 3,
+                9, kIfNeedsThen, "write it like IF A = 2 THEN 50"},
     FindingCase{"IfWithoutCondition", WithHeader({R"(20 REM "IF THEN 20")"}), 2,
                 9, kIfNeedsCondition, "IF needs a condition"},
     FindingCase{"ThenGoto",
@@ -345,6 +354,10 @@ const std::vector<FindingCase> kErrorCases = {
         kTwoStatements,
         "A line holds only one statement, so : PRINT 2 is left out: put "
         "PRINT 2 on a line of its own"},
+    // A colon before something that is no statement is only a sign.
+    FindingCase{"ColonBeforeAName",
+                WithHeader({R"(20 REM "PRINT HOUR:MINUTE")"}), 2, 19,
+                kIgnoredText, "does not understand : here"},
     FindingCase{"EnDashForMinus", WithHeader({"20 REM \"FD \u201350\""}), 2, 12,
                 kDash, "– is a dash, not a minus"},
     FindingCase{"NoBreakSpaceInTheStatement",

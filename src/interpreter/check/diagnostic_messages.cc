@@ -122,8 +122,7 @@ constexpr std::array kTexts = {
     FindingText{kStepIgnored, kE,
                 "FOR always counts up by 1, so {0} is left out: take it away"},
     FindingText{kIfNeedsThen, kE,
-                "IF needs THEN and a line number: write it like "
-                "IF X > 3 THEN 60"},
+                "IF needs THEN and a line number: write it like {0}"},
     FindingText{kIfNeedsCondition, kE,
                 "IF needs a condition before THEN: write it like "
                 "IF X > 3 THEN 60"},

@@ -520,19 +520,34 @@ class StatementCheck {
       case StatementShape::kFor:
         AddKeyword(kForNeedsTo, {});
         break;
-      case StatementShape::kIf:
-        AddKeyword(kIfNeedsThen, {});
+      case StatementShape::kIf: {
+        // IF X > 3 GOTO 60: GOTO written for THEN.
+        const std::size_t go = reading_.text.find("GOTO", 2);
+        if (go != kNone) {
+          goto_for_then_ = true;
+          AddKeyword(kIfNeedsThen, {Replaced(go, go + 4, "THEN")});
+        } else {
+          AddKeyword(kIfNeedsThen, {"IF X > 3 THEN 60"});
+        }
         break;
+      }
       default:
-        AddKeyword(kNeedsTwoNumbers, {rule.keyword, CommaForBlank(rule)});
+        AddKeyword(kNeedsTwoNumbers, {rule.keyword, WithComma(rule)});
         break;
     }
   }
 
   // MOTOR 100 100: the pupil's line with the blank between the numbers
   // made a comma; the statement's example when there is no such blank.
-  std::string CommaForBlank(const StatementRule& rule) const {
+  std::string WithComma(const StatementRule& rule) const {
     if (reading_.arguments.empty()) return std::string(rule.example);
+    // MOTOR 100; 100 or MOTOR 100. 100: another sign for the comma.
+    const ArgumentReading& first = reading_.arguments[0];
+    if (first.stop < first.end &&
+        (At(first.stop) == ';' || At(first.stop) == '.' ||
+         At(first.stop) == ':')) {
+      return Replaced(first.stop, first.stop + 1, ",");
+    }
     for (const ReadStep& step : reading_.arguments[0].steps) {
       const std::size_t blank =
           step.kind == Step::kNumber ? BlankInside(step) : kNone;
@@ -681,8 +696,10 @@ class StatementCheck {
           break;
       }
     }
-    // What a misread name or sign leaves over follows from it.
-    if (argument.stop < argument.end && errors_ == errors_before) {
+    // What a misread name or sign leaves over follows from it, and a GOTO
+    // written for THEN is said already.
+    if (argument.stop < argument.end && errors_ == errors_before &&
+        !goto_for_then_) {
       ReportLeftOver(argument.begin, argument.stop, argument.end);
     }
   }
@@ -918,7 +935,7 @@ class StatementCheck {
     }
     if (in_number && ReportDigitSlip(number, stop, value)) return;
     // PRINT 1 : PRINT 2, as other languages allow.
-    if (rest.starts_with(':') && rest.size() > 1) {
+    if (rest.starts_with(':') && StartsStatement(rest.substr(1))) {
       AddExecutable(kTwoStatements, stop, end,
                     {Written(stop, end), Written(stop + 1, end)});
       return;
@@ -944,7 +961,12 @@ class StatementCheck {
       --word;
     }
     if (word < stop) {
-      const std::size_t word_end = std::min(end, RunEnd(text, stop, IsAlnum));
+      // GOTO LINE 50: the name ends at the blank.
+      std::size_t word_end = stop + 1;
+      while (word_end < end && IsAlnum(text[word_end]) &&
+             Source(word_end) == Source(word_end - 1) + 1) {
+        ++word_end;
+      }
       const std::string name = Written(word, word_end);
       std::string message = FindingMessage(kUnknownName, {name});
       const std::string suggestion = SuggestName(name);
@@ -955,6 +977,12 @@ class StatementCheck {
     const std::size_t token_end = std::min(
         end, IsAlnum(text[stop]) ? RunEnd(text, stop, IsAlnum) : stop + 1);
     AddExecutable(kIgnoredText, stop, end, {Written(stop, token_end)});
+  }
+
+  // Whether text starts with a statement: a keyword or an assignment.
+  static bool StartsStatement(std::string_view text) {
+    return !LongestKeywordPrefix(text).empty() ||
+           (text.size() > 1 && IsUpperLetter(text[0]) && text[1] == '=');
   }
 
   // A number the executor stops reading at a decimal point (1.5) or at the
@@ -1202,6 +1230,7 @@ class StatementCheck {
   std::size_t wrapped_end_ = 0;
   bool wrapped_sum_ = false;
   bool number_split_ = false;
+  bool goto_for_then_ = false;
   StatementFacts facts_;
 };
 
