@@ -645,9 +645,10 @@ TEST(DiagnosticsTest, GuideProgramsAreClean) {
   EXPECT_GE(checked, 2);
 }
 
-// A blank inside a word changes nothing the robot does, so sound lines
-// with blanks in any word get no error: at most the hint to close the gap.
-TEST(DiagnosticsTest, BlanksInsideWordsAreNoErrors) {
+// A blank the robot leaves out changes nothing it does, so sound lines with
+// a blank at any place that keeps their reading get no error: at most the
+// hint to close the gap.
+TEST(DiagnosticsTest, BlanksTheRobotLeavesOutAreNoErrors) {
   const Lines statements = {"GOSUB 100",
                             "IF JK1 THEN 20",
                             "PRINT COLOR3 + JKX",
@@ -659,13 +660,36 @@ TEST(DiagnosticsTest, BlanksInsideWordsAreNoErrors) {
                             "VOICEX 5",
                             "MOTOR 100, -100",
                             "WAIT 10",
-                            "PRINT SIN(90) - COS(45)"};
+                            "PRINT SIN(90) - COS(45)",
+                            "IF A <> 3 THEN 20",
+                            "IF A >= 3 THEN 20",
+                            "A = NOT B OR C AND D",
+                            "PLAY 1333538A",
+                            "SETXY 10, -20",
+                            "LT 15 + RANDOM(25)",
+                            "PRINT 0x1F",
+                            "PRINT HOUR * 60 + MINUTE",
+                            "IF JKX = 63 THEN 20",
+                            "KEY 2",
+                            "LED 5",
+                            "SETBG 1",
+                            "SETW 3",
+                            "PRINT COMPASS",
+                            "PRINT RECO",
+                            "FDX",
+                            "RTX",
+                            "STX",
+                            "PD",
+                            "PU",
+                            "CLOCK",
+                            "END",
+                            "RETURN",
+                            "PRINT -A",
+                            "GOTO 20",
+                            "X = X + 1"};
   int variants = 0;
   for (const std::string& statement : statements) {
     for (std::size_t i = 1; i < statement.size(); ++i) {
-      if (!IsUpperLetter(statement[i - 1]) || !IsUpperLetter(statement[i])) {
-        continue;
-      }
       const std::string split =
           statement.substr(0, i) + " " + statement.substr(i);
       // OR inside COLOR, AND inside RANDOM: such a blank does change it.
