@@ -166,9 +166,15 @@ const std::vector<FindingCase> kErrorCases = {
                 "starts with a word"},
     FindingCase{"UnknownStatement", WithHeader({R"(20 REM "HELLO")"}), 2, 9,
                 kUnknownStatement,
-                "HELLO is not a statement, so this line does nothing"},
+                "HELLO is not a statement, so this line does nothing: start "
+                "it with a word like FD, PRINT or GOTO"},
     FindingCase{"UnknownWithSuggestion", WithHeader({R"(20 REM "VOICE 5")"}), 2,
                 9, kUnknownStatement, "Did you mean VOICEX 5?"},
+    // Assignments as other languages write them.
+    FindingCase{"AssignmentWithColon", WithHeader({R"(20 REM "A := 5")"}), 2, 9,
+                kUnknownStatement, "Did you mean A = 5?"},
+    FindingCase{"IncrementAsInC", WithHeader({R"(20 REM "A++")"}), 2, 9,
+                kUnknownStatement, "Did you mean A = A + 1?"},
     FindingCase{"Misspelt", Program({R"(20 REM "PRNT A")"}), 3, 9,
                 kMisreadStatement,
                 "PRNT is not a statement, so this line writes a number in the "
@@ -509,7 +515,11 @@ const std::vector<FindingCase> kWarningCases = {
                 "Nothing leads to line 30: the line before it ends the "
                 "program"},
     FindingCase{"VariableNeverSet", WithHeader({R"(20 REM "PRINT Q + 1")"}), 2,
-                15, kNeverSet, "Q is never given a number, so it is always 0"}};
+                15, kNeverSet, "Q is never given a number, so it is always 0"},
+    FindingCase{"LetterOForZeroNeverSet", WithHeader({R"(20 REM "PRINT O")"}),
+                2, 15, kNeverSet,
+                "always 0: set it first, like O = 5. Did you mean "
+                "the digit 0?"}};
 
 INSTANTIATE_TEST_SUITE_P(Warnings, FindingTest,
                          testing::ValuesIn(kWarningCases));

@@ -310,6 +310,10 @@ std::string FindingMessage(FindingKind kind,
   return Fill(kTexts[static_cast<std::size_t>(kind)].text, details);
 }
 
+std::string_view StatementWordHint() {
+  return ": start it with a word like FD, PRINT or GOTO";
+}
+
 std::string DidYouMean(std::string_view suggestion) {
   return Fill(kDidYouMean, {suggestion});
 }

@@ -401,8 +401,12 @@ class ProgramCheck {
       if (!facts_[i]) continue;
       for (const auto& [letter, span] : facts_[i]->reads) {
         if (set.contains(letter) || !warned.insert(letter).second) continue;
-        Add(kNeverSet, static_cast<int>(i) + 1, span,
-            {std::string_view(&letter, 1)});
+        std::string message =
+            FindingMessage(kNeverSet, {std::string_view(&letter, 1)});
+        // PRINT O: the letter written for a zero.
+        if (letter == 'O') message += DidYouMean("the digit 0");
+        findings_.Add(kNeverSet, static_cast<int>(i) + 1, span.offset,
+                      span.length, std::move(message));
       }
     }
   }

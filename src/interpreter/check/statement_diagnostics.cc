@@ -393,6 +393,8 @@ class StatementCheck {
       message += DidYouMean(IsStatementKeyword(suggestion) && !rest.empty()
                                 ? suggestion + " " + rest
                                 : suggestion);
+    } else {
+      message += StatementWordHint();
     }
     AddSource(kind, word_begin_, word_end_, std::move(message));
   }

@@ -60,6 +60,24 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return d[a.size()][b.size()];
 }
 
+// A := 5, A += 2 and A++ of other languages, as an assignment; empty when
+// rest is none of those.
+std::string AssignmentMeant(std::string_view letter, std::string_view rest) {
+  rest = TrimBlanks(rest);
+  const std::string variable(letter);
+  if (rest.starts_with(":=")) {
+    return variable + " = " + std::string(TrimBlanks(rest.substr(2)));
+  }
+  if (rest == "++" || rest == "--") {
+    return variable + " = " + variable + " " + rest[0] + " 1";
+  }
+  if (rest.size() > 2 && rest.find_first_of("+-*/") == 0 && rest[1] == '=') {
+    return variable + " = " + variable + " " + rest[0] + " " +
+           std::string(TrimBlanks(rest.substr(2)));
+  }
+  return {};
+}
+
 }  // namespace
 
 bool IsStatementKeyword(std::string_view word) {
@@ -126,6 +144,8 @@ std::string SuggestStatement(std::string_view word, std::string_view rest) {
   for (const auto& [alias, keyword] : kAliases) {
     if (alias == word) return std::string(keyword);
   }
+  if (word.size() == 1 && IsUpperLetter(word[0]))
+    return AssignmentMeant(word, rest);
   // One slip in a short word, two in a longer one.
   const std::size_t allowed = word.size() <= 4 ? 1 : 2;
   std::string_view best;

@@ -31,4 +31,8 @@ std::string FindingMessage(FindingKind kind,
 /// ". Did you mean X?".
 std::string DidYouMean(std::string_view suggestion);
 
+/// What is added to a message about a word that is no statement when no
+/// likely meaning is known: ": start it with a word like FD, ...".
+std::string_view StatementWordHint();
+
 }  // namespace varnock
