@@ -14,24 +14,36 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ';'; }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+// Replaces every from in text by to. origins, when given, holds where each
+// character of text stood in the statement and follows the change: a
+// character put in takes the place of the one it replaces, or of the last
+// one when the replacement is longer.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to,
+                std::vector<std::size_t>* origins) {
   std::size_t pos = text.find(from);
   // Most statements hold few of the words, so most steps change nothing.
   if (pos == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
-  out.append(text, 0, pos);
-  out.append(to);
-  pos += from.size();
-  while (true) {
-    const std::size_t hit = text.find(from, pos);
-    if (hit == std::string::npos) break;
-    out.append(text, pos, hit - pos);
+  std::vector<std::size_t> moved;
+  std::size_t copied = 0;
+  const auto copy_up_to = [&](std::size_t hit) {
+    out.append(text, copied, hit - copied);
+    if (origins == nullptr) return;
+    moved.insert(moved.end(), origins->begin() + static_cast<long>(copied),
+                 origins->begin() + static_cast<long>(hit));
+  };
+  for (; pos != std::string::npos; pos = text.find(from, copied)) {
+    copy_up_to(pos);
     out.append(to);
-    pos = hit + from.size();
+    for (std::size_t k = 0; origins != nullptr && k < to.size(); ++k) {
+      moved.push_back((*origins)[pos + std::min(k, from.size() - 1)]);
+    }
+    copied = pos + from.size();
   }
-  out.append(text, pos, std::string::npos);
+  copy_up_to(text.size());
   text.swap(out);
+  if (origins != nullptr) origins->swap(moved);
 }
 
 }  // namespace
@@ -157,7 +169,8 @@ ParsedLine ParseProgramLine(std::string_view line) {
   return result;
 }
 
-std::string RewriteStatement(std::string_view statement) {
+std::string RewriteStatement(std::string_view statement,
+                             std::vector<std::size_t>* origins) {
   static constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
       {"<>", "#"},        {"<=", "$"},
       {">=", "!"},        {"FOR", "FZR"},
@@ -170,7 +183,11 @@ std::string RewriteStatement(std::string_view statement) {
       {" ", ""},          {"\t", ""},
   };
   std::string text(statement);
-  for (const auto& [from, to] : kSteps) ReplaceAll(text, from, to);
+  if (origins != nullptr) {
+    origins->resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) (*origins)[i] = i;
+  }
+  for (const auto& [from, to] : kSteps) ReplaceAll(text, from, to, origins);
   return text;
 }
 

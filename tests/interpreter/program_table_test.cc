@@ -103,6 +103,26 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"FZR PZRT MOTZR COLZR RAZDOM", "FORPORTMOTORCOLORRANDOM"},
         RewriteCase{"\tPRINT\t7 ", "PRINT7"}));
 
+// A sign or word made one character stands where its first character was
+// written; blanks leave no trace.
+TEST(RewriteStatementTest, TellsWhereEachCharacterWasWritten) {
+  const struct {
+    std::string_view statement;
+    std::vector<std::size_t> origins;
+  } cases[] = {
+      {"IF A <> 5 AND B", {0, 1, 3, 5, 8, 10, 14}},
+      {"A = NOT B OR 2", {0, 2, 4, 8, 10, 13}},
+      {"FZR  X >= 1", {0, 1, 2, 5, 7, 10}},
+      {"COL OR3", {0, 1, 2, 4, 6}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::size_t> origins;
+    const std::string executable = RewriteStatement(c.statement, &origins);
+    EXPECT_EQ(executable, RewriteStatement(c.statement));
+    EXPECT_EQ(origins, c.origins) << c.statement;
+  }
+}
+
 TEST(LoadProgramTableTest, OneRowPerLineAndRejectedRowsMarked) {
   const ProgramTable table = LoadProgramTable(
       {R"(10 REM "VIDIZAV")", "junk", R"(20 REM "FD 50")", ""});

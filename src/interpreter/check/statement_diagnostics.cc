@@ -20,32 +20,6 @@ using Step = ReadStep::Kind;
 
 constexpr std::size_t kNone = std::string::npos;
 
-// Where each character of executable stands in statement. The executable
-// form is the statement with blanks removed and some operators written with
-// two or three characters replaced by one.
-std::vector<std::size_t> SourcePositions(std::string_view statement,
-                                         std::string_view executable) {
-  std::vector<std::size_t> positions;
-  positions.reserve(executable.size() + 1);
-  std::size_t i = 0;
-  for (const char c : executable) {
-    i = RunEnd(statement, i, IsBlank);
-    positions.push_back(i);
-    if (i >= statement.size()) continue;
-    if (statement[i] == c) {
-      ++i;
-    } else if (c == '~' || c == '}') {
-      i += 3;  // NOT, AND
-    } else if (c == '#' || c == '$' || c == '!' || c == '|') {
-      i += 2;  // <>, <=, >=, OR
-    } else {
-      ++i;  // FZR written for FOR and the like
-    }
-  }
-  positions.push_back(statement.size());
-  return positions;
-}
-
 bool IsComparison(char c) {
   return c == '=' || c == '#' || c == '<' || c == '>' || c == '!' || c == '$';
 }
@@ -79,7 +53,10 @@ class StatementCheck {
       column += c == '"' ? 2 : 1;
     }
     columns_.push_back(column);
-    positions_ = SourcePositions(source_, executable_);
+    // executable is the loader's rewriting of source_; the rewriting tells
+    // where each of its characters was written.
+    RewriteStatement(source_, &positions_);
+    positions_.push_back(source_.size());
     used_.assign(executable_.size(), false);
   }
 

@@ -51,8 +51,11 @@ std::string UnquoteStatement(std::string_view field);
 std::string QuoteStatement(std::string_view statement);
 
 /// Turns a statement into executable form: two-character and word operators
-/// become single characters and blanks are removed.
-std::string RewriteStatement(std::string_view statement);
+/// become single characters and blanks are removed. origins, when given,
+/// receives for each character of the result the position in statement of
+/// the character it stands for (the first of <> or AND).
+std::string RewriteStatement(std::string_view statement,
+                             std::vector<std::size_t>* origins = nullptr);
 
 /// Marks rows of rejected lines.
 inline constexpr std::string_view kErrorText = "*ERROR*";
