@@ -160,7 +160,10 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"TextTouchesClosingQuote", WithHeader({R"(20 REM "FD 50"cm)"}),
                 2, 15, kTextAfterQuote, "leave a blank before cm"},
     FindingCase{"StatementIsAComment", WithHeader({R"(20 REM "REM FD 50")"}), 2,
-                9, kCommentStatement, "starts with REM"},
+                9, kCommentStatement,
+                "starts with REM, so the whole line is skipped: to make it "
+                "run, write 20 REM \"FD 50\"; for a comment, start the line "
+                "with ;"},
     // Statements the executor does not carry out as written.
     FindingCase{"NoKeyword", WithHeader({R"(20 REM "50")"}), 2, 9, kNoKeyword,
                 "starts with a word"},

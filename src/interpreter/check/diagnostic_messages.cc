@@ -64,7 +64,8 @@ constexpr std::array kTexts = {
                 "{0}, or start a comment with ;"},
     FindingText{kCommentStatement, kE,
                 "The statement starts with REM, so the whole line is "
-                "skipped"},
+                "skipped: to make it run, write {0}; for a comment, start "
+                "the line with ;"},
     FindingText{kRejectedLine, kE, "This line is skipped: write it like {0}"},
     FindingText{kSpecialSpace, kE,
                 "Here is an invisible special space ({0}), and the robot does "

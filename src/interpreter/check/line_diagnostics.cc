@@ -215,7 +215,12 @@ class RejectedLine {
     const std::string statement = UnquoteStatement(quoted);
     if (QuoteStatement(statement) != quoted) CheckQuotes(quoted);
     if (statement.starts_with("REM")) {
-      Add(kCommentStatement, 2, 1, statement.size(), {});
+      // REM inside the quotes as well: the pupil meant the rest to run.
+      const std::string_view rest =
+          TrimBlanks(std::string_view(statement).substr(3));
+      Add(kCommentStatement, 2, 1, statement.size(),
+          {rest.empty() ? Example()
+                        : Number() + " REM " + QuoteStatement(rest)});
     }
   }
 
