@@ -269,6 +269,11 @@ const std::vector<FindingCase> kErrorCases = {
                 "THEN must be followed by a line number: write IF A>3 THEN 60"},
     FindingCase{"NothingAfterThen", Program({R"(20 REM "IF A > 3 THEN")"}), 3,
                 18, kThenNotNumber, "write IF X > 3 THEN 60"},
+    FindingCase{"StatementAfterThen",
+                Program({R"(20 REM "IF A = 1 THEN PRINT 5")"}), 3, 23,
+                kThenNotNumber,
+                "put PRINT 5 on a line of its own and write that line's "
+                "number after THEN"},
     FindingCase{"Else",
                 Program({R"(20 REM "IF A > 3 THEN 60 ELSE 70")",
                          R"(60 REM "END")", R"(70 REM "END")"}),

@@ -128,7 +128,7 @@ constexpr std::array kTexts = {
                 "IF needs a condition before THEN: write it like "
                 "IF X > 3 THEN 60"},
     FindingText{kThenNotNumber, kE,
-                "THEN must be followed by a line number: write {0}"},
+                "THEN must be followed by a line number: {0}"},
     FindingText{kNoElse, kE,
                 "There is no ELSE, so {0} is left out: put {1} on the next "
                 "line"},

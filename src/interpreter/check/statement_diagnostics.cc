@@ -549,7 +549,7 @@ class StatementCheck {
           AddKeyword(kIfNeedsCondition, {});
         } else {
           AddExecutable(kThenNotNumber, argument.separator,
-                        argument.separator + 4, {"IF X > 3 THEN 60"});
+                        argument.separator + 4, {"write IF X > 3 THEN 60"});
         }
         break;
       case StatementShape::kTwoNumbers:
@@ -562,17 +562,20 @@ class StatementCheck {
   }
 
   // IF X>3 THEN GOTO 60 means IF X>3 THEN 60.
+  // IF X>3 THEN PRINT 5: the statement goes on a line of its own.
   void ReportStatementAfterThen(const ArgumentReading& target) {
-    std::string example = "IF X > 3 THEN 60";
     const std::string_view text =
         std::string_view(reading_.text).substr(target.begin);
     const std::size_t number = target.begin + 4;
+    std::string fix = "put " + Written(target.begin, target.end) +
+                      " on a line of its own and write that line's number "
+                      "after THEN";
     if (text.starts_with("GOTO") && number < target.end &&
         RunEnd(reading_.text, number, IsAsciiDigit) == target.end) {
-      example = "IF " + Written(2, target.separator) + " THEN " +
-                Written(number, target.end);
+      fix = "write IF " + Written(2, target.separator) + " THEN " +
+            Written(number, target.end);
     }
-    AddExecutable(kThenNotNumber, target.begin, target.end, {example});
+    AddExecutable(kThenNotNumber, target.begin, target.end, {fix});
   }
 
   // The letter of FOR and NEXT.
