@@ -319,6 +319,13 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"CosWithoutBrackets", WithHeader({R"(20 REM "PRINT COS 0")"}),
                 2, 15, kNeedsBrackets,
                 "works out COS(0) = 255. Write PRINT COS(0)"},
+    // The - is taken as the bracket; the sum after 90 goes inside it.
+    FindingCase{
+        "SinOfANegativeNumber", WithHeader({R"(20 REM "PRINT SIN -90")"}), 2,
+        15, kNeedsBrackets, "works out SIN(90) = 255. Write PRINT SIN(-90)"},
+    FindingCase{"SinBeforeASum", WithHeader({R"(20 REM "PRINT SIN 90 + 5")"}),
+                2, 15, kNeedsBrackets,
+                "works out SIN(0 + 5) = 139. Write PRINT SIN(90) + 5"},
     FindingCase{"RandomWithoutBrackets",
                 WithHeader({R"(20 REM "LT RANDOM 10")"}), 2, 12, kNeedsBrackets,
                 "RANDOM(0), which is always 0. Write LT RANDOM(10)"},

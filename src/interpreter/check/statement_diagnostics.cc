@@ -820,32 +820,39 @@ class StatementCheck {
 
   // SIN 90: the function takes the 9 as its bracket.
   void ReportNeedsBrackets(const ArgumentReading& argument, std::size_t k) {
-    const ReadStep& function = argument.steps[k - 1];
+    const std::vector<ReadStep>& steps = argument.steps;
+    const ReadStep& function = steps[k - 1];
     const std::string name(function.function->name);
-    const std::size_t open = argument.steps[k].begin;
-    // What the pupil meant as the argument: up to the end of that operand.
-    std::size_t meant_end = open;
-    while (meant_end < argument.end && IsAlnum(At(meant_end))) ++meant_end;
-    std::size_t close = meant_end;
-    for (std::size_t j = k + 1; j < argument.steps.size(); ++j) {
-      if (argument.steps[j].kind == Step::kBracketSlot) {
-        close = argument.steps[j].begin;
-        break;
-      }
+    const std::size_t open = steps[k].begin;
+    // The slot the robot takes as the function's ")", past any brackets of
+    // its own inside.
+    std::size_t close = argument.stop;
+    int depth = 1;
+    for (std::size_t j = k + 1; j < steps.size() && depth > 0; ++j) {
+      depth = DepthAfter(steps, j, depth);
+      if (depth == 0) close = steps[j].begin;
     }
-    // COS 0: the 0 is the bracket, and nothing is left inside it.
-    std::string inner = Written(open + 1, close);
-    if (inner.empty()) inner = "0";
-    std::string worked = name + "(" + inner + ")";
+    // What the robot works out; COS 0 leaves nothing inside the brackets.
+    const std::string inner = reading_.text.substr(open + 1, close - open - 1);
+    std::string worked =
+        name + "(" + (inner.empty() ? "0" : Written(open + 1, close)) + ")";
     if (ReadStatement("A=" + inner).arguments[0].constant) {
-      const int16_t value = ReadStatement("A=" + worked).arguments[0].value;
+      const int16_t value =
+          ReadStatement("A=" + name + "(" + inner + ")").arguments[0].value;
       worked += name == "RANDOM" ? (value == 0 ? ", which is always 0" : "")
                                  : " = " + std::to_string(value);
     }
-    AddExecutable(kNeedsBrackets, function.begin, meant_end,
-                  {name, worked,
-                   Replaced(function.begin, meant_end,
-                            name + "(" + Written(open, meant_end) + ")")});
+    // What the pupil meant as the argument: the operand the slot starts.
+    std::size_t meant_end = open + (At(open) == '-' ? 1 : 0);
+    const std::size_t operand = meant_end;
+    while (meant_end < argument.end && IsAlnum(At(meant_end))) ++meant_end;
+    const std::string fix =
+        meant_end > operand
+            ? Replaced(function.begin, meant_end,
+                       name + "(" + Written(open, meant_end) + ")")
+            : name + (name == "RANDOM" ? "(10)" : "(90)");
+    AddExecutable(kNeedsBrackets, function.begin, std::max(meant_end, open + 1),
+                  {name, worked, fix});
   }
 
   void ReportSkipped(const ArgumentReading& argument, const ReadStep& step) {
