@@ -190,6 +190,7 @@ void Evaluator::SkipBracket() {
 
 int16_t Evaluator::ParenthesisedArgument() {
   SkipBracket();  // "("
+  if (steps_ != nullptr) steps_->back().opening = true;
   const int16_t value = Level(kLoosestLevel);
   SkipBracket();  // ")"
   return value;
@@ -308,8 +309,7 @@ int16_t Evaluator::EvalFunction() {
   if (steps_ != nullptr) {
     // The name ends where its bracket starts, or where the move stopped.
     const bool bracketed =
-        step + 1 < steps_->size() &&
-        (*steps_)[step + 1].kind == ReadStep::Kind::kBracketSlot;
+        step + 1 < steps_->size() && (*steps_)[step + 1].opening;
     (*steps_)[step].end = bracketed ? (*steps_)[step + 1].begin : cursor_;
   }
   return value;

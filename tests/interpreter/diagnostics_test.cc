@@ -621,6 +621,9 @@ TEST(DiagnosticsTest, SoundStatementsAreClean) {
       R"(230 REM "VIDIZAV")",
       R"x(240 REM "MOTOR(100,100)")x",
       R"x(250 REM "SETXY (X + 1), (Y)")x",
+      // A function without brackets of its own, inside brackets.
+      R"x(260 REM "IF (JK1) AND (COLOR4) THEN 20")x",
+      R"x(270 REM "PRINT (COMPASS) + (RECO)")x",
   };
   std::string errors;
   for (const Finding& f : DiagnoseProgram(WithHeader(body))) {

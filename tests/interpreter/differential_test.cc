@@ -48,7 +48,8 @@ TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
                                           "END",
                                           "RETURN",
                                           "FDX",
-                                          "PRINT (A + 1) * (B - 2)"};
+                                          "PRINT (A + 1) * (B - 2)",
+                                          "IF (JK1) AND (COLOR4) THEN 20"};
   std::mt19937 random(25);
   int compared = 0;
   int runs = 0;

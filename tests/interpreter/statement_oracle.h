@@ -106,8 +106,7 @@ inline bool RunsAsWritten(std::string_view statement) {
         }
         case ReadStep::Kind::kBracketSlot: {
           if (step.end == step.begin) break;
-          const bool opening =
-              k > 0 && argument.steps[k - 1].kind == ReadStep::Kind::kFunction;
+          const bool opening = argument.steps[k].opening;
           if (text[step.begin] != (opening ? '(' : ')')) return false;
           break;
         }

@@ -806,8 +806,7 @@ class StatementCheck {
   // function's "(".
   static bool OpensBracket(const std::vector<ReadStep>& steps, std::size_t k) {
     return steps[k].kind == Step::kOpenBracket ||
-           (steps[k].kind == Step::kBracketSlot && k > 0 &&
-            steps[k - 1].kind == Step::kFunction);
+           (steps[k].kind == Step::kBracketSlot && steps[k].opening);
   }
 
   // The bracket depth after step k, from depth before it.

@@ -82,6 +82,8 @@ struct ReadStep {
   bool wrapped = false;
   /// For kOperator: a division by zero, which gives 0.
   bool division_by_zero = false;
+  /// For kBracketSlot: the "(" of a function's argument, not a ")".
+  bool opening = false;
 };
 
 /// Reads 16-bit integer expressions from the executable form of a statement.
