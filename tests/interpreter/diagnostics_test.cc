@@ -516,6 +516,10 @@ const std::vector<FindingCase> kWarningCases = {
                 3, 15, kSumTooBig, "so it gets 24464 instead"},
     FindingCase{"DivisionByZero", Program({R"(20 REM "PRINT 5 / 0")"}), 3, 17,
                 kDivisionByZero, "A division by zero gives 0"},
+    FindingCase{"PortOfTheRealRobot", WithHeader({R"(20 REM "PRINT MIC")"}), 2,
+                15, kNotOnThisCar,
+                "MIC is a part of the real robot that this car does not have, "
+                "so it always counts as 0"},
     FindingCase{"NoEndBeforeTheSubroutine",
                 WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "PRINT 1")",
                             R"(100 REM "PRINT 2")", R"(110 REM "RETURN")"}),

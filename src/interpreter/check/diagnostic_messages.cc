@@ -248,6 +248,9 @@ constexpr std::array kTexts = {
                 "which the robot cannot count, so it gets {1} instead"},
     FindingText{kDivisionByZero, kW,
                 "A division by zero gives 0: divide by another number"},
+    FindingText{kNotOnThisCar, kW,
+                "{0} is a part of the real robot that this car does not "
+                "have, so it always counts as {1}"},
     FindingText{kNeverTrue, kW,
                 "{0} is 0 or {1}, never {2}, so this condition is never "
                 "true: compare it with 0 or {1}"},

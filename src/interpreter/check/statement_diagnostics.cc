@@ -750,6 +750,13 @@ class StatementCheck {
         if (as_written.size() != written.size()) {
           AddExecutable(kWordSplit, step.begin, step.end, {f.name});
         }
+        if (!f.documented) {
+          // PRINT PI: a port of the real robot, not a number.
+          const int16_t value =
+              ReadStatement("A=" + std::string(written)).arguments[0].value;
+          AddExecutable(kNotOnThisCar, step.begin, step.end,
+                        {as_written, std::to_string(value)});
+        }
         return;
       }
     }

@@ -120,7 +120,8 @@ std::string SuggestName(std::string_view name) {
   const std::size_t allowed = name.size() <= 4 ? 1 : 2;
   std::string_view best;
   std::size_t best_distance = allowed + 1;
-  for (const std::string_view word : KnownWordsLongestFirst()) {
+  // Only words a pupil can look up: no ports of the real robot.
+  for (const std::string_view word : Keywords()) {
     const std::size_t distance = EditDistance(name, word);
     if (distance < best_distance) {
       best = word;

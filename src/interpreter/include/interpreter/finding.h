@@ -110,6 +110,7 @@ enum class FindingKind {
   kNoSuchClip,
   kSumTooBig,
   kDivisionByZero,
+  kNotOnThisCar,
   kNeverTrue,
   kAlwaysTrue,
   kAndInCondition,
