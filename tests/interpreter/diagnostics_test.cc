@@ -209,6 +209,10 @@ const std::vector<FindingCase> kErrorCases = {
                 kCapitalsVariable, "x → X"},
     FindingCase{"OtherWordInLowerCase", WithHeader({R"(20 REM "FD 50 cm")"}), 2,
                 15, kLowerCaseWord, "cm is not understood"},
+    // The capital before the small letters is no variable to put right.
+    FindingCase{"SmallLettersAfterACapital",
+                WithHeader({R"(20 REM "PRINT I4print")"}), 2, 15,
+                kLowerCaseWord, "I4print is not understood"},
     FindingCase{"LongNameInExpression", WithHeader({R"(20 REM "PRINT SPEED")"}),
                 2, 15, kUnknownName, "does not know the name SPEED"},
     // The S of SQR is no variable the pupil forgot to set.

@@ -279,13 +279,14 @@ class StatementCheck {
     const std::string_view letters = name.substr(0, RunEnd(name, 0, IsLetter));
     for (const std::string_view written : {name, letters}) {
       const std::string upper = ToUpper(written);
-      if (IsKnownWord(upper)) {
+      // I40000print: the small letters lie past the capital I.
+      if (HasLowerLetter(written) && IsKnownWord(upper)) {
         AddSource(IsFunctionWord(upper) ? kCapitalsFunction : kCapitalsKeyword,
                   begin, begin + written.size(), {written, upper});
         return;
       }
     }
-    if (letters.size() == 1) {
+    if (letters.size() == 1 && HasLowerLetter(letters)) {
       AddSource(kCapitalsVariable, begin, begin + 1,
                 {letters, ToUpper(letters)});
     } else {
