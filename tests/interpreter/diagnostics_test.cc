@@ -380,6 +380,9 @@ const std::vector<FindingCase> kErrorCases = {
         "A line holds only one statement, so : PRINT 2 is left out: put "
         "PRINT 2 on a line of its own"},
     // A colon before something that is no statement is only a sign.
+    FindingCase{"TwoStatementsWithoutAColon",
+                WithHeader({R"(20 REM "FD 100 RT 90")"}), 2, 16, kTwoStatements,
+                "so RT 90 is left out: put RT 90 on a line of its own"},
     FindingCase{"ColonBeforeAName",
                 WithHeader({R"(20 REM "PRINT HOUR:MINUTE")"}), 2, 19,
                 kIgnoredText, "does not understand : here"},

@@ -930,10 +930,16 @@ class StatementCheck {
       return;
     }
     if (in_number && ReportDigitSlip(number, stop, value)) return;
-    // PRINT 1 : PRINT 2, as other languages allow.
+    // PRINT 1 : PRINT 2, as other languages allow, or FD 100 RT 90.
     if (rest.starts_with(':') && StartsStatement(rest.substr(1))) {
       AddExecutable(kTwoStatements, stop, end,
                     {Written(stop, end), Written(stop + 1, end)});
+      return;
+    }
+    if (stop > begin && Source(stop) > Source(stop - 1) + 1 &&
+        StartsStatement(rest) && !rest.starts_with("STEP")) {
+      const std::string second = Written(stop, end);
+      AddExecutable(kTwoStatements, stop, end, {second, second});
       return;
     }
     if (rest.starts_with("STEP")) {
