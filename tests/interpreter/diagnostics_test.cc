@@ -217,7 +217,11 @@ const std::vector<FindingCase> kErrorCases = {
                 2, 15, kUnknownName, "does not know the name SPEED"},
     // The S of SQR is no variable the pupil forgot to set.
     FindingCase{"NameBeforeANumber", WithHeader({R"(20 REM "GOTO LINE 50")"}),
-                2, 14, kUnknownName, "does not know the name LINE:"},
+                2, 14, kLineName, "does not know LINE:"},
+    FindingCase{"NameForALine", WithHeader({R"(20 REM "GOTO START")"}), 2, 14,
+                kLineName,
+                "Lines have numbers, not names, so the robot does not know "
+                "START: write the number of the line, like GOTO 20"},
     FindingCase{"UnknownFunction", WithHeader({R"x(20 REM "PRINT SQR(4)")x"}),
                 2, 15, kUnknownName, "does not know the name SQR"},
     FindingCase{"LongNameAssigned", WithHeader({R"(20 REM "SPEED = 5")"}), 2, 9,

@@ -99,6 +99,9 @@ constexpr std::array kTexts = {
     FindingText{kUnknownName, kE,
                 "The robot does not know the name {0}: a variable is one "
                 "capital letter, A to Z"},
+    FindingText{kLineName, kE,
+                "Lines have numbers, not names, so the robot does not know "
+                "{0}: write the number of the line, like {1}"},
     FindingText{kNotVariable, kE,
                 "{0} cannot hold a number: a variable is one capital letter, "
                 "like A = 5"},

@@ -970,6 +970,12 @@ class StatementCheck {
         ++word_end;
       }
       const std::string name = Written(word, word_end);
+      if (JumpsFrom(begin) && SuggestName(name).empty()) {
+        // GOTO START: lines have numbers, not names.
+        AddExecutable(kLineName, word, word_end,
+                      {name, reading_.rule->example});
+        return;
+      }
       std::string message = FindingMessage(kUnknownName, {name});
       const std::string suggestion = SuggestName(name);
       if (!suggestion.empty()) message += DidYouMean(suggestion);
@@ -979,6 +985,15 @@ class StatementCheck {
     const std::size_t token_end = std::min(
         end, IsAlnum(text[stop]) ? RunEnd(text, stop, IsAlnum) : stop + 1);
     AddExecutable(kIgnoredText, stop, end, {Written(stop, token_end)});
+  }
+
+  // Whether the argument read from begin is a line to go to.
+  bool JumpsFrom(std::size_t begin) const {
+    return std::ranges::any_of(
+        reading_.arguments, [begin](const ArgumentReading& argument) {
+          return argument.begin == begin && argument.rule != nullptr &&
+                 argument.rule->kind == ArgumentKind::kLine;
+        });
   }
 
   // Whether text starts with a statement: a keyword or an assignment.

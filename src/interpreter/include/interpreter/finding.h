@@ -54,6 +54,7 @@ enum class FindingKind {
   kCapitalsVariable,
   kLowerCaseWord,
   kUnknownName,
+  kLineName,
   kNotVariable,
   kQuotedText,
   kNeedsValue,
