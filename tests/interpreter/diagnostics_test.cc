@@ -378,6 +378,16 @@ const std::vector<FindingCase> kErrorCases = {
                 kLetterForDigit,
                 "In 2O the letter O stands for a zero, and the robot does not "
                 "read it as a number: write GOTO 20"},
+    FindingCase{"CapitalXInAHexNumber", WithHeader({R"(20 REM "PRINT 0X1F")"}),
+                2, 15, kCapitalX,
+                "In 0X1F the x must be small to make a number in hexadecimal: "
+                "write PRINT 0x1F"},
+    // One error, not one for each word of the comment.
+    FindingCase{"CommentInsideTheQuotes",
+                WithHeader({R"(20 REM "WAIT 100 ; wait a second")"}), 2, 18,
+                kCommentInQuotes,
+                "so ; wait a second is left out of the statement: write "
+                "\"WAIT 100\" ; wait a second"},
     FindingCase{
         "TwoStatements", WithHeader({R"(20 REM "PRINT 1 : PRINT 2")"}), 2, 17,
         kTwoStatements,
@@ -387,6 +397,8 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"TwoStatementsWithoutAColon",
                 WithHeader({R"(20 REM "FD 100 RT 90")"}), 2, 16, kTwoStatements,
                 "so RT 90 is left out: put RT 90 on a line of its own"},
+    FindingCase{"KeywordTwice", WithHeader({R"(20 REM "FD FD 10")"}), 2, 12,
+                kTwoStatements, "so FD 10 is left out"},
     FindingCase{"ColonBeforeAName",
                 WithHeader({R"(20 REM "PRINT HOUR:MINUTE")"}), 2, 19,
                 kIgnoredText, "does not understand : here"},
@@ -456,6 +468,12 @@ const std::vector<FindingCase> kWarningCases = {
         3, 9, kForInsideSameFor,
         "This FOR I starts inside the loop of FOR I on line 20"},
     // Lines that run exactly as written, blanks and all, with a hint.
+    FindingCase{
+        "ForCountingDown",
+        WithHeader({R"(20 REM "FOR I = 10 TO 1")", R"(30 REM "NEXT I")"}), 2,
+        17, kForCountsDown,
+        "from 10 to 1 the lines after it run just once: count up, like "
+        "FOR I = 1 TO 10"},
     FindingCase{"SensorSplitByABlank",
                 WithHeader({R"(20 REM "IF JK 1 THEN 30")", R"(30 REM "END")"}),
                 2, 12, kWordSplit, "JK1 is one word"},

@@ -174,6 +174,12 @@ constexpr std::array kTexts = {
     FindingText{kLetterForDigit, kE,
                 "In {0} the letter O stands for a zero, and the robot does "
                 "not read it as a number: write {1}"},
+    FindingText{kCapitalX, kE,
+                "In {0} the x must be small to make a number in hexadecimal: "
+                "write {1}"},
+    FindingText{kCommentInQuotes, kE,
+                "A comment goes after the closing quote, so {0} is left out "
+                "of the statement: write {1}"},
     FindingText{kTwoStatements, kE,
                 "A line holds only one statement, so {0} is left out: put "
                 "{1} on a line of its own"},
@@ -219,6 +225,9 @@ constexpr std::array kTexts = {
                 "This FOR {0} starts inside the loop of FOR {0} on line {1}, "
                 "and both count with {0}, so the loops get mixed up: use "
                 "another letter, like FOR {2}"},
+    FindingText{kForCountsDown, kW,
+                "FOR counts up by 1 only, so from {0} to {1} the lines after "
+                "it run just once: count up, like {2}"},
     FindingText{kWordSplit, kW, "{0} is one word: write it without the blank"},
     FindingText{kOperatorSplit, kE,
                 "{0} is one sign: write it without the blank, or the robot "

@@ -206,7 +206,9 @@ class StatementCheck {
     std::size_t i = 0;
     while (i < source_.size()) {
       const char c = source_[i];
-      if (InDigits(i)) break;
+      // After a ; comes a comment that belongs outside the quotes: the ;
+      // gets the one error.
+      if (InDigits(i) || c == ';') break;
       if (static_cast<unsigned char>(c) >= 0x80) {
         i = CheckSpecialCharacter(i);
       } else if (c == '"' || c == '\'') {
@@ -478,6 +480,10 @@ class StatementCheck {
     }
     if (rule.shape == StatementShape::kIf && reading_.arguments.size() == 2) {
       CheckCondition(reading_.arguments[0]);
+    }
+    if (rule.shape == StatementShape::kFor && reading_.arguments.size() == 3 &&
+        for_letter_ != 0) {
+      CheckCountsUp(reading_.arguments[1], reading_.arguments[2]);
     }
   }
 
@@ -930,6 +936,13 @@ class StatementCheck {
       return;
     }
     if (in_number && ReportDigitSlip(number, stop, value)) return;
+    // WAIT 100 ; a second: the comment belongs after the closing quote.
+    if (rest.starts_with(';') && rest.size() > 1) {
+      AddExecutable(kCommentInQuotes, stop, end,
+                    {Written(stop, end), QuoteStatement(Written(0, stop)) +
+                                             " " + Written(stop, end)});
+      return;
+    }
     // PRINT 1 : PRINT 2, as other languages allow, or FD 100 RT 90.
     if (rest.starts_with(':') && StartsStatement(rest.substr(1))) {
       AddExecutable(kTwoStatements, stop, end,
@@ -970,6 +983,13 @@ class StatementCheck {
         ++word_end;
       }
       const std::string name = Written(word, word_end);
+      // PRINT PRINT or FD FD 10: a second statement.
+      if (word > 0 && Source(word) > Source(word - 1) + 1 &&
+          StartsStatement(text.substr(word))) {
+        const std::string second = Written(word, end);
+        AddExecutable(kTwoStatements, word, end, {second, second});
+        return;
+      }
       if (JumpsFrom(begin) && SuggestName(name).empty()) {
         // GOTO START: lines have numbers, not names.
         AddExecutable(kLineName, word, word_end,
@@ -1015,6 +1035,13 @@ class StatementCheck {
       return true;
     }
     const std::size_t end = RunEnd(text, stop, IsAlnum);
+    if (text[stop] == 'X' && stop == number + 1 && text[number] == '0' &&
+        RunEnd(text, stop + 1, IsAsciiHexDigit) == end && end > stop + 1) {
+      // 0X1F: only a small x makes a number hexadecimal.
+      AddExecutable(kCapitalX, number, end,
+                    {Written(number, end), Replaced(stop, stop + 1, "x")});
+      return true;
+    }
     if (text[stop] != 'O' || RunEnd(text, stop, [](char c) {
                                return c == 'O' || IsAsciiDigit(c);
                              }) != end) {
@@ -1101,6 +1128,20 @@ class StatementCheck {
         break;
       }
     }
+  }
+
+  // FOR I = 10 TO 1: the loop counts up only, so its body runs once.
+  void CheckCountsUp(const ArgumentReading& start, const ArgumentReading& end) {
+    if (!start.constant || !end.constant || start.value <= end.value ||
+        start.stop != start.end || end.stop != end.end) {
+      return;
+    }
+    const std::string from = Written(start.begin, start.end);
+    const std::string to = Written(end.begin, end.end);
+    AddExecutable(
+        kForCountsDown, start.begin, end.end,
+        {from, to,
+         "FOR " + std::string(1, for_letter_) + " = " + to + " TO " + from});
   }
 
   // --- Conditions.

@@ -83,6 +83,8 @@ enum class FindingKind {
   kOctalNumber,
   kNotWholeNumber,
   kLetterForDigit,
+  kCapitalX,
+  kCommentInQuotes,
   kTwoStatements,
   kTooLong,
   // Warnings: the line runs, perhaps not as meant.
@@ -99,6 +101,7 @@ enum class FindingKind {
   kNextWithoutFor,
   kForWithoutNext,
   kForInsideSameFor,
+  kForCountsDown,
   kWordSplit,
   kOperatorSplit,
   kNumberSplit,
