@@ -14,20 +14,20 @@ namespace {
 // errors, the plain rule of RunsAsWritten and the executor agree.
 TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
   const std::vector<std::string> pieces = {
-      "FD",    "BK",     "LT",   "RT",    "FDX",    "STX",     "FOR",
-      "TO",    "NEXT",   "GOTO", "GOSUB", "GO",     "RETURN",  "IF",
-      "THEN",  "ELSE",   "PLAY", "PRINT", "SETXY",  "MOTOR",   "WAIT",
-      "CLOCK", "LED",    "KEY",  "SETPC", "SETW",   "VOICEX",  "END",
-      "PU",    "PD",     "REM",  "SIN(",  "COS",    "RANDOM",  "RANDOM(",
-      "JK",    "JK1",    "JKX",  "COLOR", "COLOR4", "COMPASS", "SECOND",
-      "RECO",  "A",      "I",    "X",     "=",      "<>",      "<",
-      ">",     ">=",     "=>",   "!=",    "==",     "+",       "-",
-      "*",     "/",      "AND",  "OR",    "NOT",    "(",       ")",
-      ",",     "0",      "7",    "08",    "050",    "0x1F",    "40000",
-      "99",    " ",      " ",    "  ",    "print",  "x",       "STEP",
-      "@",     "'",      "\"",   "]",     "\u2013", "\u00A0",  "\u00E9",
-      ":",     ".",      "2O",   "1.5",   "\u2265", "\u00D7",  "\u201C",
-      "JK6",   "COLOR6", "50 50"};
+      "FD",    "BK",     "LT",    "RT",    "FDX",    "STX",     "FOR",
+      "TO",    "NEXT",   "GOTO",  "GOSUB", "GO",     "RETURN",  "IF",
+      "THEN",  "ELSE",   "PLAY",  "PRINT", "SETXY",  "MOTOR",   "WAIT",
+      "CLOCK", "LED",    "KEY",   "SETPC", "SETW",   "VOICEX",  "END",
+      "PU",    "PD",     "REM",   "SIN(",  "COS",    "RANDOM",  "RANDOM(",
+      "JK",    "JK1",    "JKX",   "COLOR", "COLOR4", "COMPASS", "SECOND",
+      "RECO",  "A",      "I",     "X",     "=",      "<>",      "<",
+      ">",     ">=",     "=>",    "!=",    "==",     "+",       "-",
+      "*",     "/",      "AND",   "OR",    "NOT",    "(",       ")",
+      ",",     "0",      "7",     "08",    "050",    "0x1F",    "40000",
+      "99",    " ",      " ",     "  ",    "print",  "x",       "STEP",
+      "@",     "'",      "\"",    "]",     "\u2013", "\u00A0",  "\u00E9",
+      ":",     ".",      "2O",    "1.5",   "\u2265", "\u00D7",  "\u201C",
+      "JK6",   "COLOR6", "50 50", ";",     "0X1F",   "START",   "MIC"};
   // Sound lines, each also with a few random slips.
   const std::vector<std::string> sound = {"FD 50",
                                           "GOSUB 100",
