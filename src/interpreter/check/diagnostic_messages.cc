@@ -46,14 +46,17 @@ constexpr std::array kTexts = {
     FindingText{kRemCapitals, kE, "REM must be written in capitals: {0} → REM"},
     FindingText{kNoRem, kE, "REM is missing after the line number: write {0}"},
     FindingText{kSingleQuotes, kE,
-                "Put the statement in double quotes \", not single quotes '"},
+                "Put the statement in double quotes \", not single quotes ': "
+                "write {0}"},
     FindingText{kCurlyQuotes, kE,
                 "{0} are curly quotes from a word processor, and the robot "
                 "knows only straight quotes \", so this line is skipped: "
                 "write {1}"},
-    FindingText{kNotQuoted, kE, "Put the statement in double quotes: {0}"},
+    FindingText{kNotQuoted, kE,
+                "Put the statement in double quotes: write {0}"},
     FindingText{kMissingClosingQuote, kE,
-                "The closing quote \" at the end of the statement is missing"},
+                "The closing quote \" at the end of the statement is "
+                "missing: write {0}"},
     FindingText{kEmptyStatement, kE,
                 "There is no statement between the quotes"},
     FindingText{kInnerQuote, kE,

@@ -232,12 +232,18 @@ class RejectedLine {
 
   void CheckQuotes(std::string_view quoted) {
     if (quoted[0] == '\'') {
-      Add(kSingleQuotes, 2, 0, quoted.size(), {});
+      const std::size_t close = quoted.find('\'', 1);
+      Add(kSingleQuotes, 2, 0, quoted.size(),
+          {Number() + " REM " +
+           QuoteStatement(quoted.substr(1, close == std::string_view::npos
+                                               ? std::string_view::npos
+                                               : close - 1))});
       return;
     }
     if (quoted[0] != '"') {
       if (LooksLikeStatement(2)) {
-        Add(kNotQuoted, 2, 0, quoted.size(), {QuotedRest(2)});
+        Add(kNotQuoted, 2, 0, quoted.size(),
+            {Number() + " REM " + QuotedRest(2)});
       } else {
         // 30 REM turn here: skipped, as a comment should be.
         std::string_view rest = line_.substr(offsets_[2]);
@@ -257,7 +263,14 @@ class RejectedLine {
       }
     }
     if (close >= quoted.size()) {
-      Add(kMissingClosingQuote, 2, 0, quoted.size(), {});
+      // The quote closes before a ; comment.
+      const std::size_t comment = quoted.find(';');
+      const std::string_view inside = TrimBlanks(quoted.substr(0, comment));
+      Add(kMissingClosingQuote, 2, 0, quoted.size(),
+          {Number() + " REM " + std::string(inside) + "\"" +
+           (comment == std::string_view::npos
+                ? ""
+                : " " + std::string(quoted.substr(comment)))});
     } else if (close == 1) {
       Add(kEmptyStatement, 2, 0, quoted.size(), {});
     } else if (quoted.find('"', close + 1) != std::string_view::npos) {
