@@ -559,6 +559,12 @@ const std::vector<FindingCase> kWarningCases = {
                 "The program runs on from line 30 into the subroutine at line "
                 "100, so the subroutine runs once more: put an END before it, "
                 "like 40 REM \"END\""},
+    FindingCase{"SubroutineWithoutReturn",
+                WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "END")",
+                            R"(100 REM "PRINT 2")"}),
+                2, 15, kNoReturn,
+                "The lines from line 100 on never come to a RETURN, so the "
+                "program does not come back after this GOSUB"},
     FindingCase{"LinesAfterEnd",
                 WithHeader({R"(20 REM "END")", R"(30 REM "PRINT 1")",
                             R"(40 REM "PRINT 2")"}),

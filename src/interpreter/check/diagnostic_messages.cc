@@ -282,6 +282,10 @@ constexpr std::array kTexts = {
                 "The program runs on from line {0} into the subroutine at "
                 "line {1}, so the subroutine runs once more: put an END "
                 "before it, like {2}"},
+    FindingText{kNoReturn, kW,
+                "The lines from line {0} on never come to a RETURN, so the "
+                "program does not come back after this GOSUB: end the "
+                "subroutine with RETURN"},
     FindingText{kNeverRuns, kW,
                 "Nothing leads to line {0}: the line before it {1}, and no "
                 "GOTO, GOSUB or THEN goes here, so it never runs"},

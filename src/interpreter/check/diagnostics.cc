@@ -310,6 +310,7 @@ class ProgramCheck {
         break;
       }
     }
+    CheckReturns();
     // One warning for each stretch of lines nothing leads to.
     std::optional<std::size_t> before;
     for (std::size_t i = 0; i < facts_.size(); ++i) {
@@ -323,6 +324,40 @@ class ProgramCheck {
       }
       before = i;
     }
+  }
+
+  // A GOSUB whose lines run straight to END or to the end of the program
+  // never comes back.
+  void CheckReturns() {
+    std::set<int> warned;
+    for (std::size_t i = 0; i < facts_.size(); ++i) {
+      if (!facts_[i] || !facts_[i]->gosub || !facts_[i]->jump) continue;
+      const int sub = RowFound(facts_[i]->jump->target);
+      if (sub < 0 || !warned.insert(sub).second ||
+          !RunsToTheEnd(static_cast<std::size_t>(sub))) {
+        continue;
+      }
+      Add(kNoReturn, static_cast<int>(i) + 1, facts_[i]->jump->span,
+          {std::to_string(table_[static_cast<std::size_t>(sub)].LineNumber)});
+    }
+  }
+
+  // Whether the lines from row on run straight to END or past the last
+  // line, with no jump or RETURN on the way that could lead elsewhere.
+  bool RunsToTheEnd(std::size_t row) const {
+    for (std::size_t steps = 0; steps <= facts_.size(); ++steps) {
+      const std::optional<StatementFacts>& facts = facts_[row];
+      if (facts &&
+          (facts->jump || facts->computed_jump || facts->flow == Flow::kJumps ||
+           facts->flow == Flow::kReturns)) {
+        return false;
+      }
+      if (facts && facts->flow == Flow::kEnds) return true;
+      const int next = RowAfter(row);
+      if (next < 0) return true;
+      row = static_cast<std::size_t>(next);
+    }
+    return false;  // round and round without a jump: cannot happen
   }
 
   // Whether the lines from row on, as the program goes on through them,

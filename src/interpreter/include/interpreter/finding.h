@@ -120,6 +120,7 @@ enum class FindingKind {
   kAndInCondition,
   kStrayBracket,
   kNoEndBeforeSubroutine,
+  kNoReturn,
   kNeverRuns,
   kNeverSet,
 };
