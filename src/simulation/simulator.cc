@@ -49,14 +49,13 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
       sound_(sound),
       world_(NewWorld()),
       tracing_(*this, nullptr),
-      interpreter_(tracing_, messages, std::move(environment)) {
-}
+      interpreter_(tracing_, messages, std::move(environment)) {}
 
 std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
   auto world = std::make_unique<PhysicsWorld>();
   world->set_contact_event([this](const PhysicsObject& a,
-                                   const PhysicsObject& b,
-                                   bool& handle) { OnContact(a, b, handle); });
+                                  const PhysicsObject& b,
+                                  bool& handle) { OnContact(a, b, handle); });
   return world;
 }
 

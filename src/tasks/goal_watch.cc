@@ -257,10 +257,10 @@ class CheckpointWatcher : public GoalWatcher {
     }
   }
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
-    GoalStatus status{next_ == zones_.size() ? GoalState::kMet
-                                             : GoalState::kPending,
-                      "checkpoints " + std::to_string(next_) + " of " +
-                          std::to_string(zones_.size())};
+    GoalStatus status{
+        next_ == zones_.size() ? GoalState::kMet : GoalState::kPending,
+        "checkpoints " + std::to_string(next_) + " of " +
+            std::to_string(zones_.size())};
     status.reached = static_cast<int>(next_);
     return status;
   }
@@ -318,9 +318,9 @@ class WallWatcher : public GoalWatcher {
     }
   }
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
-    return {touches_ > goal_.max_touches ? GoalState::kBroken
-                                         : GoalState::kPending,
-            Words()};
+    return {
+        touches_ > goal_.max_touches ? GoalState::kBroken : GoalState::kPending,
+        Words()};
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     const bool passed = touches_ <= goal_.max_touches;
@@ -362,9 +362,9 @@ class GroundWatcher : public GoalWatcher {
 
  private:
   double Percent() const {
-    return ticks_ == 0 ? 0
-                       : 100.0 * static_cast<double>(on_) /
-                             static_cast<double>(ticks_);
+    return ticks_ == 0
+               ? 0
+               : 100.0 * static_cast<double>(on_) / static_cast<double>(ticks_);
   }
   std::string Words() const {
     const std::string what =

@@ -38,14 +38,12 @@ std::vector<WallRecord> ReadTaskWalls(const std::string& path) {
 void PaintZone(const Zone& zone, FloorCanvas& floor) {
   const Rgb color = PenPalette()[static_cast<std::size_t>(*zone.paint)];
   // Only the pixels of the zone's bounding box can lie inside it.
-  const TaskPoint low =
-      zone.circle
-          ? TaskPoint{zone.first.x - zone.radius, zone.first.y - zone.radius}
-          : zone.first;
-  const TaskPoint high =
-      zone.circle
-          ? TaskPoint{zone.first.x + zone.radius, zone.first.y + zone.radius}
-          : zone.second;
+  const TaskPoint low = zone.circle ? TaskPoint{zone.first.x - zone.radius,
+                                                zone.first.y - zone.radius}
+                                    : zone.first;
+  const TaskPoint high = zone.circle ? TaskPoint{zone.first.x + zone.radius,
+                                                 zone.first.y + zone.radius}
+                                     : zone.second;
   const auto pixel = [](double units) {
     return std::clamp(static_cast<int>(std::floor(units * kFloorPixelsPerUnit +
                                                   kFloorPixels / 2)),
@@ -184,7 +182,8 @@ TaskWatch::~TaskWatch() {
 
 void TaskWatch::Trace(std::string_view text) {
   if (trace_) {
-    *trace_ += "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
+    *trace_ +=
+        "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
   }
 }
 
@@ -198,8 +197,7 @@ void TaskWatch::BeforeTick() {
   ++tick_;
   Interpreter& interpreter = simulator_.interpreter();
   const std::vector<RecoCue>& cues = setting_.reco;
-  while (seen_->next_cue < cues.size() &&
-         cues[seen_->next_cue].tick <= tick_) {
+  while (seen_->next_cue < cues.size() && cues[seen_->next_cue].tick <= tick_) {
     interpreter.set_reco_code(cues[seen_->next_cue].code);
     seen_->heard_at = cues[seen_->next_cue].tick;
     ++seen_->next_cue;
@@ -230,8 +228,7 @@ void TaskWatch::AfterTick() {
   }
   view.sounds = std::exchange(seen_->sounds, {});
   std::copy(simulator_.interpreter().variables().begin(),
-            simulator_.interpreter().variables().end(),
-            view.variables.begin());
+            simulator_.interpreter().variables().end(), view.variables.begin());
   for (const auto& watcher : watchers_) watcher->Observe(view);
   seen_->path.push_back(view.car);
 }
