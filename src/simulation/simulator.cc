@@ -152,7 +152,7 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
 
 void Simulator::ResetWorld() {
   world_ = NewWorld();
-  pen_ = FloorPen();
+  pen_.Reset();
   sensors_ = SensorState();
   leds_ = {};
 }

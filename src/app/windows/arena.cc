@@ -136,6 +136,12 @@ void Arena::RemoveWalls() {
   ShowWalls();
 }
 
+void Arena::ShowReplacedWalls(const QString& wall_file) {
+  wall_file_ = wall_file.isEmpty() ? QString()
+                                   : QFileInfo(wall_file).absoluteFilePath();
+  ShowWalls();
+}
+
 void Arena::ShowWalls() {
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_.world().walls()) {

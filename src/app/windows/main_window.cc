@@ -30,6 +30,8 @@
 #include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/speech_bar.h"
+#include "windows/task_panel.h"
+#include "windows/task_session.h"
 #include "windows/tool_bar.h"
 #include "windows/view_camera.h"
 #include "windows/wall_editor_window.h"
@@ -70,6 +72,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   indicator_panel_ = new IndicatorPanel(this);
   BuildRunControl();
   DockPanel(inspector_, run_tools_->inspect_action());
+  BuildTasks();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +284,7 @@ void MainWindow::ShowReadings() {
   indicator_panel_->ShowSensors(simulator_->Sensors());
   indicator_panel_->ShowLeds(simulator_->leds());
   if (inspector_->isVisible()) inspector_->Show(*simulator_);
+  if (task_panel_->isVisible()) task_panel_->Show(*task_session_);
 }
 
 void MainWindow::MakeRoomForPanel(QScrollArea* panel, bool shown) {
@@ -387,6 +391,7 @@ void MainWindow::Say(const QString& line) {
 void MainWindow::ClearMessages() { message_pane_->clear(); }
 
 void MainWindow::AddMessage(std::string_view line) {
+  task_session_->Printed(line);
   message_pane_->appendPlainText(
       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
