@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tasks/goal_result.h"
+#include "tasks/goal_status.h"
 #include "tasks/task.h"
-#include "tasks/task_watch.h"
 
 namespace varnock {
 

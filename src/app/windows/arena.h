@@ -82,6 +82,8 @@ class Arena : public QObject {
   void ResetCar();
 
  signals:
+  /// A command changed the floor, the walls or the car's place.
+  void ChangedByCommand();
   /// The world was shown anew (each frame, and after a command that may
   /// change it).
   void Shown();

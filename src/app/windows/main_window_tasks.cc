@@ -53,17 +53,13 @@ void MainWindow::BuildTasks() {
   connect(task_panel_, &TaskPanel::LineClicked, this,
           &MainWindow::GoToProgramLine);
   // A run goes as it goes in grading only in the arena the task set up.
-  for (const ArenaCommand command :
-       {ArenaCommand::kFloorPicture, ArenaCommand::kClearFloor,
-        ArenaCommand::kWallFile, ArenaCommand::kRemoveWalls,
-        ArenaCommand::kResetCar}) {
-    connect(arena_->action(command), &QAction::triggered, task_session_,
-            &TaskSession::ArenaChanged);
-  }
+  connect(arena_, &Arena::ChangedByCommand, task_session_,
+          &TaskSession::ArenaChanged);
 }
 
 void MainWindow::BuildTaskMenu(QMenuBar* bar) {
-  QAction* close = NewCommandAction("ActionCloseTask", "Close task", nullptr,
+  QAction* close = NewCommandAction("ActionCloseTask", "Close task",
+                                    "Ctrl+Alt+T",
                                     "Leave the task; the arena stays", this);
   connect(close, &QAction::triggered, this, [this] {
     run_control_->StopNow();

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "simulation/floor_canvas.h"
+#include "tasks/goal_status.h"
 #include "tasks/task.h"
-#include "tasks/task_run.h"
+#include "tasks/variant_run.h"
 #include "walls/wall_record.h"
 
 namespace varnock {
@@ -33,23 +34,6 @@ TaskArena LoadTaskArena(const TaskSetting& setting);
 /// as it goes in grading, tick for tick.
 void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
                     const TaskSetting& setting);
-
-/// Where a goal stands during a run.
-enum class GoalState {
-  kPending,  ///< not decided yet
-  kMet,      ///< holds now, or was met for good
-  kBroken,   ///< broken for good, or failed at the end
-};
-
-/// A goal as a run's checklist shows it.
-struct GoalStatus {
-  GoalState state = GoalState::kPending;
-  /// The measurement so far in words ("checkpoints 2 of 5", "ink on the
-  /// line 64%"); "" when there is nothing to count yet.
-  std::string counter;
-  /// Checkpoints: how many were passed, in order.
-  int reached = 0;
-};
 
 /// Watches a program run on a simulator under one setting of a task, tick
 /// by tick, as grading does: the window and RunVariant both use it, so a
