@@ -190,6 +190,22 @@ TEST_F(VariantCheckTest, CancelledCheckSendsNoSignal) {
   EXPECT_EQ(record_.signals_received(), 0);
 }
 
+TEST_F(VariantCheckTest, UnsavedTextWithoutATemporaryFolderFails) {
+  const QByteArray temp = qgetenv("TMPDIR");
+  // A file: no folder can be made in it.
+  qputenv("TMPDIR", kCourse.toLocal8Bit());
+  const QString text = ReadText(kTasks + "solutions/park_bay.txt");
+  // Cancelled after its failure is known but before it is delivered.
+  check_.Start(kCourse, "park-bay", text, "");
+  check_.Cancel();
+  check_.Start(kCourse, "park-bay", text, "");
+  qputenv("TMPDIR", temp);
+  ASSERT_TRUE(record_.WaitForEnd());
+  QTest::qWait(100);
+  EXPECT_EQ(record_.failures.join(" | ").toStdString(),
+            "the program could not be written to a temporary folder");
+}
+
 TEST_F(VariantCheckTest, StartingAgainReplacesTheCheckRunning) {
   StartCourseCheck(check_, "park-bay", "wrong/park_bay_fixed.txt");
   StartCourseCheck(check_, "park-bay", "solutions/park_bay.txt");
