@@ -131,8 +131,9 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
         std::exchange(process_, nullptr)->deleteLater();
         Deliver([this] { emit Failed("the checker could not be started"); });
       });
-  process_->start(grader_, {"grade", task_file, "--task", task_id, "--format",
-                            "json", path});
+  // Names that begin with a dash stay names.
+  process_->start(grader_, {"grade", "--task=" + task_id, "--format=json", "--",
+                            task_file, path});
 }
 
 void VariantCheck::Conclude(int exit_code, bool crashed) {
