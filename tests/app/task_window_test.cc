@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
 #include <QScrollArea>
+#include <QTest>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -63,6 +65,7 @@ class TaskWindowTest : public MainWindowTest {
   MainWindowOptions TaskOptions() {
     MainWindowOptions options = Options();
     options.examples_folder = VARNOCK_EXAMPLES_DIR;
+    options.grader = VARNOCK_SIM;
     return options;
   }
   QString WriteLesson() {
@@ -227,6 +230,44 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
       EXPECT_EQ(run.goals[i].tick, graded.goals[i].tick);
     }
   }
+}
+
+TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
+  const Lesson lesson = ReadLessonFile(kCourse.toStdString());
+  const Task& task = lesson.tasks[5];
+  ASSERT_EQ(task.id, "park-bay");
+  const QString program_path =
+      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/wrong/park_bay_fixed.txt";
+  const std::vector<std::string> lines = SplitProgramText(
+      ReadFileBytes(program_path.toStdString(), 1 << 20));
+
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
+  Type(w, ProgramText(program_path));
+  FindChild<QPushButton>(w, "ButtonCheckVariants")->click();
+  auto* rows = FindChild<QListWidget>(w, "TaskVariantResults");
+  EXPECT_TRUE(rows->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return MessageText(w).contains("Check all variants:"); }, 60000));
+  ASSERT_EQ(rows->count(), static_cast<int>(task.variants.size()));
+  for (std::size_t v = 0; v < task.variants.size(); ++v) {
+    const VariantRun graded = RunVariant(task, task.variants[v], lines, ".");
+    const QString row = rows->item(static_cast<int>(v))->text();
+    EXPECT_EQ(row.startsWith("✓"), graded.solved) << row.toStdString();
+    for (const GoalResult& goal : graded.goals) {
+      if (!goal.passed) {
+        EXPECT_TRUE(row.contains(QString::fromStdString(goal.measured)))
+            << row.toStdString();
+        break;
+      }
+    }
+  }
+  // A row opens its start in the arena.
+  emit rows->itemClicked(rows->item(2));
+  EXPECT_EQ(w.task_session().variant(), 2);
+  const Vec3 car = w.simulator().world().BodyPose(CarPart::kCarBody).position;
+  EXPECT_NEAR(car.z, task.variants[2].start.at.y, 0.01);
 }
 
 TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {

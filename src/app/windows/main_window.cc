@@ -56,6 +56,8 @@ MainWindow::MainWindow(MainWindowOptions options)
       program_folder_(ProgramFolder(options.program_folder)),
       examples_folder_(options.examples_folder),
       speech_enabled_(options.speech),
+      grader_(options.grader.isEmpty() ? QCoreApplication::applicationFilePath()
+                                       : options.grader),
       sound_(std::make_unique<WindowSound>(options.sound, program_folder_)),
       dialogs_(options.dialogs) {
   if (dialogs_ == nullptr) {

@@ -36,6 +36,8 @@ class RunTools;
 class Settings;
 class SpeechCommands;
 class TaskPanel;
+class VariantCheck;
+class VariantResultsList;
 class TaskSession;
 class ViewCamera;
 class WallEditorWindow;
@@ -59,6 +61,9 @@ struct MainWindowOptions {
   bool start_clock = true;
   /// Whether to listen for spoken commands.
   bool speech = true;
+  /// The varnock-sim that checks every variant of a task; this executable
+  /// when empty.
+  QString grader;
 };
 
 /// The simulator window: the layout of the tool bar, the arena view with
@@ -142,11 +147,16 @@ class MainWindow : public QWidget, private MessageSink {
   /// The task session, its panel docked beside the arena and its overlay.
   void BuildTasks();
   void BuildTaskMenu(QMenuBar* bar);
+  /// "Check all variants", its checker and the rows it gives.
+  void BuildVariantCheck();
   /// "Open task file…": a task file chosen in a dialog.
   void ChooseTaskFile();
   /// A run of the task was judged: the program stops if it still runs,
   /// and a solved task is remembered.
   void OnTaskJudged();
+  /// "Check all variants": the editor's program from every start of the
+  /// task, in a grading process of its own; the rows show in the panel.
+  void CheckAllVariants();
   /// Fits the task's zones, starts and walls into the arena view.
   void FitTaskInView();
   /// Shows program line number in the editor, with the cursor on it.
@@ -208,6 +218,7 @@ class MainWindow : public QWidget, private MessageSink {
   QString program_folder_;
   QString examples_folder_;
   bool speech_enabled_;
+  QString grader_;
   std::unique_ptr<WindowSound> sound_;
   std::unique_ptr<QtDialogs> own_dialogs_;
   Dialogs* dialogs_;
@@ -222,6 +233,9 @@ class MainWindow : public QWidget, private MessageSink {
   TaskSession* task_session_ = nullptr;
   TaskPanel* task_panel_ = nullptr;
   QAction* task_panel_action_ = nullptr;
+  QAction* check_variants_action_ = nullptr;
+  VariantCheck* variant_check_ = nullptr;
+  VariantResultsList* variant_results_ = nullptr;
   QSplitter* main_splitter_ = nullptr;
   QSplitter* edit_splitter_ = nullptr;
   FrameClock* frame_clock_ = nullptr;

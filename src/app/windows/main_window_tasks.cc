@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "simulation/simulator.h"
@@ -22,6 +24,8 @@
 #include "windows/task_overlay.h"
 #include "windows/task_panel.h"
 #include "windows/task_session.h"
+#include "windows/variant_check.h"
+#include "windows/variant_results_list.h"
 #include "windows/view_camera.h"
 
 namespace varnock {
@@ -41,6 +45,7 @@ void MainWindow::BuildTasks() {
   task_panel_action_->setCheckable(true);
   DockPanel(task_panel_, task_panel_action_);
   arena_->AddOverlay(TaskOverlay(*task_session_));
+  BuildVariantCheck();
 
   connect(task_session_, &TaskSession::Changed, this, [this] {
     if (task_panel_->isVisible()) task_panel_->Show(*task_session_);
@@ -57,17 +62,75 @@ void MainWindow::BuildTasks() {
           &TaskSession::ArenaChanged);
 }
 
+void MainWindow::BuildVariantCheck() {
+  check_variants_action_ = NewCommandAction(
+      "ActionCheckVariants", "Check all variants", "Ctrl+Alt+V",
+      "Run the program from every start of the task at full speed, as your "
+      "teacher grades it",
+      this);
+  connect(check_variants_action_, &QAction::triggered, this,
+          &MainWindow::CheckAllVariants);
+  connect(task_panel_->check_button(), &QPushButton::clicked,
+          check_variants_action_, &QAction::trigger);
+  variant_check_ = new VariantCheck(grader_, this);
+  variant_results_ = new VariantResultsList(task_panel_);
+  variant_results_->hide();
+  task_panel_->AddBelow(variant_results_);
+  connect(variant_check_, &VariantCheck::Finished, this,
+          [this](const QVector<VariantCheckRow>& rows) {
+            variant_results_->ShowResults(rows);
+            const auto solved = std::count_if(
+                rows.begin(), rows.end(),
+                [](const VariantCheckRow& row) { return row.solved; });
+            const Task* task = task_session_->task();
+            if (task != nullptr && solved == rows.size() &&
+                rows.size() == static_cast<qsizetype>(task->variants.size())) {
+              settings_->AddSolvedTask(TaskKey(task_session_->lesson(), *task));
+            }
+            Say(QString("Check all variants: %1 of %2 solved.")
+                    .arg(solved)
+                    .arg(rows.size()));
+          });
+  connect(variant_check_, &VariantCheck::Failed, variant_results_,
+          &VariantResultsList::ShowFailure);
+  connect(variant_results_, &VariantResultsList::VariantChosen, this,
+          [this](int index) {
+            if (index == task_session_->variant()) return;
+            run_control_->StopNow();
+            QString reason;
+            if (!task_session_->ShowVariant(index, &reason)) Say(reason);
+          });
+}
+
+void MainWindow::CheckAllVariants() {
+  const Task* task = task_session_->task();
+  if (task == nullptr) {
+    Say("Open a task first: Task → Open task file…");
+    return;
+  }
+  variant_results_->show();
+  variant_results_->ShowRunning();
+  const QString saved =
+      document_->ProgramModified() ? QString() : document_->ProgramFileName();
+  variant_check_->Start(task_session_->task_file(),
+                        QString::fromStdString(task->id), editor_->text(),
+                        saved);
+}
+
 void MainWindow::BuildTaskMenu(QMenuBar* bar) {
-  QAction* close = NewCommandAction("ActionCloseTask", "Close task",
-                                    "Ctrl+Alt+T",
-                                    "Leave the task; the arena stays", this);
+  QAction* close =
+      NewCommandAction("ActionCloseTask", "Close task", "Ctrl+Alt+T",
+                       "Leave the task; the arena stays", this);
   connect(close, &QAction::triggered, this, [this] {
     run_control_->StopNow();
+    variant_check_->Cancel();
+    variant_results_->hide();
     task_session_->Close();
     task_panel_action_->setChecked(false);
   });
-  auto* menu = new TaskMenu(QDir(examples_folder_).filePath("tasks"),
-                            settings_.get(), {task_panel_action_, close}, bar);
+  auto* menu =
+      new TaskMenu(QDir(examples_folder_).filePath("tasks"), settings_.get(),
+                   {check_variants_action_, task_panel_action_, close}, bar);
   bar->addMenu(menu);
   connect(menu, &TaskMenu::OpenFileChosen, this, &MainWindow::ChooseTaskFile);
   connect(
@@ -86,6 +149,9 @@ void MainWindow::ChooseTaskFile() {
 bool MainWindow::OpenTask(const QString& task_file, const QString& task_id,
                           QString* reason) {
   run_control_->StopNow();
+  variant_check_->Cancel();
+  variant_results_->clear();
+  variant_results_->hide();
   QString why;
   if (!task_session_->Open(task_file, task_id, &why)) {
     Say("The task could not be opened: " + why);
