@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
 
@@ -60,8 +60,21 @@ QString ProgramText(const QString& path) {
   return QString::fromUtf8(file.readAll());
 }
 
+// A wrong program for the park-bay task: it stops at one distance.
+const QString kParkBayWrong =
+    QString(VARNOCK_EXAMPLES_DIR) + "/tasks/wrong/park_bay_fixed.txt";
+
 class TaskWindowTest : public MainWindowTest {
  protected:
+  // The course's park-bay task, with three starts.
+  const Task& ParkBay() {
+    course_ = ReadLessonFile(kCourse.toStdString());
+    for (const Task& task : course_.tasks) {
+      if (task.id == "park-bay") return task;
+    }
+    ADD_FAILURE() << "no park-bay task";
+    return course_.tasks.front();
+  }
   MainWindowOptions TaskOptions() {
     MainWindowOptions options = Options();
     options.examples_folder = VARNOCK_EXAMPLES_DIR;
@@ -90,6 +103,8 @@ class TaskWindowTest : public MainWindowTest {
   QString Label(MainWindow& w, const char* name) {
     return FindChild<QLabel>(w, name)->text();
   }
+
+  Lesson course_;
 };
 
 TEST_F(TaskWindowTest, OpeningACourseTaskLoadsItsArenaAndStart) {
@@ -105,9 +120,7 @@ TEST_F(TaskWindowTest, OpeningACourseTaskLoadsItsArenaAndStart) {
   // The pupil's program stays.
   EXPECT_EQ(FindChild<ProgramEditor>(w, "Editor")->text(),
             "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
-  const Lesson lesson = ReadLessonFile(kCourse.toStdString());
-  const Task& task = lesson.tasks[5];
-  ASSERT_EQ(task.id, "park-bay");
+  const Task& task = ParkBay();
   EXPECT_FALSE(w.simulator().world().walls().empty());
   QString reason;
   ASSERT_TRUE(w.task_session().ShowVariant(2, &reason));
@@ -128,9 +141,8 @@ TEST_F(TaskWindowTest, TheChecklistAndBannerFollowTheRun) {
   Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
   w.Run();
   bool broken_while_running = false;
-  for (int i = 0; i < 3000 && w.task_session().state() ==
-                                  TaskRunState::kRunning;
-       ++i) {
+  for (int i = 0;
+       i < 3000 && w.task_session().state() == TaskRunState::kRunning; ++i) {
     w.Tick();
     if (w.task_session().state() == TaskRunState::kRunning &&
         Label(w, "TaskGoal1").contains("✘")) {
@@ -190,13 +202,9 @@ TEST_F(TaskWindowTest, StoppingOrChangingTheArenaLeavesTheRunUnjudged) {
 // Whatever the speed, Step or breakpoints, the window judges a run as
 // grading does.
 TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
-  const Lesson lesson = ReadLessonFile(kCourse.toStdString());
-  const Task& task = lesson.tasks[5];
-  ASSERT_EQ(task.id, "park-bay");
-  const QString program_path =
-      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/wrong/park_bay_fixed.txt";
-  const std::vector<std::string> lines = SplitProgramText(
-      ReadFileBytes(program_path.toStdString(), 1 << 20));
+  const Task& task = ParkBay();
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadFileBytes(kParkBayWrong.toStdString(), 1 << 20));
   const VariantRun graded = RunVariant(task, task.variants[1], lines, ".");
   ASSERT_FALSE(graded.solved);
 
@@ -205,9 +213,9 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
   ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
   QString reason;
   ASSERT_TRUE(w.task_session().ShowVariant(1, &reason));
-  Type(w, ProgramText(program_path));
-  for (const RunSpeed speed : {RunSpeed::kNormal, RunSpeed::kFastest,
-                               RunSpeed::kSixteen}) {
+  Type(w, ProgramText(kParkBayWrong));
+  for (const RunSpeed speed :
+       {RunSpeed::kNormal, RunSpeed::kFastest, RunSpeed::kSixteen}) {
     w.run_control().SetSpeed(speed);
     if (speed == RunSpeed::kSixteen) {
       // Step through the first statements, then run on.
@@ -233,18 +241,14 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
 }
 
 TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
-  const Lesson lesson = ReadLessonFile(kCourse.toStdString());
-  const Task& task = lesson.tasks[5];
-  ASSERT_EQ(task.id, "park-bay");
-  const QString program_path =
-      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/wrong/park_bay_fixed.txt";
-  const std::vector<std::string> lines = SplitProgramText(
-      ReadFileBytes(program_path.toStdString(), 1 << 20));
+  const Task& task = ParkBay();
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadFileBytes(kParkBayWrong.toStdString(), 1 << 20));
 
   auto window = Make(TaskOptions());
   MainWindow& w = *window;
   ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
-  Type(w, ProgramText(program_path));
+  Type(w, ProgramText(kParkBayWrong));
   FindChild<QPushButton>(w, "ButtonCheckVariants")->click();
   auto* rows = FindChild<QListWidget>(w, "TaskVariantResults");
   EXPECT_TRUE(rows->isVisible());

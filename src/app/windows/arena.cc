@@ -141,8 +141,8 @@ void Arena::RemoveWalls() {
 }
 
 void Arena::ShowReplacedWalls(const QString& wall_file) {
-  wall_file_ = wall_file.isEmpty() ? QString()
-                                   : QFileInfo(wall_file).absoluteFilePath();
+  wall_file_ =
+      wall_file.isEmpty() ? QString() : QFileInfo(wall_file).absoluteFilePath();
   ShowWalls();
 }
 

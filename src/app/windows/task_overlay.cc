@@ -16,6 +16,7 @@ namespace {
 const QColor kTargetFill(80, 150, 255, 60);
 const QColor kTargetEdge(40, 100, 220);
 const QColor kAvoidEdge(210, 30, 30);
+const QColor kAvoidWash(230, 40, 40, 40);
 const QColor kPassedFill(60, 200, 90, 90);
 const QColor kPassedEdge(30, 140, 60);
 const QColor kDrawingLine(150, 60, 200);
@@ -77,13 +78,29 @@ QPainterPath ZonePath(const Zone& zone, const TopView& view) {
   return path;
 }
 
+// Red stripes across a zone to keep out of, over a faint red wash; drawn
+// as lines, as pattern brushes come out grey on some platforms.
+void HatchPath(QPainter& painter, const QPainterPath& path) {
+  constexpr double kSpacing = 7;  // pixels between stripes
+  painter.fillPath(path, kAvoidWash);
+  painter.save();
+  painter.setClipPath(path, Qt::IntersectClip);
+  painter.setPen(QPen(kAvoidEdge, 1.5));
+  const QRectF box = path.boundingRect();
+  for (double offset = -box.height(); offset < box.width();
+       offset += kSpacing) {
+    painter.drawLine(QPointF(box.left() + offset, box.bottom()),
+                     QPointF(box.left() + offset + box.height(), box.top()));
+  }
+  painter.restore();
+}
+
 void DrawZone(QPainter& painter, const TopView& view, const Zone& zone,
               const ZoneLook& look) {
   const QPainterPath path = ZonePath(zone, view);
   switch (look.role) {
     case ZoneRole::kAvoid:
-      painter.fillPath(path,
-                       QBrush(QColor(210, 30, 30, 140), Qt::BDiagPattern));
+      HatchPath(painter, path);
       painter.setPen(QPen(kAvoidEdge, 2));
       break;
     case ZoneRole::kCheckpoint:

@@ -87,12 +87,10 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   text_->setTextFormat(Qt::PlainText);
   start_ = label("TaskStart");
   clock_ = label("TaskClock");
-  auto* list = new QWidget(content);
-  list->setObjectName("TaskChecklist");
-  checklist_ = new QVBoxLayout(list);
-  checklist_->setContentsMargins(0, 0, 0, 0);
+  // A layout, not a widget of its own, so that wrapped rows grow taller.
+  checklist_ = new QVBoxLayout;
   checklist_->setSpacing(2);
-  column_->addWidget(list);
+  column_->addLayout(checklist_);
   banner_ = label("TaskBanner");
   banner_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                    Qt::LinksAccessibleByKeyboard);
@@ -120,7 +118,7 @@ void TaskPanel::BuildGoalRows(int count) {
   for (QLabel* row : goals_) delete row;
   goals_.clear();
   for (int i = 0; i < count; ++i) {
-    auto* row = new QLabel(checklist_->parentWidget());
+    auto* row = new QLabel(widget());
     row->setObjectName(QString("TaskGoal%1").arg(i));
     row->setWordWrap(true);
     row->setTextFormat(Qt::RichText);
