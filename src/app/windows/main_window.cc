@@ -97,7 +97,13 @@ MainWindow::MainWindow(MainWindowOptions options)
   if (options.start_clock) frame_clock_->Start();
 }
 
-MainWindow::~MainWindow() { frame_clock_->Stop(); }
+MainWindow::~MainWindow() {
+  frame_clock_->Stop();
+  // The task's watch lets go of the simulator, which goes before the
+  // window's children do.
+  run_control_->set_run_watcher(nullptr);
+  delete task_session_;
+}
 
 ViewCamera& MainWindow::view_camera() { return arena_->camera(); }
 

@@ -81,7 +81,11 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   title_ = label("TaskTitle");
   QFont font = title_->font();
   font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.2);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+  } else {
+    font.setPixelSize(font.pixelSize() * 6 / 5);
+  }
   title_->setFont(font);
   text_ = label("TaskText");
   text_->setTextFormat(Qt::PlainText);
