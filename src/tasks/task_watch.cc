@@ -245,13 +245,17 @@ bool TaskWatch::Done() const {
 int TaskWatch::line() const { return seen_->view.line; }
 
 std::vector<GoalStatus> TaskWatch::Status() const {
-  const FloorBytes floor{&start_floor_, &simulator_.floor().canvas().bytes()};
   std::vector<GoalStatus> status;
   status.reserve(watchers_.size());
-  for (const auto& watcher : watchers_) {
-    status.push_back(watcher->Status(seen_->view, floor));
+  for (std::size_t i = 0; i < watchers_.size(); ++i) {
+    status.push_back(StatusOf(i));
   }
   return status;
+}
+
+GoalStatus TaskWatch::StatusOf(std::size_t goal) const {
+  const FloorBytes floor{&start_floor_, &simulator_.floor().canvas().bytes()};
+  return watchers_.at(goal)->Status(seen_->view, floor);
 }
 
 VariantRun TaskWatch::Finish(RunKeep keep) {

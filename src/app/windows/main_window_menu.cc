@@ -215,6 +215,11 @@ void MainWindow::OfferExamples() {
   Say(QString("Welcome! To begin, open a program of File → Examples (%1) and "
               "press Run.")
           .arg(programs.join(", ")));
+  const QDir tasks(QDir(examples_folder_).filePath("tasks"));
+  if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
+    Say("Or take on a task with goals the simulator checks: Task → the "
+        "starter course.");
+  }
 }
 
 void MainWindow::SaveSettings() {

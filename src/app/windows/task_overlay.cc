@@ -31,8 +31,7 @@ struct ZoneLook {
   bool passed = false;
 };
 
-ZoneLook LookOf(const TaskSession& session, const Zone& zone,
-                const std::vector<GoalStatus>& status) {
+ZoneLook LookOf(const TaskSession& session, const Zone& zone) {
   ZoneLook look;
   const Task& task = *session.task();
   for (std::size_t g = 0; g < task.goals.size(); ++g) {
@@ -44,12 +43,13 @@ ZoneLook LookOf(const TaskSession& session, const Zone& zone,
       if (it == goal.zones.end()) continue;
       look.role = ZoneRole::kCheckpoint;
       look.checkpoint = static_cast<int>(it - goal.zones.begin()) + 1;
-      const int reached = g < status.size()
-                              ? status[g].reached
-                              : (session.state() == TaskRunState::kJudged &&
-                                         session.result()->goals[g].passed
-                                     ? static_cast<int>(goal.zones.size())
-                                     : 0);
+      int reached = 0;
+      if (const TaskWatch* watch = session.watch()) {
+        reached = watch->StatusOf(g).reached;
+      } else if (session.state() == TaskRunState::kJudged &&
+                 session.result()->goals[g].passed) {
+        reached = static_cast<int>(goal.zones.size());
+      }
       look.passed = look.checkpoint <= reached;
     } else if (goal.zone == zone.name) {
       if (goal.kind == GoalKind::kAvoid) {
@@ -160,11 +160,9 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
     if (!session.is_open()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    std::vector<GoalStatus> status;
-    if (const TaskWatch* watch = session.watch()) status = watch->Status();
     const Task& task = *session.task();
     for (const Zone& zone : session.setting().zones) {
-      DrawZone(painter, view, zone, LookOf(session, zone, status));
+      DrawZone(painter, view, zone, LookOf(session, zone));
     }
     for (const Goal& goal : task.goals) {
       if (goal.kind == GoalKind::kDrawing && !goal.hidden) {

@@ -22,6 +22,11 @@ QListWidgetItem* Row(const QString& text, const QColor& color) {
 
 VariantResultsList::VariantResultsList(QWidget* parent) : QListWidget(parent) {
   setObjectName(kObjectName);
+  // A row says why a start failed: it wraps rather than hides the words.
+  setWordWrap(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setResizeMode(QListView::Adjust);
+  setSpacing(2);
   connect(this, &QListWidget::itemClicked, this, &VariantResultsList::Choose);
   // Choosing a variant twice does no harm, so a style that activates on
   // one click may send both.

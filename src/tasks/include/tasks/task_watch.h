@@ -72,6 +72,8 @@ class TaskWatch {
   const std::vector<ArenaWall>& walls() const { return walls_; }
   /// Each goal's state so far, in the task's order.
   std::vector<GoalStatus> Status() const;
+  /// The state of the goal at index, alone.
+  GoalStatus StatusOf(std::size_t goal) const;
 
   /// Judges every goal on the run so far. The path is kept; floor and
   /// picture as keep asks.
