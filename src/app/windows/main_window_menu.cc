@@ -212,14 +212,18 @@ void MainWindow::OfferExamples() {
   const QStringList programs =
       QDir(examples_folder_).entryList({"*.txt"}, QDir::Files, QDir::Name);
   if (programs.isEmpty()) return;
-  Say(QString("Welcome! To begin, open a program of File → Examples (%1) and "
-              "press Run.")
-          .arg(programs.join(", ")));
+  QString welcome =
+      QString(
+          "Welcome! To begin, open a program of File → Examples (%1) and "
+          "press Run.")
+          .arg(programs.join(", "));
   const QDir tasks(QDir(examples_folder_).filePath("tasks"));
   if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
-    Say("Or take on a task with goals the simulator checks: Task → the "
-        "starter course.");
+    welcome +=
+        " Or take on a task with goals the simulator checks: Task → the "
+        "starter course.";
   }
+  Say(welcome);
 }
 
 void MainWindow::SaveSettings() {
