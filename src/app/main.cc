@@ -13,11 +13,19 @@
 namespace {
 
 int RunWindow(int argc, char** argv,
-              const std::optional<std::string>& program) {
+              const varnock::cli::WindowRequest& request) {
+  const std::optional<std::string>& program = request.program;
   QApplication app(argc, argv);
   varnock::SetUpApplication();
   varnock::MainWindow window;
   window.show();
+  QString reason;
+  if (!request.task_file.empty() &&
+      !window.OpenTask(QString::fromStdString(request.task_file),
+                       QString::fromStdString(request.task_id), &reason)) {
+    std::cerr << "varnock-sim: cannot open the task: " << reason.toStdString()
+              << "\n";
+  }
   if (program && !window.OpenProgramFile(QString::fromStdString(*program))) {
     std::cerr << "varnock-sim: cannot open " << *program << "\n";
   }
@@ -45,6 +53,5 @@ int main(int argc, char** argv) {
       varnock::cli::RunCommandLine(
           std::vector<std::string>(argv + 1, argv + argc));
   if (const int* code = std::get_if<int>(&outcome)) return *code;
-  return RunWindow(argc, argv,
-                   std::get<varnock::cli::WindowRequest>(outcome).program);
+  return RunWindow(argc, argv, std::get<varnock::cli::WindowRequest>(outcome));
 }

@@ -40,6 +40,14 @@ void FloorPen::PenUp() {
   RefreshFloorTexture();
 }
 
+void FloorPen::Reset() {
+  // A view compares versions: a new pen must not start again at one it has
+  // shown.
+  const uint64_t version = texture_version_;
+  *this = FloorPen();
+  texture_version_ = version + 1;
+}
+
 void FloorPen::ResetForRun() {
   pen_is_down_ = false;
   pen_width_ = 1;

@@ -47,12 +47,16 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
                      Environment environment)
     : messages_(messages),
       sound_(sound),
-      world_(std::make_unique<PhysicsWorld>()),
+      world_(NewWorld()),
       tracing_(*this, nullptr),
-      interpreter_(tracing_, messages, std::move(environment)) {
-  world_->set_contact_event([this](const PhysicsObject& a,
-                                   const PhysicsObject& b,
-                                   bool& handle) { OnContact(a, b, handle); });
+      interpreter_(tracing_, messages, std::move(environment)) {}
+
+std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
+  auto world = std::make_unique<PhysicsWorld>();
+  world->set_contact_event([this](const PhysicsObject& a,
+                                  const PhysicsObject& b,
+                                  bool& handle) { OnContact(a, b, handle); });
+  return world;
 }
 
 template <typename Operation>
@@ -75,15 +79,12 @@ void Simulator::Guarded(Operation operation) {
 }
 
 void Simulator::RebuildWorld() {
-  auto fresh = std::make_unique<PhysicsWorld>();
+  std::unique_ptr<PhysicsWorld> fresh = NewWorld();
   for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
   }
-  fresh->set_contact_event([this](const PhysicsObject& a,
-                                  const PhysicsObject& b,
-                                  bool& handle) { OnContact(a, b, handle); });
   world_ = std::move(fresh);
 }
 
@@ -147,6 +148,13 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
     if (!IsWallInReach(box)) ++left_out;
   }
   if (left_out > 0) messages_.AddMessage(LeftOutWallsMessage(left_out));
+}
+
+void Simulator::ResetWorld() {
+  world_ = NewWorld();
+  pen_.Reset();
+  sensors_ = SensorState();
+  leds_ = {};
 }
 
 void Simulator::ResetCar() {
@@ -230,12 +238,19 @@ void Simulator::SetPenColor(int16_t index) { pen_.SetPenColor(index); }
 void Simulator::FillFloor(int16_t index) { pen_.FillFloor(index); }
 void Simulator::SetPenWidth(int16_t width) { pen_.SetPenWidth(width); }
 
-void Simulator::PlayVoiceClip(int16_t number) { sound_.PlayVoiceClip(number); }
+void Simulator::PlayVoiceClip(int16_t number) {
+  if (sound_observer_) sound_observer_(SoundStart::kVoiceClip, number);
+  sound_.PlayVoiceClip(number);
+}
 void Simulator::PlayDigits(std::string_view digits, int pairs, int16_t key) {
+  if (sound_observer_) sound_observer_(SoundStart::kMelody, 0);
   sound_.PlayDigits(digits, pairs, key);
 }
 bool Simulator::IsMelodyPlaying() { return sound_.IsMelodyPlaying(); }
-void Simulator::StartClock() { sound_.StartClock(); }
+void Simulator::StartClock() {
+  if (sound_observer_) sound_observer_(SoundStart::kClock, 0);
+  sound_.StartClock();
+}
 bool Simulator::IsClockRunning() { return sound_.IsClockRunning(); }
 
 }  // namespace varnock

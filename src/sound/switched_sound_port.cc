@@ -9,12 +9,14 @@ SwitchedSoundPort::SwitchedSoundPort(SoundPort& real_time, SoundPort& ticked)
       clock_port_(&real_time) {}
 
 void SwitchedSoundPort::PlayVoiceClip(int16_t number) {
-  Current().PlayVoiceClip(number);
+  if (AlsoHeard()) real_time_.PlayVoiceClip(number);
+  Timing().PlayVoiceClip(number);
 }
 
 void SwitchedSoundPort::PlayDigits(std::string_view digits, int pairs,
                                    int16_t key) {
-  melody_port_ = &Current();
+  if (AlsoHeard()) real_time_.PlayDigits(digits, pairs, key);
+  melody_port_ = &Timing();
   melody_port_->PlayDigits(digits, pairs, key);
 }
 
@@ -23,7 +25,8 @@ bool SwitchedSoundPort::IsMelodyPlaying() {
 }
 
 void SwitchedSoundPort::StartClock() {
-  clock_port_ = &Current();
+  if (AlsoHeard()) real_time_.StartClock();
+  clock_port_ = &Timing();
   clock_port_->StartClock();
 }
 

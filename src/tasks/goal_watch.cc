@@ -34,6 +34,11 @@ std::string Units(double value) {
   return number + (number == "1" ? " unit" : " units");
 }
 
+// Ticks as seconds in words: "12.3 s".
+std::string Seconds(int64_t ticks) {
+  return Number(static_cast<double>(ticks) / 100.0) + " s";
+}
+
 const Zone* FindZone(const TaskSetting& setting, const std::string& name) {
   for (const Zone& zone : setting.zones) {
     if (zone.name == name) return &zone;
@@ -80,6 +85,24 @@ class StateWatcher : public GoalWatcher {
       best_view_ = Moment(view);
     }
     if (run_ >= goal_.hold) Decide(true, value, view);
+  }
+
+  GoalStatus Status(const TickView& now, const FloorBytes&) const override {
+    const double value = measure_(now);
+    switch (goal_.when) {
+      case Judged::kEnd: {
+        const bool holds = value <= 0 && (!goal_.stopped || now.at_rest);
+        return {holds ? GoalState::kMet : GoalState::kPending,
+                describe_(value)};
+      }
+      case Judged::kEver:
+        if (decided_) return {GoalState::kMet, result_.measured};
+        break;
+      case Judged::kAlways:
+        if (decided_) return {GoalState::kBroken, result_.measured};
+        break;
+    }
+    return {GoalState::kPending, describe_(value)};
   }
 
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
@@ -233,6 +256,14 @@ class CheckpointWatcher : public GoalWatcher {
       reached_ = {view.tick, view.line};
     }
   }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    GoalStatus status{
+        next_ == zones_.size() ? GoalState::kMet : GoalState::kPending,
+        "checkpoints " + std::to_string(next_) + " of " +
+            std::to_string(zones_.size())};
+    status.reached = static_cast<int>(next_);
+    return status;
+  }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     const bool passed = next_ == zones_.size();
     std::string words = std::to_string(next_) + " of " +
@@ -286,18 +317,24 @@ class WallWatcher : public GoalWatcher {
       last_touch_[i] = view.tick;
     }
   }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    return {
+        touches_ > goal_.max_touches ? GoalState::kBroken : GoalState::kPending,
+        Words()};
+  }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     const bool passed = touches_ <= goal_.max_touches;
     TickView at = last;
     if (!passed) std::tie(at.tick, at.line) = first_excess_;
-    return Verdict(passed,
-                   std::to_string(touches_) +
-                       (touches_ == 1 ? " touch" : " touches") + " (at most " +
-                       std::to_string(goal_.max_touches) + ")",
-                   goal_.max_touches - touches_, at);
+    return Verdict(passed, Words(), goal_.max_touches - touches_, at);
   }
 
  private:
+  std::string Words() const {
+    return std::to_string(touches_) + (touches_ == 1 ? " touch" : " touches") +
+           " (at most " + std::to_string(goal_.max_touches) + ")";
+  }
+
   const Goal& goal_;
   std::vector<bool> counted_;
   std::vector<int64_t> last_touch_;
@@ -314,19 +351,28 @@ class GroundWatcher : public GoalWatcher {
         goal_.color ? view.middle_color == *goal_.color : view.middle_dark;
     if (on) ++on_;
   }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    if (ticks_ == 0) return {};
+    return {GoalState::kPending, Words()};
+  }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
-    const double percent = ticks_ == 0 ? 0
-                                       : 100.0 * static_cast<double>(on_) /
-                                             static_cast<double>(ticks_);
-    const std::string what =
-        goal_.color ? "colour " + std::to_string(*goal_.color) : "dark";
-    return Verdict(percent >= goal_.percent,
-                   Number(percent) + "% of ticks on " + what + " (at least " +
-                       Number(goal_.percent) + "%)",
-                   percent - goal_.percent, last);
+    return Verdict(Percent() >= goal_.percent, Words(),
+                   Percent() - goal_.percent, last);
   }
 
  private:
+  double Percent() const {
+    return ticks_ == 0
+               ? 0
+               : 100.0 * static_cast<double>(on_) / static_cast<double>(ticks_);
+  }
+  std::string Words() const {
+    const std::string what =
+        goal_.color ? "colour " + std::to_string(*goal_.color) : "dark";
+    return Number(Percent()) + "% of ticks on " + what + " (at least " +
+           Number(goal_.percent) + "%)";
+  }
+
   const Goal& goal_;
   int64_t ticks_ = 0;
   int64_t on_ = 0;
@@ -353,6 +399,10 @@ class PrintWatcher : public GoalWatcher {
                               : line == goal_.line || value == goal_.line;
       if (found_) at_ = {view.tick, view.line};
     }
+  }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    if (!found_) return {};
+    return {GoalState::kMet, "printed it"};
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     Observe(last);
@@ -388,18 +438,27 @@ class VariableWatcher : public GoalWatcher {
  public:
   explicit VariableWatcher(const Goal& goal) : goal_(goal) {}
   void Observe(const TickView&) override {}
+  GoalStatus Status(const TickView& now, const FloorBytes&) const override {
+    return {Value(now) == goal_.value ? GoalState::kMet : GoalState::kPending,
+            Words(now)};
+  }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
-    const int value =
-        last.variables[static_cast<std::size_t>(goal_.variable - 'A')];
-    const std::string name(1, goal_.variable);
-    return Verdict(value == goal_.value,
-                   name + " = " + std::to_string(value) + " (wanted " +
-                       std::to_string(goal_.value) + ")",
+    const int value = Value(last);
+    return Verdict(value == goal_.value, Words(last),
                    value == goal_.value ? 1 : -std::abs(value - goal_.value),
                    last);
   }
 
  private:
+  int Value(const TickView& view) const {
+    return view.variables[static_cast<std::size_t>(goal_.variable - 'A')];
+  }
+  std::string Words(const TickView& view) const {
+    return std::string(1, goal_.variable) + " = " +
+           std::to_string(Value(view)) + " (wanted " +
+           std::to_string(goal_.value) + ")";
+  }
+
   const Goal& goal_;
 };
 
@@ -431,6 +490,14 @@ class SoundWatcher : public GoalWatcher {
       found_ = true;
       at_ = {view.tick, view.line};
     }
+  }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    if (found_) return {GoalState::kMet, "heard " + heard_};
+    if (outside_) {
+      return {GoalState::kPending,
+              "heard " + heard_ + " only outside zone '" + zone_->name + "'"};
+    }
+    return {};
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     TickView at = last;
@@ -491,7 +558,17 @@ class EndsWatcher : public GoalWatcher {
  public:
   EndsWatcher(const Goal& goal, int64_t tick_limit)
       : within_(goal.within > 0 ? goal.within : tick_limit) {}
-  void Observe(const TickView&) override {}
+  void Observe(const TickView& view) override {
+    if (!view.running && ended_ < 0) ended_ = view.tick;
+  }
+  GoalStatus Status(const TickView& now, const FloorBytes&) const override {
+    if (ended_ >= 0) {
+      return {ended_ <= within_ ? GoalState::kMet : GoalState::kBroken,
+              "ended after " + Seconds(ended_)};
+    }
+    return {now.tick > within_ ? GoalState::kBroken : GoalState::kPending,
+            Seconds(now.tick) + " of " + Seconds(within_)};
+  }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     if (last.running) {
       return Verdict(
@@ -506,6 +583,7 @@ class EndsWatcher : public GoalWatcher {
 
  private:
   int64_t within_;
+  int64_t ended_ = -1;
 };
 
 // Ink: every floor pixel the run changed.
@@ -513,6 +591,18 @@ class DrawingWatcher : public GoalWatcher {
  public:
   explicit DrawingWatcher(const Goal& goal) : goal_(goal) {}
   void Observe(const TickView&) override {}
+  GoalStatus Status(const TickView&, const FloorBytes& floor) const override {
+    // The ink off the line needs the whole floor: the end of the run judges
+    // it, while the checklist follows the cover, which is quick to count.
+    const double coverage = Coverage([&floor](std::size_t i) {
+      return !std::equal(
+          floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3),
+          floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3 + 3),
+          floor.end->begin() + static_cast<std::ptrdiff_t>(i * 3));
+    });
+    return {coverage >= goal_.coverage ? GoalState::kMet : GoalState::kPending,
+            "ink on the line " + Number(coverage) + "%"};
+  }
   GoalResult Finish(const TickView& last, const FloorBytes& floor) override {
     std::vector<bool> ink(static_cast<std::size_t>(kFloorSide) * kFloorSide);
     int64_t ink_count = 0;
@@ -533,7 +623,7 @@ class DrawingWatcher : public GoalWatcher {
         }
       }
     }
-    const double coverage = Coverage(ink);
+    const double coverage = Coverage([&ink](std::size_t i) { return ink[i]; });
     const double stray_percent = ink_count == 0
                                      ? 0
                                      : 100.0 * static_cast<double>(stray) /
@@ -557,7 +647,8 @@ class DrawingWatcher : public GoalWatcher {
   }
   // The share of the line, sampled every half pixel, with ink within the
   // tolerance.
-  double Coverage(const std::vector<bool>& ink) const {
+  template <typename Ink>
+  double Coverage(const Ink& ink) const {
     const int reach =
         static_cast<int>(std::ceil(goal_.tolerance * kFloorPixelsPerUnit));
     int64_t samples = 0;
@@ -579,7 +670,8 @@ class DrawingWatcher : public GoalWatcher {
                         : 100.0 * static_cast<double>(covered) /
                               static_cast<double>(samples);
   }
-  bool InkNear(const std::vector<bool>& ink, TaskPoint p, int reach) const {
+  template <typename Ink>
+  bool InkNear(const Ink& ink, TaskPoint p, int reach) const {
     const int cx = static_cast<int>(
         std::lround(p.x * kFloorPixelsPerUnit + kFloorCentrePixel));
     const int cy = static_cast<int>(
@@ -588,7 +680,7 @@ class DrawingWatcher : public GoalWatcher {
          y <= std::min(kFloorSide - 1, cy + reach); ++y) {
       for (int x = std::max(0, cx - reach);
            x <= std::min(kFloorSide - 1, cx + reach); ++x) {
-        if (!ink[static_cast<std::size_t>(y) * kFloorSide + x]) continue;
+        if (!ink(static_cast<std::size_t>(y) * kFloorSide + x)) continue;
         const TaskPoint q = PixelPoint(x, y);
         if (std::hypot(q.x - p.x, q.y - p.y) <= goal_.tolerance) return true;
       }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tasks/goal_result.h"
+#include "tasks/goal_status.h"
 #include "tasks/task.h"
 
 namespace varnock {
@@ -60,6 +61,10 @@ class GoalWatcher {
   virtual void Observe(const TickView& view) = 0;
   /// After the last tick, whose view is last.
   virtual GoalResult Finish(const TickView& last, const FloorBytes& floor) = 0;
+  /// Where the goal stands after the tick now, for a live checklist; floor
+  /// holds the floor as it is now.
+  virtual GoalStatus Status(const TickView& now,
+                            const FloorBytes& floor) const = 0;
 };
 
 /// The watcher of goal under setting; wall_names are the arena's walls'

@@ -384,7 +384,8 @@ struct KindName {
   std::initializer_list<std::string_view> keys;
 };
 
-constexpr std::string_view kCommonKeys[] = {"kind", "text", "points", "when"};
+constexpr std::string_view kCommonKeys[] = {"kind", "text", "points", "when",
+                                           "hidden"};
 
 const KindName kKinds[] = {
     {"reach", GoalKind::kReach, Judged::kEnd, {"zone", "stopped", "hold"}},
@@ -441,6 +442,7 @@ Goal LessonReader::ReadGoal(const toml::table& table) const {
   goal.kind = kind->kind;
   goal.text = fields.Text("text");
   goal.points = fields.Number("points", 1, 0, 1000);
+  goal.hidden = fields.Flag("hidden");
   goal.when = kind->when;
   if (fields.Has("when")) {
     const std::string when = fields.Text("when");

@@ -166,6 +166,7 @@ TEST_F(MainWindowTest, TheNextWindowStartsAsTheLastOneClosed) {
     ASSERT_FALSE(Messages(*first).isEmpty());
     EXPECT_TRUE(Messages(*first)[0].startsWith("Welcome!"));
     EXPECT_TRUE(Messages(*first)[0].contains("hello.txt"));
+    EXPECT_TRUE(MessageText(*first).contains("Task → the starter course"));
     first->resize(1000, 700);
     auto* splitter = FindChild<QSplitter>(*first, "PanelMain");
     splitter->setSizes({500, 0, 495});
@@ -375,7 +376,7 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
       ++commands;
     }
   }
-  EXPECT_EQ(commands, 21);
+  EXPECT_EQ(commands, 25);
   // The menus speak in words; the tool bar keeps its captions ("SavAs").
   EXPECT_TRUE(texts.contains("Save As…"));
   EXPECT_TRUE(texts.contains("Toggle breakpoint"));

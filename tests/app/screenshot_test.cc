@@ -20,6 +20,7 @@
 #include "windows/led_indicator.h"
 #include "windows/main_window.h"
 #include "windows/program_editor.h"
+#include "windows/task_session.h"
 
 namespace varnock {
 namespace {
@@ -178,6 +179,80 @@ TEST(DesktopTitleTest, WindowsShowTheirTitlesWithoutTheApplicationName) {
   EXPECT_EQ(title(window),
             "_NET_WM_NAME(UTF8_STRING) = \"Varnock Simulation Robot Ver3.0 - "
             "hello.txt*\"");
+}
+
+// A task in progress and after a failed run: the zones drawn over the floor
+// by the view, and the banner that says what went wrong.
+TEST_F(ScreenshotTest, TheTaskShowsOnTheArenaAndItsBannerAfterARun) {
+  MainWindow& window = *window_;
+  const QString lesson = folder_.filePath("lesson.toml");
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(title = "Screenshots"
+[[task]]
+id = "box"
+title = "Into the box"
+text = "Drive into the blue box without crossing the red band."
+[[task.zone]]
+name = "band"
+rect = [-1, -3, 1, -2]
+[[task.zone]]
+name = "box"
+rect = [-3, -8, 3, -4]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+stopped = true
+[[task.goal]]
+kind = "avoid"
+zone = "band"
+)");
+  file.close();
+  ASSERT_TRUE(window.OpenTask(lesson));
+  // The panel takes its room, then the view fits the task.
+  QTest::qWait(200);
+  TopView* view = FindChild<TopView>(window, "GLSceneViewer1");
+  // The floor under the overlay stays white for the sensors.
+  EXPECT_EQ(window.simulator().Sensors().GroundColor[1], 0xFFFFFFu);
+  const auto pixel_at = [&](const QImage& image, double x, double z) {
+    return image.pixelColor(view->WorldToView(x, z).toPoint());
+  };
+  QImage shown = view->grab().toImage();
+  SaveForInspection(shown, "task_view.png");
+  SaveForInspection(window.grab().toImage(), "task_open.png");
+  // Inside the box: white floor under a light blue wash.
+  const QColor box = pixel_at(shown, 2.5, -4.5);
+  EXPECT_TRUE(Near(box, QColor(213, 228, 255), 20)) << box.name().toStdString();
+  // The band is hatched red: inside it, red lines on a pink wash.
+  int red = 0;
+  int pink = 0;
+  for (double z = -2.8; z <= -2.2; z += 0.05) {
+    for (double x = -0.8; x <= 0.8; x += 0.05) {
+      const QColor c = pixel_at(shown, x, z);
+      if (c.red() - c.green() > 50) ++red;
+      if (Near(c, QColor(251, 221, 221))) ++pink;
+    }
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(pink, 10);
+
+  Type(window, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+  window.Run();
+  for (int i = 0;
+       i < 3000 && window.task_session().state() != TaskRunState::kJudged;
+       ++i) {
+    window.Tick();
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(window.task_session().state(), TaskRunState::kJudged);
+  auto* banner = FindChild<QLabel>(window, "TaskBanner");
+  ASSERT_TRUE(banner->isVisible());
+  SaveForInspection(window.grab().toImage(), "task_failed.png");
+  const QImage banner_image = banner->grab().toImage();
+  const QColor ground = banner_image.pixelColor(3, banner_image.height() / 2);
+  EXPECT_TRUE(Near(ground, QColor(0xfd, 0xe2, 0xe1), 6))
+      << ground.name().toStdString();
+  EXPECT_TRUE(banner->text().contains("entered zone 'band'"));
 }
 
 }  // namespace

@@ -57,5 +57,21 @@ TEST(SwitchedSoundPortTest, NewSoundsGoToTheChosenPortAndAreWaitedForThere) {
   EXPECT_EQ(ticked.ticks, 1);
 }
 
+TEST(SwitchedSoundPortTest, TimedByTicksSoundsAreHeardButWaitedForInTicks) {
+  LoggingPort card, ticked;
+  SwitchedSoundPort port(card, ticked);
+  port.set_timed_by_ticks(true);
+  port.PlayDigits("1414", 2, 0);
+  port.PlayVoiceClip(5);
+  // The card still plays its melody; the ticked port's has ended.
+  ticked.melody = false;
+  EXPECT_FALSE(port.IsMelodyPlaying());
+  port.set_ticked(true);
+  port.StartClock();
+  EXPECT_EQ(card.log, (std::vector<std::string>{"play 1414", "clip 5"}));
+  EXPECT_EQ(ticked.log,
+            (std::vector<std::string>{"play 1414", "clip 5", "clock"}));
+}
+
 }  // namespace
 }  // namespace varnock

@@ -116,7 +116,18 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
   root_.require_subcommand(0, 1);
   root_.add_option("FILE.txt", window_program_,
                    "a program to open in the window");
-  usages_[&root_] = "[FILE.txt], or varnock-sim COMMAND ...";
+  CLI::Option* task =
+      root_
+          .add_option("--task", window_task_,
+                      "a task file to open in the window, with its first task")
+          ->type_name("FILE");
+  root_
+      .add_option("--task-id", window_task_id_,
+                  "the task of --task's file to open, by its id")
+      ->type_name("ID")
+      ->needs(task);
+  usages_[&root_] =
+      "[--task FILE [--task-id ID]] [FILE.txt], or varnock-sim COMMAND ...";
 
   for (const CommandRow& row : rows) Add(row);
 

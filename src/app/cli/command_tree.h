@@ -27,6 +27,10 @@ class CommandTree {
 
   /// The program file given without a command, to open in the window.
   std::optional<std::string> WindowProgram() const;
+  /// The task file and task id given to open in the window; empty when
+  /// none.
+  const std::string& window_task() const { return window_task_; }
+  const std::string& window_task_id() const { return window_task_id_; }
 
   /// The action of a command from the table or of help; nullptr for the top
   /// and for groups.
@@ -68,6 +72,8 @@ class CommandTree {
 
   CLI::App root_;
   std::string window_program_;
+  std::string window_task_;
+  std::string window_task_id_;
   std::vector<std::string> help_words_;
   std::map<const CLI::App*, CommandAction> actions_;
   std::map<const CLI::App*, std::string> usages_;

@@ -167,6 +167,11 @@ std::variant<int, WindowRequest> RunCommandLineOf(
 
   const CLI::App& command = NamedCommand(root);
   if (const CommandAction* action = tree.Action(command)) {
+    if (!tree.window_task().empty()) {
+      std::cerr << MessagePrefix(command)
+                << "--task opens a task in the window and takes no command\n";
+      return 2;
+    }
     return RunAction(tree, command, *action);
   }
   const std::optional<std::string> program = tree.WindowProgram();
@@ -176,7 +181,7 @@ std::variant<int, WindowRequest> RunCommandLineOf(
               << "; or a program FILE.txt to open)\n";
     return 2;
   }
-  return WindowRequest{program};
+  return WindowRequest{program, tree.window_task(), tree.window_task_id()};
 }
 
 }  // namespace varnock::cli

@@ -94,11 +94,13 @@ void Arena::ChooseFloorPicture() {
   } catch (const PictureError& e) {
     ShowError(QString::fromStdString(e.what()));
   }
+  emit ChangedByCommand();
   Show();
 }
 
 void Arena::ClearFloor() {
   simulator_.ClearFloor();
+  emit ChangedByCommand();
   Show();
 }
 
@@ -126,6 +128,7 @@ QString Arena::PutWallFile(const QString& path) {
   simulator_.SetArenaWalls(records);
   wall_file_ =
       reason.isEmpty() ? QFileInfo(path).absoluteFilePath() : QString();
+  emit ChangedByCommand();
   ShowWalls();
   return reason;
 }
@@ -133,6 +136,13 @@ QString Arena::PutWallFile(const QString& path) {
 void Arena::RemoveWalls() {
   simulator_.RemoveArenaWalls();
   wall_file_.clear();
+  emit ChangedByCommand();
+  ShowWalls();
+}
+
+void Arena::ShowReplacedWalls(const QString& wall_file) {
+  wall_file_ =
+      wall_file.isEmpty() ? QString() : QFileInfo(wall_file).absoluteFilePath();
   ShowWalls();
 }
 
@@ -163,6 +173,7 @@ void Arena::ChooseCarPicture() {
 
 void Arena::ResetCar() {
   simulator_.ResetCar();
+  emit ChangedByCommand();
   Show();
 }
 

@@ -72,6 +72,9 @@ class Arena : public QObject {
   /// read leaves the arena without walls. The reason, or empty.
   QString PutWallFile(const QString& path);
   void RemoveWalls();
+  /// Shows the arena anew after the simulator's walls were replaced from
+  /// outside its commands; wall_file names their file, or is empty.
+  void ShowReplacedWalls(const QString& wall_file);
   /// The full path of the wall file whose walls stand in the arena; empty
   /// when none does (no file loaded, a broken one, or walls removed).
   const QString& wall_file() const { return wall_file_; }
@@ -79,6 +82,8 @@ class Arena : public QObject {
   void ResetCar();
 
  signals:
+  /// A command changed the floor, the walls or the car's place.
+  void ChangedByCommand();
   /// The world was shown anew (each frame, and after a command that may
   /// change it).
   void Shown();

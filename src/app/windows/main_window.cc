@@ -30,6 +30,8 @@
 #include "windows/run_tools.h"
 #include "windows/settings.h"
 #include "windows/speech_bar.h"
+#include "windows/task_panel.h"
+#include "windows/task_session.h"
 #include "windows/tool_bar.h"
 #include "windows/view_camera.h"
 #include "windows/wall_editor_window.h"
@@ -54,6 +56,8 @@ MainWindow::MainWindow(MainWindowOptions options)
       program_folder_(ProgramFolder(options.program_folder)),
       examples_folder_(options.examples_folder),
       speech_enabled_(options.speech),
+      grader_(options.grader.isEmpty() ? QCoreApplication::applicationFilePath()
+                                       : options.grader),
       sound_(std::make_unique<WindowSound>(options.sound, program_folder_)),
       dialogs_(options.dialogs) {
   if (dialogs_ == nullptr) {
@@ -70,6 +74,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   indicator_panel_ = new IndicatorPanel(this);
   BuildRunControl();
   DockPanel(inspector_, run_tools_->inspect_action());
+  BuildTasks();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +97,13 @@ MainWindow::MainWindow(MainWindowOptions options)
   if (options.start_clock) frame_clock_->Start();
 }
 
-MainWindow::~MainWindow() { frame_clock_->Stop(); }
+MainWindow::~MainWindow() {
+  frame_clock_->Stop();
+  // The task's watch lets go of the simulator, which goes before the
+  // window's children do.
+  run_control_->set_run_watcher(nullptr);
+  delete task_session_;
+}
 
 ViewCamera& MainWindow::view_camera() { return arena_->camera(); }
 
@@ -281,6 +292,7 @@ void MainWindow::ShowReadings() {
   indicator_panel_->ShowSensors(simulator_->Sensors());
   indicator_panel_->ShowLeds(simulator_->leds());
   if (inspector_->isVisible()) inspector_->Show(*simulator_);
+  if (task_panel_->isVisible()) task_panel_->Show(*task_session_);
 }
 
 void MainWindow::MakeRoomForPanel(QScrollArea* panel, bool shown) {
@@ -387,6 +399,7 @@ void MainWindow::Say(const QString& line) {
 void MainWindow::ClearMessages() { message_pane_->clear(); }
 
 void MainWindow::AddMessage(std::string_view line) {
+  task_session_->Printed(line);
   message_pane_->appendPlainText(
       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }

@@ -35,6 +35,10 @@ class RunControl;
 class RunTools;
 class Settings;
 class SpeechCommands;
+class TaskPanel;
+class VariantCheck;
+class VariantResultsList;
+class TaskSession;
 class ViewCamera;
 class WallEditorWindow;
 class WindowSound;
@@ -57,6 +61,9 @@ struct MainWindowOptions {
   bool start_clock = true;
   /// Whether to listen for spoken commands.
   bool speech = true;
+  /// The varnock-sim that checks every variant of a task; this executable
+  /// when empty.
+  QString grader;
 };
 
 /// The simulator window: the layout of the tool bar, the arena view with
@@ -78,6 +85,8 @@ class MainWindow : public QWidget, private MessageSink {
   Arena& arena() { return *arena_; }
   /// The arena view's camera commands.
   ViewCamera& view_camera();
+  /// The task open, its start and its runs.
+  TaskSession& task_session() { return *task_session_; }
 
   /// One frame: the simulator's ticks at the chosen speed (one at 1×), then
   /// the window shows their result.
@@ -100,6 +109,11 @@ class MainWindow : public QWidget, private MessageSink {
   /// when it is not an existing ".txt" file or cannot be read, and the
   /// message pane says why.
   bool OpenProgramFile(const QString& path);
+  /// Opens task task_id (the first when empty) of a task file, with its
+  /// arena, start and panel; the editor keeps its program. False when it
+  /// cannot, and the message pane and reason, when given, say why.
+  bool OpenTask(const QString& task_file, const QString& task_id = {},
+                QString* reason = nullptr);
 
  signals:
   /// The arena view drew a frame on screen.
@@ -130,6 +144,23 @@ class MainWindow : public QWidget, private MessageSink {
   QMenuBar* BuildMenuBar();
   void BuildFileMenu(QMenuBar* bar);
   void BuildRunMenu(QMenuBar* bar);
+  /// The task session, its panel docked beside the arena and its overlay.
+  void BuildTasks();
+  void BuildTaskMenu(QMenuBar* bar);
+  /// "Check all variants", its checker and the rows it gives.
+  void BuildVariantCheck();
+  /// "Open task file…": a task file chosen in a dialog.
+  void ChooseTaskFile();
+  /// A run of the task was judged: the program stops if it still runs,
+  /// and a solved task is remembered.
+  void OnTaskJudged();
+  /// "Check all variants": the editor's program from every start of the
+  /// task, in a grading process of its own; the rows show in the panel.
+  void CheckAllVariants();
+  /// Fits the task's zones, starts and walls into the arena view.
+  void FitTaskInView();
+  /// Shows program line number in the editor, with the cursor on it.
+  void GoToProgramLine(int number);
   /// The windows the tool bar opens: download and wall editor.
   void BuildDialogs(Dialogs* wall_editor_dialogs);
   void ConnectParts();
@@ -187,6 +218,7 @@ class MainWindow : public QWidget, private MessageSink {
   QString program_folder_;
   QString examples_folder_;
   bool speech_enabled_;
+  QString grader_;
   std::unique_ptr<WindowSound> sound_;
   std::unique_ptr<QtDialogs> own_dialogs_;
   Dialogs* dialogs_;
@@ -198,6 +230,12 @@ class MainWindow : public QWidget, private MessageSink {
   QPlainTextEdit* message_pane_ = nullptr;
   IndicatorPanel* indicator_panel_ = nullptr;
   InspectorPanel* inspector_ = nullptr;
+  TaskSession* task_session_ = nullptr;
+  TaskPanel* task_panel_ = nullptr;
+  QAction* task_panel_action_ = nullptr;
+  QAction* check_variants_action_ = nullptr;
+  VariantCheck* variant_check_ = nullptr;
+  VariantResultsList* variant_results_ = nullptr;
   QSplitter* main_splitter_ = nullptr;
   QSplitter* edit_splitter_ = nullptr;
   FrameClock* frame_clock_ = nullptr;

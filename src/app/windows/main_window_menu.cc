@@ -25,6 +25,7 @@
 #include "windows/run_control.h"
 #include "windows/run_tools.h"
 #include "windows/settings.h"
+#include "windows/task_session.h"
 #include "windows/view_camera.h"
 
 namespace varnock {
@@ -46,6 +47,7 @@ QMenuBar* MainWindow::BuildMenuBar() {
   bar->setObjectName("MainMenu");
   BuildFileMenu(bar);
   BuildRunMenu(bar);
+  BuildTaskMenu(bar);
   AddMenu(bar, "MenuArena", "&Arena",
           {arena_->action(ArenaCommand::kClearFloor),
            arena_->action(ArenaCommand::kRemoveWalls)});
@@ -133,6 +135,8 @@ void MainWindow::OpenChosenProgram(const QString& path) {
 }
 
 void MainWindow::LoadPairedWalls(const QString& program) {
+  // A task sets up its own arena.
+  if (task_session_->is_open()) return;
   const QString walls = PairedWallFile(program);
   if (!walls.isEmpty()) PutArena(walls);
 }
@@ -208,15 +212,25 @@ void MainWindow::OfferExamples() {
   const QStringList programs =
       QDir(examples_folder_).entryList({"*.txt"}, QDir::Files, QDir::Name);
   if (programs.isEmpty()) return;
-  Say(QString("Welcome! To begin, open a program of File → Examples (%1) and "
-              "press Run.")
-          .arg(programs.join(", ")));
+  QString welcome =
+      QString(
+          "Welcome! To begin, open a program of File → Examples (%1) and "
+          "press Run.")
+          .arg(programs.join(", "));
+  const QDir tasks(QDir(examples_folder_).filePath("tasks"));
+  if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
+    welcome +=
+        " Or take on a task with goals the simulator checks: Task → the "
+        "starter course.";
+  }
+  Say(welcome);
 }
 
 void MainWindow::SaveSettings() {
   // Each start leaves the docked panels hidden, so the window is kept as it
   // is without them (and without the width it grew by for them).
   run_tools_->inspect_action()->setChecked(false);
+  task_panel_action_->setChecked(false);
   settings_->SetWindowGeometry(saveGeometry());
   settings_->SetSplitterState("main", main_splitter_->saveState());
   settings_->SetSplitterState("edit", edit_splitter_->saveState());

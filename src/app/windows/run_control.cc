@@ -101,7 +101,10 @@ bool RunControl::Start() {
   Interpreter& interpreter = simulator_.interpreter();
   const bool may_run = interpreter.phase() == RunPhase::kIdle;
   const std::vector<std::string> lines = parts_.document->Lines();
-  if (!interpreter.Run(lines)) {
+  if (may_run && watcher_ != nullptr) watcher_->Starting();
+  const bool started = interpreter.Run(lines);
+  if (may_run && watcher_ != nullptr) watcher_->Started(started);
+  if (!started) {
     if (may_run) emit Message(QString::fromStdString(WhyRunDoesNothing(lines)));
     return false;
   }
@@ -132,6 +135,9 @@ void RunControl::Resume() {
 }
 
 void RunControl::Stop() {
+  if (watcher_ != nullptr && simulator_.interpreter().running()) {
+    watcher_->Stopped();
+  }
   if (phase() == RunPhase::kPaused && stepped_) {
     // Pause keeps Stop disabled; a pupil stepping through the program may
     // end it where it stands, without one more statement.
@@ -163,6 +169,7 @@ void RunControl::Step() {
 void RunControl::StopNow() {
   Interpreter& interpreter = simulator_.interpreter();
   if (interpreter.running()) {
+    if (watcher_ != nullptr) watcher_->Stopped();
     interpreter.Resume();
     interpreter.Stop();
     stepping_ = false;
@@ -229,7 +236,10 @@ void RunControl::PaceFrameClock() {
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
-  while (pacer_.NextTick() && TickOrPause()) ++ticks;
+  while (pacer_.NextTick() && TickOrPause()) {
+    ++ticks;
+    if (watcher_ != nullptr && !watcher_->AfterTick()) break;
+  }
   PaceFrameClock();
   ShowState();
   return ticks;
@@ -250,6 +260,7 @@ bool RunControl::TickOrPause() {
       return false;
     }
   }
+  if (watcher_ != nullptr) watcher_->BeforeTick();
   simulator_.Tick();
   pass_breakpoint_ = false;
   ++ticks_in_step_;

@@ -36,6 +36,22 @@ bool MayGive(RunCommand command, RunPhase phase, bool stepped = false);
 /// paused before a statement the one that runs next; -1 with no run.
 int ShownRow(const Interpreter& interpreter);
 
+/// Follows a run tick by tick, as a task's checklist does.
+class RunWatcher {
+ public:
+  virtual ~RunWatcher() = default;
+  /// Run or Step is about to start the program.
+  virtual void Starting() = 0;
+  /// Whether it started after Starting.
+  virtual void Started(bool started) = 0;
+  /// Stop, or a new text, ends the run before the program ended itself.
+  virtual void Stopped() = 0;
+  /// Around each tick a frame runs; AfterTick returns false to end the
+  /// frame's ticks.
+  virtual void BeforeTick() = 0;
+  virtual bool AfterTick() = 0;
+};
+
 /// What the window needs beside the simulator to run, pace and step a
 /// program.
 struct RunControlParts {
@@ -111,6 +127,10 @@ class RunControl : public QObject {
   /// run or the text was edited during it.
   int MarkedLine() const;
 
+  /// Follows every run from now on; null for none. It must outlive the
+  /// control or be replaced first.
+  void set_run_watcher(RunWatcher* watcher) { watcher_ = watcher; }
+
   /// Words for the message pane when Run finds no header: the finding's
   /// sentence with its line.
   static std::string WhyRunDoesNothing(const std::vector<std::string>& lines);
@@ -147,6 +167,7 @@ class RunControl : public QObject {
   /// when it has a breakpoint.
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
+  RunWatcher* watcher_ = nullptr;
 };
 
 }  // namespace varnock

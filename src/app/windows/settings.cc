@@ -11,6 +11,7 @@ constexpr char kZoom[] = "view/zoom";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
+constexpr char kSolvedTasks[] = "tasks/solved";
 
 }  // namespace
 
@@ -84,6 +85,17 @@ QString Settings::serial_port() const {
 
 void Settings::SetSerialPort(const QString& device) {
   settings_->setValue(kSerialPort, device);
+}
+
+QStringList Settings::solved_tasks() const {
+  return settings_->value(kSolvedTasks).toStringList();
+}
+
+void Settings::AddSolvedTask(const QString& key) {
+  QStringList solved = solved_tasks();
+  if (solved.contains(key)) return;
+  solved << key;
+  settings_->setValue(kSolvedTasks, solved);
 }
 
 }  // namespace varnock

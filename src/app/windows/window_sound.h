@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 namespace varnock {
 
@@ -25,8 +27,13 @@ class WindowSound {
   /// Starts opening the sound card and its soundfont on a thread of their
   /// own; once the window is shown, so as not to slow its first frame.
   void StartLoading();
+  /// The time CLOCK says from now on: this one, or the computer's clock
+  /// when none.
+  void SetClock(std::optional<std::tm> clock);
 
  private:
+  struct Clock;
+  std::shared_ptr<Clock> clock_;
   std::unique_ptr<BackgroundSoundPort> own_live_;
   std::unique_ptr<CarSoundPort> ticked_;
   std::unique_ptr<SwitchedSoundPort> switched_;

@@ -98,6 +98,11 @@ class Interpreter {
   int16_t reco_code() const { return reco_code_; }
   void set_reco_code(int16_t code) { reco_code_ = code; }
 
+  /// Where later draws of RANDOM and readings of the clock come from.
+  void set_environment(Environment environment) {
+    environment_ = std::move(environment);
+  }
+
   void set_statement_observer(StatementObserver observer) {
     statement_observer_ = std::move(observer);
   }

@@ -31,6 +31,9 @@ class FloorPen {
   void PenUp();
   /// Run: the pen goes up (without a refresh) and its width becomes 1.
   void ResetForRun();
+  /// Everything as a new pen has it, on a white floor; the texture counts as
+  /// changed.
+  void Reset();
   /// SETPC with a palette index, clamped to 0..47.
   void SetPenColor(int index);
   /// SETBG: fills the canvas with a palette colour and refreshes at once.

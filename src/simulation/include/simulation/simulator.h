@@ -50,6 +50,18 @@ class Simulator : public RobotDevice {
   void set_wall_contact_observer(WallContactObserver observer) {
     wall_contact_observer_ = std::move(observer);
   }
+  /// The sounds a statement may start, for SoundObserver.
+  enum class SoundStart { kVoiceClip, kMelody, kClock };
+  /// Called when a statement starts a sound; number is VOICEX's clip.
+  using SoundObserver = std::function<void(SoundStart sound, int number)>;
+  void set_sound_observer(SoundObserver observer) {
+    sound_observer_ = std::move(observer);
+  }
+  /// Puts everything of the world back as a new simulator has it: a new
+  /// physics world without walls, the car at its start with the motors
+  /// free, the LEDs dark, a white floor and a fresh pen. The program, the
+  /// observers and the sound are left alone.
+  void ResetWorld();
   /// Replaces the arena's walls by these, in order. Walls that
   /// IsWallInReach refuses stay in the list but get no box, and the message
   /// pane says in one line how many were left out.
@@ -115,6 +127,8 @@ class Simulator : public RobotDevice {
   /// start and the message pane says so.
   template <typename Operation>
   void Guarded(Operation operation);
+  /// A physics world without walls whose contacts reach OnContact.
+  std::unique_ptr<PhysicsWorld> NewWorld();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
   void UpdateSensors();
@@ -129,6 +143,7 @@ class Simulator : public RobotDevice {
   int64_t ticks_ = 0;
   TracingDevice tracing_;
   WallContactObserver wall_contact_observer_;
+  SoundObserver sound_observer_;
   Interpreter interpreter_;
 };
 

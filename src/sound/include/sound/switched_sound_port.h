@@ -21,6 +21,11 @@ class SwitchedSoundPort : public SoundPort {
   /// Whether new sounds go to the ticked port.
   void set_ticked(bool ticked) { ticked_ = ticked; }
   bool ticked() const { return ticked_; }
+  /// Whether every wait lasts its length in ticks, at every speed: new
+  /// sounds then start on the ticked port too, which times them, and are
+  /// heard from the real-time port when that is the current one. A task's
+  /// run waits so, to go as it goes in grading.
+  void set_timed_by_ticks(bool timed) { timed_by_ticks_ = timed; }
 
   void PlayVoiceClip(int16_t number) override;
   void PlayDigits(std::string_view digits, int pairs, int16_t key) override;
@@ -32,10 +37,15 @@ class SwitchedSoundPort : public SoundPort {
 
  private:
   SoundPort& Current() { return ticked_ ? ticked_port_ : real_time_; }
+  /// The port whose waits count: the ticked one while timed by ticks.
+  SoundPort& Timing() { return timed_by_ticks_ ? ticked_port_ : Current(); }
+  /// Whether a sound started on the timing port must also be heard.
+  bool AlsoHeard() const { return timed_by_ticks_ && !ticked_; }
 
   SoundPort& real_time_;
   SoundPort& ticked_port_;
   bool ticked_ = false;
+  bool timed_by_ticks_ = false;
   SoundPort* melody_port_;
   SoundPort* clock_port_;
 };

@@ -111,6 +111,8 @@ struct Goal {
   std::string text;
   double points = 1;
   Judged when = Judged::kEnd;
+  /// Shown to the pupil only after the run, as a check by the teacher.
+  bool hidden = false;
   /// Reach, avoid, sound and LED goals: the zone ("" for anywhere).
   std::string zone;
   /// Reach: the program ended and the car at rest; held: ticks in a row.

@@ -9,6 +9,10 @@ namespace varnock::cli {
 /// program file when given.
 struct WindowRequest {
   std::optional<std::string> program;
+  /// A task file to open, and the id of its task ("" for the first); empty
+  /// for none.
+  std::string task_file;
+  std::string task_id;
 };
 
 }  // namespace varnock::cli

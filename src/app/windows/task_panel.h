@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace varnock {
+
+class TaskSession;
+
+/// The task beside the arena view (object name "TaskPanel"): its title and
+/// the text the pupil reads ("TaskTitle", "TaskText"), the start chosen
+/// ("TaskStart"), the run's time ("TaskClock"), a checklist of its goals in
+/// plain words ("TaskGoal0", ...), each pending, met (green) or broken
+/// (red) with a live count, and after a run a banner ("TaskBanner"):
+/// "Solved" with points and time, or "Not yet" with each broken goal, what
+/// was measured and a link to the program line that was running then.
+/// "Check all variants" ("ButtonCheckVariants") sits below.
+class TaskPanel : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TaskPanel(QWidget* parent = nullptr);
+
+  /// Shows the session as it stands. Cheap when little changed: only
+  /// labels whose text differs are set.
+  void Show(const TaskSession& session);
+
+  /// Where the variants' results go, under the button.
+  void AddBelow(QWidget* widget);
+  QPushButton* check_button() const { return check_button_; }
+
+ signals:
+  /// A program line's link in the banner was clicked.
+  void LineClicked(int line);
+
+ private:
+  /// The checklist's rows, one per goal, made when the task changed.
+  void BuildGoalRows(int count);
+  void ShowChecklist(const TaskSession& session);
+  void ShowBanner(const TaskSession& session);
+
+  QLabel* title_ = nullptr;
+  QLabel* text_ = nullptr;
+  QLabel* start_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QVBoxLayout* checklist_ = nullptr;
+  std::vector<QLabel*> goals_;
+  QLabel* banner_ = nullptr;
+  QPushButton* check_button_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  const void* shown_task_ = nullptr;
+};
+
+}  // namespace varnock

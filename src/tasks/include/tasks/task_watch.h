@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simulation/floor_canvas.h"
+#include "tasks/goal_status.h"
+#include "tasks/task.h"
+#include "tasks/variant_run.h"
+#include "walls/wall_record.h"
+
+namespace varnock {
+
+class Simulator;
+class GoalWatcher;
+
+/// What lies in the arena of one setting of a task.
+struct TaskArena {
+  std::vector<WallRecord> walls;
+  /// The floor picture with the painted zones on it.
+  FloorCanvas floor;
+};
+
+/// Reads the setting's wall file and floor picture and paints its zones.
+/// Throws TaskRunError when a file cannot be read.
+TaskArena LoadTaskArena(const TaskSetting& setting);
+
+/// Puts simulator in the state a new one has with the setting's arena in it
+/// and the car at the setting's start; RANDOM and the clock follow the
+/// setting, and no spoken command is heard. A run started on it next goes
+/// as it goes in grading, tick for tick.
+void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
+                    const TaskSetting& setting);
+
+/// Watches a program run on a simulator under one setting of a task, tick
+/// by tick, as grading does: the window and RunVariant both use it, so a
+/// run judged in one is judged the same in the other. While it lives it
+/// holds the simulator's wall contact, statement and sound observers.
+class TaskWatch {
+ public:
+  /// simulator was prepared with PrepareTaskRun(arena, setting) and its
+  /// program started; task, setting and simulator must outlive the watch.
+  /// trace, when not null, receives one line per event ("tick T: ...").
+  TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
+            const TaskArena& arena, std::string* trace = nullptr);
+  ~TaskWatch();
+  TaskWatch(const TaskWatch&) = delete;
+  TaskWatch& operator=(const TaskWatch&) = delete;
+
+  /// A line the run printed (the simulator's messages, START and END too).
+  void Printed(std::string_view line);
+  /// A line for the trace, at the current tick.
+  void Trace(std::string_view text);
+
+  /// Before each tick the simulator runs: the spoken commands heard.
+  void BeforeTick();
+  /// After each tick the simulator ran: every goal sees it.
+  void AfterTick();
+  /// Whether the run is over: the tick limit reached with the program
+  /// still running, or the program ended and the car came to rest (or had
+  /// a second to).
+  bool Done() const;
+
+  /// Ticks watched so far.
+  int64_t tick() const { return tick_; }
+  /// The program line executed last; -1 before the first.
+  int line() const;
+  /// The arena's walls, end to end.
+  const std::vector<ArenaWall>& walls() const { return walls_; }
+  /// Each goal's state so far, in the task's order.
+  std::vector<GoalStatus> Status() const;
+  /// The state of the goal at index, alone.
+  GoalStatus StatusOf(std::size_t goal) const;
+
+  /// Judges every goal on the run so far. The path is kept; floor and
+  /// picture as keep asks.
+  VariantRun Finish(RunKeep keep = {});
+
+ private:
+  struct Seen;
+
+  const Task& task_;
+  const TaskSetting& setting_;
+  Simulator& simulator_;
+  std::string* trace_;
+  int64_t tick_ = 0;
+  int64_t ended_at_ = -1;
+  std::vector<uint8_t> start_floor_;
+  std::vector<ArenaWall> walls_;
+  std::vector<std::unique_ptr<GoalWatcher>> watchers_;
+  std::unique_ptr<Seen> seen_;
+};
+
+}  // namespace varnock

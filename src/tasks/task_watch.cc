@@ -1,0 +1,296 @@
+#include "tasks/task_watch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "interpreter/environment.h"
+#include "simulation/floor_picture.h"
+#include "simulation/simulator.h"
+#include "tasks/arena_picture.h"
+#include "tasks/goal_watch.h"
+#include "tasks/zone_geometry.h"
+#include "walls/wall_error.h"
+#include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
+
+namespace varnock {
+namespace {
+
+// After the program ends the car may still roll; it gets this many ticks
+// (one second) to come to rest before the run is judged.
+constexpr int64_t kSettleTicks = 100;
+// RECO reads a heard command for one second.
+constexpr int64_t kRecoTicks = 100;
+// Below these speeds (units and radians a second) the car counts as at rest.
+constexpr double kRestSpeed = 0.05;
+
+std::vector<WallRecord> ReadTaskWalls(const std::string& path) {
+  if (path.empty()) return {};
+  try {
+    return ReadWallRecords(path);
+  } catch (const WallFileError& e) {
+    throw TaskRunError(e.what());
+  }
+}
+
+void PaintZone(const Zone& zone, FloorCanvas& floor) {
+  const Rgb color = PenPalette()[static_cast<std::size_t>(*zone.paint)];
+  // Only the pixels of the zone's bounding box can lie inside it.
+  const TaskPoint low = zone.circle ? TaskPoint{zone.first.x - zone.radius,
+                                                zone.first.y - zone.radius}
+                                    : zone.first;
+  const TaskPoint high = zone.circle ? TaskPoint{zone.first.x + zone.radius,
+                                                 zone.first.y + zone.radius}
+                                     : zone.second;
+  const auto pixel = [](double units) {
+    return std::clamp(static_cast<int>(std::floor(units * kFloorPixelsPerUnit +
+                                                  kFloorPixels / 2)),
+                      0, kFloorPixels - 1);
+  };
+  for (int y = pixel(low.y); y <= pixel(high.y) + 1 && y < kFloorPixels; ++y) {
+    for (int x = pixel(low.x); x <= pixel(high.x) + 1 && x < kFloorPixels;
+         ++x) {
+      const TaskPoint at{(x - kFloorPixels / 2) / kFloorPixelsPerUnit,
+                         (y - kFloorPixels / 2) / kFloorPixelsPerUnit};
+      if (SignedZoneDistance(zone, at) <= 0) floor.SetPixel(x, y, color);
+    }
+  }
+}
+
+bool IsBumper(CarPart part) {
+  return part == CarPart::kSenserL || part == CarPart::kSenserF ||
+         part == CarPart::kSenserR;
+}
+
+TaskPoint CarPoint(const Simulator& sim) {
+  const Vec3 at = sim.world().BodyPose(CarPart::kCarBody).position;
+  return {at.x, at.z};
+}
+
+bool AtRest(const Simulator& sim) {
+  return Length(sim.world().LinearVelocity(CarPart::kCarBody)) < kRestSpeed &&
+         Length(sim.world().AngularVelocity(CarPart::kCarBody)) < kRestSpeed;
+}
+
+SoundEventKind EventKind(Simulator::SoundStart sound) {
+  switch (sound) {
+    case Simulator::SoundStart::kVoiceClip:
+      return SoundEventKind::kVoice;
+    case Simulator::SoundStart::kMelody:
+      return SoundEventKind::kPlay;
+    case Simulator::SoundStart::kClock:
+      return SoundEventKind::kClock;
+  }
+  return SoundEventKind::kPlay;
+}
+
+}  // namespace
+
+TaskArena LoadTaskArena(const TaskSetting& setting) {
+  TaskArena arena;
+  arena.walls = ReadTaskWalls(setting.walls);
+  if (!setting.floor.empty()) {
+    try {
+      arena.floor = LoadFloorPicture(setting.floor);
+    } catch (const PictureError& e) {
+      throw TaskRunError(e.what());
+    }
+  }
+  for (const Zone& zone : setting.zones) {
+    if (zone.paint) PaintZone(zone, arena.floor);
+  }
+  return arena;
+}
+
+void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
+                    const TaskSetting& setting) {
+  simulator.ResetWorld();
+  simulator.SetArenaWalls(arena.walls);
+  simulator.SetFloorPicture(arena.floor);
+  simulator.PlaceCar(setting.start.at.x, setting.start.at.y,
+                     setting.start.heading);
+  Environment environment = SeededEnvironment(setting.seed);
+  environment.local_time = [clock = setting.clock] { return clock; };
+  simulator.interpreter().set_environment(std::move(environment));
+  simulator.interpreter().set_reco_code(0);
+}
+
+// What the goals see, and what the simulator's observers gather during a
+// tick.
+struct TaskWatch::Seen {
+  TickView view;
+  std::vector<std::string> printed;
+  std::set<std::pair<bool, int>> touched;
+  std::vector<SoundEvent> sounds;
+  std::vector<TaskPoint> path;
+  // The spoken commands of the setting, and where they have got to.
+  std::size_t next_cue = 0;
+  int64_t heard_at = -1;
+};
+
+TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
+                     Simulator& simulator, const TaskArena& arena,
+                     std::string* trace)
+    : task_(task),
+      setting_(setting),
+      simulator_(simulator),
+      trace_(trace),
+      start_floor_(simulator.floor().canvas().bytes()),
+      seen_(std::make_unique<Seen>()) {
+  std::vector<std::string> wall_names;
+  for (const WallRecord& wall : arena.walls) {
+    wall_names.push_back(wall.name);
+    const WallEnds ends =
+        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+    walls_.push_back(
+        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
+  }
+  for (const Goal& goal : task.goals) {
+    watchers_.push_back(
+        MakeGoalWatcher(goal, setting, setting.tick_limit, wall_names));
+  }
+  TickView& view = seen_->view;
+  view.printed = &seen_->printed;
+  view.car = CarPoint(simulator);
+  view.heading = simulator.Sensors().Heading;
+  view.running = simulator.interpreter().running();
+  seen_->path.push_back(view.car);
+  simulator.set_wall_contact_observer([this](CarPart part, int wall) {
+    seen_->touched.insert({IsBumper(part), wall});
+  });
+  simulator.interpreter().set_statement_observer(
+      [this](int16_t line, std::string_view statement) {
+        seen_->view.line = line;
+        if (trace_) Trace(std::to_string(line) + " " + std::string(statement));
+      });
+  simulator.set_sound_observer([this](Simulator::SoundStart sound, int number) {
+    seen_->sounds.push_back({EventKind(sound), number});
+  });
+  if (trace_) {
+    simulator.set_device_trace([this](const std::string& op) { Trace(op); });
+  }
+}
+
+TaskWatch::~TaskWatch() {
+  simulator_.set_wall_contact_observer({});
+  simulator_.interpreter().set_statement_observer({});
+  simulator_.set_sound_observer({});
+  if (trace_) simulator_.set_device_trace({});
+}
+
+void TaskWatch::Trace(std::string_view text) {
+  if (trace_) {
+    *trace_ +=
+        "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
+  }
+}
+
+void TaskWatch::Printed(std::string_view line) {
+  Trace("message: " + std::string(line));
+  if (line == "START" || line == "END") return;
+  seen_->printed.emplace_back(line);
+}
+
+void TaskWatch::BeforeTick() {
+  ++tick_;
+  Interpreter& interpreter = simulator_.interpreter();
+  const std::vector<RecoCue>& cues = setting_.reco;
+  while (seen_->next_cue < cues.size() && cues[seen_->next_cue].tick <= tick_) {
+    interpreter.set_reco_code(cues[seen_->next_cue].code);
+    seen_->heard_at = cues[seen_->next_cue].tick;
+    ++seen_->next_cue;
+  }
+  if (seen_->heard_at >= 0 && tick_ >= seen_->heard_at + kRecoTicks) {
+    interpreter.set_reco_code(0);
+    seen_->heard_at = -1;
+  }
+  seen_->touched.clear();
+}
+
+void TaskWatch::AfterTick() {
+  const bool running = simulator_.interpreter().running();
+  if (ended_at_ < 0 && !running) ended_at_ = tick_;
+  TickView& view = seen_->view;
+  view.tick = tick_;
+  view.car = CarPoint(simulator_);
+  view.running = running;
+  view.at_rest = !running && AtRest(simulator_);
+  const SensorState& sensors = simulator_.Sensors();
+  view.heading = sensors.Heading;
+  view.leds = simulator_.leds();
+  view.middle_color = sensors.ColorCode[1];
+  view.middle_dark = !sensors.GroundBright[1];
+  view.touches.clear();
+  for (const auto& [bumper, wall] : seen_->touched) {
+    view.touches.push_back({bumper, wall});
+  }
+  view.sounds = std::exchange(seen_->sounds, {});
+  std::copy(simulator_.interpreter().variables().begin(),
+            simulator_.interpreter().variables().end(), view.variables.begin());
+  for (const auto& watcher : watchers_) watcher->Observe(view);
+  seen_->path.push_back(view.car);
+}
+
+bool TaskWatch::Done() const {
+  if (simulator_.interpreter().running()) {
+    return tick_ >= setting_.tick_limit;
+  }
+  // A program that never ran has no end tick: it is over at once.
+  if (ended_at_ < 0) return true;
+  return tick_ - ended_at_ >= kSettleTicks || AtRest(simulator_);
+}
+
+int TaskWatch::line() const { return seen_->view.line; }
+
+std::vector<GoalStatus> TaskWatch::Status() const {
+  std::vector<GoalStatus> status;
+  status.reserve(watchers_.size());
+  for (std::size_t i = 0; i < watchers_.size(); ++i) {
+    status.push_back(StatusOf(i));
+  }
+  return status;
+}
+
+GoalStatus TaskWatch::StatusOf(std::size_t goal) const {
+  const FloorBytes floor{&start_floor_, &simulator_.floor().canvas().bytes()};
+  return watchers_.at(goal)->Status(seen_->view, floor);
+}
+
+VariantRun TaskWatch::Finish(RunKeep keep) {
+  VariantRun run;
+  run.variant = setting_.name;
+  run.ticks = tick_;
+  run.ended = ended_at_ >= 0;
+  run.walls = walls_;
+  const std::vector<uint8_t>& end_floor = simulator_.floor().canvas().bytes();
+  const TickView& view = seen_->view;
+  TickView last = view;
+  if (run.ended) last.tick = ended_at_;
+  const FloorBytes floor{&start_floor_, &end_floor};
+  run.solved = true;
+  for (std::size_t i = 0; i < watchers_.size(); ++i) {
+    GoalResult result = watchers_[i]->Finish(
+        task_.goals[i].kind == GoalKind::kEnds ? last : view, floor);
+    if (result.passed) {
+      run.points += task_.goals[i].points;
+    } else {
+      run.solved = false;
+    }
+    run.goals.push_back(std::move(result));
+  }
+  run.path = seen_->path;
+  if (keep.picture) {
+    std::vector<std::vector<TaskPoint>> targets;
+    for (const Goal& goal : task_.goals) {
+      if (goal.kind == GoalKind::kDrawing) targets.push_back(goal.path);
+    }
+    run.picture_png = ArenaPicturePng(
+        {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
+  }
+  if (keep.floor) run.floor = end_floor;
+  return run;
+}
+
+}  // namespace varnock

@@ -1,0 +1,307 @@
+// A task in the window: opening it, its checklist and banner through runs,
+// the same verdict as grading at every speed, and the marks of solved tasks
+// kept between starts.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTest>
+
+#include "base/files.h"
+#include "interpreter/program_text.h"
+#include "main_window_fixture.h"
+#include "simulation/simulator.h"
+#include "tasks/task_file.h"
+#include "tasks/task_run.h"
+#include "windows/run_control.h"
+#include "windows/task_session.h"
+
+namespace varnock {
+namespace {
+
+const QString kCourse = QString(VARNOCK_EXAMPLES_DIR) + "/tasks/course.toml";
+
+// A lesson of one task: reach the box ahead, keep off the band before it,
+// touch no wall; the box's edge is 4 units ahead of the start.
+constexpr const char* kLesson = R"(title = "Test lesson"
+[[task]]
+id = "box"
+title = "Into the box"
+text = "Drive into the box, round the band."
+[[task.zone]]
+name = "band"
+rect = [-0.5, -3, 0.5, -2]
+[[task.zone]]
+name = "box"
+rect = [-3, -7, 3, -4]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+text = "Stop in the box"
+[[task.goal]]
+kind = "avoid"
+zone = "band"
+text = "Keep off the band"
+[[task.goal]]
+kind = "ends"
+hidden = true
+)";
+
+QString ProgramText(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+
+// A wrong program for the park-bay task: it stops at one distance.
+const QString kParkBayWrong =
+    QString(VARNOCK_EXAMPLES_DIR) + "/tasks/wrong/park_bay_fixed.txt";
+
+class TaskWindowTest : public MainWindowTest {
+ protected:
+  // The course's park-bay task, with three starts.
+  const Task& ParkBay() {
+    course_ = ReadLessonFile(kCourse.toStdString());
+    for (const Task& task : course_.tasks) {
+      if (task.id == "park-bay") return task;
+    }
+    ADD_FAILURE() << "no park-bay task";
+    return course_.tasks.front();
+  }
+  MainWindowOptions TaskOptions() {
+    MainWindowOptions options = Options();
+    options.examples_folder = VARNOCK_EXAMPLES_DIR;
+    options.grader = VARNOCK_SIM;
+    return options;
+  }
+  QString WriteLesson() {
+    const QString path = folder_.filePath("lesson.toml");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(kLesson);
+    return path;
+  }
+  // Frames until the task's run was judged or stopped, at most limit.
+  void RunToVerdict(MainWindow& w, int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+      const TaskRunState state = w.task_session().state();
+      if (state == TaskRunState::kJudged || state == TaskRunState::kStopped) {
+        break;
+      }
+      w.Tick();
+    }
+    // The queued end of the run.
+    QApplication::processEvents();
+  }
+  QString Label(MainWindow& w, const char* name) {
+    return FindChild<QLabel>(w, name)->text();
+  }
+
+  Lesson course_;
+};
+
+TEST_F(TaskWindowTest, OpeningACourseTaskLoadsItsArenaAndStart) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
+  ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
+  EXPECT_TRUE(FindChild<QScrollArea>(w, "TaskPanel")->isVisible());
+  EXPECT_EQ(Label(w, "TaskTitle"), "Park in the bay");
+  EXPECT_TRUE(Label(w, "TaskText").startsWith("Drive into the yellow bay"));
+  EXPECT_EQ(Label(w, "TaskStart"), "Start 1 of 3: near");
+  EXPECT_TRUE(Label(w, "TaskGoal0").contains("Stop inside the bay"));
+  // The pupil's program stays.
+  EXPECT_EQ(FindChild<ProgramEditor>(w, "Editor")->text(),
+            "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
+  const Task& task = ParkBay();
+  EXPECT_FALSE(w.simulator().world().walls().empty());
+  QString reason;
+  ASSERT_TRUE(w.task_session().ShowVariant(2, &reason));
+  const Vec3 car = w.simulator().world().BodyPose(CarPart::kCarBody).position;
+  EXPECT_NEAR(car.x, task.variants[2].start.at.x, 0.01);
+  EXPECT_NEAR(car.z, task.variants[2].start.at.y, 0.01);
+
+  EXPECT_FALSE(w.OpenTask(kCourse, "no-such-task"));
+  EXPECT_TRUE(MessageText(w).contains("has no task with the id no-such-task"));
+}
+
+TEST_F(TaskWindowTest, TheChecklistAndBannerFollowTheRun) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  EXPECT_TRUE(Label(w, "TaskGoal2").contains("one more check by your teacher"));
+  // Straight through the band: the avoid goal breaks as the car enters it.
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+  w.Run();
+  bool broken_while_running = false;
+  for (int i = 0;
+       i < 3000 && w.task_session().state() == TaskRunState::kRunning; ++i) {
+    w.Tick();
+    if (w.task_session().state() == TaskRunState::kRunning &&
+        Label(w, "TaskGoal1").contains("✘")) {
+      broken_while_running = true;
+    }
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(broken_while_running);
+  ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+  EXPECT_TRUE(Label(w, "TaskGoal0").contains("✔"))
+      << Label(w, "TaskGoal0").toStdString();
+  const QString banner = Label(w, "TaskBanner");
+  EXPECT_TRUE(banner.contains("Not yet")) << banner.toStdString();
+  EXPECT_TRUE(banner.contains("entered zone 'band'")) << banner.toStdString();
+  EXPECT_TRUE(banner.contains("line 20 FD 200</a> was running at"))
+      << banner.toStdString();
+  // The hidden goal shows after the run.
+  EXPECT_TRUE(Label(w, "TaskGoal2").contains("ended after"));
+
+  // The link puts the cursor on the line.
+  emit FindChild<QLabel>(w, "TaskBanner")->linkActivated("line:20");
+  int row = -1, column = -1;
+  FindChild<ProgramEditor>(w, "Editor")->getCursorPosition(&row, &column);
+  EXPECT_EQ(row, 1);
+
+  // Round the band: solved.
+  Type(w,
+       "10 REM \"VIDIZAV\"\n20 REM \"RT 20\"\n30 REM \"FD 90\"\n"
+       "40 REM \"LT 20\"\n50 REM \"FD 110\"\n60 REM \"END\"\n");
+  w.Run();
+  RunToVerdict(w);
+  EXPECT_TRUE(w.task_session().solved())
+      << Label(w, "TaskBanner").toStdString() << "|"
+      << Label(w, "TaskGoal0").toStdString();
+  EXPECT_TRUE(Label(w, "TaskBanner").contains("Solved"));
+}
+
+TEST_F(TaskWindowTest, StoppingOrChangingTheArenaLeavesTheRunUnjudged) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+  w.Run();
+  Ticks(w, 10);
+  w.Stop();
+  EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
+  EXPECT_TRUE(Label(w, "TaskBanner").contains("Stopped"));
+  // The tick that ends the stopped run.
+  Ticks(w, 2);
+  w.Run();
+  Ticks(w, 10);
+  w.ResetCar();
+  EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
+  EXPECT_TRUE(Label(w, "TaskBanner").contains("arena was changed"));
+}
+
+// Whatever the speed, Step or breakpoints, the window judges a run as
+// grading does.
+TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
+  const Task& task = ParkBay();
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadFileBytes(kParkBayWrong.toStdString(), 1 << 20));
+  const VariantRun graded = RunVariant(task, task.variants[1], lines, ".");
+  ASSERT_FALSE(graded.solved);
+
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
+  QString reason;
+  ASSERT_TRUE(w.task_session().ShowVariant(1, &reason));
+  Type(w, ProgramText(kParkBayWrong));
+  for (const RunSpeed speed :
+       {RunSpeed::kNormal, RunSpeed::kFastest, RunSpeed::kSixteen}) {
+    w.run_control().SetSpeed(speed);
+    if (speed == RunSpeed::kSixteen) {
+      // Step through the first statements, then run on.
+      for (int i = 0; i < 5; ++i) {
+        w.Step();
+        Ticks(w, 30);
+      }
+      w.Resume();
+    } else {
+      w.Run();
+    }
+    RunToVerdict(w);
+    ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+    const VariantRun& run = *w.task_session().result();
+    EXPECT_EQ(run.ticks, graded.ticks);
+    ASSERT_EQ(run.goals.size(), graded.goals.size());
+    for (std::size_t i = 0; i < run.goals.size(); ++i) {
+      EXPECT_EQ(run.goals[i].measured, graded.goals[i].measured);
+      EXPECT_EQ(run.goals[i].line, graded.goals[i].line);
+      EXPECT_EQ(run.goals[i].tick, graded.goals[i].tick);
+    }
+  }
+}
+
+TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
+  const Task& task = ParkBay();
+  const std::vector<std::string> lines =
+      SplitProgramText(ReadFileBytes(kParkBayWrong.toStdString(), 1 << 20));
+
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(kCourse, "park-bay"));
+  Type(w, ProgramText(kParkBayWrong));
+  FindChild<QPushButton>(w, "ButtonCheckVariants")->click();
+  auto* rows = FindChild<QListWidget>(w, "TaskVariantResults");
+  EXPECT_TRUE(rows->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return MessageText(w).contains("Check all variants:"); }, 60000));
+  ASSERT_EQ(rows->count(), static_cast<int>(task.variants.size()));
+  for (std::size_t v = 0; v < task.variants.size(); ++v) {
+    const VariantRun graded = RunVariant(task, task.variants[v], lines, ".");
+    const QString row = rows->item(static_cast<int>(v))->text();
+    EXPECT_EQ(row.startsWith("✓"), graded.solved) << row.toStdString();
+    for (const GoalResult& goal : graded.goals) {
+      if (!goal.passed) {
+        EXPECT_TRUE(row.contains(QString::fromStdString(goal.measured)))
+            << row.toStdString();
+        break;
+      }
+    }
+  }
+  // A row opens its start in the arena.
+  emit rows->itemClicked(rows->item(2));
+  EXPECT_EQ(w.task_session().variant(), 2);
+  const Vec3 car = w.simulator().world().BodyPose(CarPart::kCarBody).position;
+  EXPECT_NEAR(car.z, task.variants[2].start.at.y, 0.01);
+}
+
+TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {
+  {
+    auto window = Make(TaskOptions());
+    MainWindow& w = *window;
+    ASSERT_TRUE(w.OpenTask(kCourse, "count"));
+    Type(w, ProgramText(QString(VARNOCK_EXAMPLES_DIR) +
+                        "/tasks/solutions/count.txt"));
+    w.Run();
+    RunToVerdict(w);
+    ASSERT_TRUE(w.task_session().solved())
+        << Label(w, "TaskBanner").toStdString();
+  }
+  auto window = Make(TaskOptions());
+  auto* menu = window->findChild<QMenu*>("MenuTask");
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const auto* solved = window->findChild<QAction*>("ActionTask_count");
+  const auto* unsolved = window->findChild<QAction*>("ActionTask_square");
+  ASSERT_NE(solved, nullptr);
+  ASSERT_NE(unsolved, nullptr);
+  EXPECT_TRUE(solved->text().startsWith("✓")) << solved->text().toStdString();
+  EXPECT_FALSE(unsolved->text().startsWith("✓"));
+
+  // Choosing a task in the menu opens it.
+  const_cast<QAction*>(unsolved)->trigger();
+  ASSERT_NE(window->task_session().task(), nullptr);
+  EXPECT_EQ(window->task_session().task()->id, "square");
+}
+
+}  // namespace
+}  // namespace varnock
