@@ -148,7 +148,9 @@ void TaskSession::Starting() {
         "text line " + std::to_string(finding.line) + ": " + finding.message);
     break;
   }
+  // The last run's verdict goes: nothing may show it while this one starts.
   result_.reset();
+  state_ = TaskRunState::kNone;
   statements_.clear();
   for (const ProgramRow& row : LoadProgramTable(lines)) {
     statements_.try_emplace(row.LineNumber, UnquoteStatement(row.SourceText));
