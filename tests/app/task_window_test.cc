@@ -180,6 +180,28 @@ TEST_F(TaskWindowTest, TheChecklistAndBannerFollowTheRun) {
   EXPECT_TRUE(Label(w, "TaskBanner").contains("Solved"));
 }
 
+TEST_F(TaskWindowTest, TheMicrophoneStaysOutOfARunWithScriptedCommands) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  const QString lesson = WriteLesson();
+  EXPECT_TRUE(w.task_session().MayHear());
+  ASSERT_TRUE(w.OpenTask(lesson));
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"WAIT 500\"\n30 REM \"END\"\n");
+  w.Run();
+  // This task scripts nothing: the pupil may speak to the car.
+  EXPECT_TRUE(w.task_session().MayHear());
+  w.Stop();
+  Ticks(w, 2);
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("[[task.variant]]\nname = \"heard\"\nreco = [[10, 3]]\n");
+  file.close();
+  ASSERT_TRUE(w.OpenTask(lesson));
+  EXPECT_TRUE(w.task_session().MayHear());
+  w.Run();
+  EXPECT_FALSE(w.task_session().MayHear());
+}
+
 TEST_F(TaskWindowTest, StoppingOrChangingTheArenaLeavesTheRunUnjudged) {
   auto window = Make(TaskOptions());
   MainWindow& w = *window;

@@ -273,9 +273,12 @@ void MainWindow::SetUpSpeech() {
   speech_ = new SpeechCommands(std::move(options), this);
   layout()->addWidget(
       new SpeechBar(speech_, SpeechCommands::AudioInputs(), this));
-  connect(
-      speech_, &SpeechCommands::RecoCodeChanged, this,
-      [this](int16_t code) { simulator_->interpreter().set_reco_code(code); });
+  connect(speech_, &SpeechCommands::RecoCodeChanged, this,
+          [this](int16_t code) {
+            if (task_session_->MayHear()) {
+              simulator_->interpreter().set_reco_code(code);
+            }
+          });
   connect(speech_, &SpeechCommands::WarningChanged, this, &MainWindow::Say);
   Say(speech_->warning());
 }

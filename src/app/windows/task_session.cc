@@ -118,6 +118,8 @@ std::string TaskSession::Statement(int line) const {
   return it == statements_.end() ? std::string() : it->second;
 }
 
+bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
+
 void TaskSession::Printed(std::string_view line) {
   if (watch_) watch_->Printed(line);
 }

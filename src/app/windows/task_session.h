@@ -82,6 +82,10 @@ class TaskSession : public QObject, public RunWatcher {
   /// Why the last run stopped before its end.
   const QString& stop_reason() const { return stop_reason_; }
 
+  /// Whether a command heard from the microphone may reach RECO: not while
+  /// a run of a task that scripts what RECO hears is watched, as grading
+  /// hears only the script.
+  bool MayHear() const;
   /// A line the simulator printed.
   void Printed(std::string_view line);
   /// The arena was changed by hand: a run being watched no longer counts.
