@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "base/files.h"
-#include "interpreter/diagnostics.h"
-#include "interpreter/finding.h"
 #include "interpreter/program_text.h"
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
@@ -33,13 +31,7 @@ LoadedProgram LoadProgram(ProgramGrade& grade) {
   }
   program.lines = SplitProgramText(text);
   program.folder = std::filesystem::absolute(grade.path).parent_path();
-  for (const Finding& finding : DiagnoseProgram(program.lines)) {
-    if (finding.severity != Severity::kError) continue;
-    grade.problem = "check finds an error at text line " +
-                    std::to_string(finding.line) + ":" +
-                    std::to_string(finding.column) + ": " + finding.message;
-    break;
-  }
+  grade.problem = FirstCheckError(program.lines);
   return program;
 }
 

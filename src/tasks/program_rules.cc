@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/ascii.h"
+#include "interpreter/diagnostics.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
 #include "interpreter/statement_buffer.h"
@@ -54,6 +55,15 @@ std::vector<std::string> CheckProgramRules(
                        " allowed");
   }
   return breaches;
+}
+
+std::string FirstCheckError(const std::vector<std::string>& lines) {
+  for (const Finding& finding : DiagnoseProgram(lines)) {
+    if (finding.severity != Severity::kError) continue;
+    return "check finds an error at text line " + std::to_string(finding.line) +
+           ":" + std::to_string(finding.column) + ": " + finding.message;
+  }
+  return "";
 }
 
 }  // namespace varnock

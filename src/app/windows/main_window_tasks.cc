@@ -192,7 +192,8 @@ void MainWindow::OnTaskJudged() {
 }
 
 void MainWindow::GoToProgramLine(int number) {
-  const int row = EditorRowOfProgramLine(document_->Lines(), number);
+  const int row =
+      ProgramRowOfLine(LoadProgramTable(document_->Lines()), number);
   if (row < 0) return;
   editor_->setCursorPosition(row, 0);
   editor_->ensureLineVisible(row);

@@ -30,13 +30,23 @@ TaskMenu::TaskMenu(const QString& folder, const Settings* settings,
   setToolTipsVisible(true);
   connect(open_, &QAction::triggered, this, &TaskMenu::OpenFileChosen);
   connect(this, &QMenu::aboutToShow, this, &TaskMenu::Rebuild);
-  Rebuild();
+  // The lessons are read when the menu opens, not while the window starts;
+  // the commands are there from the start, so that their keys work.
+  Fill(false);
 }
 
-void TaskMenu::Rebuild() {
+void TaskMenu::Rebuild() { Fill(true); }
+
+void TaskMenu::Fill(bool lessons) {
   clear();
   addAction(open_);
   addSeparator();
+  if (lessons) AddLessons();
+  if (!commands_.isEmpty()) addSeparator();
+  for (QAction* command : commands_) addAction(command);
+}
+
+void TaskMenu::AddLessons() {
   const QStringList solved = settings_->solved_tasks();
   const QDir folder(folder_);
   for (const QString& name :
@@ -67,8 +77,6 @@ void TaskMenu::Rebuild() {
               });
     }
   }
-  if (!commands_.isEmpty()) addSeparator();
-  for (QAction* command : commands_) addAction(command);
 }
 
 }  // namespace varnock

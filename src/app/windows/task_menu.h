@@ -39,6 +39,11 @@ class TaskMenu : public QMenu {
   void TaskChosen(const QString& task_file, const QString& task_id);
 
  private:
+  /// The menu's entries, with the lessons' or without.
+  void Fill(bool lessons);
+  /// A menu per lesson of the folder, of its tasks.
+  void AddLessons();
+
   QString folder_;
   const Settings* settings_;
   QAction* open_;

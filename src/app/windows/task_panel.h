@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace varnock {
 
 class TaskSession;
+struct Task;
 
 /// The task beside the arena view (object name "TaskPanel"): its title and
 /// the text the pupil reads ("TaskTitle", "TaskText"), the start chosen
@@ -53,7 +54,8 @@ class TaskPanel : public QScrollArea {
   QLabel* banner_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QVBoxLayout* column_ = nullptr;
-  const void* shown_task_ = nullptr;
+  /// The task whose goals the checklist's rows are made for.
+  const Task* shown_task_ = nullptr;
 };
 
 }  // namespace varnock

@@ -1,10 +1,7 @@
 #include "windows/task_session.h"
 
-#include <cctype>
-#include <charconv>
 #include <utility>
 
-#include "interpreter/diagnostics.h"
 #include "interpreter/environment.h"
 #include "interpreter/program_table.h"
 #include "simulation/simulator.h"
@@ -114,8 +111,10 @@ bool TaskSession::solved() const {
 }
 
 std::string TaskSession::Statement(int line) const {
-  const auto it = statements_.find(line);
-  return it == statements_.end() ? std::string() : it->second;
+  // The run's program stays loaded in the interpreter until the next run.
+  const ProgramTable& table = parts_.simulator->interpreter().program_table();
+  const int row = ProgramRowOfLine(table, line);
+  return row < 0 ? std::string() : UnquoteStatement(table[row].SourceText);
 }
 
 bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
@@ -142,21 +141,13 @@ void TaskSession::Starting() {
   PutStart();
   const std::vector<std::string> lines = parts_.program();
   breaches_ = CheckProgramRules(task_->rules, lines);
-  for (const Finding& finding : DiagnoseProgram(lines)) {
-    if (finding.severity != Severity::kError) continue;
-    // Grading runs no program the checker finds an error in.
-    breaches_.insert(
-        breaches_.begin(),
-        "text line " + std::to_string(finding.line) + ": " + finding.message);
-    break;
+  // Grading runs no program the checker finds an error in.
+  if (std::string error = FirstCheckError(lines); !error.empty()) {
+    breaches_.insert(breaches_.begin(), std::move(error));
   }
   // The last run's verdict goes: nothing may show it while this one starts.
   result_.reset();
   state_ = TaskRunState::kNone;
-  statements_.clear();
-  for (const ProgramRow& row : LoadProgramTable(lines)) {
-    statements_.try_emplace(row.LineNumber, UnquoteStatement(row.SourceText));
-  }
   watch_ =
       std::make_unique<TaskWatch>(*task_, setting(), *parts_.simulator, arena_);
 }
@@ -192,22 +183,11 @@ bool TaskSession::AfterTick() {
   return false;
 }
 
-int EditorRowOfProgramLine(const std::vector<std::string>& lines, int number) {
-  for (std::size_t row = 0; row < lines.size(); ++row) {
-    const std::string& text = lines[row];
-    std::size_t start = 0;
-    while (start < text.size() &&
-           std::isspace(static_cast<unsigned char>(text[start]))) {
-      ++start;
-    }
-    int value = -1;
-    const auto [end, error] =
-        std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error == std::errc() && end != text.data() + start && value == number) {
-      return static_cast<int>(row);
-    }
-  }
-  return -1;
+int ProgramRowOfLine(const ProgramTable& table, int number) {
+  const int row = table.FirstRowAtOrAbove(number);
+  return row >= 0 && table[static_cast<std::size_t>(row)].LineNumber == number
+             ? row
+             : -1;
 }
 
 }  // namespace varnock

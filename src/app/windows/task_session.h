@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "interpreter/program_table.h"
 #include "tasks/task.h"
 #include "tasks/task_run.h"
 #include "tasks/task_watch.h"
@@ -120,13 +120,11 @@ class TaskSession : public QObject, public RunWatcher {
   std::unique_ptr<TaskWatch> watch_;
   std::optional<VariantRun> result_;
   std::vector<std::string> breaches_;
-  /// The statements of the program of the last run, as written.
-  std::map<int, std::string> statements_;
   QString stop_reason_;
 };
 
-/// The row of the editor (from 0) of the program line with this number; -1
-/// when no line has it.
-int EditorRowOfProgramLine(const std::vector<std::string>& lines, int number);
+/// The row of table (its editor line, from 0) of the program line with this
+/// number; -1 when no line has it.
+int ProgramRowOfLine(const ProgramTable& table, int number);
 
 }  // namespace varnock

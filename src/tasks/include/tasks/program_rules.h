@@ -13,4 +13,8 @@ namespace varnock {
 std::vector<std::string> CheckProgramRules(
     const ProgramRules& rules, const std::vector<std::string>& lines);
 
+/// The first error `check` finds in lines, as "check finds an error at text
+/// line N:C: message"; "" when it finds none. Such a program is not run.
+std::string FirstCheckError(const std::vector<std::string>& lines);
+
 }  // namespace varnock
