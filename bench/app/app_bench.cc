@@ -28,11 +28,11 @@
 
 #include "simulation/floor_pen.h"
 #include "sound/speech/speech_commands.h"
-#include "windows/inspector_panel.h"
-#include "windows/main_window.h"
-#include "windows/program_editor.h"
-#include "windows/run_control.h"
-#include "windows/top_view.h"
+#include "windows/run/inspector_panel.h"
+#include "windows/main/main_window.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/run_control.h"
+#include "windows/arena/top_view.h"
 
 namespace varnock {
 namespace {

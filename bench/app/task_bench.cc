@@ -13,13 +13,13 @@
 #include <array>
 #include <memory>
 
-#include "windows/main_window.h"
-#include "windows/program_editor.h"
-#include "windows/run_control.h"
-#include "windows/task_overlay.h"
-#include "windows/task_panel.h"
-#include "windows/task_session.h"
-#include "windows/top_view.h"
+#include "windows/main/main_window.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/run_control.h"
+#include "windows/task/task_overlay.h"
+#include "windows/task/task_panel.h"
+#include "windows/task/task_session.h"
+#include "windows/arena/top_view.h"
 
 namespace varnock {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/front_end.h"
-#include "windows/application_setup.h"
-#include "windows/main_window.h"
+#include "windows/common/application_setup.h"
+#include "windows/main/main_window.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // What the main window draws over the arena: overlays placed in world
 // coordinates, over the floor, the walls and the car.
 
-#include "windows/arena.h"
+#include "windows/arena/arena.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
 #include "main_window_fixture.h"
-#include "windows/top_view.h"
+#include "windows/arena/top_view.h"
 
 namespace varnock {
 namespace {

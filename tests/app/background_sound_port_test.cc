@@ -1,4 +1,4 @@
-#include "windows/background_sound_port.h"
+#include "windows/run/background_sound_port.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/diagnostics_marker.h"
+#include "windows/editor/diagnostics_marker.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 #include "fake_dialogs.h"
 #include "find_child.h"
-#include "windows/editor_gutter.h"
-#include "windows/problems_panel.h"
-#include "windows/program_document.h"
-#include "windows/program_editor.h"
+#include "windows/editor/editor_gutter.h"
+#include "windows/editor/problems_panel.h"
+#include "windows/editor/program_document.h"
+#include "windows/editor/program_editor.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/download_window.h"
+#include "windows/download/download_window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@
 #include "download/download_image.h"
 #include "find_child.h"
 #include "interpreter/program_text.h"
-#include "windows/download_messages.h"
-#include "windows/port_choices.h"
-#include "windows/settings.h"
+#include "windows/download/download_messages.h"
+#include "windows/download/port_choices.h"
+#include "windows/common/settings.h"
 
 namespace varnock {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "windows/dialogs.h"
+#include "windows/common/dialogs.h"
 
 namespace varnock {
 

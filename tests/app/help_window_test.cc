@@ -1,4 +1,4 @@
-#include "windows/help_window.h"
+#include "windows/main/help_window.h"
 
 #include <gtest/gtest.h>
 

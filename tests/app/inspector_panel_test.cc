@@ -1,4 +1,4 @@
-#include "windows/inspector_panel.h"
+#include "windows/run/inspector_panel.h"
 
 #include <gtest/gtest.h>
 

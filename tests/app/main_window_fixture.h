@@ -13,8 +13,8 @@
 #include "fake_dialogs.h"
 #include "find_child.h"
 #include "interpreter/sound_port.h"
-#include "windows/main_window.h"
-#include "windows/program_editor.h"
+#include "windows/main/main_window.h"
+#include "windows/editor/program_editor.h"
 
 namespace varnock {
 

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "windows/examples_menu.h"
-#include "windows/run_control.h"
-#include "windows/settings.h"
-#include "windows/top_view.h"
-#include "windows/view_camera.h"
+#include "windows/main/examples_menu.h"
+#include "windows/run/run_control.h"
+#include "windows/common/settings.h"
+#include "windows/arena/top_view.h"
+#include "windows/arena/view_camera.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/main_window.h"
+#include "windows/main/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 
 #include "find_child.h"
 #include "main_window_fixture.h"
-#include "windows/frame_clock.h"
-#include "windows/program_editor.h"
-#include "windows/run_control.h"
-#include "windows/top_view.h"
-#include "windows/wall_editor_window.h"
+#include "windows/run/frame_clock.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/run_control.h"
+#include "windows/arena/top_view.h"
+#include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/program_document.h"
+#include "windows/editor/program_document.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@
 #include "fake_dialogs.h"
 #include "find_child.h"
 #include "interpreter/program_text.h"
-#include "windows/program_editor.h"
+#include "windows/editor/program_editor.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/program_editor.h"
+#include "windows/editor/program_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 #include "find_child.h"
 #include "interpreter/keywords.h"
-#include "windows/editor_gutter.h"
-#include "windows/fonts.h"
-#include "windows/vidizav_lexer.h"
+#include "windows/editor/editor_gutter.h"
+#include "windows/common/fonts.h"
+#include "windows/editor/vidizav_lexer.h"
 
 namespace varnock {
 namespace {

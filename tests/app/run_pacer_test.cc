@@ -1,4 +1,4 @@
-#include "windows/run_pacer.h"
+#include "windows/run/run_pacer.h"
 
 #include <gtest/gtest.h>
 

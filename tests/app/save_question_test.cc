@@ -1,4 +1,4 @@
-#include "windows/save_question.h"
+#include "windows/common/save_question.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 
 #include "find_child.h"
 #include "main_window_fixture.h"
-#include "windows/application_setup.h"
-#include "windows/led_indicator.h"
-#include "windows/main_window.h"
-#include "windows/program_editor.h"
-#include "windows/task_session.h"
+#include "windows/common/application_setup.h"
+#include "windows/common/led_indicator.h"
+#include "windows/main/main_window.h"
+#include "windows/editor/program_editor.h"
+#include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {

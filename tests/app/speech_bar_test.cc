@@ -1,4 +1,4 @@
-#include "windows/speech_bar.h"
+#include "windows/speech/speech_bar.h"
 
 #include <gtest/gtest.h>
 

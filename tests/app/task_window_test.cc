@@ -20,8 +20,8 @@
 #include "simulation/simulator.h"
 #include "tasks/task_file.h"
 #include "tasks/task_run.h"
-#include "windows/run_control.h"
-#include "windows/task_session.h"
+#include "windows/run/run_control.h"
+#include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {

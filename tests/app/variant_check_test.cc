@@ -1,4 +1,4 @@
-#include "windows/variant_check.h"
+#include "windows/task/variant_check.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/variant_results_list.h"
+#include "windows/task/variant_results_list.h"
 
 namespace varnock {
 namespace {

@@ -2,7 +2,7 @@
 // fitting new walls that lie outside the view, following and centring on
 // the car, and zooming with the wheel around the pointer.
 
-#include "windows/view_camera.h"
+#include "windows/arena/view_camera.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "walls/wall_geometry.h"
-#include "windows/top_view.h"
+#include "windows/arena/top_view.h"
 
 namespace varnock {
 namespace {

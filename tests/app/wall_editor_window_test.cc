@@ -1,4 +1,4 @@
-#include "windows/wall_editor_window.h"
+#include "windows/wall_editor/wall_editor_window.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 #include "fake_dialogs.h"
 #include "find_child.h"
 #include "walls/wall_geometry.h"
-#include "windows/top_view.h"
-#include "windows/view_camera.h"
-#include "windows/wall_spin_edit.h"
+#include "windows/arena/top_view.h"
+#include "windows/arena/view_camera.h"
+#include "windows/wall_editor/wall_spin_edit.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/wall_mouse_tool.h"
+#include "windows/wall_editor/wall_mouse_tool.h"
 
 #include <gtest/gtest.h>
 

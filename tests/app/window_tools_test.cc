@@ -13,12 +13,12 @@
 
 #include "fake_dialogs.h"
 #include "find_child.h"
-#include "windows/breakpoints.h"
-#include "windows/editor_gutter.h"
-#include "windows/frame_clock.h"
-#include "windows/main_window.h"
-#include "windows/program_editor.h"
-#include "windows/run_control.h"
+#include "windows/editor/breakpoints.h"
+#include "windows/editor/editor_gutter.h"
+#include "windows/run/frame_clock.h"
+#include "windows/main/main_window.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {

@@ -1,0 +1,184 @@
+#include "windows/arena/arena.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <vector>
+
+#include "simulation/floor_picture.h"
+#include "simulation/simulator.h"
+#include "walls/wall_error.h"
+#include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
+#include "windows/common/command_action.h"
+#include "windows/common/dialogs.h"
+#include "windows/arena/view_camera.h"
+
+namespace varnock {
+namespace {
+
+QColor ToQColor(const WallColor& c) {
+  return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
+}
+
+}  // namespace
+
+Arena::Arena(Simulator& simulator, Dialogs& dialogs, QWidget* view_parent)
+    : QObject(view_parent),
+      simulator_(simulator),
+      dialogs_(dialogs),
+      view_(new TopView(view_parent)),
+      camera_(new ViewCamera(view_, this)) {
+  view_->setObjectName("GLSceneViewer1");
+  view_->setMinimumWidth(128);
+  view_->setFocusPolicy(Qt::NoFocus);
+  CreateActions();
+}
+
+void Arena::CreateActions() {
+  // The tool bar's commands have no key; the menu's have.
+  using Row = CommandRow<Arena, ArenaCommand>;
+  const Row commands[] = {
+      {ArenaCommand::kFloorPicture, "ActionFloorPicture", "Floor picture",
+       nullptr, "Load a floor picture", &Arena::ChooseFloorPicture},
+      {ArenaCommand::kClearFloor, "ActionClearFloor", "Clear floor",
+       "Ctrl+Shift+B", "Wipe the pen's tracks off the floor",
+       &Arena::ClearFloor},
+      {ArenaCommand::kWallFile, "ActionWallFile", "Wall file", nullptr,
+       "Load a wall file into the arena", &Arena::ChooseWallFile},
+      {ArenaCommand::kRemoveWalls, "ActionRemoveWalls", "Remove walls",
+       "Ctrl+Shift+W", "Take every wall out of the arena", &Arena::RemoveWalls},
+      {ArenaCommand::kCarPicture, "ActionCarPicture", "Car picture", nullptr,
+       "Load a picture for the car", &Arena::ChooseCarPicture},
+      {ArenaCommand::kResetCar, "ActionResetCar", "Reset car", nullptr,
+       "Put the car back to the start", &Arena::ResetCar},
+  };
+  NewCommandActions(this, commands, actions_);
+}
+
+void Arena::Show() {
+  const uint64_t version = simulator_.floor().texture_version();
+  if (version != shown_floor_version_) {
+    // The view keeps its own copy: the texture changes under it.
+    const FloorCanvas& texture = simulator_.floor().texture();
+    view_->SetFloor(QImage(texture.bytes().data(), kFloorPixels, kFloorPixels,
+                           kFloorPixels * 3, QImage::Format_RGB888)
+                        .copy(),
+                    version);
+    shown_floor_version_ = version;
+  }
+  const Pose car = simulator_.world().BodyPose(CarPart::kCarBody);
+  view_->SetCar(CarPlacement{car.position.x, car.position.z, -car.direction.x,
+                             -car.direction.z});
+  emit Shown();
+}
+
+QString Arena::LoadStartFloor(const QString& folder) {
+  const QString floor = QDir(folder).filePath(kStartFloorFile);
+  if (!QFileInfo(floor).isFile()) return {};
+  try {
+    simulator_.LoadFloorPicture(floor.toStdString());
+  } catch (const PictureError& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
+}
+
+void Arena::ChooseFloorPicture() {
+  const QString path = dialogs_.OpenFileName(view_->window(), "Floor picture",
+                                             "Bitmap file (*.bmp)");
+  if (!IsExistingFileWithExtension(path, ".bmp")) return;
+  try {
+    simulator_.LoadFloorPicture(path.toStdString());
+  } catch (const PictureError& e) {
+    ShowError(QString::fromStdString(e.what()));
+  }
+  emit ChangedByCommand();
+  Show();
+}
+
+void Arena::ClearFloor() {
+  simulator_.ClearFloor();
+  emit ChangedByCommand();
+  Show();
+}
+
+void Arena::ChooseWallFile() {
+  const QString path =
+      dialogs_.OpenFileName(view_->window(), "Wall file", "Wall file(*.wls)");
+  if (!IsExistingFileWithExtension(path, ".wls")) return;
+  OpenWallFile(path);
+}
+
+void Arena::OpenWallFile(const QString& path) {
+  const QString reason = PutWallFile(path);
+  if (!reason.isEmpty()) ShowError(reason);
+}
+
+QString Arena::PutWallFile(const QString& path) {
+  std::vector<WallRecord> records;
+  QString reason;
+  try {
+    records = ReadWallRecords(path.toStdString());
+  } catch (const WallFileError& e) {
+    reason = QString::fromStdString(e.what());
+  }
+  // A file that does not parse leaves the arena without walls.
+  simulator_.SetArenaWalls(records);
+  wall_file_ =
+      reason.isEmpty() ? QFileInfo(path).absoluteFilePath() : QString();
+  emit ChangedByCommand();
+  ShowWalls();
+  return reason;
+}
+
+void Arena::RemoveWalls() {
+  simulator_.RemoveArenaWalls();
+  wall_file_.clear();
+  emit ChangedByCommand();
+  ShowWalls();
+}
+
+void Arena::ShowReplacedWalls(const QString& wall_file) {
+  wall_file_ =
+      wall_file.isEmpty() ? QString() : QFileInfo(wall_file).absoluteFilePath();
+  ShowWalls();
+}
+
+void Arena::ShowWalls() {
+  std::vector<ViewWall> walls;
+  for (const WallBox& box : simulator_.world().walls()) {
+    walls.push_back({box, ToQColor(kWallColor)});
+  }
+  view_->SetWalls(std::move(walls));
+  camera_->ShowNewWalls();
+  // The car may stand in a new wall, which then pushes it out.
+  Show();
+}
+
+void Arena::ChooseCarPicture() {
+  const QString path = dialogs_.OpenFileName(view_->window(), "Car picture",
+                                             "Bitmap file (*.bmp)");
+  if (!IsExistingFileWithExtension(path, ".bmp")) return;
+  QImageReader reader(path);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    ShowError("cannot load the picture " + path + ": " + reader.errorString());
+    return;
+  }
+  view_->SetCarPicture(picture);
+  emit CarPictureChosen(picture);
+}
+
+void Arena::ResetCar() {
+  simulator_.ResetCar();
+  emit ChangedByCommand();
+  Show();
+}
+
+void Arena::ShowError(const QString& message) {
+  dialogs_.ShowError(view_->window(), message);
+}
+
+}  // namespace varnock

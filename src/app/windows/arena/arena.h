@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "windows/arena/top_view.h"
+
+class QAction;
+class QWidget;
+
+namespace varnock {
+
+class Dialogs;
+class Simulator;
+class ViewCamera;
+
+/// The commands that change what lies in the arena.
+enum class ArenaCommand : std::size_t {
+  kFloorPicture,  ///< "BG": a floor picture chosen in a dialog
+  kClearFloor,    ///< "Clear floor" (Ctrl+Shift+B): the pen's tracks wiped
+  kWallFile,      ///< "Wall": the walls of a wall file chosen in a dialog
+  kRemoveWalls,   ///< "Remove walls" (Ctrl+Shift+W): every wall taken out
+  kCarPicture,    ///< "Car": a car picture chosen in a dialog
+  kResetCar,      ///< "Reset": the car back at its start
+};
+
+/// The arena as the main window shows it: the simulator's floor, walls and
+/// car drawn in the arena view ("GLSceneViewer1") with its camera, and the
+/// commands that change what lies in the arena. Each command has one
+/// action, which the tool bar and the menus share. What else the window
+/// draws on the arena goes over it as an overlay of the view.
+class Arena : public QObject {
+  Q_OBJECT
+
+ public:
+  /// The view is made as a child of view_parent, which also parents the
+  /// dialogs; simulator and dialogs must outlive the arena.
+  Arena(Simulator& simulator, Dialogs& dialogs, QWidget* view_parent);
+
+  TopView* view() const { return view_; }
+  /// The camera commands of the view.
+  ViewCamera& camera() const { return *camera_; }
+  /// The action of a command (object names "ActionFloorPicture",
+  /// "ActionClearFloor", "ActionWallFile", "ActionRemoveWalls",
+  /// "ActionCarPicture", "ActionResetCar").
+  QAction* action(ArenaCommand command) const {
+    return actions_[static_cast<std::size_t>(command)];
+  }
+
+  /// Shows the world as the simulator left it: the floor picture when it
+  /// changed, and the car. Then Shown.
+  void Show();
+  /// Draws overlay over the arena from the next frame on.
+  void AddOverlay(ViewOverlay overlay) {
+    view_->AddOverlay(std::move(overlay));
+  }
+
+  /// Loads the floor picture "floor.bmp" of folder, when there is one. Why
+  /// it could not, or empty.
+  QString LoadStartFloor(const QString& folder);
+  void ChooseFloorPicture();
+  void ClearFloor();
+  void ChooseWallFile();
+  /// Loads the walls of a wall file into the arena; the error box says why
+  /// when it cannot.
+  void OpenWallFile(const QString& path);
+  /// Reads a wall file into the arena and shows it; a file that cannot be
+  /// read leaves the arena without walls. The reason, or empty.
+  QString PutWallFile(const QString& path);
+  void RemoveWalls();
+  /// Shows the arena anew after the simulator's walls were replaced from
+  /// outside its commands; wall_file names their file, or is empty.
+  void ShowReplacedWalls(const QString& wall_file);
+  /// The full path of the wall file whose walls stand in the arena; empty
+  /// when none does (no file loaded, a broken one, or walls removed).
+  const QString& wall_file() const { return wall_file_; }
+  void ChooseCarPicture();
+  void ResetCar();
+
+ signals:
+  /// A command changed the floor, the walls or the car's place.
+  void ChangedByCommand();
+  /// The world was shown anew (each frame, and after a command that may
+  /// change it).
+  void Shown();
+  /// A car picture was chosen and is shown.
+  void CarPictureChosen(const QImage& picture);
+
+ private:
+  void CreateActions();
+  /// The arena's walls, into the view; the view fits them when they lie
+  /// outside it.
+  void ShowWalls();
+  void ShowError(const QString& message);
+
+  Simulator& simulator_;
+  Dialogs& dialogs_;
+  TopView* view_;
+  ViewCamera* camera_;
+  std::array<QAction*, 6> actions_{};
+  uint64_t shown_floor_version_ = ~uint64_t{0};
+  QString wall_file_;
+};
+
+}  // namespace varnock

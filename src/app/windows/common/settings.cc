@@ -1,0 +1,101 @@
+#include "windows/common/settings.h"
+
+#include <QFileInfo>
+
+namespace varnock {
+namespace {
+
+constexpr char kGeometry[] = "window/geometry";
+constexpr char kSplitters[] = "window/splitter/";
+constexpr char kZoom[] = "view/zoom";
+constexpr char kLastFolder[] = "files/last_folder";
+constexpr char kRecentFiles[] = "files/recent";
+constexpr char kSerialPort[] = "download/port";
+constexpr char kSolvedTasks[] = "tasks/solved";
+
+}  // namespace
+
+Settings::Settings(const QString& path)
+    : settings_(path.isEmpty()
+                    ? std::make_unique<QSettings>("varnock-sim", "varnock-sim")
+                    : std::make_unique<QSettings>(path, QSettings::IniFormat)) {
+}
+
+Settings::~Settings() = default;
+
+QByteArray Settings::window_geometry() const {
+  return settings_->value(kGeometry).toByteArray();
+}
+
+void Settings::SetWindowGeometry(const QByteArray& geometry) {
+  settings_->setValue(kGeometry, geometry);
+}
+
+QByteArray Settings::splitter_state(const QString& name) const {
+  return settings_->value(kSplitters + name).toByteArray();
+}
+
+void Settings::SetSplitterState(const QString& name, const QByteArray& state) {
+  settings_->setValue(kSplitters + name, state);
+}
+
+double Settings::zoom_factor() const {
+  bool ok = false;
+  const double factor = settings_->value(kZoom).toDouble(&ok);
+  return ok && factor > 0 ? factor : 0;
+}
+
+void Settings::SetZoomFactor(double factor) {
+  settings_->setValue(kZoom, factor);
+}
+
+QString Settings::last_folder() const {
+  return settings_->value(kLastFolder).toString();
+}
+
+void Settings::SetLastFolder(const QString& folder) {
+  settings_->setValue(kLastFolder, folder);
+}
+
+void Settings::RememberFolderOf(const QString& file) {
+  if (!file.isEmpty()) SetLastFolder(QFileInfo(file).absolutePath());
+}
+
+QStringList Settings::recent_files() const {
+  return settings_->value(kRecentFiles).toStringList();
+}
+
+void Settings::AddRecentFile(const QString& path) {
+  QStringList files = recent_files();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > kMaxRecentFiles) files.removeLast();
+  settings_->setValue(kRecentFiles, files);
+}
+
+void Settings::RemoveRecentFile(const QString& path) {
+  QStringList files = recent_files();
+  files.removeAll(path);
+  settings_->setValue(kRecentFiles, files);
+}
+
+QString Settings::serial_port() const {
+  return settings_->value(kSerialPort).toString();
+}
+
+void Settings::SetSerialPort(const QString& device) {
+  settings_->setValue(kSerialPort, device);
+}
+
+QStringList Settings::solved_tasks() const {
+  return settings_->value(kSolvedTasks).toStringList();
+}
+
+void Settings::AddSolvedTask(const QString& key) {
+  QStringList solved = solved_tasks();
+  if (solved.contains(key)) return;
+  solved << key;
+  settings_->setValue(kSolvedTasks, solved);
+}
+
+}  // namespace varnock

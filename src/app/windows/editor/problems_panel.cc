@@ -1,0 +1,92 @@
+#include "windows/editor/problems_panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "windows/editor/diagnostics_marker.h"
+#include "windows/editor/editor_gutter.h"
+#include "windows/editor/program_editor.h"
+
+namespace varnock {
+namespace {
+
+constexpr int kIconSize = 12;
+
+QString Count(std::size_t n, const char* word) {
+  return QString("%1 %2%3").arg(n).arg(word).arg(n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
+                             QWidget* parent)
+    : QWidget(parent), marker_(marker), editor_(editor) {
+  setObjectName("Problems");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  title_ = new QLabel(this);
+  title_->setObjectName("ProblemsTitle");
+  title_->setContentsMargins(3, 1, 3, 1);
+  title_->setToolTip(
+      "What will not run as written, found while you type. Click a row to "
+      "go to the line; point at a wavy line for its message.");
+  layout->addWidget(title_);
+  list_ = new QListWidget(this);
+  list_->setObjectName("ProblemList");
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setIconSize(QSize(kIconSize, kIconSize));
+  layout->addWidget(list_, 1);
+  connect(list_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { GoToRow(list_->row(item)); });
+  connect(list_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { GoToRow(list_->row(item)); });
+  connect(marker_, &DiagnosticsMarker::FindingsChanged, this,
+          &ProblemsPanel::Refill);
+  Refill();
+}
+
+QString ProblemsPanel::Title() const { return title_->text(); }
+
+void ProblemsPanel::Refill() {
+  const std::vector<EditorFinding>& findings = marker_->findings();
+  QStringList rows;
+  std::size_t errors = 0;
+  for (const EditorFinding& f : findings) {
+    if (f.finding.severity == Severity::kError) ++errors;
+    // "Text line": the messages speak of program line numbers themselves.
+    rows << QString("Text line %1: %2")
+                .arg(f.line + 1)
+                .arg(QString::fromStdString(f.finding.message));
+  }
+  const std::size_t warnings = findings.size() - errors;
+  title_->setText(findings.empty() ? QString("Problems: none")
+                                   : "Problems: " + Count(errors, "error") +
+                                         ", " + Count(warnings, "warning"));
+  // Typing elsewhere leaves the list as it is, scrolled where it was.
+  if (rows == shown_rows_) return;
+  shown_rows_ = rows;
+  list_->clear();
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const bool error = findings[i].finding.severity == Severity::kError;
+    auto* item =
+        new QListWidgetItem(QIcon(QPixmap::fromImage(ProblemIcon(
+                                findings[i].finding.severity, kIconSize))),
+                            rows[static_cast<qsizetype>(i)], list_);
+    item->setToolTip(error ? "Error: this line will not do what it says"
+                           : "Warning: this line runs, perhaps not as meant");
+  }
+}
+
+void ProblemsPanel::GoToRow(int row) {
+  const std::vector<EditorFinding>& findings = marker_->findings();
+  if (row < 0 || static_cast<std::size_t>(row) >= findings.size()) return;
+  editor_->GoToPosition(findings[static_cast<std::size_t>(row)].start);
+}
+
+}  // namespace varnock

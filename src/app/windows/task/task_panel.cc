@@ -1,0 +1,250 @@
+#include "windows/task/task_panel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "tasks/grading.h"
+#include "windows/task/task_session.h"
+
+namespace varnock {
+namespace {
+
+const char* const kMetColor = "#1a7f37";
+const char* const kBrokenColor = "#c62828";
+const char* const kPendingColor = "#808080";
+// What a hidden goal says until the run was judged.
+const char* const kHiddenGoal = "one more check by your teacher";
+
+void SetText(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+void SetShown(QWidget* widget, bool shown) {
+  if (widget->isVisibleTo(widget->parentWidget()) != shown) {
+    widget->setVisible(shown);
+  }
+}
+
+QString Html(const std::string& text) {
+  return QString::fromStdString(text).toHtmlEscaped();
+}
+
+// Ticks as seconds with one decimal: "9.8 s".
+QString Seconds(int64_t ticks) {
+  return QString::number(static_cast<double>(ticks) / 100.0, 'f', 1) + " s";
+}
+
+QString GoalRow(GoalState state, const QString& goal,
+                const std::string& count) {
+  const char* mark = "○";
+  const char* color = kPendingColor;
+  if (state == GoalState::kMet) {
+    mark = "✔";
+    color = kMetColor;
+  } else if (state == GoalState::kBroken) {
+    mark = "✘";
+    color = kBrokenColor;
+  }
+  QString row = QString("<span style=\"color:%1\">%2</span> ").arg(color, mark);
+  row += state == GoalState::kPending
+             ? goal
+             : QString("<span style=\"color:%1\">%2</span>").arg(color, goal);
+  if (!count.empty()) {
+    row += QString(" <span style=\"color:%1\">— %2</span>")
+               .arg(kPendingColor, Html(count));
+  }
+  return row;
+}
+
+QString Points(double points) { return QString::number(points, 'g', 4); }
+
+}  // namespace
+
+TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
+  setObjectName("TaskPanel");
+  setWidgetResizable(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(this);
+  column_ = new QVBoxLayout(content);
+  column_->setContentsMargins(4, 2, 4, 2);
+  column_->setSpacing(4);
+  const auto label = [&](const char* name) {
+    auto* l = new QLabel(content);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::RichText);
+    column_->addWidget(l);
+    return l;
+  };
+  title_ = label("TaskTitle");
+  QFont font = title_->font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+  } else {
+    font.setPixelSize(font.pixelSize() * 6 / 5);
+  }
+  title_->setFont(font);
+  text_ = label("TaskText");
+  text_->setTextFormat(Qt::PlainText);
+  start_ = label("TaskStart");
+  clock_ = label("TaskClock");
+  // A layout, not a widget of its own, so that wrapped rows grow taller.
+  checklist_ = new QVBoxLayout;
+  checklist_->setSpacing(2);
+  column_->addLayout(checklist_);
+  banner_ = label("TaskBanner");
+  banner_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                   Qt::LinksAccessibleByKeyboard);
+  banner_->setMargin(6);
+  banner_->hide();
+  connect(banner_, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (link.startsWith("line:")) emit LineClicked(link.mid(5).toInt());
+  });
+  check_button_ = new QPushButton("Check all variants", content);
+  check_button_->setObjectName("ButtonCheckVariants");
+  check_button_->setToolTip(
+      "Run the program from every start of the task at full speed, as your "
+      "teacher grades it");
+  column_->addWidget(check_button_);
+  column_->addStretch(1);
+  setWidget(content);
+}
+
+void TaskPanel::AddBelow(QWidget* widget) {
+  // Above the stretch that keeps the rows at the top.
+  column_->insertWidget(column_->count() - 1, widget);
+}
+
+void TaskPanel::BuildGoalRows(int count) {
+  for (QLabel* row : goals_) delete row;
+  goals_.clear();
+  for (int i = 0; i < count; ++i) {
+    auto* row = new QLabel(widget());
+    row->setObjectName(QString("TaskGoal%1").arg(i));
+    row->setWordWrap(true);
+    row->setTextFormat(Qt::RichText);
+    checklist_->addWidget(row);
+    goals_.push_back(row);
+  }
+}
+
+void TaskPanel::Show(const TaskSession& session) {
+  const Task* task = session.task();
+  if (task != shown_task_) {
+    shown_task_ = task;
+    BuildGoalRows(task == nullptr ? 0 : static_cast<int>(task->goals.size()));
+  }
+  if (task == nullptr) {
+    SetText(title_, "No task");
+    SetText(text_, "Open a task from the Task menu.");
+    SetShown(start_, false);
+    SetShown(clock_, false);
+    SetShown(banner_, false);
+    check_button_->setEnabled(false);
+    return;
+  }
+  check_button_->setEnabled(true);
+  SetText(title_, Html(task->title.empty() ? task->id : task->title));
+  SetText(text_, QString::fromStdString(task->text));
+  const std::size_t variants = task->variants.size();
+  SetShown(start_, variants > 1);
+  if (variants > 1) {
+    SetText(start_, QString("Start %1 of %2: %3")
+                        .arg(session.variant() + 1)
+                        .arg(variants)
+                        .arg(Html(session.setting().name)));
+  }
+  SetShown(clock_, true);
+  const QString limit = Seconds(session.setting().tick_limit);
+  if (const TaskWatch* watch = session.watch()) {
+    SetText(clock_, "Time: " + Seconds(watch->tick()) + " of " + limit);
+  } else if (session.state() == TaskRunState::kJudged) {
+    SetText(clock_, "Time: " + Seconds(session.result()->ticks));
+  } else {
+    SetText(clock_, "Time limit: " + limit);
+  }
+  ShowChecklist(session);
+  ShowBanner(session);
+}
+
+void TaskPanel::ShowChecklist(const TaskSession& session) {
+  const Task& task = *session.task();
+  std::vector<GoalStatus> status;
+  if (const TaskWatch* watch = session.watch()) status = watch->Status();
+  const bool judged = session.state() == TaskRunState::kJudged;
+  for (std::size_t i = 0; i < goals_.size(); ++i) {
+    const Goal& goal = task.goals[i];
+    QString row;
+    if (judged) {
+      const GoalResult& result = session.result()->goals[i];
+      row = GoalRow(result.passed ? GoalState::kMet : GoalState::kBroken,
+                    Html(GoalText(goal)), result.measured);
+    } else if (goal.hidden) {
+      row = GoalRow(GoalState::kPending, kHiddenGoal, {});
+    } else if (i < status.size()) {
+      row = GoalRow(status[i].state, Html(GoalText(goal)), status[i].counter);
+    } else {
+      row = GoalRow(GoalState::kPending, Html(GoalText(goal)), {});
+    }
+    SetText(goals_[i], row);
+  }
+}
+
+void TaskPanel::ShowBanner(const TaskSession& session) {
+  QString text;
+  QString background;
+  if (session.state() == TaskRunState::kStopped) {
+    text = "<b>Stopped</b> — " + session.stop_reason().toHtmlEscaped();
+    background = "#ececec";
+  } else if (session.state() == TaskRunState::kJudged) {
+    const Task& task = *session.task();
+    const VariantRun& run = *session.result();
+    if (session.solved()) {
+      double max_points = 0;
+      for (const Goal& goal : task.goals) max_points += goal.points;
+      text =
+          QString("<b>Solved</b> — %1 of %2 points in %3")
+              .arg(Points(run.points), Points(max_points), Seconds(run.ticks));
+      if (task.variants.size() > 1) {
+        text +=
+            "<br>This start is solved. Check all variants to try every "
+            "start.";
+      }
+      background = "#d8f5d0";
+    } else {
+      text = "<b>Not yet</b>";
+      for (const std::string& breach : session.breaches()) {
+        text += "<br>• " + Html(breach);
+      }
+      for (std::size_t i = 0; i < run.goals.size(); ++i) {
+        const GoalResult& result = run.goals[i];
+        if (result.passed) continue;
+        text += "<br>• " + Html(GoalText(task.goals[i])) + ": " +
+                Html(result.measured);
+        if (result.line >= 0) {
+          const std::string statement = session.Statement(result.line);
+          text +=
+              QString(
+                  "<br>&nbsp;&nbsp;<a href=\"line:%1\">line %1%2</a> "
+                  "was running at %3")
+                  .arg(result.line)
+                  .arg(statement.empty() ? QString() : " " + Html(statement))
+                  .arg(Seconds(result.tick));
+        }
+      }
+      background = "#fde2e1";
+    }
+  }
+  SetShown(banner_, !text.isEmpty());
+  if (text.isEmpty()) return;
+  SetText(banner_, text);
+  const QString style =
+      QString("QLabel#TaskBanner { background: %1; border-radius: 4px; }")
+          .arg(background);
+  if (banner_->styleSheet() != style) banner_->setStyleSheet(style);
+}
+
+}  // namespace varnock
