@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "simulation/floor_canvas.h"
+#include "simulation/floor_units.h"
 #include "tasks/zone_geometry.h"
 
 namespace varnock {
 namespace {
 
-constexpr double kFloorCentrePixel = kFloorPixels / 2;
 constexpr int kFloorSide = kFloorPixels;
 // Ticks off a wall after which touching it again is a new touch.
 constexpr int64_t kTouchGapTicks = 20;
@@ -642,8 +642,7 @@ class DrawingWatcher : public GoalWatcher {
 
  private:
   static TaskPoint PixelPoint(int x, int y) {
-    return {(x - kFloorCentrePixel) / kFloorPixelsPerUnit,
-            (y - kFloorCentrePixel) / kFloorPixelsPerUnit};
+    return {FloorPixelToUnits(x), FloorPixelToUnits(y)};
   }
   // The share of the line, sampled every half pixel, with ink within the
   // tolerance.
@@ -672,10 +671,8 @@ class DrawingWatcher : public GoalWatcher {
   }
   template <typename Ink>
   bool InkNear(const Ink& ink, TaskPoint p, int reach) const {
-    const int cx = static_cast<int>(
-        std::lround(p.x * kFloorPixelsPerUnit + kFloorCentrePixel));
-    const int cy = static_cast<int>(
-        std::lround(p.y * kFloorPixelsPerUnit + kFloorCentrePixel));
+    const int cx = static_cast<int>(std::lround(UnitsToFloorPixels(p.x)));
+    const int cy = static_cast<int>(std::lround(UnitsToFloorPixels(p.y)));
     for (int y = std::max(0, cy - reach);
          y <= std::min(kFloorSide - 1, cy + reach); ++y) {
       for (int x = std::max(0, cx - reach);

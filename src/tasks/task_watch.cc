@@ -7,6 +7,7 @@
 
 #include "interpreter/environment.h"
 #include "simulation/floor_picture.h"
+#include "simulation/floor_units.h"
 #include "simulation/simulator.h"
 #include "tasks/arena_picture.h"
 #include "tasks/goal_watch.h"
@@ -45,15 +46,13 @@ void PaintZone(const Zone& zone, FloorCanvas& floor) {
                                                  zone.first.y + zone.radius}
                                      : zone.second;
   const auto pixel = [](double units) {
-    return std::clamp(static_cast<int>(std::floor(units * kFloorPixelsPerUnit +
-                                                  kFloorPixels / 2)),
+    return std::clamp(static_cast<int>(std::floor(UnitsToFloorPixels(units))),
                       0, kFloorPixels - 1);
   };
   for (int y = pixel(low.y); y <= pixel(high.y) + 1 && y < kFloorPixels; ++y) {
     for (int x = pixel(low.x); x <= pixel(high.x) + 1 && x < kFloorPixels;
          ++x) {
-      const TaskPoint at{(x - kFloorPixels / 2) / kFloorPixelsPerUnit,
-                         (y - kFloorPixels / 2) / kFloorPixelsPerUnit};
+      const TaskPoint at{FloorPixelToUnits(x), FloorPixelToUnits(y)};
       if (SignedZoneDistance(zone, at) <= 0) floor.SetPixel(x, y, color);
     }
   }
