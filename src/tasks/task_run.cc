@@ -27,7 +27,15 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
                       const std::vector<std::string>& program_lines,
                       const std::filesystem::path& program_folder,
                       RunKeep keep) {
-  const TaskArena arena = LoadTaskArena(setting);
+  return RunVariant(task, setting, LoadTaskArena(setting), program_lines,
+                    program_folder, keep);
+}
+
+VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const TaskArena& arena,
+                      const std::vector<std::string>& program_lines,
+                      const std::filesystem::path& program_folder,
+                      RunKeep keep) {
   std::string trace;
   WatchedMessages messages;
   TaskWatch* watch = nullptr;

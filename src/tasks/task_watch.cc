@@ -9,8 +9,8 @@
 #include "simulation/floor_picture.h"
 #include "simulation/floor_units.h"
 #include "simulation/simulator.h"
-#include "tasks/arena_picture.h"
 #include "tasks/goal_watch.h"
+#include "tasks/thinned_path.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -56,6 +56,30 @@ void PaintZone(const Zone& zone, FloorCanvas& floor) {
       if (SignedZoneDistance(zone, at) <= 0) floor.SetPixel(x, y, color);
     }
   }
+}
+
+// The floor at half size, each pixel the mean of four, so that thin pen
+// lines stay as grey.
+std::vector<uint8_t> HalfSizeFloor(const std::vector<uint8_t>& floor) {
+  constexpr std::size_t kSide = kKeptFloorSide;
+  constexpr std::size_t kFloorSide = kFloorPixels;
+  std::vector<uint8_t> half(kSide * kSide * 3);
+  for (std::size_t y = 0; y < kSide; ++y) {
+    for (std::size_t x = 0; x < kSide; ++x) {
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        int sum = 0;
+        for (std::size_t dy = 0; dy < 2; ++dy) {
+          for (std::size_t dx = 0; dx < 2; ++dx) {
+            sum +=
+                floor[((2 * y + dy) * kFloorSide + 2 * x + dx) * 3 + channel];
+          }
+        }
+        half[(y * kSide + x) * 3 + channel] =
+            static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 bool IsBumper(CarPart part) {
@@ -123,7 +147,7 @@ struct TaskWatch::Seen {
   std::vector<std::string> printed;
   std::set<std::pair<bool, int>> touched;
   std::vector<SoundEvent> sounds;
-  std::vector<TaskPoint> path;
+  ThinnedPath path;
   // The spoken commands of the setting, and where they have got to.
   std::size_t next_cue = 0;
   int64_t heard_at = -1;
@@ -155,7 +179,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   view.car = CarPoint(simulator);
   view.heading = simulator.Sensors().Heading;
   view.running = simulator.interpreter().running();
-  seen_->path.push_back(view.car);
+  seen_->path.Add(view.car);
   simulator.set_wall_contact_observer([this](CarPart part, int wall) {
     seen_->touched.insert({IsBumper(part), wall});
   });
@@ -180,10 +204,12 @@ TaskWatch::~TaskWatch() {
 }
 
 void TaskWatch::Trace(std::string_view text) {
-  if (trace_) {
-    *trace_ +=
-        "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
+  if (!trace_) return;
+  if (trace_->size() >= kMaxTraceBytes) {
+    ++lines_left_out_;
+    return;
   }
+  *trace_ += "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
 }
 
 void TaskWatch::Printed(std::string_view line) {
@@ -229,7 +255,7 @@ void TaskWatch::AfterTick() {
   std::copy(simulator_.interpreter().variables().begin(),
             simulator_.interpreter().variables().end(), view.variables.begin());
   for (const auto& watcher : watchers_) watcher->Observe(view);
-  seen_->path.push_back(view.car);
+  seen_->path.Add(view.car);
 }
 
 bool TaskWatch::Done() const {
@@ -279,16 +305,13 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
     }
     run.goals.push_back(std::move(result));
   }
-  run.path = seen_->path;
-  if (keep.picture) {
-    std::vector<std::vector<TaskPoint>> targets;
-    for (const Goal& goal : task_.goals) {
-      if (goal.kind == GoalKind::kDrawing) targets.push_back(goal.path);
-    }
-    run.picture_png = ArenaPicturePng(
-        {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
+  run.path = seen_->path.Points();
+  if (keep.picture) run.floor = HalfSizeFloor(end_floor);
+  if (trace_ && lines_left_out_ > 0) {
+    *trace_ += "(the trace stops here, at " + std::to_string(kMaxTraceBytes) +
+               " bytes: " + std::to_string(lines_left_out_) +
+               " more lines were left out)\n";
   }
-  if (keep.floor) run.floor = end_floor;
   return run;
 }
 

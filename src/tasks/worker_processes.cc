@@ -1,6 +1,7 @@
 #include "tasks/worker_processes.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "tasks/run_codec.h"
@@ -54,7 +56,26 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;
+  /// What came through the pipe and is not yet handed on.
   std::string bytes;
+  /// The job the worker said it started and has not yet finished.
+  std::optional<std::size_t> job;
+};
+
+// Should anything throw while workers run, they go with it: killed and
+// waited for, so that none grades on alone or lingers as a zombie.
+struct WorkerReaper {
+  std::vector<Worker>& pool;
+  ~WorkerReaper() {
+    for (Worker& worker : pool) {
+      if (worker.fd < 0) continue;
+      kill(worker.pid, SIGKILL);
+      close(worker.fd);
+      worker.fd = -1;
+      while (waitpid(worker.pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
 };
 
 // How a worker that did not end cleanly ended, in words.
@@ -67,29 +88,32 @@ std::string DeathWords(int status) {
   return "ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
-// Files the jobs a worker reported into outcomes; a job it started but did
-// not finish gets `died`.
-void FileReports(std::string_view bytes, const std::string& died,
-                 std::vector<JobOutcome>& outcomes, std::vector<bool>& seen) {
+// Hands on every whole report at the front of the worker's bytes: a job's
+// number as it starts, then its bytes when it is done.
+void TakeReports(Worker& worker, std::vector<bool>& seen,
+                 const std::function<void(std::size_t, JobOutcome)>& done) {
+  std::string_view bytes = worker.bytes;
   while (HasText(bytes)) {
-    const std::size_t i = std::stoul(TakeText(bytes));
-    if (i >= outcomes.size() || seen[i])
-      throw std::runtime_error("a grading process mixed up its jobs");
-    seen[i] = true;
-    if (HasText(bytes)) {
-      outcomes[i].bytes = TakeText(bytes);
+    if (!worker.job) {
+      const std::size_t i = std::stoul(TakeText(bytes));
+      if (i >= seen.size() || seen[i])
+        throw std::runtime_error("a grading process mixed up its jobs");
+      seen[i] = true;
+      worker.job = i;
     } else {
-      outcomes[i].died = died.empty() ? "stopped in the middle" : died;
-      break;
+      done(*worker.job, {TakeText(bytes), ""});
+      worker.job.reset();
     }
   }
+  worker.bytes.erase(0, worker.bytes.size() - bytes.size());
 }
 
 }  // namespace
 
-std::vector<JobOutcome> RunInWorkerProcesses(
+void RunInWorkerProcesses(
     std::size_t count, int workers,
-    const std::function<std::string(std::size_t job)>& job) {
+    const std::function<std::string(std::size_t job)>& job,
+    const std::function<void(std::size_t job, JobOutcome outcome)>& done) {
   // Workers take jobs as they become free, so that long runs do not pile
   // up on one of them; each job's bytes still land in its own slot.
   void* shared =
@@ -114,10 +138,10 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       WorkerMain(fds[1], *next, count, job);
     }
     close(fds[1]);
-    pool[w] = {pid, fds[0], {}};
+    pool[w] = {pid, fds[0], {}, {}};
   };
+  const WorkerReaper reaper{pool};
   for (std::size_t w = 0; w < pool.size(); ++w) start(w);
-  std::vector<JobOutcome> outcomes(count);
   std::vector<bool> seen(count, false);
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
@@ -142,6 +166,7 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
         worker.bytes.append(buffer, static_cast<std::size_t>(n));
+        TakeReports(worker, seen, done);
         continue;
       }
       close(worker.fd);
@@ -151,8 +176,12 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
       }
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      FileReports(worker.bytes, clean ? "" : DeathWords(status), outcomes,
-                  seen);
+      if (worker.job) {
+        done(*worker.job,
+             {"", clean ? "stopped in the middle" : DeathWords(status)});
+        worker.job.reset();
+      }
+      worker.bytes.clear();
       // Each death costs a job, so at most count new workers; more would
       // mean workers that die before taking one.
       if (!clean && next->load() < count && replaced++ < count) {
@@ -163,8 +192,18 @@ std::vector<JobOutcome> RunInWorkerProcesses(
   }
   // A worker can die between taking a job and saying so.
   for (std::size_t i = 0; i < count; ++i) {
-    if (!seen[i]) outcomes[i].died = "died before it started";
+    if (!seen[i]) done(i, {"", "died before it started"});
   }
+}
+
+std::vector<JobOutcome> RunInWorkerProcesses(
+    std::size_t count, int workers,
+    const std::function<std::string(std::size_t job)>& job) {
+  std::vector<JobOutcome> outcomes(count);
+  RunInWorkerProcesses(count, workers, job,
+                       [&outcomes](std::size_t i, JobOutcome outcome) {
+                         outcomes[i] = std::move(outcome);
+                       });
   return outcomes;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "painting/arena_picture.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 
@@ -74,6 +75,11 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
   GradeOptions options;
   options.keep.picture = true;
+  options.on_run = [](const ArrivedRun& arrived) {
+    if (arrived.run.died) return;
+    arrived.run.picture_png =
+        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+  };
   const std::vector<ProgramGrade> grades =
       GradeClass(lesson,
                  {kFolder + "class/anna.txt", kFolder + "class/ben.txt",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "painting/arena_picture.h"
 #include "tasks/run_codec.h"
 #include "tasks/task_file.h"
 #include "test_files.h"
@@ -70,7 +71,14 @@ class GradingTest : public ::testing::Test {
 
 TEST_F(GradingTest, ResultsDoNotDependOnTheNumberOfJobs) {
   GradeOptions options;
-  options.keep = {true, true, true};
+  options.keep = {true, true};
+  // The results let a run's path, walls and floor go; the picture's place
+  // keeps them, with the picture, where the comparison sees them.
+  options.on_run = [](const ArrivedRun& arrived) {
+    arrived.run.picture_png =
+        EncodeVariantRun(arrived.run) +
+        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+  };
   const std::string one = Bytes(GradeClass(lesson_, programs_, options));
   options.jobs = 2;
   const std::string two = Bytes(GradeClass(lesson_, programs_, options));
@@ -116,6 +124,10 @@ TEST_F(GradingTest, KeepsTraceAndPictureWhenAsked) {
   options.task_id = "box";
   options.keep.trace = true;
   options.keep.picture = true;
+  options.on_run = [](const ArrivedRun& arrived) {
+    arrived.run.picture_png =
+        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+  };
   const std::vector<ProgramGrade> grades =
       GradeClass(lesson_, {programs_[0]}, options);
   const VariantRun& run = grades[0].tasks[0].runs[0];

@@ -12,6 +12,7 @@
 #include "cli/command_table.h"
 #include "cli/grade_report.h"
 #include "cli/option_checks.h"
+#include "painting/arena_picture.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 
@@ -61,10 +62,10 @@ std::string Report(const GradeCommandOptions& options, const Lesson& lesson,
 }
 
 // A file name made of a program's, a task's and a variant's names.
-std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
+std::string EvidenceName(const ProgramGrade& program, const Task& task,
                          const VariantRun& run) {
   std::string name =
-      std::filesystem::path(program.name).stem().string() + "." + task.task->id;
+      std::filesystem::path(program.name).stem().string() + "." + task.id;
   if (!run.variant.empty()) name += "." + run.variant;
   std::replace_if(
       name.begin(), name.end(),
@@ -72,20 +73,23 @@ std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
   return name;
 }
 
-void WriteEvidence(const std::string& folder,
-                   const std::vector<ProgramGrade>& grades) {
-  for (const ProgramGrade& program : grades) {
-    for (const TaskGrade& task : program.tasks) {
-      for (const VariantRun& run : task.runs) {
-        // A run whose process died left nothing to keep.
-        if (run.picture_png.empty()) continue;
-        const std::filesystem::path base =
-            std::filesystem::path(folder) / EvidenceName(program, task, run);
-        WriteOutputFile(base.string() + ".trace.txt", run.trace);
-        WriteOutputFile(base.string() + ".png", run.picture_png);
-      }
-    }
+// Draws each run's picture as it comes back, and writes its evidence at
+// once: what a run brings is let go as soon as the report has what it
+// needs, and what is done stays on disk if grading stops short.
+void TakeRun(const GradeCommandOptions& options, const ArrivedRun& arrived) {
+  VariantRun& run = arrived.run;
+  // A run whose process died left nothing to show.
+  if (run.died) return;
+  std::string png = ArenaPicturePng(arrived.task, arrived.setting, run);
+  if (!options.evidence.empty()) {
+    const std::filesystem::path base =
+        std::filesystem::path(options.evidence) /
+        EvidenceName(arrived.program, arrived.task, run);
+    WriteOutputFile(base.string() + ".trace.txt", run.trace);
+    WriteOutputFile(base.string() + ".png", png);
+    run.trace = {};
   }
+  if (options.format == "html") run.picture_png = std::move(png);
 }
 
 int ExitCode(const std::vector<ProgramGrade>& grades) {
@@ -122,6 +126,11 @@ int Grade(const GradeCommandOptions& options) {
   grade_options.keep.picture =
       options.format == "html" || !options.evidence.empty();
   grade_options.keep.trace = !options.evidence.empty();
+  if (grade_options.keep.picture) {
+    grade_options.on_run = [&options](const ArrivedRun& run) {
+      TakeRun(options, run);
+    };
+  }
   std::vector<ProgramGrade> grades;
   try {
     grades = GradeClass(lesson, ProgramPaths(options.programs), grade_options);
@@ -136,7 +145,6 @@ int Grade(const GradeCommandOptions& options) {
   } else {
     WriteOutputFile(options.output, report);
   }
-  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   return ExitCode(grades);
 }
 

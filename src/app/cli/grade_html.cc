@@ -100,9 +100,12 @@ std::string GradeHtml(const Lesson& lesson,
       MarkupText(lesson.title) + "</title>\n<style>\n" + kStyle +
       "</style>\n</head>\n<body>\n<h1>" + MarkupText(lesson.title) + "</h1>\n";
   html +=
-      "<p>Each picture shows the arena after a run: the path from the "
-      "green dot to the red one, the pen's ink, zones dashed in blue, "
-      "walls in brown.</p>\n<table>\n<tr><th>Program</th><th>Solved</th>";
+      "<p>Each picture shows the arena after a run as the window shows the "
+      "task: zones to reach in blue, zones to keep out of striped red, "
+      "checkpoints green once passed, lines to draw dashed in violet, the "
+      "pen's ink, walls in brown, the start as an arrow and the car's path "
+      "from the green dot to the red one.</p>\n<table>\n<tr><th>Program</th>"
+      "<th>Solved</th>";
   for (const Task* task : tasks) {
     html += "<th title=\"" + MarkupText(task->text) + "\">" +
             MarkupText(task->title) + "<br/><code>" + MarkupText(task->id) +

@@ -43,7 +43,8 @@ class TaskWatch {
  public:
   /// simulator was prepared with PrepareTaskRun(arena, setting) and its
   /// program started; task, setting and simulator must outlive the watch.
-  /// trace, when not null, receives one line per event ("tick T: ...").
+  /// trace, when not null, receives one line per event ("tick T: ...")
+  /// until it holds kMaxTraceBytes.
   TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
             const TaskArena& arena, std::string* trace = nullptr);
   ~TaskWatch();
@@ -75,8 +76,8 @@ class TaskWatch {
   /// The state of the goal at index, alone.
   GoalStatus StatusOf(std::size_t goal) const;
 
-  /// Judges every goal on the run so far. The path is kept; floor and
-  /// picture as keep asks.
+  /// Judges every goal on the run so far. The path is kept, the floor as
+  /// keep asks; a trace cut short gets its last line saying so.
   VariantRun Finish(RunKeep keep = {});
 
  private:
@@ -88,6 +89,7 @@ class TaskWatch {
   std::string* trace_;
   int64_t tick_ = 0;
   int64_t ended_at_ = -1;
+  int64_t lines_left_out_ = 0;
   std::vector<uint8_t> start_floor_;
   std::vector<ArenaWall> walls_;
   std::vector<std::unique_ptr<GoalWatcher>> watchers_;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPointF>
+#include <functional>
+#include <vector>
+
+#include "tasks/goal_places.h"
+#include "tasks/task.h"
+
+class QPainter;
+
+namespace varnock {
+
+/// The place on a painter's device, in its pixels, of a point of the floor
+/// in wall-file units.
+using FloorToDevice = std::function<QPointF(TaskPoint)>;
+
+/// A zone as the scene shows it.
+struct SceneZone {
+  const Zone* zone = nullptr;
+  ZoneUse use;
+  /// A checkpoint the run has passed.
+  bool passed = false;
+};
+
+/// A start of the task: where the car stands, and whether it is only one of
+/// the others.
+struct SceneStart {
+  StartPose pose;
+  bool faint = false;
+};
+
+/// What the task scene shows. The parts are drawn in this order, each over
+/// the ones before; the pointers must outlive the painting.
+struct TaskScene {
+  std::vector<SceneZone> zones;
+  /// The lines drawing goals ask the pen for.
+  std::vector<const std::vector<TaskPoint>*> lines;
+  const std::vector<ArenaWall>* walls = nullptr;
+  std::vector<SceneStart> starts;
+  /// The car's centre from the start of a run to its end.
+  const std::vector<TaskPoint>* path = nullptr;
+  /// Whether checkpoints carry their numbers. Text needs a running
+  /// QGuiApplication, which the window has and the command line not.
+  bool numbers = true;
+};
+
+/// The scene's zones for zones (a setting's), each with its use by task's
+/// goals (hidden ones only with hidden_too) and passed when reached tells
+/// that its checkpoint goal has got past it; reached gets the goal's index
+/// and gives how many of its checkpoints were passed.
+std::vector<SceneZone> SceneZones(
+    const Task& task, const std::vector<Zone>& zones, bool hidden_too,
+    const std::function<int(std::size_t goal)>& reached);
+
+/// Paints scene with painter: zones to reach filled light blue, zones to
+/// keep out of striped red, checkpoints numbered and green once passed,
+/// other zones dotted, lines to draw dashed violet, walls brown, each start
+/// an arrow the way the car faces (the others faint), and the car's path
+/// orange from a green dot to a red one. Line widths and gaps are in the
+/// painter's pixels; to_device places the floor's points.
+void PaintTaskScene(QPainter& painter, const TaskScene& scene,
+                    const FloorToDevice& to_device);
+
+}  // namespace varnock
