@@ -1,6 +1,10 @@
 #include "tasks/grading.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <stdexcept>
 
 #include "painting/arena_picture.h"
 #include "tasks/run_codec.h"
@@ -136,6 +140,52 @@ TEST_F(GradingTest, KeepsTraceAndPictureWhenAsked) {
   EXPECT_NE(run.trace.find("tick 1: 10 VIDIZAV\n"), std::string::npos);
   EXPECT_TRUE(run.picture_png.starts_with("\x89PNG"));
   EXPECT_TRUE(run.floor.empty());
+}
+
+// Each run reaches on_run once, as it comes back, with what a picture
+// needs only when one is asked for; the results hold none of it after.
+TEST_F(GradingTest, WhatARunBringsIsLetGoOnceOnRunHasSeenIt) {
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "with pictures" : "without pictures");
+    GradeOptions options;
+    options.jobs = 2;
+    options.keep.picture = picture;
+    int runs = 0;
+    options.on_run = [&](const ArrivedRun& arrived) {
+      ++runs;
+      const VariantRun& run = arrived.run;
+      EXPECT_EQ(run.variant, arrived.setting.name);
+      EXPECT_EQ(run.floor.size(),
+                picture ? std::size_t{kKeptFloorSide} * kKeptFloorSide * 3 : 0);
+      EXPECT_EQ(run.path.empty(), !picture);
+    };
+    const std::vector<ProgramGrade> grades =
+        GradeClass(lesson_, programs_, options);
+    int kept = 0;
+    for (const ProgramGrade& program : grades) {
+      for (const TaskGrade& task : program.tasks) {
+        for (const VariantRun& run : task.runs) {
+          ++kept;
+          EXPECT_TRUE(run.path.empty());
+          EXPECT_TRUE(run.floor.empty());
+        }
+      }
+    }
+    EXPECT_EQ(runs, kept);
+    EXPECT_EQ(runs, 3 * 3);  // three programs ran, three runs each
+  }
+}
+
+// A report that cannot take a run stops the grading at once: what it threw
+// comes out, and no worker is left behind, running or dead.
+TEST_F(GradingTest, WhatOnRunThrowsPassesOnAndTheWorkersGo) {
+  GradeOptions options;
+  options.jobs = 2;
+  options.on_run = [](const ArrivedRun&) { throw std::logic_error("full"); };
+  const std::vector<std::string> class_of_ten(10, programs_[0]);
+  EXPECT_THROW(GradeClass(lesson_, class_of_ten, options), std::logic_error);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(GradingTest, AnUnknownTaskOrAMissingArenaIsAnError) {
