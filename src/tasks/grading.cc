@@ -168,9 +168,10 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
         throw OnRunThrew{};
       }
     }
-    run.path = {};
-    run.walls = {};
-    run.floor = {};
+    // Assigned afresh: `= {}` would keep what they hold.
+    run.path = std::vector<TaskPoint>();
+    run.walls = std::vector<ArenaWall>();
+    run.floor = std::vector<uint8_t>();
   };
   try {
     RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done);

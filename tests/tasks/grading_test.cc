@@ -166,8 +166,10 @@ TEST_F(GradingTest, WhatARunBringsIsLetGoOnceOnRunHasSeenIt) {
       for (const TaskGrade& task : program.tasks) {
         for (const VariantRun& run : task.runs) {
           ++kept;
-          EXPECT_TRUE(run.path.empty());
-          EXPECT_TRUE(run.floor.empty());
+          // Let go, not only emptied: nothing is held in reserve.
+          EXPECT_EQ(run.path.capacity(), 0u);
+          EXPECT_EQ(run.walls.capacity(), 0u);
+          EXPECT_EQ(run.floor.capacity(), 0u);
         }
       }
     }

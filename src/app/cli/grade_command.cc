@@ -87,7 +87,8 @@ void TakeRun(const GradeCommandOptions& options, const ArrivedRun& arrived) {
         EvidenceName(arrived.program, arrived.task, run);
     WriteOutputFile(base.string() + ".trace.txt", run.trace);
     WriteOutputFile(base.string() + ".png", png);
-    run.trace = {};
+    // Swapped out: a string assigned an empty one keeps its room.
+    std::string().swap(run.trace);
   }
   if (options.format == "html") run.picture_png = std::move(png);
 }
