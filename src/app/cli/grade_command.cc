@@ -75,21 +75,28 @@ std::string EvidenceName(const ProgramGrade& program, const Task& task,
 
 // Draws each run's picture as it comes back, and writes its evidence at
 // once: what a run brings is let go as soon as the report has what it
-// needs, and what is done stays on disk if grading stops short.
-void TakeRun(const GradeCommandOptions& options, const ArrivedRun& arrived) {
+// needs, and what is done stays on disk if grading stops short. An
+// evidence file that cannot be written stops the evidence, not the
+// grading; failure keeps why, for after the report.
+void TakeRun(const GradeCommandOptions& options, const ArrivedRun& arrived,
+             std::string& failure) {
   VariantRun& run = arrived.run;
   // A run whose process died left nothing to show.
   if (run.died) return;
   std::string png = ArenaPicturePng(arrived.task, arrived.setting, run);
-  if (!options.evidence.empty()) {
+  if (!options.evidence.empty() && failure.empty()) {
     const std::filesystem::path base =
         std::filesystem::path(options.evidence) /
         EvidenceName(arrived.program, arrived.task, run);
-    WriteOutputFile(base.string() + ".trace.txt", run.trace);
-    WriteOutputFile(base.string() + ".png", png);
-    // Swapped out: a string assigned an empty one keeps its room.
-    std::string().swap(run.trace);
+    try {
+      WriteOutputFile(base.string() + ".trace.txt", run.trace);
+      WriteOutputFile(base.string() + ".png", png);
+    } catch (const UsageError& e) {
+      failure = e.what();
+    }
   }
+  // Swapped out: a string assigned an empty one keeps its room.
+  std::string().swap(run.trace);
   if (options.format == "html") run.picture_png = std::move(png);
 }
 
@@ -127,9 +134,10 @@ int Grade(const GradeCommandOptions& options) {
   grade_options.keep.picture =
       options.format == "html" || !options.evidence.empty();
   grade_options.keep.trace = !options.evidence.empty();
+  std::string evidence_failure;
   if (grade_options.keep.picture) {
-    grade_options.on_run = [&options](const ArrivedRun& run) {
-      TakeRun(options, run);
+    grade_options.on_run = [&](const ArrivedRun& run) {
+      TakeRun(options, run, evidence_failure);
     };
   }
   std::vector<ProgramGrade> grades;
@@ -146,6 +154,7 @@ int Grade(const GradeCommandOptions& options) {
   } else {
     WriteOutputFile(options.output, report);
   }
+  if (!evidence_failure.empty()) throw UsageError(evidence_failure);
   return ExitCode(grades);
 }
 
