@@ -81,8 +81,9 @@ std::string EvidenceName(const ProgramGrade& program, const Task& task,
 void TakeRun(const GradeCommandOptions& options, const ArrivedRun& arrived,
              std::string& failure) {
   VariantRun& run = arrived.run;
-  // A run whose process died left nothing to show.
-  if (run.died) return;
+  // A run that did not run (its process died, or the program had no
+  // header) has nothing to show.
+  if (!run.not_run.empty()) return;
   std::string png = ArenaPicturePng(arrived.task, arrived.setting, run);
   if (!options.evidence.empty() && failure.empty()) {
     const std::filesystem::path base =

@@ -17,7 +17,9 @@ using FloorToDevice = std::function<QPointF(TaskPoint)>;
 
 /// A zone as the scene shows it.
 struct SceneZone {
+  /// The zone, in the task's setting.
   const Zone* zone = nullptr;
+  /// How the task's goals use it.
   ZoneUse use;
   /// A checkpoint the run has passed.
   bool passed = false;
@@ -26,19 +28,24 @@ struct SceneZone {
 /// A start of the task: where the car stands, and whether it is only one of
 /// the others.
 struct SceneStart {
+  /// Where the car stands, and which way it faces.
   StartPose pose;
+  /// Drawn faint: a start of another variant.
   bool faint = false;
 };
 
 /// What the task scene shows. The parts are drawn in this order, each over
 /// the ones before; the pointers must outlive the painting.
 struct TaskScene {
+  /// The zones, each by its role.
   std::vector<SceneZone> zones;
   /// The lines drawing goals ask the pen for.
   std::vector<const std::vector<TaskPoint>*> lines;
+  /// The arena's walls; none when null (the window draws its own).
   const std::vector<ArenaWall>* walls = nullptr;
+  /// The starts, the faint ones first.
   std::vector<SceneStart> starts;
-  /// The car's centre from the start of a run to its end.
+  /// The car's centre from the start of a run to its end; none when null.
   const std::vector<TaskPoint>* path = nullptr;
   /// Whether checkpoints carry their numbers. Text needs a running
   /// QGuiApplication, which the window has and the command line not.
