@@ -1,10 +1,11 @@
 // Grades classes of 100 and 1,000 programs against the whole starter course
 // as `varnock-sim grade` does, each in a process of its own, and prints the
 // grading process's peak memory (its workers not counted), the time and
-// the runs a second, for a CSV report alone and with evidence.
+// the runs a second, for a report alone and with evidence.
 //
-//   grade_memory_bench [--jobs N] [--sizes 100,1000] [--html]
+//   grade_memory_bench [--jobs N] [--sizes 100,1000] [--format F] [--html]
 //
+// The report is CSV, or another of grade's formats but HTML with --format.
 // The class is the course's solutions and wrong programs taken in turn, one
 // file each, in a temporary folder; --html adds the HTML report, which
 // carries every run's picture and so grows with the class.
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -73,13 +73,6 @@ Figures GradeInChild(const std::vector<std::string>& args) {
   return f;
 }
 
-long CsvRows(const fs::path& csv) {
-  std::ifstream file(csv);
-  long lines = 0;
-  for (std::string line; std::getline(file, line);) ++lines;
-  return lines - 1;
-}
-
 void Print(const char* what, std::size_t programs, const Figures& f) {
   std::printf(
       "%-24s %5zu programs %6ld runs %8.1f s %7.1f runs/s  peak %7.1f MB"
@@ -95,6 +88,7 @@ void Print(const char* what, std::size_t programs, const Figures& f) {
 int main(int argc, char** argv) {
   std::string jobs = "8";
   std::vector<std::size_t> sizes = {100, 1000};
+  std::string format = "csv";
   bool html = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -106,21 +100,25 @@ int main(int argc, char** argv) {
       for (std::string size; std::getline(list, size, ',');) {
         sizes.push_back(std::stoul(size));
       }
+    } else if (arg == "--format" && i + 1 < argc) {
+      format = argv[++i];
     } else if (arg == "--html") {
       html = true;
     } else {
       std::fprintf(stderr,
                    "usage: grade_memory_bench [--jobs N] [--sizes A,B] "
-                   "[--html]\n");
+                   "[--format F] [--html]\n");
       return 2;
     }
   }
   const std::string course = VARNOCK_COURSE;
   const Lesson lesson = ReadLessonFile(course);
   std::vector<std::string> pool;
+  std::size_t runs_per_program = 0;
   for (const Task& task : lesson.tasks) {
     if (!task.solution.empty()) pool.push_back(task.solution);
     pool.insert(pool.end(), task.wrong.begin(), task.wrong.end());
+    runs_per_program += task.variants.size();
   }
   const fs::path work = fs::temp_directory_path() /
                         ("grade_memory_bench." + std::to_string(getpid()));
@@ -134,25 +132,28 @@ int main(int argc, char** argv) {
       std::snprintf(name, sizeof name, "pupil%05zu.txt", i);
       fs::copy_file(pool[i % pool.size()], folder / name);
     }
-    const fs::path csv = work / "report.csv";
-    Figures alone = GradeInChild({"grade", course, folder.string(), "--jobs",
-                                  jobs, "--format", "csv", "-o", csv.string()});
-    alone.runs = CsvRows(csv);
-    Print("csv", size, alone);
+    // Every program of the class runs on every variant of every task.
+    const long runs = static_cast<long>(size * runs_per_program);
+    const fs::path report = work / ("report." + format);
+    Figures alone =
+        GradeInChild({"grade", course, folder.string(), "--jobs", jobs,
+                      "--format", format, "-o", report.string()});
+    alone.runs = runs;
+    Print(format.c_str(), size, alone);
     const fs::path evidence = work / ("evidence" + std::to_string(size));
-    Figures kept = GradeInChild({"grade", course, folder.string(), "--jobs",
-                                 jobs, "--format", "csv", "-o", csv.string(),
-                                 "--evidence", evidence.string()});
-    kept.runs = CsvRows(csv);
-    Print("csv with evidence", size, kept);
+    Figures kept = GradeInChild(
+        {"grade", course, folder.string(), "--jobs", jobs, "--format", format,
+         "-o", report.string(), "--evidence", evidence.string()});
+    kept.runs = runs;
+    Print((format + " with evidence").c_str(), size, kept);
     fs::remove_all(evidence);
     if (html) {
       const fs::path page = work / "report.html";
-      Figures report =
+      Figures pictures =
           GradeInChild({"grade", course, folder.string(), "--jobs", jobs,
                         "--format", "html", "-o", page.string()});
-      report.runs = alone.runs;
-      Print("html", size, report);
+      pictures.runs = runs;
+      Print("html", size, pictures);
     }
   }
   fs::remove_all(work);

@@ -56,9 +56,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;
-  /// What came through the pipe and is not yet handed on.
+  // What came through the pipe and is not yet handed on.
   std::string bytes;
-  /// The job the worker said it started and has not yet finished.
+  // The job the worker said it started and has not yet finished.
   std::optional<std::size_t> job;
 };
 

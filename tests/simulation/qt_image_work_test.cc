@@ -74,6 +74,9 @@ TEST(QtImageWorkTest, WhatTheWorkThrowsIsThrownToTheCaller) {
 
 // Where Qt alone would wait for ever, the work fails at once.
 TEST(QtImageWorkTest, NoRoomForAThreadIsAnErrorNotAHang) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's own memory takes no limit";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ImageWorkWithoutRoomForAThread(), testing::ExitedWithCode(0), "");
 }

@@ -25,8 +25,12 @@ nlohmann::ordered_json RunJson(const Task& task, const VariantRun& run) {
 
 std::string GradeJson(const Lesson& lesson,
                       const std::vector<ProgramGrade>& grades) {
-  nlohmann::ordered_json programs = nlohmann::ordered_json::array();
-  for (const ProgramGrade& program : grades) {
+  // Written program by program, as JsonLine writes the whole, so that only
+  // one program's tree is held beside the text.
+  std::string text = "{" + JsonLine("lesson") + ":" + JsonLine(lesson.title) +
+                     "," + JsonLine("programs") + ":[";
+  for (std::size_t p = 0; p < grades.size(); ++p) {
+    const ProgramGrade& program = grades[p];
     nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
     for (const TaskGrade& task : program.tasks) {
       nlohmann::ordered_json runs = nlohmann::ordered_json::array();
@@ -41,12 +45,13 @@ std::string GradeJson(const Lesson& lesson,
                        {"rule_breaches", task.rule_breaches},
                        {"variants", runs}});
     }
-    programs.push_back({{"program", program.name},
-                        {"path", program.path},
-                        {"problem", program.problem},
-                        {"tasks", tasks}});
+    if (p > 0) text += ',';
+    text += JsonLine({{"program", program.name},
+                      {"path", program.path},
+                      {"problem", program.problem},
+                      {"tasks", tasks}});
   }
-  return JsonLine({{"lesson", lesson.title}, {"programs", programs}}) + "\n";
+  return text + "]}\n";
 }
 
 }  // namespace varnock::cli
