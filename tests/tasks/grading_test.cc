@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "painting/arena_picture.h"
@@ -188,6 +194,39 @@ TEST_F(GradingTest, WhatOnRunThrowsPassesOnAndTheWorkersGo) {
   EXPECT_THROW(GradeClass(lesson_, class_of_ten, options), std::logic_error);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
+}
+
+// Grades a task whose floor is a picture, large enough for Qt to spread
+// its reading over threads, on two workers; exits 0 when every run solved
+// it. A worker that read the picture itself would find Qt's threads of its
+// parent gone and wait for ever: the alarm ends that, the workers with it.
+[[noreturn]] void GradeOnAPictureFloor(const std::string& folder,
+                                       const std::string& program) {
+  setpgid(0, 0);
+  std::signal(SIGALRM, [](int) { kill(0, SIGKILL); });
+  alarm(60);
+  QImage floor(kFloorPixels, kFloorPixels, QImage::Format_RGB32);
+  floor.fill(QColor(200, 30, 30));
+  floor.save(QString::fromStdString(folder + "/floor.bmp"));
+  testing::WriteBytes(folder + "/floor.toml",
+                      "[[task]]\nid = \"red\"\nfloor = \"floor.bmp\"\n"
+                      "[[task.goal]]\nkind = \"ends\"\n"
+                      "[[task.variant]]\nname = \"one\"\n"
+                      "[[task.variant]]\nname = \"two\"\n");
+  GradeOptions options;
+  options.jobs = 2;
+  const std::vector<ProgramGrade> grades = GradeClass(
+      ReadLessonFile(folder + "/floor.toml"), {program, program}, options);
+  const bool solved = grades[0].tasks[0].solved && grades[1].tasks[0].solved;
+  // This process's folder: the fixture goes without its destructor.
+  std::filesystem::remove_all(folder);
+  _exit(solved ? 0 : 1);
+}
+
+TEST_F(GradingTest, TheWorkersTakeTheArenaReadAndNeedNoQt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(GradeOnAPictureFloor(folder_.path().string(), programs_[0]),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GradingTest, AnUnknownTaskOrAMissingArenaIsAnError) {
