@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "painting/task_scene.h"
+#include "simulation/floor_units.h"
 #include "simulation/qt_image_work.h"
 
 namespace varnock {
@@ -29,7 +30,6 @@ QImage FloorImage(const std::vector<uint8_t>& floor) {
 
 std::string ArenaPicturePng(const Task& task, const TaskSetting& setting,
                             const VariantRun& run) {
-  static_assert(kArenaPictureSide == kKeptFloorSide);
   TaskScene scene;
   scene.zones = SceneZones(task, setting.zones, true, [&](std::size_t goal) {
     const bool passed = goal < run.goals.size() && run.goals[goal].passed;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "simulation/floor_units.h"
 #include "tasks/task.h"
 #include "tasks/variant_run.h"
 
 namespace varnock {
 
-/// Side of an arena picture in pixels: half the floor's.
-inline constexpr int kArenaPictureSide = kFloorPixels / 2;
+/// Side of an arena picture in pixels: that of the floor a run keeps for
+/// it, half the floor's.
+inline constexpr int kArenaPictureSide = kKeptFloorSide;
 
 /// A PNG picture of the whole floor after run, a run of task under setting,
 /// kArenaPictureSide pixels square: the floor the run kept for its picture
