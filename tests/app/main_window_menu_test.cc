@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "windows/main/examples_menu.h"
-#include "windows/run/run_control.h"
-#include "windows/common/settings.h"
 #include "windows/arena/top_view.h"
 #include "windows/arena/view_camera.h"
+#include "windows/common/settings.h"
+#include "windows/editor/examples_menu.h"
+#include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {

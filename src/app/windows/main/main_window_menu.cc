@@ -14,19 +14,19 @@
 #include <utility>
 
 #include "windows/arena/arena.h"
-#include "windows/common/command_action.h"
-#include "windows/main/examples_menu.h"
-#include "windows/main/help_window.h"
 #include "windows/arena/indicator_panel.h"
-#include "windows/main/main_window.h"
+#include "windows/arena/view_camera.h"
+#include "windows/common/command_action.h"
+#include "windows/common/settings.h"
+#include "windows/editor/examples_menu.h"
+#include "windows/editor/help_window.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
-#include "windows/main/recent_files_menu.h"
+#include "windows/editor/recent_files_menu.h"
+#include "windows/main/main_window.h"
 #include "windows/run/run_control.h"
 #include "windows/run/run_tools.h"
-#include "windows/common/settings.h"
 #include "windows/task/task_session.h"
-#include "windows/arena/view_camera.h"
 
 namespace varnock {
 namespace {

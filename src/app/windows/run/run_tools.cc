@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "windows/editor/breakpoints.h"
 #include "windows/common/command_action.h"
+#include "windows/common/tool_bar.h"
+#include "windows/editor/breakpoints.h"
 #include "windows/editor/program_editor.h"
 #include "windows/run/run_control.h"
-#include "windows/main/tool_bar.h"
 
 namespace varnock {
 namespace {

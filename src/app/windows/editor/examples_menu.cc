@@ -1,4 +1,4 @@
-#include "windows/main/examples_menu.h"
+#include "windows/editor/examples_menu.h"
 
 #include <QCoreApplication>
 #include <QDir>
