@@ -41,6 +41,24 @@ QString PairedWallFile(const QString& program) {
   return {};
 }
 
+QString ExamplesWelcome(const QString& folder) {
+  const QStringList programs =
+      QDir(folder).entryList({"*.txt"}, QDir::Files, QDir::Name);
+  if (programs.isEmpty()) return {};
+  QString welcome =
+      QString(
+          "Welcome! To begin, open a program of File → Examples (%1) and "
+          "press Run.")
+          .arg(programs.join(", "));
+  const QDir tasks(QDir(folder).filePath("tasks"));
+  if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
+    welcome +=
+        " Or take on a task with goals the simulator checks: Task → the "
+        "starter course.";
+  }
+  return welcome;
+}
+
 ExamplesMenu::ExamplesMenu(const QString& folder, QWidget* parent)
     : QMenu("E&xamples", parent), folder_(folder) {
   setObjectName("MenuExamples");
