@@ -267,10 +267,10 @@ void MainWindow::LoadAfterFirstFrame() {
   if (!speech_enabled_) return;
   auto* speech = new WindowSpeech(
       simulator_->interpreter(), [this] { return tasks_->session().MayHear(); },
-      this);
+      this, WindowSpeech::SavedOptions());
   layout()->addWidget(speech->bar());
   connect(speech, &WindowSpeech::Message, edit_, &EditColumn::Say);
-  edit_->Say(speech->warning());
+  edit_->Say(speech->commands().warning());
 }
 
 void MainWindow::Tick() {

@@ -3,24 +3,21 @@
 #include <utility>
 
 #include "interpreter/interpreter.h"
-#include "sound/speech/speech_commands.h"
 #include "windows/speech/speech_bar.h"
 
 namespace varnock {
-namespace {
 
-SpeechOptions SavedOptions() {
+SpeechOptions WindowSpeech::SavedOptions() {
   SpeechOptions options;
   options.microphone_id = SpeechBar::SavedMicrophone();
   return options;
 }
 
-}  // namespace
-
 WindowSpeech::WindowSpeech(Interpreter& interpreter,
-                           std::function<bool()> may_hear, QWidget* window)
+                           std::function<bool()> may_hear, QWidget* window,
+                           SpeechOptions options)
     : QObject(window),
-      speech_(new SpeechCommands(SavedOptions(), this)),
+      speech_(new SpeechCommands(std::move(options), this)),
       bar_(new SpeechBar(speech_, SpeechCommands::AudioInputs(), window)) {
   connect(speech_, &SpeechCommands::RecoCodeChanged, this,
           [&interpreter, may_hear = std::move(may_hear)](int16_t code) {
@@ -29,7 +26,5 @@ WindowSpeech::WindowSpeech(Interpreter& interpreter,
   connect(speech_, &SpeechCommands::WarningChanged, this,
           &WindowSpeech::Message);
 }
-
-QString WindowSpeech::warning() const { return speech_->warning(); }
 
 }  // namespace varnock
