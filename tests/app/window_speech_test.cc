@@ -5,16 +5,11 @@
 #include <QWidget>
 
 #include "interpreter/sound_port.h"
+#include "no_messages.h"
 #include "simulation/simulator.h"
 
 namespace varnock {
 namespace {
-
-class NoMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 // A heard command reaches RECO, and its clearing a second later too, only
 // while the window lets the microphone in (not during a task's run that
