@@ -360,6 +360,18 @@ TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
             QFileInfo(VARNOCK_EXAMPLES_DIR).canonicalFilePath());
 }
 
+TEST(ExampleFoldersTest, WithoutAFolderTheWelcomeNamesNoFiles) {
+  // The programs of the folder the simulator was started in are no
+  // examples.
+  QTemporaryDir here;
+  QFile(here.filePath("notes.txt")).open(QIODevice::WriteOnly);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  const QString welcome = ExamplesWelcome({});
+  QDir::setCurrent(before);
+  EXPECT_TRUE(welcome.isEmpty()) << welcome.toStdString();
+}
+
 TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
   auto w = Make();
   int commands = 0;

@@ -42,6 +42,8 @@ QString PairedWallFile(const QString& program) {
 }
 
 QString ExamplesWelcome(const QString& folder) {
+  // QDir("") is the folder the simulator was started in.
+  if (folder.isEmpty()) return {};
   const QStringList programs =
       QDir(folder).entryList({"*.txt"}, QDir::Files, QDir::Name);
   if (programs.isEmpty()) return {};

@@ -23,7 +23,7 @@ QString PairedWallFile(const QString& program);
 
 /// The first start's welcome: the example programs of folder to begin
 /// with, and the starter course when its task folder holds one; empty when
-/// it holds no program.
+/// it holds no program, or folder is empty (none was found).
 QString ExamplesWelcome(const QString& folder);
 
 /// "Examples": the example programs of a folder, each opened with its arena
