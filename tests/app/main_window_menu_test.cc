@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "windows/main/examples_menu.h"
-#include "windows/run/run_control.h"
-#include "windows/common/settings.h"
 #include "windows/arena/top_view.h"
 #include "windows/arena/view_camera.h"
+#include "windows/common/settings.h"
+#include "windows/editor/examples_menu.h"
+#include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {
@@ -358,6 +358,18 @@ TEST(ExampleFoldersTest, BesideTheProgramInTheSourceTreeAndInstalled) {
   EXPECT_TRUE(QFileInfo(found).isDir());
   EXPECT_EQ(QFileInfo(found).canonicalFilePath(),
             QFileInfo(VARNOCK_EXAMPLES_DIR).canonicalFilePath());
+}
+
+TEST(ExampleFoldersTest, WithoutAFolderTheWelcomeNamesNoFiles) {
+  // The programs of the folder the simulator was started in are no
+  // examples.
+  QTemporaryDir here;
+  QFile(here.filePath("notes.txt")).open(QIODevice::WriteOnly);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  const QString welcome = ExamplesWelcome({});
+  QDir::setCurrent(before);
+  EXPECT_TRUE(welcome.isEmpty()) << welcome.toStdString();
 }
 
 TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {

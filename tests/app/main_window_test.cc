@@ -18,10 +18,11 @@
 
 #include "find_child.h"
 #include "main_window_fixture.h"
-#include "windows/run/frame_clock.h"
-#include "windows/editor/program_editor.h"
-#include "windows/run/run_control.h"
+#include "windows/arena/indicator_panel.h"
 #include "windows/arena/top_view.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/frame_clock.h"
+#include "windows/run/run_control.h"
 #include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {

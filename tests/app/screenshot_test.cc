@@ -16,10 +16,11 @@
 
 #include "find_child.h"
 #include "main_window_fixture.h"
+#include "windows/arena/indicator_panel.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/led_indicator.h"
-#include "windows/main/main_window.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {

@@ -11,9 +11,9 @@
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
 #include "walls/wall_records.h"
+#include "windows/arena/view_camera.h"
 #include "windows/common/command_action.h"
 #include "windows/common/dialogs.h"
-#include "windows/arena/view_camera.h"
 
 namespace varnock {
 namespace {
@@ -138,6 +138,34 @@ void Arena::RemoveWalls() {
   wall_file_.clear();
   emit ChangedByCommand();
   ShowWalls();
+}
+
+void Arena::LoadArena(const QString& walls) {
+  if (!LoadWalls(walls)) return;
+  // A new arena is a new start: the car may stand where a wall is now, among
+  // the tracks of the last one.
+  ClearFloor();
+  ResetCar();
+  emit Message(QString("The walls of %1 are in the arena; the car is back at "
+                       "its start and the floor is clean.")
+                   .arg(QFileInfo(walls).fileName()));
+}
+
+void Arena::ShowSavedWalls(const QString& path) {
+  if (wall_file_.isEmpty() || QFileInfo(wall_file_) != QFileInfo(path)) return;
+  if (LoadWalls(path)) {
+    emit Message(QString("The walls of %1 were saved in the wall editor and "
+                         "are in the arena as saved.")
+                     .arg(QFileInfo(path).fileName()));
+  }
+}
+
+bool Arena::LoadWalls(const QString& path) {
+  const QString reason = PutWallFile(path);
+  if (reason.isEmpty()) return true;
+  emit Message(QString("The walls of %1 could not be loaded: %2")
+                   .arg(QFileInfo(path).fileName(), reason));
+  return false;
 }
 
 void Arena::ShowReplacedWalls(const QString& wall_file) {

@@ -72,6 +72,13 @@ class Arena : public QObject {
   /// read leaves the arena without walls. The reason, or empty.
   QString PutWallFile(const QString& path);
   void RemoveWalls();
+  /// A new arena: the walls of a wall file, the car at its start and the
+  /// floor wiped of tracks; a Message says so, or why the file could not be
+  /// loaded (the arena is then left without walls).
+  void LoadArena(const QString& walls);
+  /// A wall file was saved elsewhere (the wall editor): when the arena
+  /// shows it, it shows it again as saved, and a Message says so.
+  void ShowSavedWalls(const QString& path);
   /// Shows the arena anew after the simulator's walls were replaced from
   /// outside its commands; wall_file names their file, or is empty.
   void ShowReplacedWalls(const QString& wall_file);
@@ -89,6 +96,8 @@ class Arena : public QObject {
   void Shown();
   /// A car picture was chosen and is shown.
   void CarPictureChosen(const QImage& picture);
+  /// A line for the message pane.
+  void Message(const QString& line);
 
  private:
   void CreateActions();
@@ -96,6 +105,9 @@ class Arena : public QObject {
   /// outside it.
   void ShowWalls();
   void ShowError(const QString& message);
+  /// The walls of a wall file in the arena; false when it could not be read
+  /// (the arena is then left without walls), and a Message says why.
+  bool LoadWalls(const QString& path);
 
   Simulator& simulator_;
   Dialogs& dialogs_;

@@ -17,9 +17,9 @@
 #include <cstdint>
 
 #include "windows/common/edit_icons.h"
-#include "windows/editor/editor_gutter.h"
 #include "windows/common/fonts.h"
-#include "windows/main/help_window.h"
+#include "windows/editor/editor_gutter.h"
+#include "windows/editor/help_window.h"
 #include "windows/editor/program_file.h"
 #include "windows/editor/vidizav_lexer.h"
 

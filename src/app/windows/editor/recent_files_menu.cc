@@ -1,4 +1,4 @@
-#include "windows/main/recent_files_menu.h"
+#include "windows/editor/recent_files_menu.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "windows/main/tool_bar.h"
+#include "windows/common/tool_bar.h"
 
 #include <QAction>
 #include <QHBoxLayout>

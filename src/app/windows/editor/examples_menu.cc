@@ -1,4 +1,4 @@
-#include "windows/main/examples_menu.h"
+#include "windows/editor/examples_menu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +39,26 @@ QString PairedWallFile(const QString& program) {
     }
   }
   return {};
+}
+
+QString ExamplesWelcome(const QString& folder) {
+  // QDir("") is the folder the simulator was started in.
+  if (folder.isEmpty()) return {};
+  const QStringList programs =
+      QDir(folder).entryList({"*.txt"}, QDir::Files, QDir::Name);
+  if (programs.isEmpty()) return {};
+  QString welcome =
+      QString(
+          "Welcome! To begin, open a program of File → Examples (%1) and "
+          "press Run.")
+          .arg(programs.join(", "));
+  const QDir tasks(QDir(folder).filePath("tasks"));
+  if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
+    welcome +=
+        " Or take on a task with goals the simulator checks: Task → the "
+        "starter course.";
+  }
+  return welcome;
 }
 
 ExamplesMenu::ExamplesMenu(const QString& folder, QWidget* parent)

@@ -21,6 +21,11 @@ QString FindExamplesFolder();
 /// maze.wls); empty when there is none.
 QString PairedWallFile(const QString& program);
 
+/// The first start's welcome: the example programs of folder to begin
+/// with, and the starter course when its task folder holds one; empty when
+/// it holds no program, or folder is empty (none was found).
+QString ExamplesWelcome(const QString& folder);
+
 /// "Examples": the example programs of a folder, each opened with its arena
 /// when a wall file of the same name stands beside it, then the wall files
 /// alone. Rebuilt each time it opens, so it shows what the folder holds.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include "windows/wall_editor/wall_editor_window.h"
+
+class QAction;
+class QWidget;
+
+namespace varnock {
+
+class Arena;
+
+/// "Wall editor" in the main window (the tool bar's "WallEdit"): the wall
+/// editor, made with the main window and shown modally over it on the
+/// arena's wall file, with the car picture chosen for the arena; a wall
+/// file it saves that the arena shows goes into the arena again.
+class WallEditorCommand : public QObject {
+  Q_OBJECT
+
+ public:
+  /// arena must outlive the command. The editor is a child of parent.
+  WallEditorCommand(Arena& arena, WallEditorOptions options, QWidget* parent);
+
+  /// "ActionWallEditor", without a key.
+  QAction* action() const { return action_; }
+  /// Shows the wall editor with the arena's wall file.
+  void Show();
+
+ private:
+  Arena& arena_;
+  WallEditorWindow* editor_;
+  QAction* action_;
+};
+
+}  // namespace varnock
