@@ -77,11 +77,23 @@ class TemporaryFile {
 
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::size_t max_bytes) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that may
+  // never come, and reading a terminal or a serial line waits for typing.
+  const FileDescriptor file(
+      open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) FailRead(path, errno);
   struct stat info {};
   if (fstat(file.get(), &info) != 0) FailRead(path, errno);
   if (S_ISDIR(info.st_mode)) FailRead(path, EISDIR);
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+    throw FileError("cannot read " + path.string() +
+                    ": it is a named pipe, not a file");
+  }
+  if (S_ISREG(info.st_mode) &&
+      fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) !=
+          0) {
+    FailRead(path, errno);
+  }
   std::string bytes;
   if (S_ISREG(info.st_mode) &&
       static_cast<uintmax_t>(info.st_size) <= max_bytes) {
@@ -92,6 +104,10 @@ std::string ReadFileBytes(const std::filesystem::path& path,
     const ssize_t got = read(file.get(), chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        throw FileError("cannot read " + path.string() +
+                        ": it is a device that waits for input, not a file");
+      }
       FailRead(path, errno);
     }
     if (got == 0) break;

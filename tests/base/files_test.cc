@@ -1,8 +1,10 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -132,8 +134,16 @@ TEST(ReadFileBytesTest, ReadsUpToTheLimit) {
   }
 }
 
+// A named pipe with no writer, and a terminal nobody types into, would
+// each wait for ever: both are refused at once.
 TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
   TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.File("pipe.txt").c_str(), 0600), 0);
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string typed_into = ptsname(terminal);
   const struct {
     std::string path;
     std::string message;
@@ -143,6 +153,10 @@ TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
                                        ": No such file or directory"},
       {folder.path().string(),
        "cannot read " + folder.path().string() + ": Is a directory"},
+      {folder.File("pipe.txt"), "cannot read " + folder.File("pipe.txt") +
+                                    ": it is a named pipe, not a file"},
+      {typed_into, "cannot read " + typed_into +
+                       ": it is a device that waits for input, not a file"},
   };
   for (const auto& c : cases) {
     try {
@@ -152,6 +166,7 @@ TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+  close(terminal);
 }
 
 TEST(CheckWritableTargetTest, NamesTheReason) {

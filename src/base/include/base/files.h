@@ -15,9 +15,11 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads a whole file as bytes. Throws FileError when it cannot be read, is a
-/// folder, or holds more than max_bytes (checked while reading, so an endless
-/// source such as /dev/zero is refused once max_bytes have come).
+/// Reads a whole file as bytes, never waiting for input. Throws FileError
+/// when it cannot be read, is a folder or a named pipe, is a device that has
+/// nothing to give at once (a terminal), or holds more than max_bytes
+/// (checked while reading, so an endless source such as /dev/zero is
+/// refused once max_bytes have come).
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::size_t max_bytes);
 
