@@ -19,8 +19,14 @@ struct LoadedProgram {
   std::filesystem::path folder;
 };
 
-LoadedProgram LoadProgram(ProgramGrade& grade) {
+LoadedProgram LoadProgram(ProgramGrade& grade, const GradeOptions& options) {
   LoadedProgram program;
+  if (const auto refused = options.refused.find(grade.path);
+      refused != options.refused.end()) {
+    grade.problem = refused->second;
+    grade.unreadable = true;
+    return program;
+  }
   std::string text;
   try {
     text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
@@ -99,7 +105,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     ProgramGrade& grade = grades[p];
     grade.path = programs[p];
     grade.name = std::filesystem::path(programs[p]).filename().string();
-    loaded[p] = LoadProgram(grade);
+    loaded[p] = LoadProgram(grade, options);
     if (!grade.problem.empty()) continue;
     for (std::size_t t = 0; t < tasks.size(); ++t) {
       TaskGrade task_grade;

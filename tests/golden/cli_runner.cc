@@ -566,7 +566,8 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_directory()) {
-      files.insert(fs::relative(entry.path(), folder).string());
+      // Lexically: a link stands for itself, not for where it leads.
+      files.insert(entry.path().lexically_relative(folder).string());
     }
   }
   return files;

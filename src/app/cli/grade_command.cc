@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/files.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -28,9 +30,30 @@ struct GradeCommandOptions {
   std::string evidence;
 };
 
+// Why a program found in folder is not read: it is a link that leads out
+// of the folder, where a pupil could reach the teacher's solution or any
+// file of the machine; "" when it may be read.
+std::string LinkOutOfFolder(const std::filesystem::path& entry,
+                            const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(entry, error)) return "";
+  const std::filesystem::path target = std::filesystem::canonical(entry, error);
+  // A link to nothing: reading it says so.
+  if (error) return "";
+  const std::filesystem::path inside =
+      std::filesystem::canonical(folder, error);
+  const std::filesystem::path relative = target.lexically_relative(inside);
+  if (!error && !relative.empty() && *relative.begin() != "..") return "";
+  return "cannot read " + entry.string() +
+         ": it is a link that leads out of the folder " + folder;
+}
+
 // The programs named: files as they are, and the .txt files of a folder in
-// the order of their names.
-std::vector<std::string> ProgramPaths(const std::vector<std::string>& names) {
+// the order of their names, whatever the case of .txt. Links in a folder
+// that lead out of it go into refused with the reason.
+std::vector<std::string> ProgramPaths(
+    const std::vector<std::string>& names,
+    std::map<std::string, std::string>& refused) {
   std::vector<std::string> paths;
   for (const std::string& name : names) {
     std::error_code error;
@@ -40,8 +63,11 @@ std::vector<std::string> ProgramPaths(const std::vector<std::string>& names) {
     }
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(name, error)) {
-      if (entry.path().extension() == ".txt" && !entry.is_directory(error)) {
+      if (EqualsIgnoringCase(entry.path().extension().string(), ".txt") &&
+          !entry.is_directory(error)) {
         found.push_back(entry.path().string());
+        const std::string reason = LinkOutOfFolder(entry.path(), name);
+        if (!reason.empty()) refused[found.back()] = reason;
       }
     }
     if (error) throw UsageError(name + ": " + error.message());
@@ -124,7 +150,9 @@ int Grade(const GradeCommandOptions& options) {
   grade_options.keep.trace = !options.evidence.empty();
   std::vector<ProgramGrade> grades;
   try {
-    grades = GradeClass(lesson, ProgramPaths(options.programs), grade_options);
+    const std::vector<std::string> programs =
+        ProgramPaths(options.programs, grade_options.refused);
+    grades = GradeClass(lesson, programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
   } catch (const TaskRunError& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct GradeOptions {
   /// Processes to run on; the results do not depend on it.
   int jobs = 1;
   RunKeep keep;
+  /// Programs not to read, by their path as given, each with the reason
+  /// that becomes its problem ("cannot read ...").
+  std::map<std::string, std::string> refused;
 };
 
 /// Runs every program against every task (or the one named) and variant of
