@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -114,6 +116,34 @@ void WriteEvidence(const std::string& folder,
   }
 }
 
+// Refuses an output file that is one of the inputs (a program, the task
+// file, or a file a task names), found as the same file whatever the path
+// or link that names it, as writing the report would replace it.
+void CheckOutputIsNoInput(const std::string& output,
+                          const std::string& task_file, const Lesson& lesson,
+                          const std::vector<std::string>& programs) {
+  struct stat written {};
+  if (stat(output.c_str(), &written) != 0) return;
+  std::vector<std::string> inputs = {task_file};
+  inputs.insert(inputs.end(), programs.begin(), programs.end());
+  for (const Task& task : lesson.tasks) {
+    inputs.push_back(task.solution);
+    inputs.insert(inputs.end(), task.wrong.begin(), task.wrong.end());
+    for (const TaskSetting& setting : task.variants) {
+      inputs.push_back(setting.walls);
+      inputs.push_back(setting.floor);
+    }
+  }
+  for (const std::string& input : inputs) {
+    struct stat read {};
+    if (!input.empty() && stat(input.c_str(), &read) == 0 &&
+        read.st_dev == written.st_dev && read.st_ino == written.st_ino) {
+      throw UsageError("cannot write " + output +
+                       ": it would replace the input " + input);
+    }
+  }
+}
+
 int ExitCode(const std::vector<ProgramGrade>& grades) {
   bool unreadable = false;
   bool failed = false;
@@ -152,6 +182,9 @@ int Grade(const GradeCommandOptions& options) {
   try {
     const std::vector<std::string> programs =
         ProgramPaths(options.programs, grade_options.refused);
+    if (!options.output.empty()) {
+      CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
+    }
     grades = GradeClass(lesson, programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
