@@ -145,15 +145,18 @@ std::string ByteCountText(std::size_t bytes) {
 }
 
 void ReplaceFileContents(const std::filesystem::path& path,
-                         std::string_view bytes) {
+                         std::string_view bytes, AtLink at_link) {
   std::error_code error;
   std::filesystem::path target = path;
-  if (std::filesystem::is_symlink(path, error)) {
+  if (at_link == AtLink::kFollow && std::filesystem::is_symlink(path, error)) {
     target = std::filesystem::weakly_canonical(path, error);
     if (error) Fail(path, error.value());
   }
   struct stat old_file {};
-  const bool exists = stat(target.c_str(), &old_file) == 0;
+  // lstat: a link that is replaced lends the new file nothing, not even the
+  // permissions of the file it names.
+  const bool exists =
+      lstat(target.c_str(), &old_file) == 0 && !S_ISLNK(old_file.st_mode);
   if (exists && S_ISDIR(old_file.st_mode)) Fail(path, EISDIR);
 
   std::filesystem::path folder = target.parent_path();

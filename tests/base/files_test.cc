@@ -77,6 +77,31 @@ TEST(ReplaceFileContentsTest, WritesThroughALinkToItsFile) {
   EXPECT_EQ(ReadBytes(target), "new");
 }
 
+// Into a folder others write to, a link planted at the name is replaced by
+// the new file: neither the file it names nor its permissions are touched,
+// and a link to nothing is replaced too.
+TEST(ReplaceFileContentsTest, ReplacesALinkItselfWhenAsked) {
+  TempFolder folder;
+  const std::string victim = folder.File("victim.txt");
+  WriteBytes(victim, "the teacher's");
+  chmod(victim.c_str(), 0600);
+  const mode_t mask = umask(0);
+  umask(mask);
+  for (const std::string& target : {victim, folder.File("nothing.txt")}) {
+    SCOPED_TRACE(target);
+    const std::string link = folder.File("anna.trace.txt");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    ReplaceFileContents(link, "the pupil's", AtLink::kReplace);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(link), "the pupil's");
+    EXPECT_EQ(ModeOf(link), 0666 & ~mask);
+    EXPECT_EQ(ReadBytes(victim), "the teacher's");
+    EXPECT_EQ(ModeOf(victim), 0600U);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("nothing.txt")));
+  }
+}
+
 TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
   TempFolder folder;
   const std::string path = folder.File("walls.wls");

@@ -59,7 +59,8 @@ class TableError : public std::runtime_error {
 struct OutputCheck {
   std::string path;  // relative to the case's folder, or absolute
   std::optional<std::string> bytes;  // exactly these bytes
-  bool wave = false;  // a RIFF wave file of at least kMinWaveBytes
+  bool wave = false;     // a RIFF wave file of at least kMinWaveBytes
+  bool regular = false;  // a file of its own, not a link, whatever its bytes
 };
 
 constexpr std::uintmax_t kMinWaveBytes = 1000;
@@ -380,8 +381,11 @@ class CaseReader {
         check.bytes = ReadFile(table_dir_ / *file);
       } else if ((*expect)["wave"].value<bool>().value_or(false)) {
         check.wave = true;
+      } else if ((*expect)["regular"].value<bool>().value_or(false)) {
+        check.regular = true;
       } else {
-        Fail("output " + check.path + " needs text, hex, same_as or wave");
+        Fail("output " + check.path +
+             " needs text, hex, same_as, wave or regular");
       }
       c.outputs.push_back(std::move(check));
     }
@@ -667,6 +671,9 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
       failures.push_back(check.path + " was not written");
     } else if (check.bytes && ReadFile(path) != *check.bytes) {
       failures.push_back(check.path + " does not hold the expected bytes");
+    } else if (check.regular &&
+               !fs::is_regular_file(fs::symlink_status(path))) {
+      failures.push_back(check.path + " is not a file of its own");
     } else if (check.wave && (fs::file_size(path) < kMinWaveBytes ||
                               ReadFile(path).substr(0, 4) != "RIFF")) {
       failures.push_back(check.path + " is no wave file of " +

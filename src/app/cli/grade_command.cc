@@ -109,8 +109,12 @@ void WriteEvidence(const std::string& folder,
         if (run.picture_png.empty()) continue;
         const std::filesystem::path base =
             std::filesystem::path(folder) / EvidenceName(program, task, run);
-        WriteOutputFile(base.string() + ".trace.txt", run.trace);
-        WriteOutputFile(base.string() + ".png", run.picture_png);
+        // A pupil may plant links in the folder, so evidence takes their
+        // place instead of writing where they lead.
+        WriteOutputFile(base.string() + ".trace.txt", run.trace,
+                        AtLink::kReplace);
+        WriteOutputFile(base.string() + ".png", run.picture_png,
+                        AtLink::kReplace);
       }
     }
   }
