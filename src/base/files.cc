@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "base/removed_on_interrupt.h"
+
 namespace varnock {
 namespace {
 
@@ -165,6 +167,8 @@ void ReplaceFileContents(const std::filesystem::path& path,
       (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(pattern.data());
   if (fd < 0) Fail(path, errno);
+  // Declared first, so that it watches until the file is renamed or gone.
+  const RemovedOnInterrupt removed_on_interrupt(pattern);
   TemporaryFile temporary(fd, pattern);
 
   const mode_t mode = exists ? (old_file.st_mode & 07777) : NewFileMode();

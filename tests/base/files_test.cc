@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -116,6 +120,39 @@ TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
   }
   EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_EQ(folder.EntryCount(), 1U);
+}
+
+// A write ended by SIGINT, SIGTERM or SIGHUP while its temporary file is
+// being filled: the process ends by the signal, the old file stays, and the
+// hidden temporary file goes. The signal is sent as soon as the temporary
+// file appears, while 64 MiB are still to be written.
+TEST(ReplaceFileContentsTest, AnInterruptedWriteLeavesNoTemporaryFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempFolder folder;
+    const std::string path = folder.File("report.html");
+    WriteBytes(path, "old report");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      ReplaceFileContents(path, std::string(std::size_t{64} << 20, 'x'));
+      // Had the write ended first, the test would see the new report.
+      pause();
+      _exit(0);
+    }
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    ASSERT_GT(read(watch, event, sizeof event), 0);
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(watch);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(ReadBytes(path), "old report");
+    EXPECT_EQ(folder.EntryCount(), 1U);
+  }
 }
 
 TEST(ReplaceFileContentsTest, RefusesAFolderAsTarget) {
