@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -165,10 +166,16 @@ void ReplaceFileContents(const std::filesystem::path& path,
   if (folder.empty()) folder = ".";
   std::string pattern =
       (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) Fail(path, errno);
-  // Declared first, so that it watches until the file is renamed or gone.
-  const RemovedOnInterrupt removed_on_interrupt(pattern);
+  // Declared before the file, so that it watches until the file is renamed
+  // or gone.
+  std::optional<RemovedOnInterrupt> removed_on_interrupt;
+  int fd = -1;
+  {
+    const InterruptsHeld held;
+    fd = mkstemp(pattern.data());
+    if (fd < 0) Fail(path, errno);
+    removed_on_interrupt.emplace(pattern);
+  }
   TemporaryFile temporary(fd, pattern);
 
   const mode_t mode = exists ? (old_file.st_mode & 07777) : NewFileMode();

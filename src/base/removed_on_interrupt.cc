@@ -1,6 +1,7 @@
 #include "base/removed_on_interrupt.h"
 
 #include <limits.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -68,6 +69,17 @@ void Uninstall() {
 }
 
 }  // namespace
+
+InterruptsHeld::InterruptsHeld() {
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (const int signal : kSignals) sigaddset(&interrupts, signal);
+  pthread_sigmask(SIG_BLOCK, &interrupts, &old_mask_);
+}
+
+InterruptsHeld::~InterruptsHeld() {
+  pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+}
 
 RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) {
   if (path.size() >= PATH_MAX) return;

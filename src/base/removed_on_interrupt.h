@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace varnock {
@@ -20,6 +22,20 @@ class RemovedOnInterrupt {
  private:
   /// The slot that holds the path, or -1 when none was free.
   int slot_ = -1;
+};
+
+/// While it lives, SIGINT, SIGTERM and SIGHUP wait in this thread: made
+/// before a file and destroyed once RemovedOnInterrupt watches it, it lets
+/// no signal end the process in between.
+class InterruptsHeld {
+ public:
+  InterruptsHeld();
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+  ~InterruptsHeld();
+
+ private:
+  sigset_t old_mask_;
 };
 
 /// Files watched at once by RemovedOnInterrupt in one process.
