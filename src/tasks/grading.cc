@@ -139,9 +139,17 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // Even one job runs in a worker of its own: the arena pictures are drawn
   // with Qt, whose painting may start a pool of threads, and a process
   // forked after that would wait on threads it does not have.
+  WorkerLimits limits;
+  for (const RunJob& job : jobs) {
+    const TaskSetting& setting =
+        grades[job.program].tasks[job.task].task->variants[job.variant];
+    limits.job_seconds.push_back(kRunBaseSeconds +
+                                 kRunSecondsPerTick *
+                                     static_cast<double>(setting.tick_limit));
+  }
   std::vector<JobOutcome> outcomes;
   try {
-    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
+    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job, limits);
   } catch (const std::runtime_error& e) {
     throw TaskRunError(e.what());
   }
