@@ -19,8 +19,14 @@ struct LoadedProgram {
   std::filesystem::path folder;
 };
 
-LoadedProgram LoadProgram(ProgramGrade& grade) {
+LoadedProgram LoadProgram(ProgramGrade& grade, const GradeOptions& options) {
   LoadedProgram program;
+  if (const auto refused = options.refused.find(grade.path);
+      refused != options.refused.end()) {
+    grade.problem = refused->second;
+    grade.unreadable = true;
+    return program;
+  }
   std::string text;
   try {
     text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
@@ -99,7 +105,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     ProgramGrade& grade = grades[p];
     grade.path = programs[p];
     grade.name = std::filesystem::path(programs[p]).filename().string();
-    loaded[p] = LoadProgram(grade);
+    loaded[p] = LoadProgram(grade, options);
     if (!grade.problem.empty()) continue;
     for (std::size_t t = 0; t < tasks.size(); ++t) {
       TaskGrade task_grade;
@@ -133,9 +139,17 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // Even one job runs in a worker of its own: the arena pictures are drawn
   // with Qt, whose painting may start a pool of threads, and a process
   // forked after that would wait on threads it does not have.
+  WorkerLimits limits;
+  for (const RunJob& job : jobs) {
+    const TaskSetting& setting =
+        grades[job.program].tasks[job.task].task->variants[job.variant];
+    limits.job_seconds.push_back(kRunBaseSeconds +
+                                 kRunSecondsPerTick *
+                                     static_cast<double>(setting.tick_limit));
+  }
   std::vector<JobOutcome> outcomes;
   try {
-    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job);
+    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job, limits);
   } catch (const std::runtime_error& e) {
     throw TaskRunError(e.what());
   }

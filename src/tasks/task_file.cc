@@ -234,6 +234,7 @@ class LessonReader {
                          "goal", "variant", "solution", "wrong"});
     Task task;
     task.id = fields.RequiredText("id");
+    if (task.id.empty()) fields.Fail("id", "id must not be empty");
     task.title = fields.Text("title", task.id);
     task.text = fields.Text("text");
     task.solution = Resolve(fields.Text("solution"));
@@ -545,6 +546,7 @@ void CheckGoalNeeds(const Fields& fields, const Goal& goal) {
     case GoalKind::kReach:
     case GoalKind::kAvoid:
       need("zone", "zone = \"NAME\"");
+      if (goal.zone.empty()) fields.Fail("zone", "zone must not be empty");
       break;
     case GoalKind::kCheckpoints:
       need("zones", "zones = [\"A\", \"B\"]");

@@ -2,13 +2,17 @@
 
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -55,7 +59,96 @@ struct Worker {
   pid_t pid = -1;
   int fd = -1;
   std::string bytes;
+  /// How many of bytes have been followed; whether the last whole text was
+  /// a job's number, so that the job is under way.
+  std::size_t followed = 0;
+  bool on_job = false;
+  std::size_t job = 0;
+  /// The worker's processor time when the job was seen to start, and at
+  /// the last look, in seconds.
+  double job_start_cpu = 0;
+  double cpu = -1;
+  /// The parent's monotonic time, in seconds, since which cpu has not
+  /// changed.
+  double still_since = 0;
+  /// Why the watchdog killed the worker; "" when it did not.
+  std::string killed;
 };
+
+// How often the parent looks at its workers' processor time, in seconds.
+constexpr double kWatchPeriodSeconds = 0.25;
+// A gap between two looks this many periods long means the parent itself
+// did not run (stopped with Ctrl+Z, the machine asleep), nor did its
+// workers, so the time a worker stood still starts again.
+constexpr double kParentAwayPeriods = 4;
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) +
+         1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The processor time a child has used, in seconds; -1 when it cannot be
+// read.
+double ProcessorSeconds(pid_t pid) {
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(pid, &clock) != 0 ||
+      clock_gettime(clock, &used) != 0) {
+    return -1;
+  }
+  return static_cast<double>(used.tv_sec) +
+         1e-9 * static_cast<double>(used.tv_nsec);
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+// Follows the reports that have come whole since the last call, to know
+// which job the worker is on.
+void FollowReports(Worker& worker) {
+  std::string_view rest =
+      std::string_view(worker.bytes).substr(worker.followed);
+  while (HasText(rest)) {
+    const std::size_t before = rest.size();
+    const std::string text = TakeText(rest);
+    worker.followed += before - rest.size();
+    worker.on_job = !worker.on_job;
+    if (worker.on_job) {
+      worker.job = std::stoul(text);
+      worker.job_start_cpu = std::max(0.0, ProcessorSeconds(worker.pid));
+    }
+  }
+}
+
+// Kills each worker past a limit, saying why in its `killed`.
+void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
+           bool parent_was_away) {
+  for (Worker& worker : pool) {
+    if (worker.fd < 0 || !worker.killed.empty()) continue;
+    const double cpu = ProcessorSeconds(worker.pid);
+    if (cpu < 0) continue;
+    if (cpu != worker.cpu || parent_was_away) {
+      worker.cpu = cpu;
+      worker.still_since = now;
+    }
+    if (worker.on_job && worker.job < limits.job_seconds.size() &&
+        cpu - worker.job_start_cpu > limits.job_seconds[worker.job]) {
+      worker.killed = "was killed at its job's limit of " +
+                      SecondsText(limits.job_seconds[worker.job]) +
+                      " s of processor time";
+    } else if (now - worker.still_since > limits.still_seconds) {
+      worker.killed = "was killed after using no processor time for " +
+                      SecondsText(limits.still_seconds) +
+                      " s (stopped, or waiting for what never came)";
+    }
+    if (!worker.killed.empty()) kill(worker.pid, SIGKILL);
+  }
+}
 
 // How a worker that did not end cleanly ended, in words.
 std::string DeathWords(int status) {
@@ -89,7 +182,8 @@ void FileReports(std::string_view bytes, const std::string& died,
 
 std::vector<JobOutcome> RunInWorkerProcesses(
     std::size_t count, int workers,
-    const std::function<std::string(std::size_t job)>& job) {
+    const std::function<std::string(std::size_t job)>& job,
+    const WorkerLimits& limits) {
   // Workers take jobs as they become free, so that long runs do not pile
   // up on one of them; each job's bytes still land in its own slot.
   void* shared =
@@ -101,12 +195,17 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       shared, [](void* p) { munmap(p, sizeof(std::atomic<std::size_t>)); });
   std::vector<Worker> pool(
       std::min(static_cast<std::size_t>(std::max(1, workers)), count));
+  const pid_t parent = getpid();
   const auto start = [&](std::size_t w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error(std::strerror(errno));
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error(std::strerror(errno));
     if (pid == 0) {
+      // A parent killed by SIGKILL cannot stop its workers, so the kernel
+      // does; one that died before this line is seen by getppid.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(1);
       close(fds[0]);
       for (const Worker& other : pool) {
         if (other.fd >= 0) close(other.fd);
@@ -114,7 +213,9 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       WorkerMain(fds[1], *next, count, job);
     }
     close(fds[1]);
-    pool[w] = {pid, fds[0], {}};
+    pool[w] = Worker{};
+    pool[w].pid = pid;
+    pool[w].fd = fds[0];
   };
   for (std::size_t w = 0; w < pool.size(); ++w) start(w);
   std::vector<JobOutcome> outcomes(count);
@@ -122,6 +223,7 @@ std::vector<JobOutcome> RunInWorkerProcesses(
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
   std::size_t replaced = 0;
+  double last_look = MonotonicSeconds();
   while (open > 0) {
     std::vector<pollfd> polled;
     std::vector<std::size_t> which;
@@ -130,9 +232,16 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       polled.push_back({pool[w].fd, POLLIN, 0});
       which.push_back(w);
     }
-    if (poll(polled.data(), polled.size(), -1) < 0) {
+    if (poll(polled.data(), polled.size(),
+             static_cast<int>(kWatchPeriodSeconds * 1000)) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(std::strerror(errno));
+    }
+    if (const double now = MonotonicSeconds();
+        now - last_look >= kWatchPeriodSeconds) {
+      Watch(pool, limits, now,
+            now - last_look > kParentAwayPeriods * kWatchPeriodSeconds);
+      last_look = now;
     }
     for (std::size_t k = 0; k < polled.size(); ++k) {
       if (polled[k].revents == 0) continue;
@@ -142,6 +251,7 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
         worker.bytes.append(buffer, static_cast<std::size_t>(n));
+        FollowReports(worker);
         continue;
       }
       close(worker.fd);
@@ -151,8 +261,10 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
       }
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      FileReports(worker.bytes, clean ? "" : DeathWords(status), outcomes,
-                  seen);
+      const std::string died = !worker.killed.empty() ? worker.killed
+                               : clean                ? ""
+                                                      : DeathWords(status);
+      FileReports(worker.bytes, died, outcomes, seen);
       // Each death costs a job, so at most count new workers; more would
       // mean workers that die before taking one.
       if (!clean && next->load() < count && replaced++ < count) {

@@ -148,6 +148,13 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
        "t.toml:6:6: error: a task 'a' comes earlier"},
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"walls\"\nby = \"nose\"\n",
        "t.toml:5:6: error: by must be"},
+      // An empty id selects every task where one is asked for; an empty
+      // zone names none to watch.
+      {"[[task]]\nid = \"\"\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:2:6: error: id must not be empty"},
+      {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"\"\nrect = [0, 0, 1, "
+       "1]\n[[task.goal]]\nkind = \"avoid\"\nzone = \"\"\n",
+       "t.toml:8:8: error: zone must not be empty"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,12 +1,16 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/files.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -28,9 +32,30 @@ struct GradeCommandOptions {
   std::string evidence;
 };
 
+// Why a program found in folder is not read: it is a link that leads out
+// of the folder, where a pupil could reach the teacher's solution or any
+// file of the machine; "" when it may be read.
+std::string LinkOutOfFolder(const std::filesystem::path& entry,
+                            const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(entry, error)) return "";
+  const std::filesystem::path target = std::filesystem::canonical(entry, error);
+  // A link to nothing: reading it says so.
+  if (error) return "";
+  const std::filesystem::path inside =
+      std::filesystem::canonical(folder, error);
+  const std::filesystem::path relative = target.lexically_relative(inside);
+  if (!error && !relative.empty() && *relative.begin() != "..") return "";
+  return "cannot read " + entry.string() +
+         ": it is a link that leads out of the folder " + folder;
+}
+
 // The programs named: files as they are, and the .txt files of a folder in
-// the order of their names.
-std::vector<std::string> ProgramPaths(const std::vector<std::string>& names) {
+// the order of their names, whatever the case of .txt. Links in a folder
+// that lead out of it go into refused with the reason.
+std::vector<std::string> ProgramPaths(
+    const std::vector<std::string>& names,
+    std::map<std::string, std::string>& refused) {
   std::vector<std::string> paths;
   for (const std::string& name : names) {
     std::error_code error;
@@ -40,8 +65,11 @@ std::vector<std::string> ProgramPaths(const std::vector<std::string>& names) {
     }
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(name, error)) {
-      if (entry.path().extension() == ".txt" && !entry.is_directory(error)) {
+      if (EqualsIgnoringCase(entry.path().extension().string(), ".txt") &&
+          !entry.is_directory(error)) {
         found.push_back(entry.path().string());
+        const std::string reason = LinkOutOfFolder(entry.path(), name);
+        if (!reason.empty()) refused[found.back()] = reason;
       }
     }
     if (error) throw UsageError(name + ": " + error.message());
@@ -81,9 +109,41 @@ void WriteEvidence(const std::string& folder,
         if (run.picture_png.empty()) continue;
         const std::filesystem::path base =
             std::filesystem::path(folder) / EvidenceName(program, task, run);
-        WriteOutputFile(base.string() + ".trace.txt", run.trace);
-        WriteOutputFile(base.string() + ".png", run.picture_png);
+        // A pupil may plant links in the folder, so evidence takes their
+        // place instead of writing where they lead.
+        WriteOutputFile(base.string() + ".trace.txt", run.trace,
+                        AtLink::kReplace);
+        WriteOutputFile(base.string() + ".png", run.picture_png,
+                        AtLink::kReplace);
       }
+    }
+  }
+}
+
+// Refuses an output file that is one of the inputs (a program, the task
+// file, or a file a task names), found as the same file whatever the path
+// or link that names it, as writing the report would replace it.
+void CheckOutputIsNoInput(const std::string& output,
+                          const std::string& task_file, const Lesson& lesson,
+                          const std::vector<std::string>& programs) {
+  struct stat written {};
+  if (stat(output.c_str(), &written) != 0) return;
+  std::vector<std::string> inputs = {task_file};
+  inputs.insert(inputs.end(), programs.begin(), programs.end());
+  for (const Task& task : lesson.tasks) {
+    inputs.push_back(task.solution);
+    inputs.insert(inputs.end(), task.wrong.begin(), task.wrong.end());
+    for (const TaskSetting& setting : task.variants) {
+      inputs.push_back(setting.walls);
+      inputs.push_back(setting.floor);
+    }
+  }
+  for (const std::string& input : inputs) {
+    struct stat read {};
+    if (!input.empty() && stat(input.c_str(), &read) == 0 &&
+        read.st_dev == written.st_dev && read.st_ino == written.st_ino) {
+      throw UsageError("cannot write " + output +
+                       ": it would replace the input " + input);
     }
   }
 }
@@ -124,7 +184,12 @@ int Grade(const GradeCommandOptions& options) {
   grade_options.keep.trace = !options.evidence.empty();
   std::vector<ProgramGrade> grades;
   try {
-    grades = GradeClass(lesson, ProgramPaths(options.programs), grade_options);
+    const std::vector<std::string> programs =
+        ProgramPaths(options.programs, grade_options.refused);
+    if (!options.output.empty()) {
+      CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
+    }
+    grades = GradeClass(lesson, programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
   } catch (const TaskRunError& e) {

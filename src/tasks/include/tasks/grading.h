@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,26 @@ struct GradeOptions {
   /// Processes to run on; the results do not depend on it.
   int jobs = 1;
   RunKeep keep;
+  /// Programs not to read, by their path as given, each with the reason
+  /// that becomes its problem ("cannot read ...").
+  std::map<std::string, std::string> refused;
 };
+
+/// Processor time any run may take, in seconds, and what each of its ticks
+/// adds: a tick takes about 20 µs, and a few hundred times that in an arena
+/// crowded with walls, so only a run that hangs or a goal that costs beyond
+/// reason reaches the limit.
+inline constexpr double kRunBaseSeconds = 10;
+inline constexpr double kRunSecondsPerTick = 0.002;
 
 /// Runs every program against every task (or the one named) and variant of
 /// the lesson, in options.jobs worker processes (call it while the process
-/// has one thread), and returns the results in the
-/// order of programs. Throws TaskRunError when an arena file of the lesson
-/// cannot be read, and TaskFileError when options.task_id names no task.
+/// has one thread), and returns the results in the order of programs. A run
+/// that uses more processor time than kRunBaseSeconds plus
+/// kRunSecondsPerTick for each tick of its limit, or whose process stands
+/// still, fails saying so. Throws TaskRunError when an arena file of the
+/// lesson cannot be read, and TaskFileError when options.task_id names no
+/// task.
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
