@@ -1,4 +1,4 @@
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostic_text.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_text.h"
 #include "interpreter/tracing_device.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/check/finding_list.h"
+#include "check/diagnostic_text.h"
+#include "check/finding_list.h"
 #include "interpreter/statement_rule.h"
 
 namespace varnock {

@@ -1,11 +1,11 @@
-#include "interpreter/check/statement_diagnostics.h"
+#include "check/statement_diagnostics.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "interpreter/check/statement_words.h"
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
+#include "check/statement_words.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"

@@ -1,4 +1,4 @@
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 
 #include <array>
 #include <limits>
@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/check/finding_list.h"
-#include "interpreter/check/line_diagnostics.h"
-#include "interpreter/check/statement_diagnostics.h"
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostic_text.h"
+#include "check/finding_list.h"
+#include "check/line_diagnostics.h"
+#include "check/statement_diagnostics.h"
 #include "interpreter/int16.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
