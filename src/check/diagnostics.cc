@@ -12,7 +12,7 @@
 #include "check/diagnostic_text.h"
 #include "check/finding_list.h"
 #include "check/line_diagnostics.h"
-#include "check/statement_diagnostics.h"
+#include "check/statement_check.h"
 #include "interpreter/int16.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
