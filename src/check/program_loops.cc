@@ -62,32 +62,33 @@ std::set<char> Letters(const ProgramFacts& program,
   return letters;
 }
 
+// Each statement with a letter in field that is none of partners: a
+// finding of kind on its keyword.
+void ReportUnpaired(const ProgramFacts& program, char StatementFacts::*field,
+                    const std::set<char>& partners, FindingKind kind,
+                    FindingList& findings) {
+  for (std::size_t i = 0; i < program.statements.size(); ++i) {
+    const std::optional<StatementFacts>& facts = program.statements[i];
+    if (!facts || (*facts).*field == 0 || partners.contains((*facts).*field)) {
+      continue;
+    }
+    AddFinding(findings, kind, static_cast<int>(i) + 1, facts->keyword,
+               {std::string_view(&((*facts).*field), 1)});
+  }
+}
+
 }  // namespace
 
 // loop ::= FOR v = a TO b ... NEXT v: a FOR on a letter no NEXT counts, and
 // a NEXT on a letter no FOR starts.
 void CheckLoops(const ProgramFacts& program, FindingList& findings) {
   CheckNestedLoops(program, findings);
-  const std::set<char> counted = Letters(program, &StatementFacts::next_letter);
-  const std::set<char> started = Letters(program, &StatementFacts::for_letter);
-  for (std::size_t i = 0; i < program.statements.size(); ++i) {
-    const std::optional<StatementFacts>& facts = program.statements[i];
-    if (!facts || facts->for_letter == 0 ||
-        counted.contains(facts->for_letter)) {
-      continue;
-    }
-    AddFinding(findings, kForWithoutNext, static_cast<int>(i) + 1,
-               facts->keyword, {std::string_view(&facts->for_letter, 1)});
-  }
-  for (std::size_t i = 0; i < program.statements.size(); ++i) {
-    const std::optional<StatementFacts>& facts = program.statements[i];
-    if (!facts || facts->next_letter == 0 ||
-        started.contains(facts->next_letter)) {
-      continue;
-    }
-    AddFinding(findings, kNextWithoutFor, static_cast<int>(i) + 1,
-               facts->keyword, {std::string_view(&facts->next_letter, 1)});
-  }
+  ReportUnpaired(program, &StatementFacts::for_letter,
+                 Letters(program, &StatementFacts::next_letter),
+                 kForWithoutNext, findings);
+  ReportUnpaired(program, &StatementFacts::next_letter,
+                 Letters(program, &StatementFacts::for_letter), kNextWithoutFor,
+                 findings);
 }
 
 }  // namespace varnock
