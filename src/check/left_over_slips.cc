@@ -24,18 +24,17 @@ struct LeftOver {
   std::size_t begin = 0;
   std::size_t stop = 0;
   std::size_t end = 0;
-  std::string_view rest;  ///< the text from stop to end
-  /// The reading stopped inside a number (2.5, 08, 2O) that starts at
-  /// number and counts as value; the 0 that ends a name (JK0) starts none.
+  std::string_view rest;  // the text from stop to end
+  // The reading stopped inside a number (2.5, 08, 2O) that starts at number
+  // and counts as value; the 0 that ends a name (JK0) starts none.
   bool in_number = false;
   std::size_t number = 0;
   int16_t value = 0;
-  /// Where the letters, digits and signs from stop on end: RunEnd of
-  /// IsAlnum.
+  // Where the run of letters and digits from stop ends.
   std::size_t alnum_end = 0;
-  /// A name run together with the variable before it (SPEED, read as S):
-  /// from word to word_end, written as name; word is stop when there is
-  /// none.
+  // A name run together with the variable before it (SPEED, read as S):
+  // from word to word_end, written as name; word is stop when there is
+  // none.
   std::size_t word = 0;
   std::size_t word_end = 0;
   std::string name;

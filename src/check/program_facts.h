@@ -23,8 +23,8 @@ namespace varnock {
 /// first field and the facts of its statement. Read-only once made; it
 /// refers to the text lines and the table, which must outlive it.
 struct ProgramFacts {
-  const std::vector<std::string>& lines;
-  const ProgramTable& table;
+  const std::vector<std::string>& lines;  ///< the text lines, as handed in
+  const ProgramTable& table;              ///< those lines as loaded
   /// Where each row's first field stands in its line; empty for a blank
   /// line.
   std::vector<LineSpan> first_fields;
