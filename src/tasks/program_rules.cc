@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/ascii.h"
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
 #include "interpreter/statement_buffer.h"

@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "interpreter/diagnostic_messages.h"
-#include "interpreter/diagnostics.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostics.h"
 #include "simulation/car_layout.h"
 #include "simulation/physics_world.h"
 #include "simulation/simulator.h"

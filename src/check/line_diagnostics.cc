@@ -1,11 +1,11 @@
-#include "interpreter/check/line_diagnostics.h"
+#include "check/line_diagnostics.h"
 
 #include <string>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/check/statement_words.h"
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostic_text.h"
+#include "check/statement_words.h"
 #include "interpreter/program_table.h"
 
 namespace varnock {

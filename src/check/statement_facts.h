@@ -1,23 +1,14 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/check/finding_list.h"
+#include "check/statement_text.h"
 #include "interpreter/statement_rule.h"
 
 namespace varnock {
-
-/// A place in a text line: byte offset from 0 and length in bytes.
-struct LineSpan {
-  std::size_t offset = 0;
-  std::size_t length = 0;
-};
 
 /// A jump to a line number written as a plain number.
 struct ConstantJump {
@@ -50,17 +41,5 @@ struct StatementFacts {
   /// Variables the statement sets.
   std::vector<char> sets;
 };
-
-/// Checks the statement of an accepted program line: whether the executor
-/// carries it out as the keyword it starts with and uses all of its text.
-/// Errors when it does not, warnings for what runs but perhaps not as meant.
-/// quoted is field 3 of the line, in its canonical double-quoted form,
-/// starting at quoted_offset of text line line_number, whose characters are
-/// characters; executable is the statement's executable form.
-StatementFacts CheckStatement(std::string_view quoted,
-                              std::size_t quoted_offset,
-                              std::string_view executable, int line_number,
-                              const LineCharacters& characters,
-                              FindingList& findings);
 
 }  // namespace varnock

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/ascii.h"
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"

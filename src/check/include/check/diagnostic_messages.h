@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "interpreter/finding.h"
+#include "check/finding.h"
 
 namespace varnock {
 

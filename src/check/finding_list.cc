@@ -1,10 +1,10 @@
-#include "interpreter/check/finding_list.h"
+#include "check/finding_list.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostic_text.h"
 
 namespace varnock {
 

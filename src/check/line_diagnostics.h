@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/check/finding_list.h"
+#include "check/diagnostic_text.h"
+#include "check/finding_list.h"
 
 namespace varnock {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/finding.h"
+#include "check/finding.h"
 
 namespace varnock {
 

@@ -1,10 +1,10 @@
-#include "interpreter/check/statement_words.h"
+#include "check/statement_words.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
+#include "check/diagnostic_text.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/keywords.h"

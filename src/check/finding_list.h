@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/finding.h"
+#include "check/finding.h"
 
 namespace varnock {
 

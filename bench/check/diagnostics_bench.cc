@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 
 namespace varnock {
 namespace {

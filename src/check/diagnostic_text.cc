@@ -1,4 +1,4 @@
-#include "interpreter/check/diagnostic_text.h"
+#include "check/diagnostic_text.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@ enum class Severity {
 };
 
 /// What a finding is about; each kind has one sentence in the message table
-/// (interpreter/diagnostic_messages.h).
+/// (check/diagnostic_messages.h).
 enum class FindingKind {
   // The program as a whole.
   kNoHeader,

@@ -1,4 +1,4 @@
-#include "interpreter/diagnostic_messages.h"
+#include "check/diagnostic_messages.h"
 
 #include <array>
 #include <cstddef>
