@@ -72,7 +72,7 @@ std::string EncodeVariantRun(const VariantRun& run) {
     AppendText(out, goal.measured);
     Append(out, goal.margin);
     Append(out, goal.tick);
-    Append(out, goal.line);
+    Append(out, goal.program_line);
   }
   Append(out, run.ticks);
   Append(out, run.ended);
@@ -97,7 +97,7 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
     goal.measured = TakeText(bytes);
     goal.margin = Take<double>(bytes);
     goal.tick = Take<int64_t>(bytes);
-    goal.line = Take<int>(bytes);
+    goal.program_line = Take<int>(bytes);
     run.goals.push_back(std::move(goal));
   }
   run.ticks = Take<int64_t>(bytes);

@@ -100,8 +100,8 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_TRUE(ShowsPath(anna.pictures[0]));
   EXPECT_TRUE(ShowsPath(anna.pictures[1]));
   ASSERT_EQ(ben.cells.size(), 3u);
-  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box' "
-                              "(tick 406, line 50)"),
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box'; "
+                              "line 50 was running at 4.06 s (tick 406)"),
             std::string::npos)
       << ben.cells[1];
   EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);

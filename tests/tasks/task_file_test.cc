@@ -63,10 +63,10 @@ TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
   EXPECT_EQ(task.rules.forbidden, std::vector<std::string>{"GOTO"});
   EXPECT_EQ(task.rules.max_lines, 9);
   ASSERT_EQ(task.goals.size(), 1u);
-  EXPECT_EQ(task.goals[0].kind, GoalKind::kReach);
-  EXPECT_TRUE(task.goals[0].stopped);
+  ASSERT_TRUE(std::holds_alternative<ReachGoal>(task.goals[0].spec));
+  EXPECT_TRUE(std::get<ReachGoal>(task.goals[0].spec).stopped);
   EXPECT_EQ(task.goals[0].points, 2);
-  EXPECT_EQ(task.goals[0].when, Judged::kEnd);
+  EXPECT_EQ(task.goals[0].when, WhenJudged::kEnd);
 
   ASSERT_EQ(task.variants.size(), 2u);
   const TaskSetting& left = task.variants[0];
