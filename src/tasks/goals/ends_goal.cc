@@ -17,7 +17,10 @@ class EndsWatcher : public GoalWatcher {
  public:
   explicit EndsWatcher(int64_t within) : within_(within) {}
   void Observe(const TickView& view) override {
-    if (!view.running && ended_ < 0) ended_ = view.tick;
+    if (!view.running && ended_ < 0) {
+      ended_ = view.tick;
+      ended_line_ = view.program_line;
+    }
   }
   GoalStatus Status(const TickView& now, const FloorBytes&) const override {
     if (ended_ >= 0) {
@@ -36,7 +39,10 @@ class EndsWatcher : public GoalWatcher {
     // Judged at the tick the program ended, not after the car came to
     // rest; a program that never ran ends where it stands.
     TickView at = last;
-    if (ended_ >= 0) at.tick = ended_;
+    if (ended_ >= 0) {
+      at.tick = ended_;
+      at.program_line = ended_line_;
+    }
     // Ending on the very last tick allowed still passes with a margin of
     // one.
     return VerdictAt(at.tick <= within_,
@@ -48,6 +54,7 @@ class EndsWatcher : public GoalWatcher {
  private:
   int64_t within_;
   int64_t ended_ = -1;
+  int ended_line_ = -1;
 };
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
