@@ -79,6 +79,7 @@ std::string EncodeVariantRun(const VariantRun& run) {
   Append(out, run.points);
   Append(out, run.solved);
   AppendText(out, run.not_run);
+  Append(out, run.died);
   AppendVector(out, run.path);
   AppendVector(out, run.walls);
   AppendVector(out, run.floor);
@@ -105,6 +106,7 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
   run.points = Take<double>(bytes);
   run.solved = Take<bool>(bytes);
   run.not_run = TakeText(bytes);
+  run.died = Take<bool>(bytes);
   run.path = TakeVector<TaskPoint>(bytes);
   run.walls = TakeVector<ArenaWall>(bytes);
   run.floor = TakeVector<uint8_t>(bytes);
