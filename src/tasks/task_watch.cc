@@ -245,7 +245,7 @@ bool TaskWatch::Done() const {
   return tick_ - ended_at_ >= kSettleTicks || AtRest(simulator_);
 }
 
-int TaskWatch::line() const { return seen_->view.program_line; }
+int TaskWatch::program_line() const { return seen_->view.program_line; }
 
 std::vector<GoalStatus> TaskWatch::Status() const {
   std::vector<GoalStatus> status;

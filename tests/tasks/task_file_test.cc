@@ -148,6 +148,45 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
        "t.toml:6:6: error: a task 'a' comes earlier"},
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"walls\"\nby = \"nose\"\n",
        "t.toml:5:6: error: by must be"},
+      // Empty, repeated or broken names and ids: a task check or a run
+      // would otherwise read past the goals or find no zone.
+      {"[[task]]\nid = \"\"\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:2:6: error: id must not be empty"},
+      {"[[task]]\nid = \"a\\u0000b\"\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:2:6: error: id must not hold a NUL character"},
+      {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"\"\nrect = [0, 0, 1, "
+       "1]\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:4:8: error: name must not be empty"},
+      {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"z\"\nrect = [0, 0, 1, "
+       "1]\n[[task.zone]]\nname = \"z\"\ncircle = [0, 0, 1]\n"
+       "[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:7:8: error: a zone 'z' comes earlier"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\n"
+       "[[task.variant]]\nname = \"\"\n",
+       "t.toml:6:8: error: name must not be empty"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"reach\"\nzone = \"\"\n",
+       "t.toml:5:8: error: zone must name a zone"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"avoid\"\nzone = \"\"\n",
+       "t.toml:5:8: error: zone must name a zone"},
+      // Numbers out of range name the range, whole numbers are whole.
+      {"[[task]]\nid = \"a\"\nticks = 9223372036854775807\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:9: error: ticks must lie between 1 and 10000000"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"led\"\n"
+       "leds = [0.5, 0, 0]\n",
+       "t.toml:5:9: error: an LED must be a whole number"},
+      {"[[task]]\nid = \"a\"\nreco = [[40.5, 3]]\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:10: error: a reco tick must be a whole number"},
+      {"[[task]]\nid = \"a\"\nclock = \" 9:30\"\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      {"[[task]]\nid = \"a\"\nclock = \"+9:30\"\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      {"[[task]]\nid = \"a\"\nclock = 2024-01-01T09:30:00\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
   };
   for (const Case& c : cases) {
     try {
@@ -157,6 +196,25 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message))
           << e.what() << "\nwanted: " << c.message;
     }
+  }
+}
+
+TEST(TaskFileTest, TheClockIsATomlTimeOrATextHhMm) {
+  struct Case {
+    const char* clock;
+    int hours, minutes, seconds;
+  } cases[] = {
+      {"09:30:15", 9, 30, 15}, {"\"23:59\"", 23, 59, 0}, {"00:00:00", 0, 0, 0}};
+  for (const Case& c : cases) {
+    const Lesson lesson =
+        ParseLesson("[[task]]\nid = \"a\"\nclock = " + std::string(c.clock) +
+                        "\n[[task.goal]]\nkind = \"ends\"\n",
+                    "t.toml");
+    const std::tm& clock = lesson.tasks[0].variants[0].clock;
+    EXPECT_EQ(clock.tm_hour, c.hours) << c.clock;
+    EXPECT_EQ(clock.tm_min, c.minutes) << c.clock;
+    EXPECT_EQ(clock.tm_sec, c.seconds) << c.clock;
+    EXPECT_EQ(clock.tm_year, 124) << c.clock;
   }
 }
 

@@ -68,7 +68,7 @@ class TaskWatch {
   /// Ticks watched so far.
   int64_t tick() const { return tick_; }
   /// The program line executed last; -1 before the first.
-  int line() const;
+  int program_line() const;
   /// The arena's walls, end to end.
   const std::vector<ArenaWall>& walls() const { return walls_; }
   /// Each goal's state so far, in the task's order.
