@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,7 +102,11 @@ struct Judged {
   GoalStatus status;  // after the last tick
 };
 
-Judged Judge(const std::string& goal, const Ticks& ticks) {
+// The floor as the run left it: white, with ink where ink asks.
+using Ink = std::function<bool(int x, int y)>;
+
+Judged Judge(const std::string& goal, const Ticks& ticks,
+             const Ink& ink = nullptr) {
   const Lesson lesson = ParseLesson(
       "[[task]]\nid = \"t\"\n" + std::string(kZones) + goal + "\n", "t.toml");
   const Task& task = lesson.tasks[0];
@@ -129,8 +134,14 @@ Judged Judge(const std::string& goal, const Ticks& ticks) {
       watcher->Observe(view);
     }
   }
-  const std::vector<uint8_t> floor;
-  const FloorBytes bytes{&floor, &floor};
+  const std::vector<uint8_t> start(std::size_t{512} * 512 * 3, 255);
+  std::vector<uint8_t> end = start;
+  for (int y = 0; ink && y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      if (ink(x, y)) end[(static_cast<std::size_t>(y) * 512 + x) * 3] = 0;
+    }
+  }
+  const FloorBytes bytes{&start, &end};
   GoalStatus status = watcher->Status(view, bytes);
   return {watcher->Finish(view, bytes), std::move(status)};
 }
@@ -318,6 +329,49 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
     if (c.margin) {
       EXPECT_DOUBLE_EQ(result.margin, *c.margin);
     }
+  }
+}
+
+// A floor pixel is 1/12.8 of a unit, the floor's centre pixel 256: ink
+// from pixel 256 to 281 along row 256 covers the first 2 units of a line
+// from (0, 0) to (4, 0), and with a tolerance of 0.3 a little more.
+TEST(GoalWatchTest, ADrawingGoalMeasuresTheInkOnAndOffItsLine) {
+  const Ink half = [](int x, int y) {
+    return y == 256 && x >= 256 && x <= 281;
+  };
+  const Ink half_and_a_blot = [&half](int x, int y) {
+    return half(x, y) || (x >= 100 && x < 110 && y >= 100 && y < 110);
+  };
+  struct Case {
+    const char* name;
+    const char* tolerance;
+    Ink ink;
+    bool passed;
+    const char* measured;
+  } cases[] = {
+      {"half the line", "0.3", half, false,
+       "ink covers 56.3% of the line (at least 60%), 0% of the ink lies off"},
+      {"a blot far off the line", "0.3", half_and_a_blot, false,
+       "ink covers 56.3% of the line (at least 60%), 79.4% of the ink lies "
+       "off it (at most 10%)"},
+      {"a tolerance wider than the floor", "1000", half_and_a_blot, true,
+       "ink covers 100% of the line (at least 60%), 0% of the ink lies off"},
+      {"no ink", "0.3", nullptr, false,
+       "ink covers 0% of the line (at least 60%), 0% of the ink lies off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Judged judged =
+        Judge(std::string("[[task.goal]]\nkind = \"drawing\"\npath = [[0, "
+                          "0], [4, 0]]\ncoverage = 60\ntolerance = ") +
+                  c.tolerance,
+              {{1, Ended()}}, c.ink);
+    EXPECT_EQ(judged.result.passed, c.passed) << judged.result.measured;
+    EXPECT_NE(judged.result.measured.find(c.measured), std::string::npos)
+        << judged.result.measured;
+    const std::string cover = judged.result.measured.substr(
+        11, judged.result.measured.find('%') - 11);
+    EXPECT_EQ(judged.status.counter, "ink on the line " + cover + "%");
   }
 }
 

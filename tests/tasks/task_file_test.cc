@@ -113,6 +113,10 @@ kind = "ends"
 }
 
 TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
+  std::string many_points =
+      "[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\npath = [";
+  for (int i = 0; i <= 100; ++i) many_points += "[0, 0], ";
+  many_points += "]\n";
   struct Case {
     const char* text;
     const char* message;
@@ -187,6 +191,12 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
       {"[[task]]\nid = \"a\"\nclock = 2024-01-01T09:30:00\n[[task.goal]]\n"
        "kind = \"ends\"\n",
        "t.toml:3:9: error: clock must be a time HH:MM"},
+      // A line to draw is bounded in points and lies on the floor, so that
+      // judging it takes a bounded time.
+      {many_points.c_str(), "t.toml:5:8: error: path lists at most 100 points"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\n"
+       "path = [[0, 0], [20.5, 0]]\n",
+       "t.toml:5:18: error: x must lie between -20 and 20"},
   };
   for (const Case& c : cases) {
     try {

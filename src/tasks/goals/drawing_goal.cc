@@ -6,6 +6,7 @@
 #include "simulation/floor_canvas.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
+#include "tasks/goals/ink_distance.h"
 #include "tasks/task_fields.h"
 #include "tasks/verdict_words.h"
 #include "tasks/zone_geometry.h"
@@ -15,17 +16,30 @@ namespace {
 
 constexpr double kFloorCentrePixel = kFloorPixels / 2;
 constexpr int kFloorSide = kFloorPixels;
+// Half the floor's side in units: a line to draw lies on the floor, where
+// the pen can ink it.
+constexpr double kFloorHalfUnits = kFloorSide / kFloorPixelsPerUnit / 2;
+// The most points of a line to draw: judging the ink off the line looks at
+// every segment for every inked pixel.
+constexpr std::size_t kMaxPathPoints = 100;
 
 GoalSpec Read(const TaskFields& fields) {
   DrawingGoal spec;
   spec.tolerance_units = fields.Number("tolerance", 0.5, 0, 1000);
   if (fields.Has("path")) {
-    for (const toml::node& item : fields.Array("path")) {
+    const toml::array& path = fields.Array("path");
+    if (path.size() > kMaxPathPoints) {
+      fields.Fail("path", "path lists at most " +
+                              std::to_string(kMaxPathPoints) + " points");
+    }
+    for (const toml::node& item : path) {
       const toml::array* point = item.as_array();
       if (!point || point->size() != 2)
         fields.Fail(item.source(), "path lists points [x, y]");
-      spec.path.push_back({fields.NumberOf(*point->get(0), "x", -1000, 1000),
-                           fields.NumberOf(*point->get(1), "y", -1000, 1000)});
+      spec.path.push_back({fields.NumberOf(*point->get(0), "x",
+                                           -kFloorHalfUnits, kFloorHalfUnits),
+                           fields.NumberOf(*point->get(1), "y",
+                                           -kFloorHalfUnits, kFloorHalfUnits)});
     }
   }
   spec.coverage_percent = fields.Number("coverage", 90, 0, 100);
@@ -36,44 +50,67 @@ GoalSpec Read(const TaskFields& fields) {
   return spec;
 }
 
+// Whether the run changed the floor pixel at index i (y * side + x).
+bool Inked(const FloorBytes& floor, std::size_t i) {
+  const auto at = static_cast<std::ptrdiff_t>(i * 3);
+  return !std::equal(floor.start->begin() + at, floor.start->begin() + at + 3,
+                     floor.end->begin() + at);
+}
+
+// The floor pixel nearest a point, on the floor.
+int PixelOf(double units) {
+  return std::clamp(static_cast<int>(std::lround(units * kFloorPixelsPerUnit +
+                                                 kFloorCentrePixel)),
+                    0, kFloorSide - 1);
+}
+
+TaskPoint PixelPoint(int x, int y) {
+  return {(x - kFloorCentrePixel) / kFloorPixelsPerUnit,
+          (y - kFloorCentrePixel) / kFloorPixelsPerUnit};
+}
+
 class DrawingWatcher : public GoalWatcher {
  public:
-  explicit DrawingWatcher(const DrawingGoal& spec) : spec_(spec) {}
+  explicit DrawingWatcher(const DrawingGoal& spec) : spec_(spec) {
+    // The line sampled every half pixel, as the pixels the samples fall in.
+    for (std::size_t s = 0; s + 1 < spec.path.size(); ++s) {
+      const TaskPoint a = spec.path[s];
+      const TaskPoint b = spec.path[s + 1];
+      const double length =
+          std::hypot(b.x - a.x, b.y - a.y) * kFloorPixelsPerUnit;
+      const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
+      for (int k = 0; k < steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        samples_.push_back(
+            {PixelOf(a.x + t * (b.x - a.x)), PixelOf(a.y + t * (b.y - a.y))});
+      }
+    }
+  }
   void Observe(const TickView&) override {}
   GoalStatus Status(const TickView&, const FloorBytes& floor) const override {
     // The ink off the line needs the whole floor: the end of the run judges
-    // it, while the checklist follows the cover, which is quick to count.
-    const double coverage = Coverage([&floor](std::size_t i) {
-      return !std::equal(
-          floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3),
-          floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3 + 3),
-          floor.end->begin() + static_cast<std::ptrdiff_t>(i * 3));
-    });
+    // it, while the checklist follows the cover.
+    const double coverage = Coverage(floor);
     return {coverage >= spec_.coverage_percent ? GoalState::kMet
                                                : GoalState::kPending,
             "ink on the line " + NumberWords(coverage) + "%"};
   }
   GoalResult Finish(const TickView& last, const FloorBytes& floor) override {
-    std::vector<bool> ink(static_cast<std::size_t>(kFloorSide) * kFloorSide);
     int64_t ink_count = 0;
     int64_t stray = 0;
     for (int y = 0; y < kFloorSide; ++y) {
       for (int x = 0; x < kFloorSide; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * kFloorSide + x;
-        if (!std::equal(
-                floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3),
-                floor.start->begin() + static_cast<std::ptrdiff_t>(i * 3 + 3),
-                floor.end->begin() + static_cast<std::ptrdiff_t>(i * 3))) {
-          ink[i] = true;
-          ++ink_count;
-          if (PolylineDistance(spec_.path, PixelPoint(x, y)) >
-              spec_.tolerance_units) {
-            ++stray;
-          }
+        if (!Inked(floor, static_cast<std::size_t>(y) * kFloorSide + x)) {
+          continue;
+        }
+        ++ink_count;
+        if (PolylineDistance(spec_.path, PixelPoint(x, y)) >
+            spec_.tolerance_units) {
+          ++stray;
         }
       }
     }
-    const double coverage = Coverage([&ink](std::size_t i) { return ink[i]; });
+    const double coverage = Coverage(floor);
     const double stray_percent = ink_count == 0
                                      ? 0
                                      : 100.0 * static_cast<double>(stray) /
@@ -92,55 +129,51 @@ class DrawingWatcher : public GoalWatcher {
   }
 
  private:
-  static TaskPoint PixelPoint(int x, int y) {
-    return {(x - kFloorCentrePixel) / kFloorPixelsPerUnit,
-            (y - kFloorCentrePixel) / kFloorPixelsPerUnit};
-  }
-  // The share of the line, sampled every half pixel, with ink within the
-  // tolerance.
-  template <typename Ink>
-  double Coverage(const Ink& ink) const {
-    const int reach = static_cast<int>(
-        std::ceil(spec_.tolerance_units * kFloorPixelsPerUnit));
-    int64_t samples = 0;
+  struct Pixel {
+    int x = 0;
+    int y = 0;
+  };
+
+  // The share of the samples with ink within the tolerance of their pixel.
+  // The distance to the nearest ink is a field over the part of the floor
+  // the samples can reach, so that the time depends on neither the
+  // tolerance nor how long the line is beyond that part.
+  double Coverage(const FloorBytes& floor) const {
+    if (samples_.empty()) return 0;
+    const double reach_pixels = spec_.tolerance_units * kFloorPixelsPerUnit;
+    const int reach = static_cast<int>(std::ceil(reach_pixels));
+    Pixel low{kFloorSide, kFloorSide};
+    Pixel high{-1, -1};
+    for (const Pixel& p : samples_) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    low = {std::max(0, low.x - reach), std::max(0, low.y - reach)};
+    high = {std::min(kFloorSide - 1, high.x + reach),
+            std::min(kFloorSide - 1, high.y + reach)};
+    const int width = high.x - low.x + 1;
+    const int height = high.y - low.y + 1;
+    std::vector<bool> ink(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        ink[static_cast<std::size_t>(y) * width + x] =
+            Inked(floor,
+                  static_cast<std::size_t>(y + low.y) * kFloorSide + x + low.x);
+      }
+    }
+    const std::vector<double> distances = SquaredDistances(ink, width, height);
     int64_t covered = 0;
-    for (std::size_t s = 0; s + 1 < spec_.path.size(); ++s) {
-      const TaskPoint a = spec_.path[s];
-      const TaskPoint b = spec_.path[s + 1];
-      const double length =
-          std::hypot(b.x - a.x, b.y - a.y) * kFloorPixelsPerUnit;
-      const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
-      for (int k = 0; k < steps; ++k) {
-        const double t = static_cast<double>(k) / steps;
-        const TaskPoint p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        ++samples;
-        if (InkNear(ink, p, reach)) ++covered;
-      }
+    for (const Pixel& p : samples_) {
+      const std::size_t i =
+          static_cast<std::size_t>(p.y - low.y) * width + (p.x - low.x);
+      if (distances[i] <= reach_pixels * reach_pixels) ++covered;
     }
-    return samples == 0 ? 0
-                        : 100.0 * static_cast<double>(covered) /
-                              static_cast<double>(samples);
-  }
-  template <typename Ink>
-  bool InkNear(const Ink& ink, TaskPoint p, int reach) const {
-    const int cx = static_cast<int>(
-        std::lround(p.x * kFloorPixelsPerUnit + kFloorCentrePixel));
-    const int cy = static_cast<int>(
-        std::lround(p.y * kFloorPixelsPerUnit + kFloorCentrePixel));
-    for (int y = std::max(0, cy - reach);
-         y <= std::min(kFloorSide - 1, cy + reach); ++y) {
-      for (int x = std::max(0, cx - reach);
-           x <= std::min(kFloorSide - 1, cx + reach); ++x) {
-        if (!ink(static_cast<std::size_t>(y) * kFloorSide + x)) continue;
-        const TaskPoint q = PixelPoint(x, y);
-        if (std::hypot(q.x - p.x, q.y - p.y) <= spec_.tolerance_units)
-          return true;
-      }
-    }
-    return false;
+    return 100.0 * static_cast<double>(covered) /
+           static_cast<double>(samples_.size());
   }
 
   const DrawingGoal& spec_;
+  std::vector<Pixel> samples_;
 };
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
