@@ -82,6 +82,8 @@ int main() {
     std::string path;
     double tolerance;
   } cases[] = {
+      {"the course's square", "[[0, 0], [0, -5], [5, -5], [5, 0], [0, 0]]",
+       0.8},
       {"2 points, tolerance 0.5", "[[-19, -15], [19, 15]]", 0.5},
       {"2 points, tolerance 1000", "[[-19, -15], [19, 15]]", 1000},
       {"16 points, tolerance 1000", Zigzag(16), 1000},

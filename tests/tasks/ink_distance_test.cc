@@ -22,7 +22,18 @@ TEST(InkDistanceTest, EachCellGetsTheSquaredDistanceToTheNearestSetCell) {
     std::bernoulli_distribution coin(c.density);
     std::vector<bool> set(static_cast<std::size_t>(c.width) * c.height);
     for (std::size_t i = 0; i < set.size(); ++i) set[i] = coin(random);
-    const std::vector<double> d = SquaredDistances(set, c.width, c.height);
+    // Every cell asked for, so that each row is transformed whole, and
+    // one cell a row, so that each is looked up along its row.
+    std::vector<GridCell> every;
+    std::vector<GridCell> one_a_row;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) every.push_back({x, y});
+      one_a_row.push_back({(y * 7) % c.width, y});
+    }
+    const std::vector<double> d =
+        SquaredDistances(set, c.width, c.height, every);
+    const std::vector<double> few =
+        SquaredDistances(set, c.width, c.height, one_a_row);
     ASSERT_EQ(d.size(), set.size());
     const bool any = std::find(set.begin(), set.end(), true) != set.end();
     for (int y = 0; y < c.height; ++y) {

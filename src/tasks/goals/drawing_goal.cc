@@ -129,11 +129,6 @@ class DrawingWatcher : public GoalWatcher {
   }
 
  private:
-  struct Pixel {
-    int x = 0;
-    int y = 0;
-  };
-
   // The share of the samples with ink within the tolerance of their pixel.
   // The distance to the nearest ink is a field over the part of the floor
   // the samples can reach, so that the time depends on neither the
@@ -142,9 +137,9 @@ class DrawingWatcher : public GoalWatcher {
     if (samples_.empty()) return 0;
     const double reach_pixels = spec_.tolerance_units * kFloorPixelsPerUnit;
     const int reach = static_cast<int>(std::ceil(reach_pixels));
-    Pixel low{kFloorSide, kFloorSide};
-    Pixel high{-1, -1};
-    for (const Pixel& p : samples_) {
+    GridCell low{kFloorSide, kFloorSide};
+    GridCell high{-1, -1};
+    for (const GridCell& p : samples_) {
       low = {std::min(low.x, p.x), std::min(low.y, p.y)};
       high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
@@ -161,19 +156,20 @@ class DrawingWatcher : public GoalWatcher {
                   static_cast<std::size_t>(y + low.y) * kFloorSide + x + low.x);
       }
     }
-    const std::vector<double> distances = SquaredDistances(ink, width, height);
+    std::vector<GridCell> asked;
+    asked.reserve(samples_.size());
+    for (const GridCell& p : samples_)
+      asked.push_back({p.x - low.x, p.y - low.y});
     int64_t covered = 0;
-    for (const Pixel& p : samples_) {
-      const std::size_t i =
-          static_cast<std::size_t>(p.y - low.y) * width + (p.x - low.x);
-      if (distances[i] <= reach_pixels * reach_pixels) ++covered;
+    for (const double distance : SquaredDistances(ink, width, height, asked)) {
+      if (distance <= reach_pixels * reach_pixels) ++covered;
     }
     return 100.0 * static_cast<double>(covered) /
            static_cast<double>(samples_.size());
   }
 
   const DrawingGoal& spec_;
-  std::vector<Pixel> samples_;
+  std::vector<GridCell> samples_;
 };
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
