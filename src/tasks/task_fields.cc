@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "tasks/task_file_error.h"
+#include "tasks/verdict_words.h"
 
 namespace varnock {
 namespace {
 
-// A limit as the teacher would write it: 10000000, 0.5.
-std::string NumberText(double value) {
-  std::string text = std::to_string(value);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
+// A limit as the teacher would write it: 10000000, 0.5, 359.999.
+std::string LimitWords(double value) { return NumberWords(value, 6); }
 
 // "ticks must lie between 1 and 10000000".
 std::string RangeMessage(std::string_view what, const std::string& low,
@@ -106,7 +102,7 @@ double TaskFields::NumberOf(const toml::node& node, std::string_view what,
     Fail(node.source(), std::string(what) + " must be a number");
   }
   if (*value < low || *value > high) {
-    Fail(node.source(), RangeMessage(what, NumberText(low), NumberText(high)));
+    Fail(node.source(), RangeMessage(what, LimitWords(low), LimitWords(high)));
   }
   return *value;
 }
