@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tasks/goal_kind.h"
 #include "tasks/goal_result.h"
 #include "tasks/goal_status.h"
 #include "tasks/task.h"
@@ -30,7 +31,7 @@ struct SoundEvent {
 struct TickView {
   int64_t tick = 0;
   /// The program line executed last; -1 before the first.
-  int line = -1;
+  int program_line = -1;
   TaskPoint car;
   int heading = 0;
   /// The car barely moves and the program has ended.
@@ -67,10 +68,15 @@ class GoalWatcher {
                             const FloorBytes& floor) const = 0;
 };
 
-/// The watcher of goal under setting; wall_names are the arena's walls'
-/// names in order.
-std::unique_ptr<GoalWatcher> MakeGoalWatcher(
-    const Goal& goal, const TaskSetting& setting, int64_t tick_limit,
-    const std::vector<std::string>& wall_names);
+/// The watcher of goal in a run; goal and context must outlive it.
+std::unique_ptr<GoalWatcher> MakeGoalWatcher(const Goal& goal,
+                                             const WatchContext& context);
+
+/// The verdict of a goal decided at the tick of view.
+GoalResult VerdictAt(bool passed, std::string measured, double margin,
+                     const TickView& view);
+
+/// The zone of setting with that name; null for none.
+const Zone* FindZone(const TaskSetting& setting, const std::string& name);
 
 }  // namespace varnock

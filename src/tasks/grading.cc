@@ -8,6 +8,7 @@
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
 #include "tasks/task_file.h"
+#include "tasks/verdict_words.h"
 #include "tasks/worker_processes.h"
 
 namespace varnock {
@@ -75,12 +76,6 @@ void Summarise(TaskGrade& grade) {
   grade.points = grade.rule_breaches.empty() && !grade.runs.empty()
                      ? points / static_cast<double>(grade.runs.size())
                      : 0;
-}
-
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
 }
 
 }  // namespace
@@ -179,66 +174,30 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   return grades;
 }
 
+std::vector<std::string> RunFailures(const Task& task, const VariantRun& run) {
+  // A run that did not run, or whose process died, has no goal judged.
+  if (!run.not_run.empty()) return {run.not_run};
+  std::vector<std::string> failures;
+  for (std::size_t i = 0; i < run.goals.size(); ++i) {
+    if (run.goals[i].passed) continue;
+    failures.push_back(GoalFailureSentence(task.goals[i], run.goals[i]));
+  }
+  return failures;
+}
+
+std::string RunProblem(const TaskGrade& grade, const VariantRun& run) {
+  if (!grade.rule_breaches.empty()) return grade.rule_breaches.front();
+  const std::vector<std::string> failures = RunFailures(*grade.task, run);
+  return failures.empty() ? "" : failures.front();
+}
+
 std::string FirstProblem(const TaskGrade& grade) {
   if (!grade.rule_breaches.empty()) return grade.rule_breaches.front();
   for (const VariantRun& run : grade.runs) {
-    const std::string variant =
-        run.variant.empty() ? "" : "variant '" + run.variant + "': ";
-    if (!run.not_run.empty()) return variant + run.not_run;
-    for (std::size_t i = 0; i < run.goals.size(); ++i) {
-      const GoalResult& goal = run.goals[i];
-      if (goal.passed) continue;
-      std::string words = variant + GoalText(grade.task->goals[i]) + ": " +
-                          goal.measured + " (tick " + std::to_string(goal.tick);
-      if (goal.line >= 0) words += ", line " + std::to_string(goal.line);
-      return words + ")";
-    }
-  }
-  return "";
-}
-
-std::string GoalText(const Goal& goal) {
-  if (!goal.text.empty()) return goal.text;
-  const std::string zone = "zone '" + goal.zone + "'";
-  switch (goal.kind) {
-    case GoalKind::kReach:
-      return (goal.stopped ? "stop in " : "reach ") + zone;
-    case GoalKind::kAvoid:
-      return "keep out of " + zone;
-    case GoalKind::kCheckpoints: {
-      std::string names;
-      for (const std::string& name : goal.zones) {
-        names += (names.empty() ? "'" : ", '") + name + "'";
-      }
-      return "pass " + names + " in order";
-    }
-    case GoalKind::kHeading:
-      return "face " + Number(goal.heading) + " degrees";
-    case GoalKind::kWalls:
-      return goal.max_touches == 0
-                 ? std::string("touch no wall")
-                 : "touch walls at most " + std::to_string(goal.max_touches) +
-                       " times";
-    case GoalKind::kGround:
-      return "keep the middle sensor on " +
-             (goal.color ? "colour " + std::to_string(*goal.color)
-                         : std::string("dark")) +
-             " for " + Number(goal.percent) + "% of the time";
-    case GoalKind::kDrawing:
-      return "draw the line";
-    case GoalKind::kPrint:
-      return (goal.contains ? "print a line containing '" : "print '") +
-             goal.line + "'";
-    case GoalKind::kVariable:
-      return std::string(1, goal.variable) + " ends as " +
-             std::to_string(goal.value);
-    case GoalKind::kSound:
-      return goal.zone.empty() ? std::string("make a sound")
-                               : "make a sound in " + zone;
-    case GoalKind::kLed:
-      return "set the LEDs";
-    case GoalKind::kEnds:
-      return "end the program in time";
+    const std::string problem = RunProblem(grade, run);
+    if (problem.empty()) continue;
+    return (run.variant.empty() ? "" : "variant '" + run.variant + "': ") +
+           problem;
   }
   return "";
 }

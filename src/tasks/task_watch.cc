@@ -9,6 +9,7 @@
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "tasks/arena_picture.h"
+#include "tasks/goal_kinds.h"
 #include "tasks/goal_watch.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
@@ -147,9 +148,11 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
     walls_.push_back(
         {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
   }
+  wall_names_ = std::move(wall_names);
+  context_ = std::make_unique<WatchContext>(
+      WatchContext{setting, setting.tick_limit, wall_names_});
   for (const Goal& goal : task.goals) {
-    watchers_.push_back(
-        MakeGoalWatcher(goal, setting, setting.tick_limit, wall_names));
+    watchers_.push_back(MakeGoalWatcher(goal, *context_));
   }
   TickView& view = seen_->view;
   view.printed = &seen_->printed;
@@ -162,7 +165,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   });
   simulator.interpreter().set_statement_observer(
       [this](int16_t line, std::string_view statement) {
-        seen_->view.line = line;
+        seen_->view.program_line = line;
         if (trace_) Trace(std::to_string(line) + " " + std::string(statement));
       });
   simulator.set_sound_observer([this](Simulator::SoundStart sound, int number) {
@@ -242,7 +245,7 @@ bool TaskWatch::Done() const {
   return tick_ - ended_at_ >= kSettleTicks || AtRest(simulator_);
 }
 
-int TaskWatch::line() const { return seen_->view.line; }
+int TaskWatch::program_line() const { return seen_->view.program_line; }
 
 std::vector<GoalStatus> TaskWatch::Status() const {
   std::vector<GoalStatus> status;
@@ -265,14 +268,10 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   run.ended = ended_at_ >= 0;
   run.walls = walls_;
   const std::vector<uint8_t>& end_floor = simulator_.floor().canvas().bytes();
-  const TickView& view = seen_->view;
-  TickView last = view;
-  if (run.ended) last.tick = ended_at_;
   const FloorBytes floor{&start_floor_, &end_floor};
   run.solved = true;
   for (std::size_t i = 0; i < watchers_.size(); ++i) {
-    GoalResult result = watchers_[i]->Finish(
-        task_.goals[i].kind == GoalKind::kEnds ? last : view, floor);
+    GoalResult result = watchers_[i]->Finish(seen_->view, floor);
     if (result.passed) {
       run.points += task_.goals[i].points;
     } else {
@@ -282,10 +281,8 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   }
   run.path = seen_->path;
   if (keep.picture) {
-    std::vector<std::vector<TaskPoint>> targets;
-    for (const Goal& goal : task_.goals) {
-      if (goal.kind == GoalKind::kDrawing) targets.push_back(goal.path);
-    }
+    const std::vector<std::vector<TaskPoint>> targets =
+        DrawingLinesOf(task_, true);
     run.picture_png = ArenaPicturePng(
         {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
   }

@@ -256,7 +256,7 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
     ASSERT_EQ(run.goals.size(), graded.goals.size());
     for (std::size_t i = 0; i < run.goals.size(); ++i) {
       EXPECT_EQ(run.goals[i].measured, graded.goals[i].measured);
-      EXPECT_EQ(run.goals[i].line, graded.goals[i].line);
+      EXPECT_EQ(run.goals[i].program_line, graded.goals[i].program_line);
       EXPECT_EQ(run.goals[i].tick, graded.goals[i].tick);
     }
   }

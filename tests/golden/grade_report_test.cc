@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_formats.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
+#include "tasks/verdict_words.h"
+#include "test_files.h"
 
 namespace varnock::cli {
 namespace {
@@ -100,8 +103,8 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_TRUE(ShowsPath(anna.pictures[0]));
   EXPECT_TRUE(ShowsPath(anna.pictures[1]));
   ASSERT_EQ(ben.cells.size(), 3u);
-  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box' "
-                              "(tick 406, line 50)"),
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box'; "
+                              "line 50 was running at 4.06 s (tick 406)"),
             std::string::npos)
       << ben.cells[1];
   EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);
@@ -109,6 +112,52 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_NE(cleo.cells[1].find("check finds an error at text line 2:9"),
             std::string::npos);
   EXPECT_TRUE(cleo.pictures.empty());
+}
+
+// A teacher reads the same sentence for the same failed goal whichever
+// format the report has, and never a line the run did not have.
+TEST(GradeReportTest, EveryFormatGivesTheSameSentenceForAFailedGoal) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("lesson.toml"), R"(
+[[task]]
+id = "box"
+[[task.zone]]
+name = "box"
+rect = [-1, -6, 1, -4]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+)");
+  // One program runs no line at all, the other stops short of the box.
+  testing::WriteBytes(folder.File("header.txt"), "0 REM \"VIDIZAV\"\n");
+  testing::WriteBytes(folder.File("short.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"FD 100\"\n"
+                      "20 REM \"END\"\n");
+  const Lesson lesson = ReadLessonFile(folder.File("lesson.toml"));
+  GradeOptions options;
+  options.keep.picture = true;
+  const std::vector<ProgramGrade> grades = GradeClass(
+      lesson, {folder.File("header.txt"), folder.File("short.txt")}, options);
+  std::vector<std::string> sentences;
+  for (const ProgramGrade& program : grades) {
+    const VariantRun& run = program.tasks.at(0).runs.at(0);
+    ASSERT_FALSE(run.goals.at(0).passed);
+    sentences.push_back(
+        GoalFailureSentence(lesson.tasks[0].goals[0], run.goals[0]));
+  }
+  EXPECT_EQ(sentences[0],
+            "reach zone 'box': 4 units from zone 'box' at 0.01 s (tick 1)");
+  EXPECT_TRUE(sentences[1].starts_with(
+      "reach zone 'box': 1.6 units from zone 'box'; line 20 was running at "))
+      << sentences[1];
+  for (const ReportFormat& format : ReportFormats()) {
+    SCOPED_TRACE(format.name);
+    const std::string report = format.write(lesson, grades);
+    for (const std::string& sentence : sentences) {
+      EXPECT_NE(report.find(sentence), std::string::npos) << report;
+    }
+    EXPECT_EQ(report.find("line -1"), std::string::npos) << report;
+  }
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST_F(GradingTest, GradesEveryProgramAndSaysWhyOneDidNotRun) {
   EXPECT_FALSE(short_box.solved);
   EXPECT_EQ(short_box.variants_passed, 0);
   EXPECT_EQ(FirstProblem(short_box),
-            "variant 'middle': reach zone 'box': 1.6 units from zone 'box' "
-            "(tick 105, line 40)");
+            "variant 'middle': reach zone 'box': 1.6 units from zone 'box'; "
+            "line 40 was running at 1.05 s (tick 105)");
   // The count is printed, but without the FOR the task asks for.
   const TaskGrade& short_count = grades[1].tasks[1];
   EXPECT_FALSE(short_count.solved);

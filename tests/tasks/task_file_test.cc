@@ -63,10 +63,10 @@ TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
   EXPECT_EQ(task.rules.forbidden, std::vector<std::string>{"GOTO"});
   EXPECT_EQ(task.rules.max_lines, 9);
   ASSERT_EQ(task.goals.size(), 1u);
-  EXPECT_EQ(task.goals[0].kind, GoalKind::kReach);
-  EXPECT_TRUE(task.goals[0].stopped);
+  ASSERT_TRUE(std::holds_alternative<ReachGoal>(task.goals[0].spec));
+  EXPECT_TRUE(std::get<ReachGoal>(task.goals[0].spec).stopped);
   EXPECT_EQ(task.goals[0].points, 2);
-  EXPECT_EQ(task.goals[0].when, Judged::kEnd);
+  EXPECT_EQ(task.goals[0].when, WhenJudged::kEnd);
 
   ASSERT_EQ(task.variants.size(), 2u);
   const TaskSetting& left = task.variants[0];
@@ -113,6 +113,10 @@ kind = "ends"
 }
 
 TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
+  std::string many_points =
+      "[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\npath = [";
+  for (int i = 0; i <= 100; ++i) many_points += "[0, 0], ";
+  many_points += "]\n";
   struct Case {
     const char* text;
     const char* message;
@@ -148,13 +152,51 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
        "t.toml:6:6: error: a task 'a' comes earlier"},
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"walls\"\nby = \"nose\"\n",
        "t.toml:5:6: error: by must be"},
-      // An empty id selects every task where one is asked for; an empty
-      // zone names none to watch.
+      // Empty, repeated or broken names and ids: a task check or a run
+      // would otherwise read past the goals or find no zone.
       {"[[task]]\nid = \"\"\n[[task.goal]]\nkind = \"ends\"\n",
        "t.toml:2:6: error: id must not be empty"},
+      {"[[task]]\nid = \"a\\u0000b\"\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:2:6: error: id must not hold a NUL character"},
       {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"\"\nrect = [0, 0, 1, "
-       "1]\n[[task.goal]]\nkind = \"avoid\"\nzone = \"\"\n",
-       "t.toml:8:8: error: zone must not be empty"},
+       "1]\n[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:4:8: error: name must not be empty"},
+      {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"z\"\nrect = [0, 0, 1, "
+       "1]\n[[task.zone]]\nname = \"z\"\ncircle = [0, 0, 1]\n"
+       "[[task.goal]]\nkind = \"ends\"\n",
+       "t.toml:7:8: error: a zone 'z' comes earlier"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\n"
+       "[[task.variant]]\nname = \"\"\n",
+       "t.toml:6:8: error: name must not be empty"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"reach\"\nzone = \"\"\n",
+       "t.toml:5:8: error: zone must name a zone"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"avoid\"\nzone = \"\"\n",
+       "t.toml:5:8: error: zone must name a zone"},
+      // Numbers out of range name the range, whole numbers are whole.
+      {"[[task]]\nid = \"a\"\nticks = 9223372036854775807\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:9: error: ticks must lie between 1 and 10000000"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"led\"\n"
+       "leds = [0.5, 0, 0]\n",
+       "t.toml:5:9: error: an LED must be a whole number"},
+      {"[[task]]\nid = \"a\"\nreco = [[40.5, 3]]\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:10: error: a reco tick must be a whole number"},
+      {"[[task]]\nid = \"a\"\nclock = \" 9:30\"\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      {"[[task]]\nid = \"a\"\nclock = \"+9:30\"\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      {"[[task]]\nid = \"a\"\nclock = 2024-01-01T09:30:00\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:9: error: clock must be a time HH:MM"},
+      // A line to draw is bounded in points and lies on the floor, so that
+      // judging it takes a bounded time.
+      {many_points.c_str(), "t.toml:5:8: error: path lists at most 100 points"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\n"
+       "path = [[0, 0], [20.5, 0]]\n",
+       "t.toml:5:18: error: x must lie between -20 and 20"},
   };
   for (const Case& c : cases) {
     try {
@@ -164,6 +206,25 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message))
           << e.what() << "\nwanted: " << c.message;
     }
+  }
+}
+
+TEST(TaskFileTest, TheClockIsATomlTimeOrATextHhMm) {
+  struct Case {
+    const char* clock;
+    int hours, minutes, seconds;
+  } cases[] = {
+      {"09:30:15", 9, 30, 15}, {"\"23:59\"", 23, 59, 0}, {"00:00:00", 0, 0, 0}};
+  for (const Case& c : cases) {
+    const Lesson lesson =
+        ParseLesson("[[task]]\nid = \"a\"\nclock = " + std::string(c.clock) +
+                        "\n[[task.goal]]\nkind = \"ends\"\n",
+                    "t.toml");
+    const std::tm& clock = lesson.tasks[0].variants[0].clock;
+    EXPECT_EQ(clock.tm_hour, c.hours) << c.clock;
+    EXPECT_EQ(clock.tm_min, c.minutes) << c.clock;
+    EXPECT_EQ(clock.tm_sec, c.seconds) << c.clock;
+    EXPECT_EQ(clock.tm_year, 124) << c.clock;
   }
 }
 

@@ -278,7 +278,7 @@ TEST(TaskRunTest, TheDecidingMomentNamesTickAndLine) {
       {"FD 20", "FD 100", "END"});
   const GoalResult& goal = run.goals[0];
   EXPECT_FALSE(goal.passed);
-  EXPECT_EQ(goal.line, 20);
+  EXPECT_EQ(goal.program_line, 20);
   EXPECT_GT(goal.tick, 60);
   EXPECT_LT(goal.tick, 110);
 }

@@ -87,7 +87,8 @@ TEST(TaskWatchTest, ASimulatorThatRanBeforeJudgesAsGradingDoes) {
           EXPECT_EQ(watched.goals[i].measured, graded.goals[i].measured)
               << where;
           EXPECT_EQ(watched.goals[i].tick, graded.goals[i].tick) << where;
-          EXPECT_EQ(watched.goals[i].line, graded.goals[i].line) << where;
+          EXPECT_EQ(watched.goals[i].program_line, graded.goals[i].program_line)
+              << where;
         }
       }
     }

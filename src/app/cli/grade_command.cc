@@ -14,8 +14,8 @@
 #include "base/files.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/grade_report.h"
 #include "cli/option_checks.h"
+#include "cli/report_formats.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 
@@ -27,7 +27,7 @@ struct GradeCommandOptions {
   std::string task_id;
   std::vector<std::string> programs;
   int64_t jobs = 0;
-  std::string format = "table";
+  std::string format{ReportFormats().front().name};
   std::string output;
   std::string evidence;
 };
@@ -77,15 +77,6 @@ std::vector<std::string> ProgramPaths(
     paths.insert(paths.end(), found.begin(), found.end());
   }
   return paths;
-}
-
-std::string Report(const GradeCommandOptions& options, const Lesson& lesson,
-                   const std::vector<ProgramGrade>& grades) {
-  if (options.format == "csv") return GradeCsv(grades);
-  if (options.format == "json") return GradeJson(lesson, grades);
-  if (options.format == "junit") return GradeJunit(lesson, grades);
-  if (options.format == "html") return GradeHtml(lesson, grades);
-  return GradeTable(grades);
 }
 
 // A file name made of a program's, a task's and a variant's names.
@@ -179,8 +170,8 @@ int Grade(const GradeCommandOptions& options) {
       options.jobs > 0
           ? static_cast<int>(options.jobs)
           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  grade_options.keep.picture =
-      options.format == "html" || !options.evidence.empty();
+  const ReportFormat& format = *FindReportFormat(options.format);
+  grade_options.keep.picture = format.pictures || !options.evidence.empty();
   grade_options.keep.trace = !options.evidence.empty();
   std::vector<ProgramGrade> grades;
   try {
@@ -195,7 +186,7 @@ int Grade(const GradeCommandOptions& options) {
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
-  const std::string report = Report(options, lesson, grades);
+  const std::string report = format.write(lesson, grades);
   if (options.output.empty()) {
     std::cout << report << std::flush;
   } else {
@@ -223,10 +214,9 @@ CommandAction DefineGradeCommand(CLI::App& app) {
                  "not depend on it")
       ->type_name("N")
       ->check(WholeNumber(1, 256));
-  app.add_option("--format", options->format,
-                 "table (default), csv, json, junit or html")
+  app.add_option("--format", options->format, ReportFormatsHelp())
       ->type_name("FORMAT")
-      ->check(OneOf({"table", "csv", "json", "junit", "html"}));
+      ->check(OneOf(ReportFormatNames()));
   app.add_option("-o", options->output, "writes the report into FILE")
       ->type_name("FILE");
   app.add_option("--evidence", options->evidence,

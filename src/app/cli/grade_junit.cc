@@ -4,16 +4,11 @@ namespace varnock::cli {
 namespace {
 
 // The failures of one run, one line each.
-std::string RunFailures(const TaskGrade& task, const VariantRun& run) {
+std::string FailureLines(const TaskGrade& task, const VariantRun& run) {
   std::string lines;
   for (const std::string& breach : task.rule_breaches) lines += breach + "\n";
-  if (!run.not_run.empty()) lines += run.not_run + "\n";
-  for (std::size_t i = 0; i < run.goals.size(); ++i) {
-    const GoalResult& goal = run.goals[i];
-    if (goal.passed) continue;
-    lines += GoalText(task.task->goals[i]) + ": " + goal.measured + " (tick " +
-             std::to_string(goal.tick) + ", line " + std::to_string(goal.line) +
-             ")\n";
+  for (const std::string& failure : RunFailures(*task.task, run)) {
+    lines += failure + "\n";
   }
   return lines;
 }
@@ -68,7 +63,7 @@ std::string GradeJunit(const Lesson& lesson,
         ++tests;
         cases += "    <testcase classname=\"" + name + "\" name=\"" +
                  MarkupText(task.task->id + "/" + VariantName(run)) + "\">\n";
-        const std::string failed = RunFailures(task, run);
+        const std::string failed = FailureLines(task, run);
         if (!failed.empty()) {
           ++failures;
           cases += "      <failure message=\"" +

@@ -12,17 +12,10 @@
 #include "cli/grade_report.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
+#include "tasks/verdict_words.h"
 
 namespace varnock::cli {
 namespace {
-
-// Goals whose measure is a distance or a share: a solution must pass them
-// by more than nothing, or a slightly different machine might fail it.
-bool NeedsMargin(GoalKind kind) {
-  return kind == GoalKind::kReach || kind == GoalKind::kAvoid ||
-         kind == GoalKind::kHeading || kind == GoalKind::kGround ||
-         kind == GoalKind::kDrawing;
-}
 
 std::string Name(const std::string& path) {
   return std::filesystem::path(path).filename().string();
@@ -57,12 +50,13 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
       const Goal& goal = task.goals[i];
       const GoalResult& verdict = run.goals[i];
       const bool thin =
-          verdict.passed && NeedsMargin(goal.kind) && !(verdict.margin > 0);
+          verdict.passed && GoalNeedsMargin(goal) && !(verdict.margin > 0);
       const bool ok = verdict.passed && !thin;
       good = good && ok;
       std::cout << who << ": " << VariantName(run) << ": "
                 << (ok ? "pass" : "error") << ": " << GoalText(goal) << ": "
-                << verdict.measured << " (margin " << PointsText(verdict.margin)
+                << verdict.measured << " (margin "
+                << PointsWords(verdict.margin)
                 << (thin ? ", none to spare" : "") << ")\n";
     }
   }

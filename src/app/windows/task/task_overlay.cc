@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "tasks/goal_kinds.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -22,42 +23,27 @@ const QColor kPassedEdge(30, 140, 60);
 const QColor kDrawingLine(150, 60, 200);
 const QColor kStartColor(20, 20, 20);
 
-// How a goal uses a zone, the strongest use winning.
-enum class ZoneRole { kWatched, kTarget, kCheckpoint, kAvoid };
-
 struct ZoneLook {
   ZoneRole role = ZoneRole::kWatched;
   int checkpoint = 0;  // its number in the order, from 1
   bool passed = false;
 };
 
-ZoneLook LookOf(const TaskSession& session, const Zone& zone) {
+ZoneLook LookOf(const TaskSession& session, const std::vector<ZoneUse>& uses,
+                const Zone& zone) {
   ZoneLook look;
-  const Task& task = *session.task();
-  for (std::size_t g = 0; g < task.goals.size(); ++g) {
-    const Goal& goal = task.goals[g];
-    if (goal.hidden) continue;
-    if (goal.kind == GoalKind::kCheckpoints) {
-      const auto it =
-          std::find(goal.zones.begin(), goal.zones.end(), zone.name);
-      if (it == goal.zones.end()) continue;
-      look.role = ZoneRole::kCheckpoint;
-      look.checkpoint = static_cast<int>(it - goal.zones.begin()) + 1;
-      int reached = 0;
-      if (const TaskWatch* watch = session.watch()) {
-        reached = watch->StatusOf(g).reached;
-      } else if (session.state() == TaskRunState::kJudged &&
-                 session.result()->goals[g].passed) {
-        reached = static_cast<int>(goal.zones.size());
-      }
-      look.passed = look.checkpoint <= reached;
-    } else if (goal.zone == zone.name) {
-      if (goal.kind == GoalKind::kAvoid) {
-        look.role = ZoneRole::kAvoid;
-      } else if (look.role == ZoneRole::kWatched) {
-        look.role = ZoneRole::kTarget;
-      }
-    }
+  const auto use =
+      std::find_if(uses.begin(), uses.end(),
+                   [&](const ZoneUse& u) { return u.zone == zone.name; });
+  if (use == uses.end()) return look;
+  look.role = use->role;
+  look.checkpoint = use->checkpoint;
+  if (use->role != ZoneRole::kCheckpoint) return look;
+  if (const TaskWatch* watch = session.watch()) {
+    look.passed = look.checkpoint <= watch->StatusOf(use->goal).reached;
+  } else {
+    look.passed = session.state() == TaskRunState::kJudged &&
+                  session.result()->goals[use->goal].passed;
   }
   return look;
 }
@@ -161,13 +147,12 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const Task& task = *session.task();
+    const std::vector<ZoneUse> uses = ZoneRolesOf(task);
     for (const Zone& zone : session.setting().zones) {
-      DrawZone(painter, view, zone, LookOf(session, zone));
+      DrawZone(painter, view, zone, LookOf(session, uses, zone));
     }
-    for (const Goal& goal : task.goals) {
-      if (goal.kind == GoalKind::kDrawing && !goal.hidden) {
-        DrawTargetLine(painter, view, goal.path);
-      }
+    for (const std::vector<TaskPoint>& line : DrawingLinesOf(task)) {
+      DrawTargetLine(painter, view, line);
     }
     for (std::size_t v = 0; v < task.variants.size(); ++v) {
       if (static_cast<int>(v) == session.variant()) continue;
@@ -199,8 +184,8 @@ QRectF TaskBounds(const TaskSession& session) {
       add(zone.second.x, zone.second.y, kMargin);
     }
   }
-  for (const Goal& goal : task.goals) {
-    for (const TaskPoint& p : goal.path) add(p.x, p.y, kMargin);
+  for (const std::vector<TaskPoint>& line : DrawingLinesOf(task, true)) {
+    for (const TaskPoint& p : line) add(p.x, p.y, kMargin);
   }
   return bounds;
 }

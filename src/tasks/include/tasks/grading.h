@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tasks/goal_kinds.h"
 #include "tasks/task.h"
 #include "tasks/task_run.h"
 
@@ -70,12 +71,18 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
 
-/// The first problem of a task's grade in plain words, with the variant,
-/// the goal, its measured value, tick and line; "" when it was solved.
-std::string FirstProblem(const TaskGrade& grade);
+/// What failed in one run of a task, a sentence each: why the run did not
+/// run, or else each failed goal's sentence (GoalFailureSentence); empty
+/// when every goal passed. The task's broken rules are not among them.
+std::vector<std::string> RunFailures(const Task& task, const VariantRun& run);
 
-/// A goal's text for the pupil: its own text, or words made from its kind
-/// and fields ("reach zone 'box'").
-std::string GoalText(const Goal& goal);
+/// The first problem of one run of a task's grade: a broken rule, or the
+/// first of RunFailures; "" when nothing failed.
+std::string RunProblem(const TaskGrade& grade, const VariantRun& run);
+
+/// The first problem of a task's grade: a broken rule, or the first failed
+/// run's problem after its variant ("variant 'left': ..."); "" when it was
+/// solved.
+std::string FirstProblem(const TaskGrade& grade);
 
 }  // namespace varnock

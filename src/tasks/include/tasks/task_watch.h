@@ -16,6 +16,7 @@ namespace varnock {
 
 class Simulator;
 class GoalWatcher;
+struct WatchContext;
 
 /// What lies in the arena of one setting of a task.
 struct TaskArena {
@@ -67,7 +68,7 @@ class TaskWatch {
   /// Ticks watched so far.
   int64_t tick() const { return tick_; }
   /// The program line executed last; -1 before the first.
-  int line() const;
+  int program_line() const;
   /// The arena's walls, end to end.
   const std::vector<ArenaWall>& walls() const { return walls_; }
   /// Each goal's state so far, in the task's order.
@@ -90,6 +91,8 @@ class TaskWatch {
   int64_t ended_at_ = -1;
   std::vector<uint8_t> start_floor_;
   std::vector<ArenaWall> walls_;
+  std::vector<std::string> wall_names_;
+  std::unique_ptr<WatchContext> context_;
   std::vector<std::unique_ptr<GoalWatcher>> watchers_;
   std::unique_ptr<Seen> seen_;
 };
