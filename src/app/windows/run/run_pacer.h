@@ -49,7 +49,6 @@ class RunPacer {
   void set_speed(RunSpeed speed);
 
   /// Time "fastest" may tick in one frame.
-  std::chrono::nanoseconds frame_budget() const { return frame_budget_; }
   void set_frame_budget(std::chrono::nanoseconds budget) {
     frame_budget_ = budget;
   }
@@ -58,8 +57,6 @@ class RunPacer {
   void BeginFrame();
   /// Whether the frame runs one more tick; counts it when it does.
   bool NextTick();
-  /// Ticks run in this frame so far.
-  int ticks_in_frame() const { return ticks_in_frame_; }
 
  private:
   Clock clock_;

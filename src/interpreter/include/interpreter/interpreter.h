@@ -79,7 +79,6 @@ class Interpreter {
   const ProgramTable& program_table() const { return table_; }
   const StatementBuffer& statement_buffer() const { return buffer_; }
   const Variables& variables() const { return variables_; }
-  int16_t program_counter() const { return program_counter_; }
   /// Row of the program table (the editor line) of the statement executed
   /// last; -1 before the first.
   int current_row() const { return current_row_; }
