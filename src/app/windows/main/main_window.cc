@@ -402,7 +402,6 @@ void MainWindow::Say(const QString& line) {
 void MainWindow::ClearMessages() { message_pane_->clear(); }
 
 void MainWindow::AddMessage(std::string_view line) {
-  task_session_->Printed(line);
   message_pane_->appendPlainText(
       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
