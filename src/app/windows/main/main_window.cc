@@ -72,7 +72,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 
   QSplitter* panes = BuildPanes();
   indicator_panel_ = new IndicatorPanel(this);
-  BuildRunControl();
+  BuildRunControl(std::move(options.run_clock));
   DockPanel(inspector_, run_tools_->inspect_action());
   BuildTasks();
 
@@ -145,7 +145,7 @@ QWidget* MainWindow::BuildEditColumn(QSplitter* parent) {
   return edit_splitter_;
 }
 
-void MainWindow::BuildRunControl() {
+void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   frame_clock_ = new FrameClock(this);
   auto* breakpoints = new Breakpoints(editor_, this);
   connect(breakpoints, &Breakpoints::Message, this, &MainWindow::Say);
@@ -155,6 +155,7 @@ void MainWindow::BuildRunControl() {
   parts.breakpoints = breakpoints;
   parts.sound = &sound_->port();
   parts.frame_clock = frame_clock_;
+  parts.clock = std::move(clock);
   run_control_ = new RunControl(*simulator_, std::move(parts), this);
   run_tools_ = new RunTools(run_control_, breakpoints, editor_, this);
 }

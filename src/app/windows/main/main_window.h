@@ -15,6 +15,7 @@
 #include "windows/common/dialogs.h"
 #include "windows/common/fonts.h"
 #include "windows/run/frame_clock.h"
+#include "windows/run/run_pacer.h"
 #include "windows/arena/indicator_panel.h"
 
 class QAction;
@@ -59,6 +60,9 @@ struct MainWindowOptions {
   QString examples_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
   bool start_clock = true;
+  /// The clock that measures the frame's time at "fastest"; the steady
+  /// clock when empty.
+  RunPacer::Clock run_clock;
   /// Whether to listen for spoken commands.
   bool speech = true;
   /// The varnock-sim that checks every variant of a task; this executable
@@ -136,7 +140,7 @@ class MainWindow : public QWidget, private MessageSink {
   QSplitter* BuildPanes();
   QWidget* BuildEditColumn(QSplitter* parent);
   /// The run control and the run tools beside the tool bar.
-  void BuildRunControl();
+  void BuildRunControl(RunPacer::Clock clock);
   /// The tool bar, from one table of buttons.
   QWidget* BuildToolBar();
   /// The menu bar above the tool bar, with the commands the tool bar has
