@@ -75,13 +75,13 @@ bool AtRest(const Simulator& sim) {
          Length(sim.world().AngularVelocity(CarPart::kCarBody)) < kRestSpeed;
 }
 
-SoundEventKind EventKind(Simulator::SoundStart sound) {
+SoundEventKind EventKind(CarSound sound) {
   switch (sound) {
-    case Simulator::SoundStart::kVoiceClip:
+    case CarSound::kVoiceClip:
       return SoundEventKind::kVoice;
-    case Simulator::SoundStart::kMelody:
+    case CarSound::kMelody:
       return SoundEventKind::kPlay;
-    case Simulator::SoundStart::kClock:
+    case CarSound::kClock:
       return SoundEventKind::kClock;
   }
   return SoundEventKind::kPlay;
@@ -118,13 +118,13 @@ void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
   simulator.interpreter().set_reco_code(0);
 }
 
-// What the goals see, and what the simulator's observers gather during a
-// tick.
+// What the goals see, and what the watch gathers from the simulator's
+// record.
 struct TaskWatch::Seen {
+  explicit Seen(const TickEvents& events) : log(events) {}
   TickView view;
+  TickLogReader log;
   std::vector<std::string> printed;
-  std::set<std::pair<bool, int>> touched;
-  std::vector<SoundEvent> sounds;
   std::vector<TaskPoint> path;
   // The spoken commands of the setting, and where they have got to.
   std::size_t next_cue = 0;
@@ -139,7 +139,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
       simulator_(simulator),
       trace_(trace),
       start_floor_(simulator.floor().canvas().bytes()),
-      seen_(std::make_unique<Seen>()) {
+      seen_(std::make_unique<Seen>(simulator.events())) {
   std::vector<std::string> wall_names;
   for (const WallRecord& wall : arena.walls) {
     wall_names.push_back(wall.name);
@@ -160,28 +160,10 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   view.heading = simulator.Sensors().Heading;
   view.running = simulator.interpreter().running();
   seen_->path.push_back(view.car);
-  simulator.set_wall_contact_observer([this](CarPart part, int wall) {
-    seen_->touched.insert({IsBumper(part), wall});
-  });
-  simulator.interpreter().set_statement_observer(
-      [this](int16_t line, std::string_view statement) {
-        seen_->view.program_line = line;
-        if (trace_) Trace(std::to_string(line) + " " + std::string(statement));
-      });
-  simulator.set_sound_observer([this](Simulator::SoundStart sound, int number) {
-    seen_->sounds.push_back({EventKind(sound), number});
-  });
-  if (trace_) {
-    simulator.set_device_trace([this](const std::string& op) { Trace(op); });
-  }
+  if (trace_) simulator.set_records_operations(true);
 }
 
-TaskWatch::~TaskWatch() {
-  simulator_.set_wall_contact_observer({});
-  simulator_.interpreter().set_statement_observer({});
-  simulator_.set_sound_observer({});
-  if (trace_) simulator_.set_device_trace({});
-}
+TaskWatch::~TaskWatch() = default;
 
 void TaskWatch::Trace(std::string_view text) {
   if (trace_) {
@@ -190,13 +172,22 @@ void TaskWatch::Trace(std::string_view text) {
   }
 }
 
-void TaskWatch::Printed(std::string_view line) {
-  Trace("message: " + std::string(line));
-  if (line == "START" || line == "END") return;
-  seen_->printed.emplace_back(line);
+void TaskWatch::ReadLog() {
+  for (const TickLogLine& line : seen_->log.Take()) {
+    if (line.kind == TickLogLine::Kind::kOperation) {
+      Trace(line.text);
+      continue;
+    }
+    Trace("message: " + line.text);
+    if (line.text != "START" && line.text != "END") {
+      seen_->printed.push_back(line.text);
+    }
+  }
 }
 
 void TaskWatch::BeforeTick() {
+  // What came between the ticks belongs to the tick before.
+  ReadLog();
   ++tick_;
   Interpreter& interpreter = simulator_.interpreter();
   const std::vector<RecoCue>& cues = setting_.reco;
@@ -209,10 +200,15 @@ void TaskWatch::BeforeTick() {
     interpreter.set_reco_code(0);
     seen_->heard_at = -1;
   }
-  seen_->touched.clear();
 }
 
 void TaskWatch::AfterTick() {
+  const TickEvents& events = simulator_.events();
+  if (events.statement) {
+    seen_->view.program_line = events.statement->line;
+    Trace(TraceText(*events.statement));
+  }
+  ReadLog();
   const bool running = simulator_.interpreter().running();
   if (ended_at_ < 0 && !running) ended_at_ = tick_;
   TickView& view = seen_->view;
@@ -225,11 +221,20 @@ void TaskWatch::AfterTick() {
   view.leds = simulator_.leds();
   view.middle_color = sensors.ColorCode[1];
   view.middle_dark = !sensors.GroundBright[1];
+  // The goals tell a bumper's touch from the body's, not one bumper from
+  // another.
+  std::set<std::pair<bool, int>> touched;
+  for (const WallContact& contact : events.contacts) {
+    touched.insert({IsBumper(contact.part), contact.wall});
+  }
   view.touches.clear();
-  for (const auto& [bumper, wall] : seen_->touched) {
+  for (const auto& [bumper, wall] : touched) {
     view.touches.push_back({bumper, wall});
   }
-  view.sounds = std::exchange(seen_->sounds, {});
+  view.sounds.clear();
+  for (const SoundStarted& sound : events.sounds) {
+    view.sounds.push_back({EventKind(sound.kind), sound.number});
+  }
   std::copy(simulator_.interpreter().variables().begin(),
             simulator_.interpreter().variables().end(), view.variables.begin());
   for (const auto& watcher : watchers_) watcher->Observe(view);

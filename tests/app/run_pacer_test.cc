@@ -14,12 +14,12 @@ using std::chrono::nanoseconds;
 class RunPacerTest : public testing::Test {
  protected:
   // The ticks each of n frames runs.
-  std::vector<int> Frames(int n) {
+  std::vector<int> Frames(int n, bool program_running = true) {
     std::vector<int> ticks;
     for (int i = 0; i < n; ++i) {
       pacer_.BeginFrame();
       int count = 0;
-      while (pacer_.NextTick()) {
+      while (pacer_.NextTick(program_running)) {
         ++count;
         now_ += tick_cost_;
       }
@@ -62,6 +62,25 @@ TEST_F(RunPacerTest, FastestTicksUntilTheFrameBudgetIsSpent) {
   // However slow a tick, a frame runs one.
   tick_cost_ = milliseconds(100);
   EXPECT_EQ(Frames(2), (std::vector<int>{1, 1}));
+}
+
+TEST_F(RunPacerTest, FastestWithoutAProgramTicksOnceAFrameUnhurried) {
+  EXPECT_FALSE(pacer_.hurried());
+  pacer_.set_speed(RunSpeed::kFastest);
+  EXPECT_TRUE(pacer_.hurried());
+  EXPECT_EQ(Frames(2, false), (std::vector<int>{1, 1}));
+  EXPECT_FALSE(pacer_.hurried());
+  EXPECT_EQ(Frames(1), (std::vector<int>{12}));
+  EXPECT_TRUE(pacer_.hurried());
+  // A frame the program ends in stops at once.
+  pacer_.BeginFrame();
+  EXPECT_TRUE(pacer_.NextTick(true));
+  EXPECT_FALSE(pacer_.NextTick(false));
+  EXPECT_FALSE(pacer_.hurried());
+  // The fixed speeds tick as they do with a program.
+  pacer_.set_speed(RunSpeed::kFour);
+  EXPECT_EQ(Frames(2, false), (std::vector<int>{4, 4}));
+  EXPECT_FALSE(pacer_.hurried());
 }
 
 TEST_F(RunPacerTest, TicksAFrameDidNotRunAreNotMadeUp) {

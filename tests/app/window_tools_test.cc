@@ -9,27 +9,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <chrono>
 #include <functional>
 
 #include "fake_dialogs.h"
 #include "find_child.h"
 #include "windows/editor/breakpoints.h"
 #include "windows/editor/editor_gutter.h"
-#include "windows/run/frame_clock.h"
-#include "windows/main/main_window.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
+#include "windows/run/frame_clock.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {
 
-// A window with no clock of its own: each Tick() is one frame.
+// A window with no clock of its own: each Tick() is one frame, and each
+// reading of the time at "fastest" finds a millisecond passed.
 class WindowToolsTest : public testing::Test {
  protected:
   WindowToolsTest() {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
     options.start_clock = false;
+    options.run_clock = [this] { return now_ += std::chrono::milliseconds(1); };
     options.speech = false;
     options.sound = &sound_;
     options.program_folder = folder_.path();
@@ -67,6 +70,7 @@ class WindowToolsTest : public testing::Test {
     return file.fileName();
   }
 
+  std::chrono::nanoseconds now_{0};
   QTemporaryDir folder_;
   FakeDialogs dialogs_;
   SilentSoundPort sound_;
@@ -305,6 +309,41 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_TRUE(clock->busy());
   window_->run_control().SetSpeed(RunSpeed::kNormal);
   EXPECT_FALSE(clock->busy());
+}
+
+// A car left driving after END moves on, but "fastest" then ticks once a
+// frame and lets the frames keep their pace, as 1× does.
+TEST_F(WindowToolsTest, FastestGoesAtTheFramesPaceOnceTheProgramEnds) {
+  auto* clock = window_->findChild<FrameClock*>();
+  window_->run_control().SetSpeed(RunSpeed::kFastest);
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 100\"");
+  window_->Run();
+  int64_t before = sim().ticks();
+  Frames(1);
+  // The frame's 12 ms go by a millisecond at each reading after the first
+  // tick.
+  EXPECT_EQ(sim().ticks() - before, 12);
+  EXPECT_TRUE(clock->busy());
+  for (int i = 0; i < 20 && interpreter().running(); ++i) Frames(1);
+  ASSERT_FALSE(interpreter().running());
+  // The frame stopped at the tick that ended the run.
+  ASSERT_FALSE(sim().events().log.empty());
+  EXPECT_EQ(sim().events().log.back().text, "END");
+  EXPECT_FALSE(clock->busy());
+  ASSERT_EQ(sim().MotorSpeeds()[0], 255);
+  for (int i = 0; i < 3; ++i) {
+    before = sim().ticks();
+    const double z = sim().world().BodyPose(CarPart::kCarBody).position.z;
+    Frames(1);
+    EXPECT_EQ(sim().ticks() - before, 1);
+    EXPECT_LT(sim().world().BodyPose(CarPart::kCarBody).position.z, z);
+    EXPECT_FALSE(clock->busy());
+    EXPECT_FALSE(clock->resting());
+  }
+  // The next run fills its frames again.
+  window_->Run();
+  Frames(2);
+  EXPECT_TRUE(clock->busy());
 }
 
 TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {

@@ -282,11 +282,12 @@ TEST(DiagnosticsTest, JumpWarningsAgreeWithTheRun) {
   NullMessageSink messages;
   Interpreter interpreter(device, messages);
   std::vector<int> ran;
-  interpreter.set_statement_observer(
-      [&ran](int16_t line, std::string_view) { ran.push_back(line); });
   ASSERT_TRUE(interpreter.Run(program));
   for (int tick = 0; tick < 8 && interpreter.running(); ++tick) {
     interpreter.StepProgram();
+    if (const auto& statement = interpreter.stepped_statement()) {
+      ran.push_back(statement->line);
+    }
   }
   EXPECT_EQ(ran, (std::vector<int>{10, 20, 30, 50, -25536, 10, 20, 30}));
 }

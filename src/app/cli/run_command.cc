@@ -39,13 +39,6 @@ struct RunOptions {
   bool sound = false;
 };
 
-// Prints each new line of the message pane on stdout as it is added.
-class StdoutMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view line) override { std::cout << line << "\n"; }
-};
-
 template <typename T>
 nlohmann::ordered_json WholeNumbers(const T& values) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
@@ -97,9 +90,12 @@ int RunProgram(const RunOptions& options) {
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
-    if (options.trace) std::cerr << "tick " << tick << ": " << text << "\n";
+    std::cerr << "tick " << tick << ": " << text << "\n";
   };
-  StdoutMessages messages;
+  // The messages come from the simulator's record with the trace, so that
+  // each is written where it happened among the trace's lines.
+  NullMessageSink messages;
+  Simulator* simulator = nullptr;
   const Environment environment = RunEnvironment(options);
   // Headless runs count sounds in ticks, so they run as fast as they can and
   // give the same result every time; --sound plays them for real, ticking
@@ -107,10 +103,24 @@ int RunProgram(const RunOptions& options) {
   CarSoundOptions sound_options;
   sound_options.sound_card = options.sound;
   sound_options.local_time = environment.local_time;
-  sound_options.trace = [&](const std::string& line) { trace_line(line); };
+  sound_options.trace = [&](const std::string& line) {
+    if (simulator) simulator->LogOperation(line);
+  };
   const std::unique_ptr<CarSoundPort> sound =
       MakeCarSoundPort(std::move(sound_options));
   Simulator sim(messages, *sound, environment);
+  simulator = &sim;
+  sim.set_records_operations(options.trace);
+  TickLogReader log(sim.events());
+  const auto write_log = [&] {
+    for (const TickLogLine& line : log.Take()) {
+      if (line.kind == TickLogLine::Kind::kMessage) {
+        std::cout << line.text << "\n";
+      } else {
+        trace_line(line.text);
+      }
+    }
+  };
   if (!options.floor.empty()) {
     try {
       sim.LoadFloorPicture(options.floor);
@@ -125,21 +135,17 @@ int RunProgram(const RunOptions& options) {
       throw UsageError(e.what());
     }
   }
-  if (options.trace) {
-    sim.set_device_trace([&](const std::string& op) { trace_line(op); });
-    sim.interpreter().set_statement_observer(
-        [&](int16_t line, std::string_view statement) {
-          trace_line(std::to_string(line) + " " + std::string(statement));
-        });
-  }
 
-  if (!sim.interpreter().Run(lines)) {
-    throw UsageError("no VIDIZAV header: nothing to run");
-  }
+  const bool started = sim.interpreter().Run(lines);
+  write_log();
+  if (!started) throw UsageError("no VIDIZAV header: nothing to run");
   auto next_tick = std::chrono::steady_clock::now();
   while (sim.interpreter().running() && tick < options.max_ticks) {
     ++tick;
     sim.Tick();
+    const std::optional<ExecutedStatement>& statement = sim.events().statement;
+    if (options.trace && statement) trace_line(TraceText(*statement));
+    write_log();
     if (options.sound) {
       next_tick += std::chrono::milliseconds(10);
       std::this_thread::sleep_until(next_tick);

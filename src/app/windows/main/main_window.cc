@@ -71,7 +71,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 
   BuildPanes();
   indicator_panel_ = new IndicatorPanel(this);
-  BuildRunControl();
+  BuildRunControl(std::move(options.run_clock));
   dock_->Dock(inspector_, run_tools_->inspect_action());
   // The wall editor answers to the dialogs of a test; on screen it has its
   // own, which keep no folder.
@@ -116,7 +116,7 @@ void MainWindow::BuildPanes() {
   dock_->set_column_width(edit_->ProgramWidth());
 }
 
-void MainWindow::BuildRunControl() {
+void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   frame_clock_ = new FrameClock(this);
   ProgramEditor* editor = edit_->editor();
   auto* breakpoints = new Breakpoints(editor, this);
@@ -127,6 +127,7 @@ void MainWindow::BuildRunControl() {
   parts.breakpoints = breakpoints;
   parts.sound = &sound_->port();
   parts.frame_clock = frame_clock_;
+  parts.clock = std::move(clock);
   run_control_ = new RunControl(*simulator_, std::move(parts), this);
   run_tools_ = new RunTools(run_control_, breakpoints, editor, this);
 }
@@ -368,7 +369,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ClearMessages() { edit_->message_pane()->clear(); }
 
 void MainWindow::AddMessage(std::string_view line) {
-  tasks_->session().Printed(line);
   edit_->message_pane()->appendPlainText(
       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }

@@ -10,6 +10,7 @@
 #include "simulation/simulator.h"
 #include "windows/arena/arena.h"
 #include "windows/common/dialogs.h"
+#include "windows/run/run_pacer.h"
 
 class QCloseEvent;
 class QMenuBar;
@@ -47,6 +48,9 @@ struct MainWindowOptions {
   QString examples_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
   bool start_clock = true;
+  /// The clock that measures the frame's time at "fastest"; the steady
+  /// clock when empty.
+  RunPacer::Clock run_clock;
   /// Whether to listen for spoken commands.
   bool speech = true;
   /// The varnock-sim that checks every variant of a task; this executable
@@ -122,7 +126,7 @@ class MainWindow : public QWidget, private MessageSink {
   void BuildPanes();
   /// The frame clock, the run control and the run tools beside the tool
   /// bar.
-  void BuildRunControl();
+  void BuildRunControl(RunPacer::Clock clock);
   /// The tasks, and the download and wall editor windows the tool bar
   /// opens.
   void BuildFeatures(Dialogs* wall_editor_dialogs, const QString& grader);

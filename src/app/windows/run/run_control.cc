@@ -8,11 +8,11 @@
 #include "simulation/physics_world.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
-#include "windows/editor/breakpoints.h"
 #include "windows/common/command_action.h"
-#include "windows/run/frame_clock.h"
+#include "windows/editor/breakpoints.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/run/frame_clock.h"
 
 namespace varnock {
 namespace {
@@ -225,10 +225,10 @@ void RunControl::SetSpeed(RunSpeed speed) {
 
 void RunControl::PaceFrameClock() {
   if (parts_.frame_clock == nullptr) return;
-  // No frame follows straight on another while nothing can tick: a paused
-  // or minimised window would only spin.
-  const bool busy = pacer_.speed() == RunSpeed::kFastest &&
-                    !simulator_.minimized() &&
+  // No frame follows straight on another while nothing can tick, or while
+  // frames do not need their whole budget: a paused or minimised window, or
+  // one whose program has ended, would only spin.
+  const bool busy = pacer_.hurried() && !simulator_.minimized() &&
                     !simulator_.interpreter().paused();
   if (parts_.frame_clock->busy() != busy) parts_.frame_clock->set_busy(busy);
 }
@@ -236,7 +236,7 @@ void RunControl::PaceFrameClock() {
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
-  while (pacer_.NextTick() && TickOrPause()) {
+  while (pacer_.NextTick(simulator_.interpreter().running()) && TickOrPause()) {
     ++ticks;
     if (watcher_ != nullptr && !watcher_->AfterTick()) break;
   }

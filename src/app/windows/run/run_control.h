@@ -150,8 +150,8 @@ class RunControl : public QObject {
   void ShowState();
   /// One tick, or a pause instead of it; false when no tick ran.
   bool TickOrPause();
-  /// Frames follow each other without a sleep at "fastest" while ticks
-  /// can run.
+  /// Frames follow each other without a sleep at "fastest" while a
+  /// program's ticks fill them.
   void PaceFrameClock();
   void OnTextChanged();
 

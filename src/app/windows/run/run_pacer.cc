@@ -21,12 +21,14 @@ RunPacer::RunPacer(Clock clock) : clock_(std::move(clock)) {
 void RunPacer::set_speed(RunSpeed speed) {
   speed_ = speed;
   owed_ = 0;
+  hurried_ = speed == RunSpeed::kFastest;
 }
 
 void RunPacer::BeginFrame() {
   ticks_in_frame_ = 0;
   if (speed_ == RunSpeed::kFastest) {
     frame_start_ = clock_();
+    hurried_ = false;
   } else {
     // Only a fraction carries over: ticks a paused frame did not run are
     // not made up later.
@@ -34,14 +36,16 @@ void RunPacer::BeginFrame() {
   }
 }
 
-bool RunPacer::NextTick() {
-  if (speed_ == RunSpeed::kFastest) {
-    if (ticks_in_frame_ > 0 && clock_() - frame_start_ >= frame_budget_) {
-      return false;
-    }
-  } else {
+bool RunPacer::NextTick(bool program_running) {
+  if (speed_ != RunSpeed::kFastest) {
     if (owed_ < 1) return false;
     owed_ -= 1;
+  } else if (ticks_in_frame_ > 0) {
+    if (!program_running) return false;
+    if (clock_() - frame_start_ >= frame_budget_) {
+      hurried_ = true;
+      return false;
+    }
   }
   ++ticks_in_frame_;
   return true;

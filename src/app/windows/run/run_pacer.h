@@ -36,7 +36,9 @@ const RunSpeedInfo& SpeedInfo(RunSpeed speed);
 /// Decides how many simulator ticks each frame runs. Fixed speeds run their
 /// ticks a frame, carrying fractions over (¼× ticks in every fourth frame);
 /// "fastest" ticks until the frame's time budget is spent, at least once,
-/// and leaves the rest of the frame to drawing.
+/// and leaves the rest of the frame to drawing. With no program running
+/// "fastest" ticks once a frame, as 1× does: a car left driving after END
+/// needs no more, and the window does not keep a core busy for it.
 class RunPacer {
  public:
   using Clock = std::function<std::chrono::nanoseconds()>;
@@ -49,7 +51,6 @@ class RunPacer {
   void set_speed(RunSpeed speed);
 
   /// Time "fastest" may tick in one frame.
-  std::chrono::nanoseconds frame_budget() const { return frame_budget_; }
   void set_frame_budget(std::chrono::nanoseconds budget) {
     frame_budget_ = budget;
   }
@@ -57,9 +58,13 @@ class RunPacer {
   /// A frame begins.
   void BeginFrame();
   /// Whether the frame runs one more tick; counts it when it does.
-  bool NextTick();
-  /// Ticks run in this frame so far.
-  int ticks_in_frame() const { return ticks_in_frame_; }
+  /// program_running: whether a program runs (or stands paused) now.
+  bool NextTick(bool program_running = true);
+  /// Whether frames at "fastest" may follow each other without a sleep: the
+  /// last frame ended only because its budget was spent, with a program
+  /// still running. True when "fastest" is chosen, until a frame shows
+  /// otherwise; false at the other speeds.
+  bool hurried() const { return hurried_; }
 
  private:
   Clock clock_;
@@ -67,6 +72,7 @@ class RunPacer {
   std::chrono::nanoseconds frame_budget_ = std::chrono::milliseconds(12);
   double owed_ = 0;
   int ticks_in_frame_ = 0;
+  bool hurried_ = false;
   std::chrono::nanoseconds frame_start_{0};
 };
 

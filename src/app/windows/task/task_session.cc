@@ -119,10 +119,6 @@ std::string TaskSession::Statement(int line) const {
 
 bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
 
-void TaskSession::Printed(std::string_view line) {
-  if (watch_) watch_->Printed(line);
-}
-
 void TaskSession::ArenaChanged() {
   Abandon("The arena was changed during the run, so the run does not count.");
 }

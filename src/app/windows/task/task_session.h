@@ -86,8 +86,6 @@ class TaskSession : public QObject, public RunWatcher {
   /// a run of a task that scripts what RECO hears is watched, as grading
   /// hears only the script.
   bool MayHear() const;
-  /// A line the simulator printed.
-  void Printed(std::string_view line);
   /// The arena was changed by hand: a run being watched no longer counts.
   void ArenaChanged();
 

@@ -9,9 +9,4 @@ constexpr int16_t Wrap16(int64_t value) {
   return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
 }
 
-/// Limits value to the range lo..hi.
-constexpr int16_t Limit16(int16_t value, int16_t lo, int16_t hi) {
-  return value < lo ? lo : (value > hi ? hi : value);
-}
-
 }  // namespace varnock

@@ -38,25 +38,23 @@ void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
 
 /// Watches a program run on a simulator under one setting of a task, tick
 /// by tick, as grading does: the window and RunVariant both use it, so a
-/// run judged in one is judged the same in the other. While it lives it
-/// holds the simulator's wall contact, statement and sound observers.
+/// run judged in one is judged the same in the other. It reads what each
+/// tick did from the simulator's record, beside any other reader.
 class TaskWatch {
  public:
-  /// simulator was prepared with PrepareTaskRun(arena, setting) and its
-  /// program started; task, setting and simulator must outlive the watch.
-  /// trace, when not null, receives one line per event ("tick T: ...").
+  /// simulator was prepared with PrepareTaskRun(arena, setting), and its
+  /// program starts after the watch is made; task, setting and simulator
+  /// must outlive the watch. trace, when not null, receives one line per
+  /// statement, operation and message ("tick T: ..."), and the simulator
+  /// records operations from then on.
   TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
             const TaskArena& arena, std::string* trace = nullptr);
   ~TaskWatch();
   TaskWatch(const TaskWatch&) = delete;
   TaskWatch& operator=(const TaskWatch&) = delete;
 
-  /// A line the run printed (the simulator's messages, START and END too).
-  void Printed(std::string_view line);
-  /// A line for the trace, at the current tick.
-  void Trace(std::string_view text);
-
-  /// Before each tick the simulator runs: the spoken commands heard.
+  /// Before each tick the simulator runs: what was logged since the tick
+  /// before, and the spoken commands heard.
   void BeforeTick();
   /// After each tick the simulator ran: every goal sees it.
   void AfterTick();
@@ -82,6 +80,11 @@ class TaskWatch {
 
  private:
   struct Seen;
+
+  /// Lines for the trace, at the current tick.
+  void Trace(std::string_view text);
+  /// The log's lines since the last call: the trace and the printed lines.
+  void ReadLog();
 
   const Task& task_;
   const TaskSetting& setting_;
