@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "tasks/goal_kind.h"
+#include "tasks/program_rules.h"
 #include "tasks/task_fields.h"
 
 namespace varnock {
@@ -232,10 +233,27 @@ class LessonReader {
   ProgramRules ReadRules(const toml::table& table) const {
     const TaskFields fields(table, path_, {"forbid", "require", "max_lines"});
     ProgramRules rules;
-    rules.forbidden = fields.Texts("forbid");
-    rules.required = fields.Texts("require");
+    rules.forbidden = RuleWords(fields, "forbid");
+    rules.required = RuleWords(fields, "require");
     rules.max_lines = static_cast<int>(fields.Whole("max_lines", 0, 0, 100000));
     return rules;
+  }
+
+  // The words of a rule list in capitals; a word the language lacks would
+  // fail every program, or none.
+  static std::vector<std::string> RuleWords(const TaskFields& fields,
+                                            std::string_view key) {
+    std::vector<std::string> words = fields.Texts(key);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::optional<std::string> word = RuleWord(words[i]);
+      if (!word) {
+        fields.Fail(fields.Array(key).get(i)->source(),
+                    "'" + words[i] + "' is no word of the language: " +
+                        RuleWordHint(words[i]));
+      }
+      words[i] = std::move(*word);
+    }
+    return words;
   }
 
   Goal ReadGoal(const toml::table& table) const;
