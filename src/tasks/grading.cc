@@ -174,13 +174,21 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   return grades;
 }
 
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run) {
+  for (const TaskSetting& setting : task.variants) {
+    if (setting.name == run.variant) return setting.goals;
+  }
+  return task.goals;
+}
+
 std::vector<std::string> RunFailures(const Task& task, const VariantRun& run) {
   // A run that did not run, or whose process died, has no goal judged.
   if (!run.not_run.empty()) return {run.not_run};
+  const std::vector<Goal>& goals = RunGoals(task, run);
   std::vector<std::string> failures;
   for (std::size_t i = 0; i < run.goals.size(); ++i) {
     if (run.goals[i].passed) continue;
-    failures.push_back(GoalFailureSentence(task.goals[i], run.goals[i]));
+    failures.push_back(GoalFailureSentence(goals[i], run.goals[i]));
   }
   return failures;
 }

@@ -151,7 +151,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   wall_names_ = std::move(wall_names);
   context_ = std::make_unique<WatchContext>(
       WatchContext{setting, setting.tick_limit, wall_names_});
-  for (const Goal& goal : task.goals) {
+  for (const Goal& goal : setting.goals) {
     watchers_.push_back(MakeGoalWatcher(goal, *context_));
   }
   TickView& view = seen_->view;
@@ -278,7 +278,7 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   for (std::size_t i = 0; i < watchers_.size(); ++i) {
     GoalResult result = watchers_[i]->Finish(seen_->view, floor);
     if (result.passed) {
-      run.points += task_.goals[i].points;
+      run.points += setting_.goals[i].points;
     } else {
       run.solved = false;
     }
@@ -287,7 +287,7 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   run.path = seen_->path;
   if (keep.picture) {
     const std::vector<std::vector<TaskPoint>> targets =
-        DrawingLinesOf(task_, true);
+        DrawingLinesOf(setting_.goals, true);
     run.picture_png = ArenaPicturePng(
         {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
   }

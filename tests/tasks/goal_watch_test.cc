@@ -107,8 +107,11 @@ using Ink = std::function<bool(int x, int y)>;
 
 Judged Judge(const std::string& goal, const Ticks& ticks,
              const Ink& ink = nullptr) {
-  const Lesson lesson = ParseLesson(
-      "[[task]]\nid = \"t\"\n" + std::string(kZones) + goal + "\n", "t.toml");
+  // The arena's wall file is never read: the walls are named below.
+  const Lesson lesson =
+      ParseLesson("[[task]]\nid = \"t\"\nwalls = \"arena.wls\"\n" +
+                      std::string(kZones) + goal + "\n",
+                  "t.toml");
   const Task& task = lesson.tasks[0];
   const std::vector<std::string> walls = {"north", "south"};
   const WatchContext context{task.variants[0], 6000, walls};

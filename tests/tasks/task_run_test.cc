@@ -313,6 +313,27 @@ reco = [[400, 3]]
   EXPECT_EQ(six.goals.size(), 1u);
 }
 
+TEST(TaskRunTest, EachVariantJudgesTheGoalsWithItsOwnValues) {
+  const std::string fields = R"([[task.goal]]
+kind = "variable"
+variable = "K"
+value = 4
+[[task.variant]]
+name = "four"
+[[task.variant]]
+name = "seven"
+[[task.variant.goal]]
+goal = 1
+value = 7
+)";
+  const std::vector<std::string> program = {"K = 7", "END"};
+  const VariantRun four = RunTask(fields, program, 0);
+  const VariantRun seven = RunTask(fields, program, 1);
+  EXPECT_FALSE(four.solved);
+  EXPECT_EQ(four.goals[0].measured, "K = 7 (wanted 4)");
+  EXPECT_TRUE(seven.solved) << seven.goals[0].measured;
+}
+
 TEST(TaskRunTest, TheSameInputsGiveTheSameRun) {
   const std::string fields = "start = { x = 1, y = 2, heading = 30 }\n" +
                              std::string(kBox) +

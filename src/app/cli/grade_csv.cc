@@ -69,7 +69,8 @@ std::string GradeCsv(const Lesson&, const std::vector<ProgramGrade>& grades) {
             task.rule_breaches.empty() ? run.not_run
                                        : task.rule_breaches.front()};
         for (std::size_t i = 0; i < run.goals.size(); ++i) {
-          row.push_back(GoalCell(task.task->goals[i], run, run.goals[i]));
+          row.push_back(
+              GoalCell(RunGoals(*task.task, run)[i], run, run.goals[i]));
         }
         text += CsvRow(row);
       }

@@ -47,7 +47,7 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
   }
   for (const VariantRun& run : result.runs) {
     for (std::size_t i = 0; i < run.goals.size(); ++i) {
-      const Goal& goal = task.goals[i];
+      const Goal& goal = RunGoals(task, run)[i];
       const GoalResult& verdict = run.goals[i];
       const bool thin =
           verdict.passed && GoalNeedsMargin(goal) && !(verdict.margin > 0);

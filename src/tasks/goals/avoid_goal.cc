@@ -45,6 +45,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& AvoidGoal::Kind() {
   static const GoalKind kind{.name = "avoid",
                              .when = WhenJudged::kAlways,
+                             .any_when = true,
                              .keys = {"zone"},
                              .read = Read,
                              .watch = Watch,

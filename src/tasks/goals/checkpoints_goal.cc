@@ -11,6 +11,10 @@ GoalSpec Read(const TaskFields& fields) {
   CheckpointsGoal spec;
   spec.zones = fields.Texts("zones");
   NeedGoalKey(fields, "zones", "zones = [\"A\", \"B\"]");
+  // An empty list would be passed by any run.
+  if (spec.zones.empty()) {
+    fields.Fail("zones", "zones must name the zones to pass, in order");
+  }
   return spec;
 }
 

@@ -49,6 +49,7 @@ std::string Words(const Goal& goal) {
 const GoalKind& HeadingGoal::Kind() {
   static const GoalKind kind{.name = "heading",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"heading", "tolerance", "hold"},
                              .read = Read,
                              .watch = Watch,

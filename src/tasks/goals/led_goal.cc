@@ -73,6 +73,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& LedGoal::Kind() {
   static const GoalKind kind{.name = "led",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"leds", "zone", "hold"},
                              .read = Read,
                              .watch = Watch,

@@ -7,9 +7,12 @@ namespace varnock {
 namespace {
 
 GoalSpec Read(const TaskFields& fields) {
-  if (fields.Has("line") == fields.Has("contains")) {
+  if (!fields.Has("line") && !fields.Has("contains")) {
     fields.FailAtTable(
         "a print goal needs line = \"...\" or contains = \"...\"");
+  }
+  if (fields.Has("line") && fields.Has("contains")) {
+    fields.Fail("contains", "give line or contains, not both");
   }
   PrintGoal spec;
   spec.contains = fields.Has("contains");

@@ -52,6 +52,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& ReachGoal::Kind() {
   static const GoalKind kind{.name = "reach",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"zone", "stopped", "hold"},
                              .read = Read,
                              .watch = Watch,

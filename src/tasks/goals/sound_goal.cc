@@ -1,4 +1,7 @@
 // A sound played (PLAY, VOICEX, CLOCK), anywhere or in a zone.
+#include <algorithm>
+
+#include "interpreter/statement_rule.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -6,6 +9,35 @@
 
 namespace varnock {
 namespace {
+
+// A clip VOICEX says; a voice names a VOICEX, so a goal without a sound
+// listens for one.
+void ReadVoice(const TaskFields& fields, SoundGoal& spec) {
+  const int16_t highest = kVoiceClipNumbers.back()[1];
+  spec.voice = static_cast<int>(fields.Whole("voice", -1, 0, highest));
+  const bool said =
+      std::any_of(kVoiceClipNumbers.begin(), kVoiceClipNumbers.end(),
+                  [&](const auto& group) {
+                    return spec.voice >= group[0] && spec.voice <= group[1];
+                  });
+  if (!said) {
+    std::string groups;
+    for (std::size_t i = 0; i < kVoiceClipNumbers.size(); ++i) {
+      groups += (i == 0                              ? ""
+                 : i + 1 == kVoiceClipNumbers.size() ? " or "
+                                                     : ", ") +
+                std::to_string(kVoiceClipNumbers[i][0]) + " to " +
+                std::to_string(kVoiceClipNumbers[i][1]);
+    }
+    fields.Fail("voice", "voice must be a clip VOICEX says: " + groups);
+  }
+  if (!fields.Has("sound")) spec.sound = SoundKind::kVoice;
+  if (spec.sound != SoundKind::kVoice) {
+    fields.Fail("voice",
+                "voice names a clip of VOICEX: write sound = \"voice\" "
+                "with it");
+  }
+}
 
 GoalSpec Read(const TaskFields& fields) {
   SoundGoal spec;
@@ -23,7 +55,7 @@ GoalSpec Read(const TaskFields& fields) {
     fields.Fail("sound",
                 "sound must be \"any\", \"play\", \"voice\" or \"clock\"");
   }
-  spec.voice = static_cast<int>(fields.Whole("voice", -1, 0, 393));
+  if (fields.Has("voice")) ReadVoice(fields, spec);
   return spec;
 }
 

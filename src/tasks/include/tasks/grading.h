@@ -71,6 +71,9 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
 
+/// The goals as the run's variant judges them, with its values.
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run);
+
 /// What failed in one run of a task, a sentence each: why the run did not
 /// run, or else each failed goal's sentence (GoalFailureSentence); empty
 /// when every goal passed. The task's broken rules are not among them.
