@@ -103,8 +103,10 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_TRUE(ShowsPath(anna.pictures[0]));
   EXPECT_TRUE(ShowsPath(anna.pictures[1]));
   ASSERT_EQ(ben.cells.size(), 3u);
-  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box'; "
-                              "line 50 was running at 4.06 s (tick 406)"),
+  // The FD 400 that drove through the box, not the END after it.
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box', "
+                              "behind the car, after being inside it; line "
+                              "40 was running at 2.08 s (tick 208)"),
             std::string::npos)
       << ben.cells[1];
   EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);
@@ -146,9 +148,12 @@ zone = "box"
         GoalFailureSentence(lesson.tasks[0].goals[0], run.goals[0]));
   }
   EXPECT_EQ(sentences[0],
-            "reach zone 'box': 4 units from zone 'box' at 0.01 s (tick 1)");
+            "reach zone 'box': 4 units from zone 'box', ahead of the car at "
+            "0.01 s (tick 1)");
+  // The FD that stopped short, not the END after it.
   EXPECT_TRUE(sentences[1].starts_with(
-      "reach zone 'box': 1.6 units from zone 'box'; line 20 was running at "))
+      "reach zone 'box': 1.6 units from zone 'box', ahead of the car; line "
+      "10 was running at "))
       << sentences[1];
   for (const ReportFormat& format : ReportFormats()) {
     SCOPED_TRACE(format.name);

@@ -94,9 +94,10 @@ TEST_F(GradingTest, GradesEveryProgramAndSaysWhyOneDidNotRun) {
   const TaskGrade& short_box = grades[1].tasks[0];
   EXPECT_FALSE(short_box.solved);
   EXPECT_EQ(short_box.variants_passed, 0);
+  // The FD that stopped short is the line to change, not the END after it.
   EXPECT_EQ(FirstProblem(short_box),
-            "variant 'middle': reach zone 'box': 1.6 units from zone 'box'; "
-            "line 40 was running at 1.05 s (tick 105)");
+            "variant 'middle': reach zone 'box': 1.6 units from zone 'box', "
+            "ahead of the car; line 30 was running at 1.02 s (tick 102)");
   // The count is printed, but without the FOR the task asks for.
   const TaskGrade& short_count = grades[1].tasks[1];
   EXPECT_FALSE(short_count.solved);

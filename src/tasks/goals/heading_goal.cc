@@ -32,10 +32,14 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
         return HeadingDifference(view.heading, spec.heading_degrees) -
                spec.tolerance_degrees;
       },
-      [&spec](double value) {
-        return "heading " + NumberWords(value + spec.tolerance_degrees) +
-               " degrees off " + NumberWords(spec.heading_degrees) +
-               " (at most " + NumberWords(spec.tolerance_degrees) + ")";
+      [&spec](double value, const TickView&) {
+        return "heading " + DegreesWords(value + spec.tolerance_degrees) +
+               " off " + NumberWords(spec.heading_degrees) + " (at most " +
+               NumberWords(spec.tolerance_degrees) + ")";
+      },
+      [&spec](double closest) {
+        return DegreesWords(closest + spec.tolerance_degrees) +
+               " off at its closest";
       });
 }
 

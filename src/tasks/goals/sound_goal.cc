@@ -78,13 +78,19 @@ class SoundWatcher : public GoalWatcher {
   void Observe(const TickView& view) override {
     for (const SoundEvent& sound : view.sounds) {
       if (found_ || !Matches(sound)) continue;
-      heard_ = SoundName(sound.kind);
+      std::string heard = SoundName(sound.kind);
       if (sound.kind == SoundEventKind::kVoice)
-        heard_ += " " + std::to_string(sound.number);
+        heard += " " + std::to_string(sound.number);
       if (zone_ && SignedZoneDistance(*zone_, view.car) > 0) {
+        // The first sound heard outside is the one to move.
+        if (!outside_) {
+          outside_at_ = view;
+          heard_ = std::move(heard);
+        }
         outside_ = true;
         continue;
       }
+      heard_ = std::move(heard);
       found_ = true;
       found_tick_ = view.tick;
       found_line_ = view.program_line;
@@ -106,7 +112,7 @@ class SoundWatcher : public GoalWatcher {
           "heard " + heard_ + (zone_ ? " in zone '" + zone_->name + "'" : ""),
           1, at);
     }
-    if (outside_) return VerdictAt(false, OutsideWords(), 0, last);
+    if (outside_) return VerdictAt(false, OutsideWords(), 0, outside_at_);
     return VerdictAt(false, std::string("heard no ") + Wanted(), 0, last);
   }
 
@@ -147,6 +153,7 @@ class SoundWatcher : public GoalWatcher {
   const Zone* zone_;
   bool found_ = false;
   bool outside_ = false;
+  TickView outside_at_;
   std::string heard_;
   int64_t found_tick_ = 0;
   int found_line_ = -1;

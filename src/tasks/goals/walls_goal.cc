@@ -60,8 +60,10 @@ class WallWatcher : public GoalWatcher {
       if (last_touch_[i] < 0 || view.tick - last_touch_[i] > kTouchGapTicks) {
         ++touches_;
         if (touches_ == spec_.max_touches + 1) {
+          // The line to change is the one that drove the car there.
           first_excess_tick_ = view.tick;
-          first_excess_line_ = view.program_line;
+          first_excess_line_ =
+              view.driving_line >= 0 ? view.driving_line : view.program_line;
         }
       }
       last_touch_[i] = view.tick;
