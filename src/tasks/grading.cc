@@ -67,7 +67,13 @@ void Summarise(TaskGrade& grade) {
   for (const Goal& goal : task.goals) grade.max_points += goal.points;
   grade.solved = grade.rule_breaches.empty();
   double points = 0;
-  for (const VariantRun& run : grade.runs) {
+  for (VariantRun& run : grade.runs) {
+    // A broken rule fails every run of the task, so that each report says
+    // the same of each run.
+    if (!grade.rule_breaches.empty()) {
+      run.solved = false;
+      run.points = 0;
+    }
     grade.ticks += run.ticks;
     if (run.solved) ++grade.variants_passed;
     grade.solved = grade.solved && run.solved;

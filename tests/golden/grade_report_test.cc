@@ -165,5 +165,59 @@ zone = "box"
   }
 }
 
+// A run whose goals all pass fails in every format when the program breaks
+// a rule of the task; a program the checker rejects was never tested, an
+// error to JUnit rather than a failure.
+TEST(GradeReportTest, EveryFormatGivesOneVerdictForEachRun) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("lesson.toml"), R"(
+[[task]]
+id = "count"
+[task.rules]
+require = ["FOR"]
+[[task.goal]]
+kind = "print"
+line = "3"
+)");
+  testing::WriteBytes(folder.File("unrolled.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"PRINT 3\"\n"
+                      "20 REM \"END\"\n");
+  testing::WriteBytes(folder.File("slip.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"print 3\"\n");
+  const Lesson lesson = ReadLessonFile(folder.File("lesson.toml"));
+  const std::vector<ProgramGrade> grades = GradeClass(
+      lesson, {folder.File("unrolled.txt"), folder.File("slip.txt")}, {});
+  const std::map<std::string, std::string> reports = [&] {
+    std::map<std::string, std::string> written;
+    for (const ReportFormat& format : ReportFormats()) {
+      written[std::string(format.name)] = format.write(lesson, grades);
+    }
+    return written;
+  }();
+  EXPECT_NE(reports.at("table").find("unrolled.txt  count  FAIL    0/1"),
+            std::string::npos)
+      << reports.at("table");
+  EXPECT_NE(reports.at("csv").find("unrolled.txt,count,-,FAIL,0,"),
+            std::string::npos)
+      << reports.at("csv");
+  EXPECT_NE(reports.at("json").find(
+                R"("variants":[{"variant":"","solved":false,"points":0.0)"),
+            std::string::npos)
+      << reports.at("json");
+  EXPECT_EQ(reports.at("json").find(R"("solved":true)"), std::string::npos)
+      << reports.at("json");
+  const std::string& junit = reports.at("junit");
+  EXPECT_NE(junit.find(R"(tests="2" failures="1" errors="1")"),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<failure message=\"the program must use FOR\""),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<error message=\"check finds an error at text line "
+                       "2:"),
+            std::string::npos)
+      << junit;
+}
+
 }  // namespace
 }  // namespace varnock::cli
