@@ -132,6 +132,7 @@ class LessonReader {
                              "ticks", "seed", "clock", "reco", "zone", "rules",
                              "goal", "variant", "solution", "wrong"});
     Task task;
+    task.task_file_line = fields.Line();
     task.id = fields.Name("id");
     task.title = fields.Text("title", task.id);
     task.text = fields.Text("text");

@@ -115,6 +115,8 @@ struct Task {
   /// that must not.
   std::string solution;
   std::vector<std::string> wrong;
+  /// The task file's line of its [[task]], for messages.
+  int task_file_line = 0;
 };
 
 /// A task file: a lesson's title and its tasks in file order.
