@@ -37,7 +37,9 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
   const Zone* zone =
       spec.zone.empty() ? nullptr : FindZone(context.setting, spec.zone);
   return std::make_unique<StateWatcher>(
-      StateRule{goal.when, false, spec.hold_ticks},
+      // The LED statement that set what the LEDs ended as is the one to
+      // change.
+      StateRule{goal.when, false, spec.hold_ticks, MissedAt::kLastChange},
       [&spec, zone](const TickView& view) {
         double misses = 0;
         for (std::size_t i = 0; i < 3; ++i) {

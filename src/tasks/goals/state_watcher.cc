@@ -1,6 +1,7 @@
 #include "tasks/goals/state_watcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace varnock {
@@ -27,8 +28,22 @@ StateWatcher::StateWatcher(StateRule rule, Measure measure, Describe describe,
 void StateWatcher::Observe(const TickView& view) {
   if (decided_ && rule_.when != WhenJudged::kEver) return;
   const double value = measure_(view);
-  if (value < moment_value_ - kCloser) {
-    moment_value_ = value;
+  bool changed = !(std::abs(value - last_value_) <= kCloser);
+  last_value_ = value;
+  // The state a statement sets may change while the measure does not (one
+  // LED wrong for another): its words tell.
+  if (rule_.missed_at == MissedAt::kLastChange) {
+    std::string words = describe_(value, view);
+    changed = changed || words != last_words_;
+    last_words_ = std::move(words);
+  }
+  if (changed) changed_view_ = MomentOf(view);
+  // A state set again as near as the best is named by the statement that
+  // set it last.
+  const bool as_near = rule_.missed_at == MissedAt::kLastChange && changed &&
+                       value <= moment_value_ + kCloser;
+  if (value < moment_value_ - kCloser || as_near) {
+    moment_value_ = std::min(moment_value_, value);
     best_view_ = MomentOf(view);
   }
   best_ = std::min(best_, value);
@@ -102,6 +117,10 @@ GoalResult StateWatcher::FinishAtEnd(const TickView& last) const {
                      std::min(0.0, -value) - 1, last);
   }
   if (value <= 0) return VerdictAt(true, words, -value, last);
+  if (rule_.missed_at == MissedAt::kLastChange) {
+    return VerdictAt(false, words, -value,
+                     changed_view_.tick == 0 ? last : changed_view_);
+  }
   // Missed: the moment it came closest is the one to change, unless it
   // came no closer than it ended.
   if (best_view_.tick == 0 || best_ >= value - kCloser) {

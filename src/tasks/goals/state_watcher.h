@@ -9,6 +9,12 @@
 
 namespace varnock {
 
+/// Which moment decided a goal missed at the end.
+enum class MissedAt {
+  kClosest,     ///< the moment it came closest: the drive that went past
+  kLastChange,  ///< the moment it last changed: the statement that set it
+};
+
 /// When and how long a state must hold.
 struct StateRule {
   WhenJudged when = WhenJudged::kEnd;
@@ -16,12 +22,13 @@ struct StateRule {
   bool stopped = false;
   /// At some tick: this many ticks in a row.
   int64_t hold_ticks = 1;
+  MissedAt missed_at = MissedAt::kClosest;
 };
 
 /// A goal on a state the car is in at a tick, judged at the end, at some
 /// tick (held for hold_ticks in a row), or at every tick. A goal missed at
-/// the end is decided at the moment it came closest, whose line is the
-/// one to change; the end decides only a car that had not stopped.
+/// the end is decided at the moment its rule names, whose line is the one
+/// to change; the end decides only a car that had not stopped.
 class StateWatcher : public GoalWatcher {
  public:
   /// How far the state is from holding, in the goal's unit: 0 or less
@@ -62,6 +69,11 @@ class StateWatcher : public GoalWatcher {
   double moment_value_ = std::numeric_limits<double>::infinity();
   double worst_ = -std::numeric_limits<double>::infinity();
   TickView worst_view_;
+  // The value of the tick before and, for a rule of the last change, its
+  // words; the view of the tick it last changed.
+  double last_value_ = std::numeric_limits<double>::quiet_NaN();
+  std::string last_words_;
+  TickView changed_view_;
 };
 
 }  // namespace varnock
