@@ -27,6 +27,7 @@ struct WatchContext {
 /// What a goal is checked against in one setting it is judged in, when the
 /// task file is read.
 struct SettingCheck {
+  /// The setting, with its zones, walls and goals.
   const TaskSetting& setting;
   /// The goal's fields in the task file, for the place of a fault.
   const TaskFields& fields;

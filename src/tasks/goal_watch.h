@@ -15,7 +15,7 @@ namespace varnock {
 
 /// How much nearer a measure (units, degrees) must come for a moment to
 /// count as a nearer one: a car at rest creeps by millionths of a unit,
-/// and the moment it came that near is the one it got there.
+/// and the moment that counts is the one it first came that near.
 inline constexpr double kCloser = 1e-3;
 
 /// A wall touched by a part of the car during a tick.

@@ -65,10 +65,6 @@ bool TaskFields::Has(std::string_view key) const {
   return Node(key) != nullptr;
 }
 
-bool TaskFields::HasOwn(std::string_view key) const {
-  return table_.contains(key);
-}
-
 int TaskFields::Line() const {
   return static_cast<int>(table_.source().begin.line);
 }

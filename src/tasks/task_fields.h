@@ -74,8 +74,6 @@ class TaskFields {
   const toml::table* Table(std::string_view key) const;
   /// The node under key; null without it.
   const toml::node* Node(std::string_view key) const;
-  /// Whether table itself gives key, not the table under it.
-  bool HasOwn(std::string_view key) const;
 
   const std::string& file() const { return file_; }
 

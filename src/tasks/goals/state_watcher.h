@@ -22,6 +22,7 @@ struct StateRule {
   bool stopped = false;
   /// At some tick: this many ticks in a row.
   int64_t hold_ticks = 1;
+  /// Which moment decided a goal missed at the end.
   MissedAt missed_at = MissedAt::kClosest;
 };
 

@@ -13,8 +13,11 @@ namespace varnock {
 /// know them: the statements (FD, GOTO), the functions and sensors
 /// (RANDOM, COMPASS, JK1) and the word operators (AND, OR, NOT).
 struct RuleWords {
+  /// The statements' keywords, REM left out: no line runs it.
   std::vector<std::string_view> statements;
+  /// The documented functions and sensors.
   std::vector<std::string_view> functions;
+  /// The operators written as words.
   std::vector<std::string_view> operators;
 };
 
