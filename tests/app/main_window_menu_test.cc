@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QWindow>
@@ -28,6 +29,7 @@
 #include "windows/common/settings.h"
 #include "windows/editor/examples_menu.h"
 #include "windows/run/run_control.h"
+#include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {
@@ -508,6 +510,74 @@ TEST_F(MainWindowTest, TheRunMenuSharesTheToolBarsCommandsAndKeys) {
   speed_menu->actions()[0]->trigger();
   EXPECT_EQ(speeds->currentText(), "¼×");
   EXPECT_EQ(w->run_control().speed(), RunSpeed::kQuarter);
+}
+
+// The actions of a menu and of the menus it opens.
+QList<QAction*> ActionsWithin(QMenu* menu) {
+  QList<QAction*> actions;
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr) {
+      actions << ActionsWithin(action->menu());
+    } else if (!action->isSeparator()) {
+      actions << action;
+    }
+  }
+  return actions;
+}
+
+TEST_F(MainWindowTest, EveryMenuKeyReachesItsCommandWhileTheEditorHasTheFocus) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  // Two lines, which the editor's own Ctrl+T would swap.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
+  const QString text = editor->text();
+  editor->setFocus();
+  for (QMenu* menu :
+       FindChild<QMenuBar>(*w, "MainMenu")
+           ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    emit menu->aboutToShow();
+    int keys = 0;
+    for (QAction* action : ActionsWithin(menu)) {
+      if (action->shortcut().isEmpty()) continue;
+      SCOPED_TRACE(action->objectName().toStdString());
+      // Only whether the key reaches the command: nothing is carried out,
+      // and a command the run's phase disables is let in.
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      action->setEnabled(true);
+      QSignalSpy triggered(action, &QAction::triggered);
+      const QKeyCombination key = action->shortcut()[0];
+      QTest::keyClick(editor, key.key(), key.keyboardModifiers());
+      EXPECT_EQ(triggered.count(), 1);
+      EXPECT_EQ(editor->text(), text);
+      ++keys;
+    }
+    EXPECT_GT(keys, 0) << menu->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, OpenTaskFileAsksForAFileAfterTheMenuWasRebuilt) {
+  MainWindowOptions options = Options();
+  options.examples_folder = VARNOCK_EXAMPLES_DIR;
+  auto w = Make(std::move(options));
+  auto* menu = FindChild<QMenu>(*w, "MenuTask");
+  // Opened twice, so its lessons are read and replaced.
+  emit menu->aboutToShow();
+  emit menu->aboutToShow();
+  ASSERT_NE(w->findChild<QMenu*>("MenuLesson_course"), nullptr);
+  dialogs_.open_names = {QString(VARNOCK_EXAMPLES_DIR) + "/tasks/course.toml"};
+  FindChild<QAction>(*w, "ActionOpenTask")->trigger();
+  EXPECT_TRUE(dialogs_.open_names.empty());
+  EXPECT_TRUE(w->task_session().is_open());
+  // The lessons sit between the file command and the task's commands.
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) entries << action->objectName();
+  }
+  EXPECT_EQ(entries.first(), "ActionOpenTask");
+  EXPECT_EQ(entries.last(), "ActionCloseTask");
+  EXPECT_EQ(entries.count("ActionOpenTask"), 1);
 }
 
 }  // namespace

@@ -238,6 +238,18 @@ int ProgramEditor::WidthForColumns(int columns) const {
          kCaretRoom;
 }
 
+void ProgramEditor::GiveUpKeys(const QList<QKeySequence>& keys) {
+  for (const QKeySequence& sequence : keys) {
+    if (sequence.isEmpty()) continue;
+    const int key = sequence[0].toCombined();
+    // A key may be a command's first or its other binding.
+    while (QsciCommand* command = standardCommands()->boundTo(key)) {
+      if (command->key() == key) command->setKey(0);
+      if (command->alternateKey() == key) command->setAlternateKey(0);
+    }
+  }
+}
+
 QString ProgramEditor::KeywordAtCursor() const {
   int line = 0;
   int index = 0;

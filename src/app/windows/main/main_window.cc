@@ -207,13 +207,19 @@ QMenuBar* MainWindow::BuildMenuBar() {
       view,
       NewCommandMenu("MenuHelp", "&Help", {edit_->help_action()}, bar),
   };
+  QList<QKeySequence> keys;
   for (QMenu* menu : menus) {
     bar->addMenu(menu);
     // The window, not only the menus, carries the shortcuts.
     for (QAction* action : menu->actions()) {
-      if (!action->shortcut().isEmpty()) addAction(action);
+      if (action->shortcut().isEmpty()) continue;
+      addAction(action);
+      keys << action->shortcut();
     }
   }
+  // The editor always has the focus; its own use of a key would hide the
+  // command from the pupil.
+  edit_->editor()->GiveUpKeys(keys);
   return bar;
 }
 
