@@ -14,16 +14,19 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QWindow>
 #include <deque>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "simulation/simulator.h"
 #include "windows/arena/top_view.h"
 #include "windows/arena/view_camera.h"
 #include "windows/common/settings.h"
@@ -104,9 +107,14 @@ TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
             "The walls of maze.wls are in the arena; the car is back at its "
             "start and the floor is clean.");
 
-  // A program without one leaves the walls; a broken one says why.
+  // A program without one leaves the walls, and says so; a broken one says
+  // why.
   ASSERT_TRUE(w->OpenProgramFile(CopyExample("hello.txt")));
   EXPECT_EQ(w->simulator().world().walls().size(), 11u);
+  EXPECT_EQ(Messages(*w).last(),
+            "The walls of maze.wls stay for hello.txt; Remove walls "
+            "(Ctrl+Shift+W) takes them out. The car is back at its start and "
+            "the floor is clean.");
   QFile broken(folder_.filePath("bad.WLS"));
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("<ZAVAVerev><record>");
@@ -117,6 +125,65 @@ TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
   EXPECT_TRUE(Messages(*w).last().startsWith(
       "The walls of bad.WLS could not be loaded: "));
   EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+// What varnock-sim run prints for a program, without the final state line,
+// and where its car stands at the end.
+struct HeadlessRun {
+  QStringList lines;
+  double x = 0;
+  double z = 0;
+};
+
+HeadlessRun RunHeadless(const QString& program, const QString& walls) {
+  QStringList arguments = {"run", program, "--state"};
+  if (!walls.isEmpty()) arguments << "--walls" << walls;
+  QProcess process;
+  process.start(VARNOCK_SIM, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  HeadlessRun run;
+  run.lines = QString::fromUtf8(process.readAllStandardOutput())
+                  .split('\n', Qt::SkipEmptyParts);
+  if (run.lines.isEmpty()) return run;
+  const auto state =
+      nlohmann::json::parse(run.lines.takeLast().toStdString(), nullptr, false);
+  run.x = state.value("x", 0.0);
+  run.z = state.value("z", 0.0);
+  return run;
+}
+
+TEST_F(MainWindowTest, AnExampleRunsAsVarnockSimRunsItEveryTime) {
+  const struct {
+    const char* program;
+    const char* walls;
+  } examples[] = {{"draw_square.txt", ""}, {"square.txt", "square.wls"}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.program);
+    const QString program = CopyExample(example.program);
+    const QString walls = *example.walls ? CopyExample(example.walls) : "";
+    const HeadlessRun expected = RunHeadless(program, walls);
+    ASSERT_FALSE(expected.lines.isEmpty());
+    auto w = Make();
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      // Opened again after the last run, idle for a while, once reset too:
+      // each run starts where a new simulator's does.
+      ASSERT_TRUE(w->OpenProgramFile(program));
+      Ticks(*w, 150 * run);
+      if (run == 2) w->ResetCar();
+      w->Run();
+      for (int i = 0; i < 20000 && w->simulator().interpreter().running();
+           ++i) {
+        Frame(*w);
+      }
+      EXPECT_EQ(Messages(*w).join(" | ").toStdString(),
+                expected.lines.join(" | ").toStdString());
+      const Vec3 car =
+          w->simulator().world().BodyPose(CarPart::kCarBody).position;
+      EXPECT_NEAR(car.x, expected.x, 1e-5);
+      EXPECT_NEAR(car.z, expected.z, 1e-5);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {

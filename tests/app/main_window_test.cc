@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, WithoutASoundCardATuneLastsAsLongAtEverySpeed) {
     window.Run();
     for (int frame = 0; frame < 3000; ++frame) {
       if (!window.simulator().interpreter().running()) break;
-      window.Tick();
+      Frame(window);
     }
     EXPECT_FALSE(window.simulator().interpreter().running());
     driven[i] =
@@ -304,9 +304,11 @@ TEST_F(MainWindowTest, TheWallEditorWorksOnTheArenasWallFile) {
 }
 
 // Frames until the frame clock rests; -1 when it has not after limit.
-int FramesUntilRest(MainWindow& w, FrameClock& clock, int limit) {
+int FramesUntilRest(MainWindow& w, FrameClock& clock, TestClock& time,
+                    int limit) {
   for (int frames = 0; frames < limit; ++frames) {
     if (clock.resting()) return frames;
+    time.Frame();
     w.Tick();
   }
   return clock.resting() ? limit : -1;
@@ -317,22 +319,22 @@ TEST_F(MainWindowTest, IdleTheFrameClockRestsUntilSomethingMayChange) {
   auto* clock = w->findChild<FrameClock*>();
   ASSERT_NE(clock, nullptr);
   // The car put down at start settles, and then nothing changes.
-  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  EXPECT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
   // Each way the world may change wakes it: a run, until its car stands
   // still; a command on the arena; input in the window.
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 30\"\n");
   w->Run();
   EXPECT_FALSE(clock->resting());
-  EXPECT_GT(FramesUntilRest(*w, *clock, 400), 30);
+  EXPECT_GT(FramesUntilRest(*w, *clock, clock_, 400), 30);
   EXPECT_FALSE(w->simulator().interpreter().running());
   w->ResetCar();
   EXPECT_FALSE(clock->resting());
-  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  EXPECT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
   TopView* view = FindChild<TopView>(*w, "GLSceneViewer1");
   QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
   EXPECT_FALSE(clock->resting());
   QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(100, 100));
-  EXPECT_EQ(FramesUntilRest(*w, *clock, 200), 1);
+  EXPECT_EQ(FramesUntilRest(*w, *clock, clock_, 200), 1);
   w->Step();
   EXPECT_FALSE(clock->resting());
 }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
+#include <functional>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -20,6 +21,7 @@
 #include "simulation/simulator.h"
 #include "tasks/task_file.h"
 #include "tasks/task_run.h"
+#include "windows/editor/program_editor.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
 
@@ -95,7 +97,7 @@ class TaskWindowTest : public MainWindowTest {
       if (state == TaskRunState::kJudged || state == TaskRunState::kStopped) {
         break;
       }
-      w.Tick();
+      Frame(w);
     }
     // The queued end of the run.
     QApplication::processEvents();
@@ -143,7 +145,7 @@ TEST_F(TaskWindowTest, TheChecklistAndBannerFollowTheRun) {
   bool broken_while_running = false;
   for (int i = 0;
        i < 3000 && w.task_session().state() == TaskRunState::kRunning; ++i) {
-    w.Tick();
+    Frame(w);
     if (w.task_session().state() == TaskRunState::kRunning &&
         Label(w, "TaskGoal1").contains("✘")) {
       broken_while_running = true;
@@ -219,6 +221,45 @@ TEST_F(TaskWindowTest, StoppingOrChangingTheArenaLeavesTheRunUnjudged) {
   w.ResetCar();
   EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
   EXPECT_TRUE(Label(w, "TaskBanner").contains("arena was changed"));
+}
+
+TEST_F(TaskWindowTest, AVerdictGoesWithTheProgramItJudged) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  auto* banner = FindChild<QLabel>(w, "TaskBanner");
+  auto* editor = FindChild<ProgramEditor>(w, "Editor");
+  const QString other = CopyExample("hello.txt");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"an edit", [&] { editor->insertAt("; mine\n", 0, 0); }},
+      {"another program", [&] { ASSERT_TRUE(w.OpenProgramFile(other)); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+    w.Run();
+    RunToVerdict(w);
+    ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+    ASSERT_TRUE(banner->isVisible());
+    c.make();
+    EXPECT_EQ(w.task_session().state(), TaskRunState::kNone);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(Label(w, "TaskGoal0").contains("○"))
+        << Label(w, "TaskGoal0").toStdString();
+    EXPECT_EQ(Label(w, "TaskClock"), "Time limit: 60.0 s");
+  }
+  // Edited during its run, the run no longer counts.
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+  w.Run();
+  Ticks(w, 5);
+  editor->insertAt("; mine\n", 0, 0);
+  RunToVerdict(w);
+  EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
+  EXPECT_TRUE(banner->text().contains("You changed the program during the run"))
+      << banner->text().toStdString();
 }
 
 // Whatever the speed, Step or breakpoints, the window judges a run as

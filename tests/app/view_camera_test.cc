@@ -125,13 +125,13 @@ TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
   window_->Run();
   bool left_view = false;
   for (int i = 0; i < 1000 && !left_view; ++i) {
-    window_->Tick();
+    Frame(*window_);
     left_view = !CarInView();
   }
   EXPECT_TRUE(left_view);
 
   window_->Stop();
-  window_->Tick();
+  Frame(*window_);
   window_->ResetCar();
   view_->SetCamera({0, 0});
   window_->view_camera().follow_action()->trigger();
@@ -140,7 +140,7 @@ TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
   int ticks = 0;
   for (; ticks < 2000 && window_->simulator().interpreter().running();
        ++ticks) {
-    window_->Tick();
+    Frame(*window_);
     ASSERT_TRUE(CarInView()) << "tick " << ticks;
   }
   EXPECT_GT(ticks, 1800);

@@ -13,17 +13,19 @@
 
 #include "fake_dialogs.h"
 #include "find_child.h"
+#include "test_clock.h"
 #include "windows/editor/breakpoints.h"
 #include "windows/editor/editor_gutter.h"
-#include "windows/run/frame_clock.h"
-#include "windows/main/main_window.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
+#include "windows/run/frame_clock.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {
 
-// A window with no clock of its own: each Tick() is one frame.
+// A window with no frame clock of its own: each Frames() is one frame, a
+// tick's time of the test's clock after the last.
 class WindowToolsTest : public testing::Test {
  protected:
   WindowToolsTest() {
@@ -33,6 +35,7 @@ class WindowToolsTest : public testing::Test {
     options.speech = false;
     options.sound = &sound_;
     options.program_folder = folder_.path();
+    options.clock = clock_.clock();
     window_ = std::make_unique<MainWindow>(std::move(options));
     window_->show();
     editor_ = FindChild<ProgramEditor>(*window_, "Editor");
@@ -42,7 +45,10 @@ class WindowToolsTest : public testing::Test {
   const Interpreter& interpreter() { return sim().interpreter(); }
   int16_t Var(char letter) { return interpreter().variables()[letter - 'A']; }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) window_->Tick();
+    for (int i = 0; i < n; ++i) {
+      clock_.Frame();
+      window_->Tick();
+    }
   }
   QStringList Messages() {
     return FindChild<QPlainTextEdit>(*window_, "MemoMessage")
@@ -68,6 +74,7 @@ class WindowToolsTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
+  TestClock clock_;
   FakeDialogs dialogs_;
   SilentSoundPort sound_;
   std::unique_ptr<MainWindow> window_;
@@ -267,6 +274,8 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
     int frames;
     int64_t ticks;
   } cases[] = {{0, 8, 2}, {1, 8, 4}, {2, 8, 8}, {3, 2, 8}, {4, 2, 32}};
+  // A car in motion, as a world at rest does not tick.
+  sim().MotorsForward();
   for (const auto& c : cases) {
     speeds->setCurrentIndex(c.item);
     emit speeds->activated(c.item);  // as chosen by the user

@@ -151,6 +151,29 @@ void Arena::LoadArena(const QString& walls) {
                    .arg(QFileInfo(walls).fileName()));
 }
 
+void Arena::StartProgram(const QString& program, const QString& walls) {
+  simulator_.PenUp();
+  if (!walls.isEmpty()) {
+    LoadArena(walls);
+    if (!wall_file_.isEmpty()) return;
+  }
+  ClearFloor();
+  ResetCar();
+  if (simulator_.world().walls().empty()) return;
+  // Walls of another program or chosen by hand may not be meant for this
+  // one: the pupil is told that they stay, and how to take them out.
+  const QString which =
+      wall_file_.isEmpty() ? QString("The walls in the arena")
+                           : "The walls of " + QFileInfo(wall_file_).fileName();
+  emit Message(
+      QString("%1 stay for %2; Remove walls (%3) takes them out. The car is "
+              "back at its start and the floor is clean.")
+          .arg(which, QFileInfo(program).fileName(),
+               action(ArenaCommand::kRemoveWalls)
+                   ->shortcut()
+                   .toString(QKeySequence::NativeText)));
+}
+
 void Arena::ShowSavedWalls(const QString& path) {
   if (wall_file_.isEmpty() || QFileInfo(wall_file_) != QFileInfo(path)) return;
   if (LoadWalls(path)) {
@@ -200,7 +223,7 @@ void Arena::ChooseCarPicture() {
 }
 
 void Arena::ResetCar() {
-  simulator_.ResetCar();
+  simulator_.RenewCar();
   emit ChangedByCommand();
   Show();
 }

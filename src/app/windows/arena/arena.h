@@ -76,6 +76,12 @@ class Arena : public QObject {
   /// floor wiped of tracks; a Message says so, or why the file could not be
   /// loaded (the arena is then left without walls).
   void LoadArena(const QString& walls);
+  /// A program was opened, which starts afresh: the car back at its start
+  /// as in a new simulator, the floor clean and the pen up. With a wall
+  /// file of its own (walls; empty for none) the arena becomes that file's,
+  /// as LoadArena makes it; without, the walls in the arena stay and a
+  /// Message says so.
+  void StartProgram(const QString& program, const QString& walls);
   /// A wall file was saved elsewhere (the wall editor): when the arena
   /// shows it, it shows it again as saved, and a Message says so.
   void ShowSavedWalls(const QString& path);
@@ -86,6 +92,8 @@ class Arena : public QObject {
   /// when none does (no file loaded, a broken one, or walls removed).
   const QString& wall_file() const { return wall_file_; }
   void ChooseCarPicture();
+  /// "Reset": the car back at its start as in a new simulator, so that a run
+  /// from there runs as varnock-sim run runs it.
   void ResetCar();
 
  signals:

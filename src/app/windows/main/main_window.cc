@@ -71,7 +71,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 
   BuildPanes();
   indicator_panel_ = new IndicatorPanel(this);
-  BuildRunControl();
+  BuildRunControl(std::move(options.clock));
   dock_->Dock(inspector_, run_tools_->inspect_action());
   // The wall editor answers to the dialogs of a test; on screen it has its
   // own, which keep no folder.
@@ -116,7 +116,7 @@ void MainWindow::BuildPanes() {
   dock_->set_column_width(edit_->ProgramWidth());
 }
 
-void MainWindow::BuildRunControl() {
+void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   frame_clock_ = new FrameClock(this);
   ProgramEditor* editor = edit_->editor();
   auto* breakpoints = new Breakpoints(editor, this);
@@ -127,6 +127,7 @@ void MainWindow::BuildRunControl() {
   parts.breakpoints = breakpoints;
   parts.sound = &sound_->port();
   parts.frame_clock = frame_clock_;
+  parts.clock = std::move(clock);
   run_control_ = new RunControl(*simulator_, std::move(parts), this);
   run_tools_ = new RunTools(run_control_, breakpoints, editor, this);
 }
@@ -231,7 +232,7 @@ void MainWindow::ConnectParts() {
   connect(edit_->editor(), &QsciScintilla::modificationChanged, this,
           &QWidget::setWindowModified);
   connect(document, &ProgramDocument::FileOpened, this,
-          &MainWindow::LoadPairedWalls);
+          &MainWindow::StartOpenedProgram);
   connect(document->action(FileCommand::kExit), &QAction::triggered, this,
           &QWidget::close);
   connect(run_control_, &RunControl::Message, edit_->message_pane(),
@@ -293,11 +294,10 @@ void MainWindow::ShowReadings() {
   if (inspector_->isVisible()) inspector_->Show(*simulator_);
 }
 
-void MainWindow::LoadPairedWalls(const QString& program) {
+void MainWindow::StartOpenedProgram(const QString& program) {
   // A task sets up its own arena.
   if (tasks_->session().is_open()) return;
-  const QString walls = PairedWallFile(program);
-  if (!walls.isEmpty()) arena_->LoadArena(walls);
+  arena_->StartProgram(program, PairedWallFile(program));
 }
 
 void MainWindow::RestoreSettings() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/physics_world.h"
+
 namespace varnock {
 
 const RunSpeedInfo& SpeedInfo(RunSpeed speed) {
@@ -21,17 +23,21 @@ RunPacer::RunPacer(Clock clock) : clock_(std::move(clock)) {
 void RunPacer::set_speed(RunSpeed speed) {
   speed_ = speed;
   owed_ = 0;
+  fresh_ = true;
 }
 
 void RunPacer::BeginFrame() {
   ticks_in_frame_ = 0;
-  if (speed_ == RunSpeed::kFastest) {
-    frame_start_ = clock_();
-  } else {
-    // Only a fraction carries over: ticks a paused frame did not run are
-    // not made up later.
-    owed_ = owed_ - std::floor(owed_) + SpeedInfo(speed_).ticks_per_frame;
+  const std::chrono::nanoseconds now = clock_();
+  std::chrono::duration<double> elapsed = now - frame_start_;
+  frame_start_ = now;
+  if (fresh_ || elapsed > kLongestFrame || elapsed.count() < 0) {
+    elapsed = std::chrono::duration<double>(kTickSeconds);
+    fresh_ = false;
   }
+  if (speed_ == RunSpeed::kFastest) return;
+  owed_ = owed_ - std::floor(owed_) +
+          elapsed.count() * SpeedInfo(speed_).factor / kTickSeconds;
 }
 
 bool RunPacer::NextTick() {
@@ -40,8 +46,10 @@ bool RunPacer::NextTick() {
       return false;
     }
   } else {
-    if (owed_ < 1) return false;
-    owed_ -= 1;
+    // A hair below a whole tick is one: the clock's nanoseconds seldom add
+    // up to a tick's time exactly.
+    if (owed_ < 1 - 1e-9) return false;
+    owed_ = std::max(0.0, owed_ - 1);
   }
   ++ticks_in_frame_;
   return true;

@@ -41,6 +41,12 @@ class Simulator : public RobotDevice {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// The car at its start exactly as a new simulator has it: a new physics
+  /// world with the same walls, the motors free, the wall flags clear, and
+  /// the ground sensors and compass read there. A program run from here
+  /// runs as in a new simulator with these walls. The floor, the pen, the
+  /// LEDs and the program are left alone.
+  void RenewCar();
   /// Puts the car at rest with its centre at world (x, z), facing
   /// compass_degrees as the compass reads it.
   void PlaceCar(double x, double z, double compass_degrees);
@@ -129,6 +135,8 @@ class Simulator : public RobotDevice {
   void Guarded(Operation operation);
   /// A physics world without walls whose contacts reach OnContact.
   std::unique_ptr<PhysicsWorld> NewWorld();
+  /// NewWorld with the walls of the world now.
+  std::unique_ptr<PhysicsWorld> NewWorldWithTheseWalls();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
   void UpdateSensors();
