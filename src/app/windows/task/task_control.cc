@@ -67,6 +67,13 @@ void TaskControl::ConnectSession() {
   connect(parts_.arena, &Arena::ChangedByCommand, session_,
           &TaskSession::ArenaChanged);
   connect(parts_.arena, &Arena::Shown, this, &TaskControl::ShowPanel);
+  // A verdict belongs to the program it judged.
+  connect(parts_.editor, &QsciScintilla::textChanged, this, [this] {
+    session_->ProgramChanged();
+    variant_check_->Cancel();
+    variant_results_->clear();
+    variant_results_->hide();
+  });
 }
 
 void TaskControl::BuildVariantCheck() {

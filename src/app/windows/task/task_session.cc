@@ -127,6 +127,20 @@ void TaskSession::ArenaChanged() {
   Abandon("The arena was changed during the run, so the run does not count.");
 }
 
+void TaskSession::ProgramChanged() {
+  if (watch_) {
+    Abandon(
+        "You changed the program during the run, so the run does not "
+        "count.");
+    return;
+  }
+  if (state_ == TaskRunState::kNone) return;
+  result_.reset();
+  breaches_.clear();
+  state_ = TaskRunState::kNone;
+  emit Changed();
+}
+
 void TaskSession::Abandon(const QString& reason) {
   if (!watch_) return;
   watch_.reset();

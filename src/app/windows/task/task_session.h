@@ -90,6 +90,10 @@ class TaskSession : public QObject, public RunWatcher {
   void Printed(std::string_view line);
   /// The arena was changed by hand: a run being watched no longer counts.
   void ArenaChanged();
+  /// The program was edited or another one opened: the last run's verdict
+  /// was another program's and goes, and a run being watched no longer
+  /// counts.
+  void ProgramChanged();
 
   // RunWatcher.
   void Starting() override;
