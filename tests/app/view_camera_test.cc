@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -115,6 +116,28 @@ TEST_F(ViewCameraTest, WallsInsideTheViewLeaveTheCameraAlone) {
   EXPECT_EQ(view_->zoom_factor(), 1.0);
   EXPECT_EQ(view_->camera(), QPointF(0, 0));
   EXPECT_EQ(zoom_list_->currentText(), "100 %");
+}
+
+TEST_F(ViewCameraTest, WallsLeftOutOfTheArenaNeverMoveTheView) {
+  QFile file(folder_.filePath("far.wls"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<ZAVAVerev><record><CtrlNode NAME=\"A\"><POSX>2</POSX><POSY>1</POSY>"
+      "<WIDTH>3</WIDTH><ANGLE>30</ANGLE></CtrlNode></record>"
+      "<record><CtrlNode NAME=\"Far\"><POSX>0</POSX><POSY>1e308</POSY>"
+      "<WIDTH>3</WIDTH><ANGLE>NaN</ANGLE></CtrlNode></record></ZAVAVerev>");
+  file.close();
+  LoadWalls(file.fileName());
+  ASSERT_EQ(window_->simulator().world().walls().size(), 2u);
+  EXPECT_TRUE(MessageText(*window_).contains("Left out 1 wall"));
+  EXPECT_EQ(view_->walls().size(), 1u);
+  EXPECT_EQ(view_->zoom_factor(), 1.0);
+  EXPECT_EQ(view_->camera(), QPointF(0, 0));
+  // Fit shows the floor and the wall in the arena, nothing beyond.
+  window_->view_camera().FitArena();
+  const QRectF floor(-20, -20, 40, 40);
+  EXPECT_TRUE(view_->VisibleWorld().contains(floor));
+  EXPECT_GT(view_->zoom_factor(), 0.4);
 }
 
 TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulation/floor_picture.h"
+#include "simulation/physics_world.h"
 #include "simulation/simulator.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -200,7 +201,8 @@ void Arena::ShowReplacedWalls(const QString& wall_file) {
 void Arena::ShowWalls() {
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_.world().walls()) {
-    walls.push_back({box, ToQColor(kWallColor)});
+    // A wall left out of the arena is not drawn, nor fitted into view.
+    if (IsWallInReach(box)) walls.push_back({box, ToQColor(kWallColor)});
   }
   view_->SetWalls(std::move(walls));
   camera_->ShowNewWalls();

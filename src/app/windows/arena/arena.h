@@ -109,8 +109,8 @@ class Arena : public QObject {
 
  private:
   void CreateActions();
-  /// The arena's walls, into the view; the view fits them when they lie
-  /// outside it.
+  /// The arena's walls, into the view, but those left out of the arena;
+  /// the view fits them when they lie outside it.
   void ShowWalls();
   void ShowError(const QString& message);
   /// The walls of a wall file in the arena; false when it could not be read
