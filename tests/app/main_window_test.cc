@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -337,6 +338,32 @@ TEST_F(MainWindowTest, IdleTheFrameClockRestsUntilSomethingMayChange) {
   EXPECT_EQ(FramesUntilRest(*w, *clock, clock_, 200), 1);
   w->Step();
   EXPECT_FALSE(clock->resting());
+}
+
+TEST_F(MainWindowTest, APanelShowsWhatItShowsAtOnceWhileTheClockRests) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* clock = w->findChild<FrameClock*>();
+  ASSERT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  editor->setFocus();
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const char* label;
+    const char* text;
+  } panels[] = {
+      {Qt::NoModifier, Qt::Key_F12, "InspectState", "not running"},
+      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_T, "TaskTitle",
+       "No task"},
+  };
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.label);
+    // No frame comes in between: the test draws none.
+    QTest::keyClick(editor, p.key, p.modifiers);
+    EXPECT_EQ(FindChild<QLabel>(*w, p.label)->text(), p.text);
+  }
 }
 
 TEST(FrameClockTest, NoTickWhileResting) {

@@ -245,6 +245,8 @@ void MainWindow::ConnectParts() {
   connect(view, &TopView::Painted, frame_clock_, &FrameClock::CountFrame);
   connect(view, &TopView::Painted, this, &MainWindow::FrameDrawn);
   connect(arena_, &Arena::Shown, this, &MainWindow::ShowReadings);
+  // The panels show the world after every frame, and when they are shown.
+  connect(dock_, &PanelDock::PanelShown, arena_, &Arena::Show);
   connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
