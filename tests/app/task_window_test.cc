@@ -21,6 +21,7 @@
 #include "simulation/simulator.h"
 #include "tasks/task_file.h"
 #include "tasks/task_run.h"
+#include "windows/arena/top_view.h"
 #include "windows/editor/program_editor.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
@@ -260,6 +261,22 @@ TEST_F(TaskWindowTest, AVerdictGoesWithTheProgramItJudged) {
   EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
   EXPECT_TRUE(banner->text().contains("You changed the program during the run"))
       << banner->text().toStdString();
+}
+
+TEST_F(TaskWindowTest, TheCarIsDrawnOverTheTasksZones) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  // The car inside the box, whose light blue would tint it.
+  w.simulator().PlaceCar(0, -5.5, 0);
+  w.arena().Show();
+  TopView* view = w.arena().view();
+  const QImage shown = view->grab().toImage();
+  const QColor car = shown.pixelColor(view->WorldToView(0, -5.5).toPoint());
+  const QColor box = shown.pixelColor(view->WorldToView(2.5, -4.5).toPoint());
+  // The middle of the default car picture is its yellow body.
+  EXPECT_EQ(car, QColor(250, 190, 40)) << car.name().toStdString();
+  EXPECT_NE(box, QColor(Qt::white)) << box.name().toStdString();
 }
 
 // Whatever the speed, Step or breakpoints, the window judges a run as

@@ -54,9 +54,10 @@ class Arena : public QObject {
   /// Shows the world as the simulator left it: the floor picture when it
   /// changed, and the car. Then Shown.
   void Show();
-  /// Draws overlay over the arena from the next frame on.
-  void AddOverlay(ViewOverlay overlay) {
-    view_->AddOverlay(std::move(overlay));
+  /// Draws overlay in its layer of the arena from the next frame on.
+  void AddOverlay(ViewOverlay overlay,
+                  OverlayLayer layer = OverlayLayer::kOverAll) {
+    view_->AddOverlay(std::move(overlay), layer);
   }
 
   /// Loads the floor picture "floor.bmp" of folder, when there is one. Why

@@ -46,7 +46,8 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
   session_ = new TaskSession(std::move(session_parts), this);
   parts_.run_control->set_run_watcher(session_);
   panel_action_->setCheckable(true);
-  parts_.arena->AddOverlay(TaskOverlay(*session_));
+  // The task lies on the floor: the car drives over its zones untinted.
+  parts_.arena->AddOverlay(TaskOverlay(*session_), OverlayLayer::kOnFloor);
   BuildVariantCheck();
   ConnectSession();
 }
