@@ -263,6 +263,38 @@ TEST_F(TaskWindowTest, AVerdictGoesWithTheProgramItJudged) {
       << banner->text().toStdString();
 }
 
+TEST_F(TaskWindowTest, TheTasksPartOfTheFloorFitsTheViewAndStaysFitted) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  QApplication::processEvents();
+  TopView* view = w.arena().view();
+  // The start and the zones with room round them, not the whole floor.
+  const QRectF task(-4.5, -8.5, 9, 10);
+  const QRectF floor(-20, -20, 40, 40);
+  const auto fitted = [&] {
+    return view->VisibleWorld().contains(task) &&
+           !view->VisibleWorld().contains(floor);
+  };
+  EXPECT_TRUE(fitted());
+  // After the window is resized.
+  w.resize(w.width() + 300, w.height() + 120);
+  QApplication::processEvents();
+  EXPECT_TRUE(fitted());
+  w.resize(w.width() - 500, w.height() - 200);
+  QApplication::processEvents();
+  EXPECT_TRUE(fitted());
+  // Fit arena, after the view was moved.
+  view->SetZoomFactor(3);
+  view->SetCamera({10, 10});
+  FindChild<QAction>(w, "ActionFitArena")->trigger();
+  EXPECT_TRUE(fitted());
+  // Without the task, Fit arena shows the floor again.
+  FindChild<QAction>(w, "ActionCloseTask")->trigger();
+  FindChild<QAction>(w, "ActionFitArena")->trigger();
+  EXPECT_TRUE(view->VisibleWorld().contains(floor));
+}
+
 TEST_F(TaskWindowTest, TheCarIsDrawnOverTheTasksZones) {
   auto window = Make(TaskOptions());
   MainWindow& w = *window;

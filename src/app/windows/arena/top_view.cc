@@ -253,6 +253,7 @@ void TopView::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return;
   ZoomAround(event->position(), zoom_factor_ * std::pow(kWheelStep, notches));
   event->accept();
+  emit Wheeled();
 }
 
 void TopView::StartDrag(Qt::MouseButton button, QPoint at) {

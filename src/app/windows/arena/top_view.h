@@ -124,6 +124,8 @@ class TopView : public QWidget {
   void CarMoved();
   /// The user dragged the floor with the right button.
   void Panned();
+  /// The user zoomed with the mouse wheel.
+  void Wheeled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
