@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "base/files.h"
@@ -25,6 +27,7 @@
 #include "windows/editor/program_editor.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
+#include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -293,6 +296,51 @@ TEST_F(TaskWindowTest, TheTasksPartOfTheFloorFitsTheViewAndStaysFitted) {
   FindChild<QAction>(w, "ActionCloseTask")->trigger();
   FindChild<QAction>(w, "ActionFitArena")->trigger();
   EXPECT_TRUE(view->VisibleWorld().contains(floor));
+}
+
+TEST_F(TaskWindowTest, TheWallEditorShowsTheCarAndKeepsTheTasksWallFile) {
+  // A teacher's own task, its walls beside it.
+  const QString walls = folder_.filePath("bay.wls");
+  ASSERT_TRUE(QFile::copy(
+      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/arenas/bay.wls", walls));
+  const QString lesson = folder_.filePath("bay.toml");
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "[[task]]\nid = \"bay\"\nwalls = \"bay.wls\"\n"
+      "start = { x = 0, y = 3 }\n[[task.goal]]\nkind = \"walls\"\n");
+  file.close();
+  const auto read = [&] { return ReadFileBytes(walls.toStdString(), 1 << 20); };
+  const std::string before = read();
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(lesson));
+  auto* editor = w.findChild<WallEditorWindow*>("FormWallEditor");
+  const auto add_and_save = [&] {
+    editor->findChild<QPushButton*>("ButtonWallAdd")->click();
+    editor->findChild<QPushButton*>("ButtonSave")->click();
+  };
+  std::optional<CarPlacement> car;
+  const QString mine = folder_.filePath("mine.wls");
+  dialogs_.save_names = {mine, walls};
+  QTimer::singleShot(0, [&] {
+    car = editor->findChild<TopView*>()->car();
+    // Save asks for a name: the task's file stays as it is.
+    add_and_save();
+    EXPECT_EQ(dialogs_.save_names.size(), 1u);
+    EXPECT_EQ(read(), before);
+    // Unless the teacher chooses the file's own name.
+    editor->OpenWallFile(walls);
+    add_and_save();
+    editor->reject();
+  });
+  w.ShowWallEditor();
+  ASSERT_TRUE(car.has_value());
+  EXPECT_NEAR(car->x, 0, 1e-3);
+  EXPECT_NEAR(car->z, 3, 1e-2);
+  EXPECT_TRUE(dialogs_.save_names.empty());
+  EXPECT_TRUE(QFile::exists(mine));
+  EXPECT_NE(read(), before);
 }
 
 TEST_F(TaskWindowTest, TheCarIsDrawnOverTheTasksZones) {

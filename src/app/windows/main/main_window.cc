@@ -155,6 +155,12 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   wall_options.dialogs = wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
   wall_editor_ = new WallEditorCommand(*arena_, wall_options, this);
+  // A course's walls, and the examples', are saved under a new name as the
+  // example programs are, unless the user chooses the file's own.
+  wall_editor_->set_kept_files([this, document](const QString& path) {
+    return document->IsInProtectedFolder(path) ||
+           tasks_->session().UsesWallFile(path);
+  });
 }
 
 QWidget* MainWindow::BuildToolBar() {

@@ -1,5 +1,6 @@
 #include "windows/task/task_session.h"
 
+#include <QFileInfo>
 #include <utility>
 
 #include "interpreter/environment.h"
@@ -115,6 +116,17 @@ std::string TaskSession::Statement(int line) const {
   const ProgramTable& table = parts_.simulator->interpreter().program_table();
   const int row = ProgramRowOfLine(table, line);
   return row < 0 ? std::string() : UnquoteStatement(table[row].SourceText);
+}
+
+bool TaskSession::UsesWallFile(const QString& path) const {
+  if (task_ == nullptr) return false;
+  for (const TaskSetting& start : task_->variants) {
+    if (!start.walls.empty() &&
+        QFileInfo(QString::fromStdString(start.walls)) == QFileInfo(path)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
