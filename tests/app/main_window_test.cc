@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -364,6 +365,20 @@ TEST_F(MainWindowTest, APanelShowsWhatItShowsAtOnceWhileTheClockRests) {
     QTest::keyClick(editor, p.key, p.modifiers);
     EXPECT_EQ(FindChild<QLabel>(*w, p.label)->text(), p.text);
   }
+}
+
+TEST_F(MainWindowTest, WhileTheWorldRestsTheSensorsReadTheFloorAsItIs) {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  const QString blue = folder_.filePath("blue.bmp");
+  ASSERT_TRUE(picture.save(blue, "BMP"));
+  auto w = Make();
+  // No tick has run, nor will while the car stands at rest.
+  EXPECT_EQ(w->simulator().Sensors().GroundColor[1], 0xFFFFFFu);
+  dialogs_.open_name = blue;
+  w->ChooseFloorPicture();
+  EXPECT_EQ(w->simulator().Sensors().GroundColor[1], 0xFF0000u);
+  EXPECT_EQ(w->simulator().ticks(), 0);
 }
 
 TEST(FrameClockTest, NoTickWhileResting) {

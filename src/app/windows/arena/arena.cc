@@ -69,6 +69,9 @@ void Arena::Show() {
                     version);
     shown_floor_version_ = version;
   }
+  // No tick reads the sensors while the world rests: what a command did to
+  // the floor or the car is read here.
+  if (!simulator_.interpreter().running()) simulator_.UpdateSensors();
   const Pose car = simulator_.world().BodyPose(CarPart::kCarBody);
   view_->SetCar(CarPlacement{car.position.x, car.position.z, -car.direction.x,
                              -car.direction.z});

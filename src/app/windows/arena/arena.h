@@ -52,7 +52,8 @@ class Arena : public QObject {
   }
 
   /// Shows the world as the simulator left it: the floor picture when it
-  /// changed, and the car. Then Shown.
+  /// changed, and the car, with the sensors read anew while no program
+  /// runs. Then Shown.
   void Show();
   /// Draws overlay in its layer of the arena from the next frame on.
   void AddOverlay(ViewOverlay overlay,

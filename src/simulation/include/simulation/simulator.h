@@ -83,6 +83,11 @@ class Simulator : public RobotDevice {
   /// Takes every wall out of the arena.
   void RemoveArenaWalls();
 
+  /// Reads the ground sensors and the compass where the car stands on the
+  /// floor now, as a tick does after its physics step: for a window that
+  /// shows them while no tick runs.
+  void UpdateSensors();
+
   /// Sends a one-line description of every operation a statement makes on
   /// the car to sink; an empty sink stops it.
   void set_device_trace(TracingDevice::Sink sink) {
@@ -139,7 +144,6 @@ class Simulator : public RobotDevice {
   std::unique_ptr<PhysicsWorld> NewWorldWithTheseWalls();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
-  void UpdateSensors();
 
   MessageSink& messages_;
   SoundPort& sound_;
