@@ -10,11 +10,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -299,6 +303,38 @@ TEST_F(MainWindowTest, TheProblemsListShowsSeveralRows) {
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
   QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
   EXPECT_GE(list->viewport()->height(), 4 * list->sizeHintForRow(0));
+}
+
+TEST_F(MainWindowTest, AFirstStartTakesMostOfTheScreenAndTheEditorItsHeight) {
+  auto w = Make();
+  QApplication::processEvents();
+  // About four fifths of the screen each way, however narrow the window
+  // can be.
+  const QRect room = w->screen()->availableGeometry();
+  EXPECT_NEAR(w->height(), room.height() * 0.8, 8);
+  EXPECT_GE(w->width(), room.width() * 0.8 - 8);
+  EXPECT_LE(w->width(),
+            std::max(room.width(), w->minimumSizeHint().width() + 8));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  auto* problems = FindChild<QWidget>(*w, "Problems");
+  auto* messages = FindChild<QPlainTextEdit>(*w, "MemoMessage");
+  // Without findings the Problems list is its title alone.
+  EXPECT_LE(problems->height(),
+            FindChild<QLabel>(*w, "ProblemsTitle")->sizeHint().height());
+  EXPECT_GT(editor->height(), messages->height());
+  // No scroll bar where nothing needs scrolling.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"\n");
+  messages->appendPlainText(QString("a long line ").repeated(12));
+  QApplication::processEvents();
+  EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(messages->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(messages->verticalScrollBar()->isVisible());
+  // And one where something does.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"" + QString(200, ' ') +
+               "; far right\n");
+  // The editor measures its lines as it draws them.
+  QTRY_VERIFY_WITH_TIMEOUT(editor->horizontalScrollBar()->isVisible(), 2000);
 }
 
 TEST_F(MainWindowTest, TheEditorShowsWholeProgramLinesAtFirst) {

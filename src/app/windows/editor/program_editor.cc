@@ -63,6 +63,10 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setEolVisibility(false);
   setWrapMode(WrapNone);
   setEdgeMode(EdgeNone);
+  // The horizontal scroll bar shows only for a line wider than the view:
+  // Scintilla's own default is a fixed 2000 pixels.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setFont(font_);
   auto* lexer = new VidizavLexer(font_, this);

@@ -48,6 +48,9 @@ QString ProgramFolder(const QString& given) {
   return given.isEmpty() ? QCoreApplication::applicationDirPath() : given;
 }
 
+// The part of the screen a window takes at its first start, each way.
+constexpr double kFirstStartShare = 0.8;
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
@@ -311,7 +314,14 @@ void MainWindow::StartOpenedProgram(const QString& program) {
 void MainWindow::RestoreSettings() {
   if (!restoreGeometry(settings_->window_geometry())) {
     if (const QScreen* shown_on = screen()) {
-      move(shown_on->availableGeometry().center() - rect().center());
+      // Most of the screen, centred on it: room for the arena and for the
+      // program's lines.
+      const QRect room = shown_on->availableGeometry();
+      resize(QSize(static_cast<int>(room.width() * kFirstStartShare),
+                   static_cast<int>(room.height() * kFirstStartShare))
+                 .expandedTo(minimumSizeHint())
+                 .boundedTo(room.size()));
+      move(room.center() - rect().center());
     }
     edit_->Say(ExamplesWelcome(examples_folder_));
   }
