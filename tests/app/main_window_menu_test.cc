@@ -628,7 +628,7 @@ QList<QAction*> ActionsWithin(QMenu* menu) {
   return actions;
 }
 
-TEST_F(MainWindowTest, EveryMenuKeyReachesItsCommandWhileTheEditorHasTheFocus) {
+TEST_F(MainWindowTest, EveryMenuKeyReachesItsCommandWhereverTheFocusIs) {
   auto w = Make();
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -636,27 +636,33 @@ TEST_F(MainWindowTest, EveryMenuKeyReachesItsCommandWhileTheEditorHasTheFocus) {
   // Two lines, which the editor's own Ctrl+T would swap.
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
   const QString text = editor->text();
-  editor->setFocus();
-  for (QMenu* menu :
-       FindChild<QMenuBar>(*w, "MainMenu")
-           ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
-    emit menu->aboutToShow();
-    int keys = 0;
-    for (QAction* action : ActionsWithin(menu)) {
-      if (action->shortcut().isEmpty()) continue;
-      SCOPED_TRACE(action->objectName().toStdString());
-      // Only whether the key reaches the command: nothing is carried out,
-      // and a command the run's phase disables is let in.
-      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-      action->setEnabled(true);
-      QSignalSpy triggered(action, &QAction::triggered);
-      const QKeyCombination key = action->shortcut()[0];
-      QTest::keyClick(editor, key.key(), key.keyboardModifiers());
-      EXPECT_EQ(triggered.count(), 1);
-      EXPECT_EQ(editor->text(), text);
-      ++keys;
+  // The editor, which has the focus at start, and the message pane, which
+  // takes it when clicked.
+  QWidget* const focused[] = {editor, FindChild<QWidget>(*w, "MemoMessage")};
+  for (QWidget* focus : focused) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    focus->setFocus();
+    for (QMenu* menu :
+         FindChild<QMenuBar>(*w, "MainMenu")
+             ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+      emit menu->aboutToShow();
+      int keys = 0;
+      for (QAction* action : ActionsWithin(menu)) {
+        if (action->shortcut().isEmpty()) continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        // Only whether the key reaches the command: nothing is carried out,
+        // and a command the run's phase disables is let in.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(true);
+        QSignalSpy triggered(action, &QAction::triggered);
+        const QKeyCombination key = action->shortcut()[0];
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_EQ(editor->text(), text);
+        ++keys;
+      }
+      EXPECT_GT(keys, 0) << menu->objectName().toStdString();
     }
-    EXPECT_GT(keys, 0) << menu->objectName().toStdString();
   }
 }
 
