@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <chrono>
 #include <functional>
 
 #include "fake_dialogs.h"
@@ -314,6 +315,38 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_TRUE(clock->busy());
   window_->run_control().SetSpeed(RunSpeed::kNormal);
   EXPECT_FALSE(clock->busy());
+}
+
+TEST_F(WindowToolsTest, ARunKeepsToTheClockFromItsFirstTickAtAnyFrameRate) {
+  // 5.02 s of simulated time: the header, FD 500 and END.
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FD 500\"\n30 REM \"END\"");
+  const struct {
+    RunSpeed speed;
+    std::chrono::microseconds frame;
+  } cases[] = {
+      {RunSpeed::kNormal, std::chrono::microseconds(16667)},
+      {RunSpeed::kNormal, std::chrono::microseconds(1000)},
+      {RunSpeed::kNormal, std::chrono::microseconds(45000)},
+      {RunSpeed::kQuarter, std::chrono::microseconds(16667)},
+      {RunSpeed::kFour, std::chrono::microseconds(16667)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << SpeedInfo(c.speed).label << ", frames of "
+                 << c.frame.count() << " us");
+    window_->run_control().SetSpeed(c.speed);
+    window_->Run();
+    std::chrono::microseconds ran{0};
+    while (interpreter().running() && ran < std::chrono::seconds(60)) {
+      clock_.Advance(c.frame);
+      window_->Tick();
+      ran += c.frame;
+    }
+    const double wanted = 5.02 / SpeedInfo(c.speed).factor;
+    EXPECT_NEAR(
+        std::chrono::duration<double>(ran).count(), wanted,
+        wanted * 0.01 + 2 * std::chrono::duration<double>(c.frame).count());
+  }
 }
 
 TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {
