@@ -116,9 +116,14 @@ void Simulator::Guarded(Operation operation) {
   AddMessage(kPhysicsRecoveredMessage);
 }
 
-void Simulator::RebuildWorld() {
+std::unique_ptr<PhysicsWorld> Simulator::NewWorldWithTheseWalls() {
   std::unique_ptr<PhysicsWorld> fresh = NewWorld();
   for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
+  return fresh;
+}
+
+void Simulator::RebuildWorld() {
+  std::unique_ptr<PhysicsWorld> fresh = NewWorldWithTheseWalls();
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
@@ -225,6 +230,12 @@ void Simulator::ResetWorld() {
 
 void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
+}
+
+void Simulator::RenewCar() {
+  world_ = NewWorldWithTheseWalls();
+  sensors_ = SensorState();
+  UpdateSensors();
 }
 
 void Simulator::PlaceCar(double x, double z, double compass_degrees) {
