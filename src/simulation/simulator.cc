@@ -232,8 +232,21 @@ void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
 }
 
-void Simulator::RenewCar() {
+void Simulator::RenewCar(bool keep_drive) {
+  const std::array<MotorSetting, 2> before = {world_->motor(0),
+                                              world_->motor(1)};
   world_ = NewWorldWithTheseWalls();
+  if (keep_drive) {
+    // Only a turning wheel is set again: a braked wheel at rest and a free
+    // one behave alike, and a free one leaves the new world exactly as a
+    // new simulator has it.
+    for (int wheel = 0; wheel < 2; ++wheel) {
+      const MotorSetting& motor = before[static_cast<std::size_t>(wheel)];
+      if (motor.velocity != 0) {
+        world_->SetMotor(wheel, motor.velocity, motor.max_force);
+      }
+    }
+  }
   sensors_ = SensorState();
   UpdateSensors();
 }

@@ -341,6 +341,47 @@ TEST_F(MainWindowTest, IdleTheFrameClockRestsUntilSomethingMayChange) {
   EXPECT_FALSE(clock->resting());
 }
 
+// Reset puts a car left driving back at its start, and it drives on from
+// there; a braked car stands as in a new simulator.
+TEST_F(MainWindowTest, ResetKeepsTheWheelsThatTurn) {
+  auto w = Make();
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n");
+  w->Run();
+  for (int i = 0; i < 50; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  ASSERT_FALSE(w->simulator().interpreter().running());
+  // Reset makes a new physics world: it is looked up each time.
+  const auto world = [&w]() -> const PhysicsWorld& {
+    return w->simulator().world();
+  };
+  const auto car_z = [&world] {
+    return world().BodyPose(CarPart::kCarBody).position.z;
+  };
+  ASSERT_LT(car_z(), -0.5);
+  w->ResetCar();
+  EXPECT_NEAR(car_z(), 0, 0.01);
+  EXPECT_GT(world().motor(0).velocity, 0);
+  EXPECT_GT(world().motor(1).velocity, 0);
+  for (int i = 0; i < 20; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  EXPECT_LT(car_z(), -0.2);
+  // Stopped, the wheels are braked: Reset leaves them free.
+  w->Run();
+  w->Stop();
+  for (int i = 0; i < 3; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  ASSERT_FALSE(w->simulator().interpreter().running());
+  w->ResetCar();
+  EXPECT_EQ(world().motor(0).velocity, 0);
+  EXPECT_EQ(world().motor(0).max_force, 0);
+}
+
 TEST_F(MainWindowTest, APanelShowsWhatItShowsAtOnceWhileTheClockRests) {
   auto w = Make();
   w->activateWindow();

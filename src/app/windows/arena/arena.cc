@@ -149,7 +149,7 @@ void Arena::LoadArena(const QString& walls) {
   // A new arena is a new start: the car may stand where a wall is now, among
   // the tracks of the last one.
   ClearFloor();
-  ResetCar();
+  NewStart();
   emit Message(QString("The walls of %1 are in the arena; the car is back at "
                        "its start and the floor is clean.")
                    .arg(QFileInfo(walls).fileName()));
@@ -162,7 +162,7 @@ void Arena::StartProgram(const QString& program, const QString& walls) {
     if (!wall_file_.isEmpty()) return;
   }
   ClearFloor();
-  ResetCar();
+  NewStart();
   if (simulator_.world().walls().empty()) return;
   // Walls of another program or chosen by hand may not be meant for this
   // one: the pupil is told that they stay, and how to take them out.
@@ -228,6 +228,12 @@ void Arena::ChooseCarPicture() {
 }
 
 void Arena::ResetCar() {
+  simulator_.RenewCar(/*keep_drive=*/true);
+  emit ChangedByCommand();
+  Show();
+}
+
+void Arena::NewStart() {
   simulator_.RenewCar();
   emit ChangedByCommand();
   Show();

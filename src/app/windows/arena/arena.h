@@ -95,7 +95,8 @@ class Arena : public QObject {
   const QString& wall_file() const { return wall_file_; }
   void ChooseCarPicture();
   /// "Reset": the car back at its start as in a new simulator, so that a run
-  /// from there runs as varnock-sim run runs it.
+  /// from there runs as varnock-sim run runs it; wheels left turning turn
+  /// on.
   void ResetCar();
 
  signals:
@@ -110,6 +111,9 @@ class Arena : public QObject {
   void Message(const QString& line);
 
  private:
+  /// The car at its start as in a new simulator, its wheels free: a new
+  /// arena or program starts afresh.
+  void NewStart();
   void CreateActions();
   /// The arena's walls, into the view, but those left out of the arena;
   /// the view fits them when they lie outside it.

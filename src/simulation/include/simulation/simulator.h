@@ -61,8 +61,10 @@ class Simulator : public RobotDevice, private MessageSink {
   /// world with the same walls, the motors free, the wall flags clear, and
   /// the ground sensors and compass read there. A program run from here
   /// runs as in a new simulator with these walls. The floor, the pen, the
-  /// LEDs and the program are left alone.
-  void RenewCar();
+  /// LEDs and the program are left alone. With keep_drive, a wheel that
+  /// was turning turns on as before, so a car left driving drives on from
+  /// its start; a braked or free wheel is free.
+  void RenewCar(bool keep_drive = false);
   /// Puts the car at rest with its centre at world (x, z), facing
   /// compass_degrees as the compass reads it.
   void PlaceCar(double x, double z, double compass_degrees);
