@@ -58,18 +58,18 @@ std::string GradeCsv(const Lesson&, const std::vector<ProgramGrade>& grades) {
     }
     for (const TaskGrade& task : program.tasks) {
       for (const VariantRun& run : task.runs) {
-        const bool solved = run.solved && task.rule_breaches.empty();
-        std::vector<std::string> row = {
-            program.name,
-            task.task->id,
-            VariantName(run),
-            Verdict(solved),
-            PointsWords(task.rule_breaches.empty() ? run.points : 0),
-            std::to_string(run.ticks),
-            task.rule_breaches.empty() ? run.not_run
-                                       : task.rule_breaches.front()};
+        std::vector<std::string> row = {program.name,
+                                        task.task->id,
+                                        VariantName(run),
+                                        Verdict(run.solved),
+                                        PointsWords(run.points),
+                                        std::to_string(run.ticks),
+                                        task.rule_breaches.empty()
+                                            ? run.not_run
+                                            : task.rule_breaches.front()};
         for (std::size_t i = 0; i < run.goals.size(); ++i) {
-          row.push_back(GoalCell(task.task->goals[i], run, run.goals[i]));
+          row.push_back(
+              GoalCell(RunGoals(*task.task, run)[i], run, run.goals[i]));
         }
         text += CsvRow(row);
       }

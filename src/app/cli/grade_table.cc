@@ -32,9 +32,9 @@ std::string AlignedRows(const std::vector<std::vector<std::string>>& rows) {
 }  // namespace
 
 std::string GradeTable(const Lesson&, const std::vector<ProgramGrade>& grades) {
-  std::vector<std::vector<std::string>> rows = {{"PROGRAM", "TASK", "RESULT",
-                                                 "POINTS", "VARIANTS", "TICKS",
-                                                 "FIRST PROBLEM"}};
+  std::vector<std::vector<std::string>> rows = {
+      {"PROGRAM", "TASK", "RESULT", "POINTS", "VARIANTS", "TOTAL TICKS",
+       "FIRST PROBLEM"}};
   for (const ProgramGrade& program : grades) {
     if (!program.problem.empty()) {
       rows.push_back(
