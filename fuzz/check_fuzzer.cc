@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter/check/diagnostic_text.h"
-#include "interpreter/diagnostics.h"
+#include "check/diagnostic_text.h"
+#include "check/diagnostics.h"
 #include "interpreter/program_text.h"
 #include "statement_oracle.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"

@@ -52,7 +52,7 @@ sound=$("$bench/sound/sound_bench" --benchmark_format=csv \
 melody=$(csv_value "$sound" 'BM_RenderMelody/64' audio_s_per_cpu_s)
 
 # The editor checks the whole program on every keystroke.
-diagnostics=$("$bench/interpreter/interpreter_bench" --benchmark_format=csv \
+diagnostics=$("$bench/check/check_bench" --benchmark_format=csv \
   --benchmark_filter='BM_DiagnoseProgram/lines:1000/slips:1' 2>/dev/null)
 diagnose=$(csv_value "$diagnostics" 'lines:1000/slips:1' real_time)
 

@@ -8,13 +8,12 @@
 # - Folder names. A project header is included by a bare file name
 #   ("evaluator.h") instead of its path with the library's folder name
 #   ("interpreter/evaluator.h").
-# - Layers. A sub-folder of a library lies above the folder that holds it
-#   (src/interpreter/check, the checker, above src/interpreter, the
-#   executor). A file includes private headers of its own folder and of the
-#   folders above it in the tree towards the library's root, never of a
-#   folder below or beside it: the executor never includes the checker.
+# - Layers. A sub-folder of a library lies above the folder that holds it.
+#   A file includes private headers of its own folder and of the folders
+#   above it in the tree towards the library's root, never of a folder below
+#   or beside it, so that the lower folder builds without the higher one.
 # - Circles. A header and the sources of the same name in its library are
-#   one unit (include/interpreter/diagnostics.h with check/diagnostics.cc).
+#   one unit (include/check/diagnostics.h with diagnostics.cc).
 #   An include runs back up when the unit it names includes, directly or
 #   through others of the library, the unit it stands in: a bottom header
 #   that includes a top one closes such a circle. The units of each library
@@ -27,6 +26,7 @@ cmake_minimum_required(VERSION 3.25)
 set(libraries
   "base|base"
   "interpreter|interpreter"
+  "check|check"
   "simulation|simulation"
   "walls|walls"
   "sound|sound"

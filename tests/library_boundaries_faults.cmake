@@ -6,8 +6,9 @@
 #       -P library_boundaries_faults.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# A sound tree, a file a word: path=include,include,... under src/. The
-# checker (interpreter/check) lies above the executor (interpreter).
+# A sound tree, a file a word: path=include,include,... under src/. Its
+# sub-folder interpreter/check lies above interpreter, as a checker above
+# the executor would.
 set(sound_tree
   "interpreter/include/interpreter/finding.h="
   "interpreter/include/interpreter/diagnostics.h=interpreter/finding.h"

@@ -1,8 +1,8 @@
 // Speed of the window: drawing one frame of the arena view at 690 x 560, the
 // inspector's update after a frame, ticks a second at "fastest" with the
-// window open, the time from starting varnock-sim to its first frame on
-// screen, the processor time it takes while it idles, and the time closing
-// the window takes.
+// window open and what "fastest" costs after END, the time from starting
+// varnock-sim to its first frame on screen, the processor time it takes
+// while it idles, and the time closing the window takes.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -28,11 +28,11 @@
 
 #include "simulation/floor_pen.h"
 #include "sound/speech/speech_commands.h"
-#include "windows/run/inspector_panel.h"
-#include "windows/main/main_window.h"
-#include "windows/editor/program_editor.h"
-#include "windows/run/run_control.h"
 #include "windows/arena/top_view.h"
+#include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
+#include "windows/run/inspector_panel.h"
+#include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {
@@ -120,40 +120,112 @@ BENCHMARK(BM_InspectorUpdate)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Ticks a second at "fastest" with the window open, the inspector shown and
-// the frame clock running as in use; frames a second tells that the view
-// still redraws.
+// The processor time a process has used, user and system, in seconds.
+double ProcessCpuSeconds(qint64 pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  // The fields after the command's name, which may hold blanks: the state
+  // (field 3) first, user time field 14 and system time field 15.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> field;
+  for (std::string f; fields >> f;) field.push_back(f);
+  if (field.size() < 13) return 0;
+  return (std::stod(field[11]) + std::stod(field[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// What 3 s of the event loop give with the window at a speed.
+struct FastestFigures {
+  double ticks_per_s = 0;
+  double frames_per_s = 0;
+  /// The share of one core the process used.
+  double core_percent = 0;
+};
+
+// Runs the event loop for milliseconds.
+void RunEventLoop(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The window as in use at speed (the inspector shown, the frame clock
+// running, no sound card or speech) running program; with after_end, the
+// 3 s begin once the program has ended and the frame clock has measured the
+// frame rate (2 s after it started).
+FastestFigures RunAtSpeed(const QTemporaryDir& folder, const char* program,
+                          RunSpeed speed, bool after_end) {
+  SilentSoundPort sound;
+  MainWindowOptions options;
+  options.settings_file = folder.filePath("settings.ini");
+  options.sound = &sound;
+  options.speech = false;
+  MainWindow window(std::move(options));
+  window.resize(898, 616);
+  window.show();
+  window.findChild<QWidget*>("Inspector")->show();
+  window.findChild<ProgramEditor*>("Editor")->setText(program);
+  int frames = 0;
+  QObject::connect(&window, &MainWindow::FrameDrawn, [&] { ++frames; });
+  window.run_control().SetSpeed(speed);
+  window.Run();
+  if (after_end) {
+    while (window.simulator().interpreter().running()) {
+      QApplication::processEvents();
+    }
+    RunEventLoop(2500);
+  }
+  const int64_t ticks_before = window.simulator().ticks();
+  const int frames_before = frames;
+  const double cpu_before = ProcessCpuSeconds(QApplication::applicationPid());
+  QElapsedTimer timer;
+  timer.start();
+  RunEventLoop(3000);
+  const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  FastestFigures figures;
+  figures.ticks_per_s =
+      static_cast<double>(window.simulator().ticks() - ticks_before) / seconds;
+  figures.frames_per_s = (frames - frames_before) / seconds;
+  figures.core_percent =
+      100 * (ProcessCpuSeconds(QApplication::applicationPid()) - cpu_before) /
+      seconds;
+  return figures;
+}
+
+// Ticks a second at "fastest" with the window open; frames a second tells
+// that the view still redraws.
 void BM_FastestTicksWithWindow(benchmark::State& state) {
   const QTemporaryDir folder;
   for (auto _ : state) {
-    SilentSoundPort sound;
-    MainWindowOptions options;
-    options.settings_file = folder.filePath("settings.ini");
-    options.sound = &sound;
-    options.speech = false;
-    MainWindow window(std::move(options));
-    window.resize(898, 616);
-    window.show();
-    window.findChild<QWidget*>("Inspector")->show();
-    window.findChild<ProgramEditor*>("Editor")->setText(kBusyProgram);
-    int frames = 0;
-    QObject::connect(&window, &MainWindow::FrameDrawn, [&] { ++frames; });
-    window.run_control().SetSpeed(RunSpeed::kFastest);
-    window.Run();
-    const int64_t ticks_before = window.simulator().ticks();
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    state.counters["ticks_per_s"] =
-        static_cast<double>(window.simulator().ticks() - ticks_before) /
-        seconds;
-    state.counters["frames_per_s"] = frames / seconds;
+    const FastestFigures figures =
+        RunAtSpeed(folder, kBusyProgram, RunSpeed::kFastest, false);
+    state.counters["ticks_per_s"] = figures.ticks_per_s;
+    state.counters["frames_per_s"] = figures.frames_per_s;
   }
 }
 BENCHMARK(BM_FastestTicksWithWindow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// After END with the motors left on the car drives on: at "fastest"
+// (argument 1) the window should cost what it costs at 1x (argument 0), not
+// a core.
+void BM_DrivingOnAfterEnd(benchmark::State& state) {
+  const QTemporaryDir folder;
+  const RunSpeed speed =
+      state.range(0) == 1 ? RunSpeed::kFastest : RunSpeed::kNormal;
+  for (auto _ : state) {
+    const FastestFigures figures =
+        RunAtSpeed(folder, "10 REM \"VIDIZAV\"\n20 REM \"FDX\"", speed, true);
+    state.counters["ticks_per_s"] = figures.ticks_per_s;
+    state.counters["frames_per_s"] = figures.frames_per_s;
+    state.counters["core_percent"] = figures.core_percent;
+  }
+}
+BENCHMARK(BM_DrivingOnAfterEnd)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -232,21 +304,6 @@ BENCHMARK(BM_StartToFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-
-// The processor time a process has used, user and system, in seconds.
-double ProcessCpuSeconds(qint64 pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  std::getline(stat, text);
-  // The fields after the command's name, which may hold blanks: the state
-  // (field 3) first, user time field 14 and system time field 15.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::vector<std::string> field;
-  for (std::string f; fields >> f;) field.push_back(f);
-  if (field.size() < 13) return 0;
-  return (std::stod(field[11]) + std::stod(field[12])) /
-         static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 // varnock-sim on its first start, left alone with nothing running and the
 // car at rest: the share of one processor core it uses over 10 s, after 4 s

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "base/removed_on_interrupt.h"
 
 namespace varnock {
 namespace {
@@ -77,11 +80,23 @@ class TemporaryFile {
 
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::size_t max_bytes) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that may
+  // never come, and reading a terminal or a serial line waits for typing.
+  const FileDescriptor file(
+      open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) FailRead(path, errno);
   struct stat info {};
   if (fstat(file.get(), &info) != 0) FailRead(path, errno);
   if (S_ISDIR(info.st_mode)) FailRead(path, EISDIR);
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+    throw FileError("cannot read " + path.string() +
+                    ": it is a named pipe, not a file");
+  }
+  if (S_ISREG(info.st_mode) &&
+      fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) !=
+          0) {
+    FailRead(path, errno);
+  }
   std::string bytes;
   if (S_ISREG(info.st_mode) &&
       static_cast<uintmax_t>(info.st_size) <= max_bytes) {
@@ -92,6 +107,10 @@ std::string ReadFileBytes(const std::filesystem::path& path,
     const ssize_t got = read(file.get(), chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        throw FileError("cannot read " + path.string() +
+                        ": it is a device that waits for input, not a file");
+      }
       FailRead(path, errno);
     }
     if (got == 0) break;
@@ -129,23 +148,34 @@ std::string ByteCountText(std::size_t bytes) {
 }
 
 void ReplaceFileContents(const std::filesystem::path& path,
-                         std::string_view bytes) {
+                         std::string_view bytes, AtLink at_link) {
   std::error_code error;
   std::filesystem::path target = path;
-  if (std::filesystem::is_symlink(path, error)) {
+  if (at_link == AtLink::kFollow && std::filesystem::is_symlink(path, error)) {
     target = std::filesystem::weakly_canonical(path, error);
     if (error) Fail(path, error.value());
   }
   struct stat old_file {};
-  const bool exists = stat(target.c_str(), &old_file) == 0;
+  // lstat: a link that is replaced lends the new file nothing, not even the
+  // permissions of the file it names.
+  const bool exists =
+      lstat(target.c_str(), &old_file) == 0 && !S_ISLNK(old_file.st_mode);
   if (exists && S_ISDIR(old_file.st_mode)) Fail(path, EISDIR);
 
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern =
       (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) Fail(path, errno);
+  // Declared before the file, so that it watches until the file is renamed
+  // or gone.
+  std::optional<RemovedOnInterrupt> removed_on_interrupt;
+  int fd = -1;
+  {
+    const InterruptsHeld held;
+    fd = mkstemp(pattern.data());
+    if (fd < 0) Fail(path, errno);
+    removed_on_interrupt.emplace(pattern);
+  }
   TemporaryFile temporary(fd, pattern);
 
   const mode_t mode = exists ? (old_file.st_mode & 07777) : NewFileMode();

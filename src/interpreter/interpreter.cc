@@ -78,6 +78,7 @@ void Interpreter::EndRun() {
 }
 
 void Interpreter::StepProgram() {
+  stepped_statement_.reset();
   if (!run_state_.Running) return;
   if (run_state_.StopRequested) {
     run_state_.StopRequested = false;
@@ -118,8 +119,10 @@ void Interpreter::StepProgram() {
     return;
   }
   program_counter_ = Wrap16(line);
-  if (statement_observer_)
-    statement_observer_(program_counter_, buffer_.Text());
+  // Executing may cut the buffer's text at the arguments' separators.
+  stepped_statement_ =
+      ExecutedStatement{program_counter_, std::string(buffer_.Text())};
+  ++statements_executed_;
   ExecuteStatement();
   // A statement may have ended the run (a GOSUB with a full stack). After
   // the highest line number there is no further line: the counter would wrap

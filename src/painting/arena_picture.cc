@@ -28,14 +28,15 @@ QImage FloorImage(const std::vector<uint8_t>& floor) {
 
 }  // namespace
 
-std::string ArenaPicturePng(const Task& task, const TaskSetting& setting,
-                            const VariantRun& run) {
+std::string ArenaPicturePng(const TaskSetting& setting, const VariantRun& run) {
   TaskScene scene;
-  scene.zones = SceneZones(task, setting.zones, true, [&](std::size_t goal) {
+  // The goals as the run's setting judged them, in the order of its results.
+  const std::vector<Goal>& goals = setting.goals;
+  scene.zones = SceneZones(goals, setting.zones, true, [&](std::size_t goal) {
     const bool passed = goal < run.goals.size() && run.goals[goal].passed;
-    return passed ? static_cast<int>(task.goals[goal].zones.size()) : 0;
+    return passed ? static_cast<int>(ZoneNamesOf(goals[goal]).size()) : 0;
   });
-  scene.lines = LinesToDraw(task, true);
+  scene.lines = DrawingLinesOf(goals, true);
   scene.walls = &run.walls;
   scene.starts = {{setting.start, false}};
   scene.path = &run.path;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -143,15 +144,18 @@ void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
 }  // namespace
 
 std::vector<SceneZone> SceneZones(
-    const Task& task, const std::vector<Zone>& zones, bool hidden_too,
-    const std::function<int(std::size_t goal)>& reached) {
-  const std::vector<ZoneUse> uses = ZoneUsesOf(task, zones, hidden_too);
+    const std::vector<Goal>& goals, const std::vector<Zone>& zones,
+    bool with_hidden, const std::function<int(std::size_t goal)>& reached) {
+  const std::vector<ZoneUse> uses = ZoneRolesOf(goals, with_hidden);
   std::vector<SceneZone> scene;
-  for (std::size_t z = 0; z < zones.size(); ++z) {
-    const ZoneUse& use = uses[z];
-    scene.push_back({&zones[z], use,
-                     use.role == ZoneRole::kCheckpoint &&
-                         use.checkpoint <= reached(use.goal)});
+  for (const Zone& zone : zones) {
+    const auto named =
+        std::find_if(uses.begin(), uses.end(),
+                     [&](const ZoneUse& use) { return use.zone == zone.name; });
+    const ZoneUse use = named == uses.end() ? ZoneUse{zone.name} : *named;
+    const bool passed = use.role == ZoneRole::kCheckpoint &&
+                        use.checkpoint <= reached(use.goal);
+    scene.push_back({&zone, use, passed});
   }
   return scene;
 }
@@ -163,8 +167,8 @@ void PaintTaskScene(QPainter& painter, const TaskScene& scene,
   for (const SceneZone& zone : scene.zones) {
     DrawZone(painter, zone, scene.numbers, to_device);
   }
-  for (const std::vector<TaskPoint>* line : scene.lines) {
-    DrawLineToDraw(painter, *line, to_device);
+  for (const std::vector<TaskPoint>& line : scene.lines) {
+    DrawLineToDraw(painter, line, to_device);
   }
   if (scene.walls) DrawWalls(painter, *scene.walls, to_device);
   for (const SceneStart& start : scene.starts) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "simulation/floor_picture.h"
@@ -50,7 +51,44 @@ Simulator::Simulator(MessageSink& messages, SoundPort& sound,
       sound_(sound),
       world_(NewWorld()),
       tracing_(*this, nullptr),
-      interpreter_(tracing_, messages, std::move(environment)) {}
+      interpreter_(tracing_, *this, std::move(environment)) {}
+
+void Simulator::set_records_operations(bool on) {
+  records_operations_ = on;
+  if (on) {
+    tracing_.set_sink([this](const std::string& operation) {
+      Log(TickLogLine::Kind::kOperation, operation);
+    });
+  } else {
+    tracing_.set_sink(nullptr);
+  }
+}
+
+void Simulator::LogOperation(std::string_view line) {
+  if (records_operations_) Log(TickLogLine::Kind::kOperation, line);
+}
+
+void Simulator::Log(TickLogLine::Kind kind, std::string_view text) {
+  events_.log.push_back({kind, std::string(text)});
+}
+
+void Simulator::ClearMessages() { messages_.ClearMessages(); }
+
+void Simulator::AddMessage(std::string_view line) {
+  Log(TickLogLine::Kind::kMessage, line);
+  messages_.AddMessage(line);
+}
+
+void Simulator::ClearRecord() {
+  contacts_before_.swap(events_.contacts);
+  events_.contacts.clear();
+  events_.contacts_begun.clear();
+  events_.contacts_ended.clear();
+  events_.statement.reset();
+  events_.sounds.clear();
+  events_.log_start += events_.log.size();
+  events_.log.clear();
+}
 
 std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
   auto world = std::make_unique<PhysicsWorld>();
@@ -69,19 +107,24 @@ void Simulator::Guarded(Operation operation) {
     if (world_->IsSane()) return;
     world_->Reset();
     if (world_->IsSane()) {
-      messages_.AddMessage(kPhysicsRecoveredMessage);
+      AddMessage(kPhysicsRecoveredMessage);
       return;
     }
   } catch (const PhysicsError&) {
     // Fall through: a world that failed inside ODE is not touched again.
   }
   RebuildWorld();
-  messages_.AddMessage(kPhysicsRecoveredMessage);
+  AddMessage(kPhysicsRecoveredMessage);
+}
+
+std::unique_ptr<PhysicsWorld> Simulator::NewWorldWithTheseWalls() {
+  std::unique_ptr<PhysicsWorld> fresh = NewWorld();
+  for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
+  return fresh;
 }
 
 void Simulator::RebuildWorld() {
-  std::unique_ptr<PhysicsWorld> fresh = NewWorld();
-  for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
+  std::unique_ptr<PhysicsWorld> fresh = NewWorldWithTheseWalls();
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
@@ -92,21 +135,48 @@ void Simulator::RebuildWorld() {
 void Simulator::Tick() {
   if (minimized_ || interpreter_.paused()) return;
   ++ticks_;
+  ClearRecord();
+  events_.tick = ticks_;
+  // A SETXY inside the step settles the car with physics steps of its own,
+  // whose contacts count with the tick's.
+  in_tick_ = true;
   sound_.Tick();
   interpreter_.StepProgram();
+  events_.statement = interpreter_.stepped_statement();
   sensors_.WallLeft = sensors_.WallFront = sensors_.WallRight = false;
   Guarded([this] { world_->StepWorld(kTickSeconds); });
+  in_tick_ = false;
+  FinishContacts();
   UpdateSensors();
   pen_.Update(CarFloorPixel());
 }
 
+void Simulator::RecordContact(CarPart part, int wall) {
+  const WallContact contact{part, wall};
+  std::vector<WallContact>& contacts = events_.contacts;
+  // A pair meets at several points in a step and again in every step.
+  if (std::find(contacts.begin(), contacts.end(), contact) == contacts.end()) {
+    contacts.push_back(contact);
+  }
+}
+
+void Simulator::FinishContacts() {
+  std::sort(events_.contacts.begin(), events_.contacts.end());
+  std::set_difference(events_.contacts.begin(), events_.contacts.end(),
+                      contacts_before_.begin(), contacts_before_.end(),
+                      std::back_inserter(events_.contacts_begun));
+  std::set_difference(contacts_before_.begin(), contacts_before_.end(),
+                      events_.contacts.begin(), events_.contacts.end(),
+                      std::back_inserter(events_.contacts_ended));
+}
+
 void Simulator::OnContact(const PhysicsObject& a, const PhysicsObject& b,
                           bool& handle) {
-  if (wall_contact_observer_) {
+  if (in_tick_) {
     if (a.kind == ObjectKind::kCarPart && b.kind == ObjectKind::kWall) {
-      wall_contact_observer_(a.part, b.wall_index);
+      RecordContact(a.part, b.wall_index);
     } else if (b.kind == ObjectKind::kCarPart && a.kind == ObjectKind::kWall) {
-      wall_contact_observer_(b.part, a.wall_index);
+      RecordContact(b.part, a.wall_index);
     }
   }
   bool* flag = nullptr;
@@ -148,10 +218,11 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
     world_->AddArenaWall(box);
     if (!IsWallInReach(box)) ++left_out;
   }
-  if (left_out > 0) messages_.AddMessage(LeftOutWallsMessage(left_out));
+  if (left_out > 0) AddMessage(LeftOutWallsMessage(left_out));
 }
 
 void Simulator::ResetWorld() {
+  ClearRecord();
   world_ = NewWorld();
   pen_.Reset();
   sensors_ = SensorState();
@@ -160,6 +231,25 @@ void Simulator::ResetWorld() {
 
 void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
+}
+
+void Simulator::RenewCar(bool keep_drive) {
+  const std::array<MotorSetting, 2> before = {world_->motor(0),
+                                              world_->motor(1)};
+  world_ = NewWorldWithTheseWalls();
+  if (keep_drive) {
+    // Only a turning wheel is set again: a braked wheel at rest and a free
+    // one behave alike, and a free one leaves the new world exactly as a
+    // new simulator has it.
+    for (int wheel = 0; wheel < 2; ++wheel) {
+      const MotorSetting& motor = before[static_cast<std::size_t>(wheel)];
+      if (motor.velocity != 0) {
+        world_->SetMotor(wheel, motor.velocity, motor.max_force);
+      }
+    }
+  }
+  sensors_ = SensorState();
+  UpdateSensors();
 }
 
 void Simulator::PlaceCar(double x, double z, double compass_degrees) {
@@ -240,16 +330,16 @@ void Simulator::FillFloor(int16_t index) { pen_.FillFloor(index); }
 void Simulator::SetPenWidth(int16_t width) { pen_.SetPenWidth(width); }
 
 void Simulator::PlayVoiceClip(int16_t number) {
-  if (sound_observer_) sound_observer_(SoundStart::kVoiceClip, number);
+  events_.sounds.push_back({CarSound::kVoiceClip, number});
   sound_.PlayVoiceClip(number);
 }
 void Simulator::PlayDigits(std::string_view digits, int pairs, int16_t key) {
-  if (sound_observer_) sound_observer_(SoundStart::kMelody, 0);
+  events_.sounds.push_back({CarSound::kMelody, 0});
   sound_.PlayDigits(digits, pairs, key);
 }
 bool Simulator::IsMelodyPlaying() { return sound_.IsMelodyPlaying(); }
 void Simulator::StartClock() {
-  if (sound_observer_) sound_observer_(SoundStart::kClock, 0);
+  events_.sounds.push_back({CarSound::kClock, 0});
   sound_.StartClock();
 }
 bool Simulator::IsClockRunning() { return sound_.IsClockRunning(); }

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tasks/goal_kind.h"
 #include "tasks/goal_result.h"
 #include "tasks/goal_status.h"
 #include "tasks/task.h"
 
 namespace varnock {
+
+/// How much nearer a measure (units, degrees) must come for a moment to
+/// count as a nearer one: a car at rest creeps by millionths of a unit,
+/// and the moment that counts is the one it first came that near.
+inline constexpr double kCloser = 1e-3;
 
 /// A wall touched by a part of the car during a tick.
 struct WallTouch {
@@ -30,11 +36,16 @@ struct SoundEvent {
 struct TickView {
   int64_t tick = 0;
   /// The program line executed last; -1 before the first.
-  int line = -1;
+  int program_line = -1;
+  /// The program line whose statement last set the wheels going another
+  /// way (FD, RTX, MOTOR, STX); -1 before one.
+  int driving_line = -1;
   TaskPoint car;
   int heading = 0;
   /// The car barely moves and the program has ended.
   bool at_rest = false;
+  /// The pen is down: the car inks the floor at its centre.
+  bool pen_down = false;
   bool running = true;
   std::array<bool, 3> leds{};
   int middle_color = 0;
@@ -42,7 +53,8 @@ struct TickView {
   /// Walls touched during this tick, each part-wall pair once.
   std::vector<WallTouch> touches;
   std::vector<SoundEvent> sounds;
-  /// Lines the program printed so far, without START and END.
+  /// Every line of the message pane so far: START, the PRINT lines
+  /// ("> 7 <") and END.
   const std::vector<std::string>* printed = nullptr;
   std::array<int16_t, 26> variables{};
 };
@@ -67,10 +79,15 @@ class GoalWatcher {
                             const FloorBytes& floor) const = 0;
 };
 
-/// The watcher of goal under setting; wall_names are the arena's walls'
-/// names in order.
-std::unique_ptr<GoalWatcher> MakeGoalWatcher(
-    const Goal& goal, const TaskSetting& setting, int64_t tick_limit,
-    const std::vector<std::string>& wall_names);
+/// The watcher of goal in a run; goal and context must outlive it.
+std::unique_ptr<GoalWatcher> MakeGoalWatcher(const Goal& goal,
+                                             const WatchContext& context);
+
+/// The verdict of a goal decided at the tick of view.
+GoalResult VerdictAt(bool passed, std::string measured, double margin,
+                     const TickView& view);
+
+/// The zone of setting with that name; null for none.
+const Zone* FindZone(const TaskSetting& setting, const std::string& name);
 
 }  // namespace varnock

@@ -11,6 +11,7 @@
 #include "tasks/task_file.h"
 #include "tasks/task_run.h"
 #include "tasks/task_watch.h"
+#include "tasks/verdict_words.h"
 #include "tasks/worker_processes.h"
 
 namespace varnock {
@@ -22,8 +23,14 @@ struct LoadedProgram {
   std::filesystem::path folder;
 };
 
-LoadedProgram LoadProgram(ProgramGrade& grade) {
+LoadedProgram LoadProgram(ProgramGrade& grade, const GradeOptions& options) {
   LoadedProgram program;
+  if (const auto refused = options.refused.find(grade.path);
+      refused != options.refused.end()) {
+    grade.problem = refused->second;
+    grade.unreadable = true;
+    return program;
+  }
   std::string text;
   try {
     text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
@@ -63,7 +70,13 @@ void Summarise(TaskGrade& grade) {
   for (const Goal& goal : task.goals) grade.max_points += goal.points;
   grade.solved = grade.rule_breaches.empty();
   double points = 0;
-  for (const VariantRun& run : grade.runs) {
+  for (VariantRun& run : grade.runs) {
+    // A broken rule fails every run of the task, so that each report says
+    // the same of each run.
+    if (!grade.rule_breaches.empty()) {
+      run.solved = false;
+      run.points = 0;
+    }
     grade.ticks += run.ticks;
     if (run.solved) ++grade.variants_passed;
     grade.solved = grade.solved && run.solved;
@@ -72,12 +85,6 @@ void Summarise(TaskGrade& grade) {
   grade.points = grade.rule_breaches.empty() && !grade.runs.empty()
                      ? points / static_cast<double>(grade.runs.size())
                      : 0;
-}
-
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
 }
 
 }  // namespace
@@ -102,7 +109,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     ProgramGrade& grade = grades[p];
     grade.path = programs[p];
     grade.name = std::filesystem::path(programs[p]).filename().string();
-    loaded[p] = LoadProgram(grade);
+    loaded[p] = LoadProgram(grade, options);
     if (!grade.problem.empty()) continue;
     for (std::size_t t = 0; t < tasks.size(); ++t) {
       TaskGrade task_grade;
@@ -141,6 +148,14 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     }
     return EncodeVariantRun(run);
   };
+  WorkerLimits limits;
+  for (const RunJob& job : jobs) {
+    const TaskSetting& setting =
+        grades[job.program].tasks[job.task].task->variants[job.variant];
+    limits.job_seconds.push_back(kRunBaseSeconds +
+                                 kRunSecondsPerTick *
+                                     static_cast<double>(setting.tick_limit));
+  }
   // What on_run threw, carried past the workers' machinery.
   struct OnRunThrew {};
   std::exception_ptr on_run_error;
@@ -174,7 +189,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     run.floor = std::vector<uint8_t>();
   };
   try {
-    RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done);
+    RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done, limits);
   } catch (const OnRunThrew&) {
     std::rethrow_exception(on_run_error);
   } catch (const std::runtime_error& e) {
@@ -186,66 +201,38 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   return grades;
 }
 
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run) {
+  for (const TaskSetting& setting : task.variants) {
+    if (setting.name == run.variant) return setting.goals;
+  }
+  return task.goals;
+}
+
+std::vector<std::string> RunFailures(const Task& task, const VariantRun& run) {
+  // A run that did not run, or whose process died, has no goal judged.
+  if (!run.not_run.empty()) return {run.not_run};
+  const std::vector<Goal>& goals = RunGoals(task, run);
+  std::vector<std::string> failures;
+  for (std::size_t i = 0; i < run.goals.size(); ++i) {
+    if (run.goals[i].passed) continue;
+    failures.push_back(GoalFailureSentence(goals[i], run.goals[i]));
+  }
+  return failures;
+}
+
+std::string RunProblem(const TaskGrade& grade, const VariantRun& run) {
+  if (!grade.rule_breaches.empty()) return grade.rule_breaches.front();
+  const std::vector<std::string> failures = RunFailures(*grade.task, run);
+  return failures.empty() ? "" : failures.front();
+}
+
 std::string FirstProblem(const TaskGrade& grade) {
   if (!grade.rule_breaches.empty()) return grade.rule_breaches.front();
   for (const VariantRun& run : grade.runs) {
-    const std::string variant =
-        run.variant.empty() ? "" : "variant '" + run.variant + "': ";
-    if (!run.not_run.empty()) return variant + run.not_run;
-    for (std::size_t i = 0; i < run.goals.size(); ++i) {
-      const GoalResult& goal = run.goals[i];
-      if (goal.passed) continue;
-      std::string words = variant + GoalText(grade.task->goals[i]) + ": " +
-                          goal.measured + " (tick " + std::to_string(goal.tick);
-      if (goal.line >= 0) words += ", line " + std::to_string(goal.line);
-      return words + ")";
-    }
-  }
-  return "";
-}
-
-std::string GoalText(const Goal& goal) {
-  if (!goal.text.empty()) return goal.text;
-  const std::string zone = "zone '" + goal.zone + "'";
-  switch (goal.kind) {
-    case GoalKind::kReach:
-      return (goal.stopped ? "stop in " : "reach ") + zone;
-    case GoalKind::kAvoid:
-      return "keep out of " + zone;
-    case GoalKind::kCheckpoints: {
-      std::string names;
-      for (const std::string& name : goal.zones) {
-        names += (names.empty() ? "'" : ", '") + name + "'";
-      }
-      return "pass " + names + " in order";
-    }
-    case GoalKind::kHeading:
-      return "face " + Number(goal.heading) + " degrees";
-    case GoalKind::kWalls:
-      return goal.max_touches == 0
-                 ? std::string("touch no wall")
-                 : "touch walls at most " + std::to_string(goal.max_touches) +
-                       " times";
-    case GoalKind::kGround:
-      return "keep the middle sensor on " +
-             (goal.color ? "colour " + std::to_string(*goal.color)
-                         : std::string("dark")) +
-             " for " + Number(goal.percent) + "% of the time";
-    case GoalKind::kDrawing:
-      return "draw the line";
-    case GoalKind::kPrint:
-      return (goal.contains ? "print a line containing '" : "print '") +
-             goal.line + "'";
-    case GoalKind::kVariable:
-      return std::string(1, goal.variable) + " ends as " +
-             std::to_string(goal.value);
-    case GoalKind::kSound:
-      return goal.zone.empty() ? std::string("make a sound")
-                               : "make a sound in " + zone;
-    case GoalKind::kLed:
-      return "set the LEDs";
-    case GoalKind::kEnds:
-      return "end the program in time";
+    const std::string problem = RunProblem(grade, run);
+    if (problem.empty()) continue;
+    return (run.variant.empty() ? "" : "variant '" + run.variant + "': ") +
+           problem;
   }
   return "";
 }

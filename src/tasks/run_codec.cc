@@ -72,13 +72,14 @@ std::string EncodeVariantRun(const VariantRun& run) {
     AppendText(out, goal.measured);
     Append(out, goal.margin);
     Append(out, goal.tick);
-    Append(out, goal.line);
+    Append(out, goal.program_line);
   }
   Append(out, run.ticks);
   Append(out, run.ended);
   Append(out, run.points);
   Append(out, run.solved);
   AppendText(out, run.not_run);
+  Append(out, run.died);
   AppendVector(out, run.path);
   AppendVector(out, run.walls);
   AppendVector(out, run.floor);
@@ -97,7 +98,7 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
     goal.measured = TakeText(bytes);
     goal.margin = Take<double>(bytes);
     goal.tick = Take<int64_t>(bytes);
-    goal.line = Take<int>(bytes);
+    goal.program_line = Take<int>(bytes);
     run.goals.push_back(std::move(goal));
   }
   run.ticks = Take<int64_t>(bytes);
@@ -105,6 +106,7 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
   run.points = Take<double>(bytes);
   run.solved = Take<bool>(bytes);
   run.not_run = TakeText(bytes);
+  run.died = Take<bool>(bytes);
   run.path = TakeVector<TaskPoint>(bytes);
   run.walls = TakeVector<ArenaWall>(bytes);
   run.floor = TakeVector<uint8_t>(bytes);

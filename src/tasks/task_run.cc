@@ -1,7 +1,6 @@
 #include "tasks/task_run.h"
 
 #include <string>
-#include <string_view>
 
 #include "interpreter/message_sink.h"
 #include "simulation/simulator.h"
@@ -9,19 +8,6 @@
 #include "tasks/task_watch.h"
 
 namespace varnock {
-namespace {
-
-// Hands what the program prints to the watch of its run.
-class WatchedMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view line) override {
-    if (watch) watch->Printed(line);
-  }
-  TaskWatch* watch = nullptr;
-};
-
-}  // namespace
 
 VariantRun RunVariant(const Task& task, const TaskSetting& setting,
                       const std::vector<std::string>& program_lines,
@@ -37,35 +23,35 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
                       const std::filesystem::path& program_folder,
                       RunKeep keep) {
   std::string trace;
-  WatchedMessages messages;
-  TaskWatch* watch = nullptr;
+  // The watch reads what the program prints from the simulator's record.
+  NullMessageSink messages;
+  Simulator* simulator = nullptr;
   HeadlessSoundPort sound(
       [&](const std::string& line) {
-        if (watch) watch->Trace(line);
+        if (simulator) simulator->LogOperation(line);
       },
       [clock = setting.clock] { return clock; }, program_folder);
   Simulator sim(messages, sound);
+  simulator = &sim;
   PrepareTaskRun(sim, arena, setting);
-  TaskWatch own_watch(task, setting, sim, arena, keep.trace ? &trace : nullptr);
-  watch = &own_watch;
-  messages.watch = watch;
+  TaskWatch watch(task, setting, sim, arena, keep.trace ? &trace : nullptr);
 
   if (!sim.interpreter().Run(program_lines)) {
     VariantRun run;
     run.variant = setting.name;
-    run.walls = watch->walls();
+    run.walls = watch.walls();
     run.not_run = "no VIDIZAV header: the program did not run";
     for (std::size_t i = 0; i < task.goals.size(); ++i) {
       run.goals.push_back({false, run.not_run, 0, 0, -1});
     }
     return run;
   }
-  while (!watch->Done()) {
-    watch->BeforeTick();
+  while (!watch.Done()) {
+    watch.BeforeTick();
     sim.Tick();
-    watch->AfterTick();
+    watch.AfterTick();
   }
-  VariantRun run = watch->Finish(keep);
+  VariantRun run = watch.Finish(keep);
   run.trace = std::move(trace);
   return run;
 }

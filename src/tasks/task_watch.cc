@@ -97,13 +97,13 @@ bool AtRest(const Simulator& sim) {
          Length(sim.world().AngularVelocity(CarPart::kCarBody)) < kRestSpeed;
 }
 
-SoundEventKind EventKind(Simulator::SoundStart sound) {
+SoundEventKind EventKind(CarSound sound) {
   switch (sound) {
-    case Simulator::SoundStart::kVoiceClip:
+    case CarSound::kVoiceClip:
       return SoundEventKind::kVoice;
-    case Simulator::SoundStart::kMelody:
+    case CarSound::kMelody:
       return SoundEventKind::kPlay;
-    case Simulator::SoundStart::kClock:
+    case CarSound::kClock:
       return SoundEventKind::kClock;
   }
   return SoundEventKind::kPlay;
@@ -140,14 +140,16 @@ void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
   simulator.interpreter().set_reco_code(0);
 }
 
-// What the goals see, and what the simulator's observers gather during a
-// tick.
+// What the goals see, and what the watch gathers from the simulator's
+// record.
 struct TaskWatch::Seen {
+  explicit Seen(const TickEvents& events) : log(events) {}
   TickView view;
+  TickLogReader log;
   std::vector<std::string> printed;
-  std::set<std::pair<bool, int>> touched;
-  std::vector<SoundEvent> sounds;
   ThinnedPath path;
+  // The wheels' speeds after the tick before.
+  std::array<int, 2> speeds{};
   // The spoken commands of the setting, and where they have got to.
   std::size_t next_cue = 0;
   int64_t heard_at = -1;
@@ -161,7 +163,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
       simulator_(simulator),
       trace_(trace),
       start_floor_(simulator.floor().canvas().bytes()),
-      seen_(std::make_unique<Seen>()) {
+      seen_(std::make_unique<Seen>(simulator.events())) {
   std::vector<std::string> wall_names;
   for (const WallRecord& wall : arena.walls) {
     wall_names.push_back(wall.name);
@@ -170,38 +172,23 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
     walls_.push_back(
         {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
   }
-  for (const Goal& goal : task.goals) {
-    watchers_.push_back(
-        MakeGoalWatcher(goal, setting, setting.tick_limit, wall_names));
+  wall_names_ = std::move(wall_names);
+  context_ = std::make_unique<WatchContext>(
+      WatchContext{setting, setting.tick_limit, wall_names_});
+  for (const Goal& goal : setting.goals) {
+    watchers_.push_back(MakeGoalWatcher(goal, *context_));
   }
   TickView& view = seen_->view;
   view.printed = &seen_->printed;
   view.car = CarPoint(simulator);
   view.heading = simulator.Sensors().Heading;
   view.running = simulator.interpreter().running();
+  seen_->speeds = simulator.MotorSpeeds();
   seen_->path.Add(view.car);
-  simulator.set_wall_contact_observer([this](CarPart part, int wall) {
-    seen_->touched.insert({IsBumper(part), wall});
-  });
-  simulator.interpreter().set_statement_observer(
-      [this](int16_t line, std::string_view statement) {
-        seen_->view.line = line;
-        if (trace_) Trace(std::to_string(line) + " " + std::string(statement));
-      });
-  simulator.set_sound_observer([this](Simulator::SoundStart sound, int number) {
-    seen_->sounds.push_back({EventKind(sound), number});
-  });
-  if (trace_) {
-    simulator.set_device_trace([this](const std::string& op) { Trace(op); });
-  }
+  if (trace_) simulator.set_records_operations(true);
 }
 
-TaskWatch::~TaskWatch() {
-  simulator_.set_wall_contact_observer({});
-  simulator_.interpreter().set_statement_observer({});
-  simulator_.set_sound_observer({});
-  if (trace_) simulator_.set_device_trace({});
-}
+TaskWatch::~TaskWatch() = default;
 
 void TaskWatch::Trace(std::string_view text) {
   if (!trace_) return;
@@ -212,13 +199,20 @@ void TaskWatch::Trace(std::string_view text) {
   *trace_ += "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
 }
 
-void TaskWatch::Printed(std::string_view line) {
-  Trace("message: " + std::string(line));
-  if (line == "START" || line == "END") return;
-  seen_->printed.emplace_back(line);
+void TaskWatch::ReadLog() {
+  for (const TickLogLine& line : seen_->log.Take()) {
+    if (line.kind == TickLogLine::Kind::kOperation) {
+      Trace(line.text);
+      continue;
+    }
+    Trace("message: " + line.text);
+    seen_->printed.push_back(line.text);
+  }
 }
 
 void TaskWatch::BeforeTick() {
+  // What came between the ticks belongs to the tick before.
+  ReadLog();
   ++tick_;
   Interpreter& interpreter = simulator_.interpreter();
   const std::vector<RecoCue>& cues = setting_.reco;
@@ -231,10 +225,21 @@ void TaskWatch::BeforeTick() {
     interpreter.set_reco_code(0);
     seen_->heard_at = -1;
   }
-  seen_->touched.clear();
 }
 
 void TaskWatch::AfterTick() {
+  const TickEvents& events = simulator_.events();
+  const std::array<int, 2> speeds = simulator_.MotorSpeeds();
+  if (events.statement) {
+    seen_->view.program_line = events.statement->line;
+    // A statement that changed the wheels' speeds drives the car from now.
+    if (speeds != seen_->speeds) {
+      seen_->view.driving_line = events.statement->line;
+    }
+    Trace(TraceText(*events.statement));
+  }
+  seen_->speeds = speeds;
+  ReadLog();
   const bool running = simulator_.interpreter().running();
   if (ended_at_ < 0 && !running) ended_at_ = tick_;
   TickView& view = seen_->view;
@@ -242,16 +247,26 @@ void TaskWatch::AfterTick() {
   view.car = CarPoint(simulator_);
   view.running = running;
   view.at_rest = !running && AtRest(simulator_);
+  view.pen_down = simulator_.floor().pen_is_down();
   const SensorState& sensors = simulator_.Sensors();
   view.heading = sensors.Heading;
   view.leds = simulator_.leds();
   view.middle_color = sensors.ColorCode[1];
   view.middle_dark = !sensors.GroundBright[1];
+  // The goals tell a bumper's touch from the body's, not one bumper from
+  // another.
+  std::set<std::pair<bool, int>> touched;
+  for (const WallContact& contact : events.contacts) {
+    touched.insert({IsBumper(contact.part), contact.wall});
+  }
   view.touches.clear();
-  for (const auto& [bumper, wall] : seen_->touched) {
+  for (const auto& [bumper, wall] : touched) {
     view.touches.push_back({bumper, wall});
   }
-  view.sounds = std::exchange(seen_->sounds, {});
+  view.sounds.clear();
+  for (const SoundStarted& sound : events.sounds) {
+    view.sounds.push_back({EventKind(sound.kind), sound.number});
+  }
   std::copy(simulator_.interpreter().variables().begin(),
             simulator_.interpreter().variables().end(), view.variables.begin());
   for (const auto& watcher : watchers_) watcher->Observe(view);
@@ -267,7 +282,7 @@ bool TaskWatch::Done() const {
   return tick_ - ended_at_ >= kSettleTicks || AtRest(simulator_);
 }
 
-int TaskWatch::line() const { return seen_->view.line; }
+int TaskWatch::program_line() const { return seen_->view.program_line; }
 
 std::vector<GoalStatus> TaskWatch::Status() const {
   std::vector<GoalStatus> status;
@@ -290,16 +305,12 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   run.ended = ended_at_ >= 0;
   run.walls = walls_;
   const std::vector<uint8_t>& end_floor = simulator_.floor().canvas().bytes();
-  const TickView& view = seen_->view;
-  TickView last = view;
-  if (run.ended) last.tick = ended_at_;
   const FloorBytes floor{&start_floor_, &end_floor};
   run.solved = true;
   for (std::size_t i = 0; i < watchers_.size(); ++i) {
-    GoalResult result = watchers_[i]->Finish(
-        task_.goals[i].kind == GoalKind::kEnds ? last : view, floor);
+    GoalResult result = watchers_[i]->Finish(seen_->view, floor);
     if (result.passed) {
-      run.points += task_.goals[i].points;
+      run.points += setting_.goals[i].points;
     } else {
       run.solved = false;
     }

@@ -1,15 +1,18 @@
 #include "tasks/worker_processes.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <optional>
@@ -56,10 +59,19 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;
-  // What came through the pipe and is not yet handed on.
+  /// What came through the pipe and is not yet handed on.
   std::string bytes;
-  // The job the worker said it started and has not yet finished.
+  /// The job the worker said it started and has not yet finished.
   std::optional<std::size_t> job;
+  /// The worker's processor time when the job was seen to start, and at
+  /// the last look, in seconds.
+  double job_start_cpu = 0;
+  double cpu = -1;
+  /// The parent's monotonic time, in seconds, since which cpu has not
+  /// changed.
+  double still_since = 0;
+  /// Why the watchdog killed the worker; "" when it did not.
+  std::string killed;
 };
 
 // Should anything throw while workers run, they go with it: killed and
@@ -77,6 +89,64 @@ struct WorkerReaper {
     }
   }
 };
+
+// How often the parent looks at its workers' processor time, in seconds.
+constexpr double kWatchPeriodSeconds = 0.25;
+// A gap between two looks this many periods long means the parent itself
+// did not run (stopped with Ctrl+Z, the machine asleep), nor did its
+// workers, so the time a worker stood still starts again.
+constexpr double kParentAwayPeriods = 4;
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) +
+         1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The processor time a child has used, in seconds; -1 when it cannot be
+// read.
+double ProcessorSeconds(pid_t pid) {
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(pid, &clock) != 0 ||
+      clock_gettime(clock, &used) != 0) {
+    return -1;
+  }
+  return static_cast<double>(used.tv_sec) +
+         1e-9 * static_cast<double>(used.tv_nsec);
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+// Kills each worker past a limit, saying why in its `killed`.
+void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
+           bool parent_was_away) {
+  for (Worker& worker : pool) {
+    if (worker.fd < 0 || !worker.killed.empty()) continue;
+    const double cpu = ProcessorSeconds(worker.pid);
+    if (cpu < 0) continue;
+    if (cpu != worker.cpu || parent_was_away) {
+      worker.cpu = cpu;
+      worker.still_since = now;
+    }
+    if (worker.job && *worker.job < limits.job_seconds.size() &&
+        cpu - worker.job_start_cpu > limits.job_seconds[*worker.job]) {
+      worker.killed = "was killed at its job's limit of " +
+                      SecondsText(limits.job_seconds[*worker.job]) +
+                      " s of processor time";
+    } else if (now - worker.still_since > limits.still_seconds) {
+      worker.killed = "was killed after using no processor time for " +
+                      SecondsText(limits.still_seconds) +
+                      " s (stopped, or waiting for what never came)";
+    }
+    if (!worker.killed.empty()) kill(worker.pid, SIGKILL);
+  }
+}
 
 // How a worker that did not end cleanly ended, in words.
 std::string DeathWords(int status) {
@@ -100,6 +170,7 @@ void TakeReports(Worker& worker, std::vector<bool>& seen,
         throw std::runtime_error("a grading process mixed up its jobs");
       seen[i] = true;
       worker.job = i;
+      worker.job_start_cpu = std::max(0.0, ProcessorSeconds(worker.pid));
     } else {
       done(*worker.job, {TakeText(bytes), ""});
       worker.job.reset();
@@ -113,7 +184,8 @@ void TakeReports(Worker& worker, std::vector<bool>& seen,
 void RunInWorkerProcesses(
     std::size_t count, int workers,
     const std::function<std::string(std::size_t job)>& job,
-    const std::function<void(std::size_t job, JobOutcome outcome)>& done) {
+    const std::function<void(std::size_t job, JobOutcome outcome)>& done,
+    const WorkerLimits& limits) {
   // Workers take jobs as they become free, so that long runs do not pile
   // up on one of them; each job's bytes still land in its own slot.
   void* shared =
@@ -125,12 +197,17 @@ void RunInWorkerProcesses(
       shared, [](void* p) { munmap(p, sizeof(std::atomic<std::size_t>)); });
   std::vector<Worker> pool(
       std::min(static_cast<std::size_t>(std::max(1, workers)), count));
+  const pid_t parent = getpid();
   const auto start = [&](std::size_t w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error(std::strerror(errno));
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error(std::strerror(errno));
     if (pid == 0) {
+      // A parent killed by SIGKILL cannot stop its workers, so the kernel
+      // does; one that died before this line is seen by getppid.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(1);
       close(fds[0]);
       for (const Worker& other : pool) {
         if (other.fd >= 0) close(other.fd);
@@ -138,7 +215,9 @@ void RunInWorkerProcesses(
       WorkerMain(fds[1], *next, count, job);
     }
     close(fds[1]);
-    pool[w] = {pid, fds[0], {}, {}};
+    pool[w] = Worker{};
+    pool[w].pid = pid;
+    pool[w].fd = fds[0];
   };
   const WorkerReaper reaper{pool};
   for (std::size_t w = 0; w < pool.size(); ++w) start(w);
@@ -146,6 +225,7 @@ void RunInWorkerProcesses(
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
   std::size_t replaced = 0;
+  double last_look = MonotonicSeconds();
   while (open > 0) {
     std::vector<pollfd> polled;
     std::vector<std::size_t> which;
@@ -154,9 +234,16 @@ void RunInWorkerProcesses(
       polled.push_back({pool[w].fd, POLLIN, 0});
       which.push_back(w);
     }
-    if (poll(polled.data(), polled.size(), -1) < 0) {
+    if (poll(polled.data(), polled.size(),
+             static_cast<int>(kWatchPeriodSeconds * 1000)) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(std::strerror(errno));
+    }
+    if (const double now = MonotonicSeconds();
+        now - last_look >= kWatchPeriodSeconds) {
+      Watch(pool, limits, now,
+            now - last_look > kParentAwayPeriods * kWatchPeriodSeconds);
+      last_look = now;
     }
     for (std::size_t k = 0; k < polled.size(); ++k) {
       if (polled[k].revents == 0) continue;
@@ -177,8 +264,9 @@ void RunInWorkerProcesses(
       }
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       if (worker.job) {
-        done(*worker.job,
-             {"", clean ? "stopped in the middle" : DeathWords(status)});
+        done(*worker.job, {"", !worker.killed.empty() ? worker.killed
+                               : clean                ? "stopped in the middle"
+                                                      : DeathWords(status)});
         worker.job.reset();
       }
       worker.bytes.clear();
@@ -198,12 +286,15 @@ void RunInWorkerProcesses(
 
 std::vector<JobOutcome> RunInWorkerProcesses(
     std::size_t count, int workers,
-    const std::function<std::string(std::size_t job)>& job) {
+    const std::function<std::string(std::size_t job)>& job,
+    const WorkerLimits& limits) {
   std::vector<JobOutcome> outcomes(count);
-  RunInWorkerProcesses(count, workers, job,
-                       [&outcomes](std::size_t i, JobOutcome outcome) {
-                         outcomes[i] = std::move(outcome);
-                       });
+  RunInWorkerProcesses(
+      count, workers, job,
+      [&outcomes](std::size_t i, JobOutcome outcome) {
+        outcomes[i] = std::move(outcome);
+      },
+      limits);
   return outcomes;
 }
 

@@ -1,4 +1,4 @@
-#include "windows/main/help_window.h"
+#include "windows/editor/help_window.h"
 
 #include <gtest/gtest.h>
 

@@ -5,16 +5,11 @@
 #include <QLabel>
 
 #include "find_child.h"
+#include "no_messages.h"
 #include "simulation/simulator.h"
 
 namespace varnock {
 namespace {
-
-class NoMessages : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view) override {}
-};
 
 class InspectorPanelTest : public testing::Test {
  protected:

@@ -16,10 +16,11 @@
 
 #include "find_child.h"
 #include "main_window_fixture.h"
+#include "windows/arena/indicator_panel.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/led_indicator.h"
-#include "windows/main/main_window.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -68,7 +69,7 @@ TEST_F(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
           "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
   window.Run();
   for (int i = 0; i < 400 && window.simulator().interpreter().running(); ++i) {
-    window.Tick();
+    Frame(window);
   }
   ASSERT_FALSE(window.simulator().interpreter().running());
   QApplication::processEvents();
@@ -241,7 +242,7 @@ zone = "band"
   for (int i = 0;
        i < 3000 && window.task_session().state() != TaskRunState::kJudged;
        ++i) {
-    window.Tick();
+    Frame(window);
   }
   QApplication::processEvents();
   ASSERT_EQ(window.task_session().state(), TaskRunState::kJudged);

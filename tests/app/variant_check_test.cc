@@ -92,13 +92,14 @@ TEST_F(VariantCheckTest, GivesGradingsResultForEveryVariant) {
        "wrong/park_bay_fixed.txt",
        false,
        {false, false, false},
-       "Touch no wall: 1 touch (at most 0) (line 20, 3.86 s)"},
+       "Touch no wall: 1 touch (at most 0); line 20 was running at 3.86 s "
+       "(tick 386)"},
       {"stop-wall",
        "wrong/stop_wall_fixed.txt",
        false,
        {false, false, false},
-       "Stop close to the wall: 0.1 units from zone 'close' (line 30, "
-       "3.04 s)"},
+       "Stop close to the wall: 0.1 units from zone 'close', behind the car, "
+       "after being inside it; line 20 was running at 1.44 s (tick 144)"},
       // Drawn right but without FOR: the broken rule fails the one run.
       {"square",
        "wrong/square_unrolled.txt",

@@ -9,21 +9,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <chrono>
 #include <functional>
 
 #include "fake_dialogs.h"
 #include "find_child.h"
+#include "test_clock.h"
 #include "windows/editor/breakpoints.h"
 #include "windows/editor/editor_gutter.h"
-#include "windows/run/frame_clock.h"
-#include "windows/main/main_window.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
+#include "windows/run/frame_clock.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {
 namespace {
 
-// A window with no clock of its own: each Tick() is one frame.
+// A window with no frame clock of its own: each Frames() is one frame, a
+// tick's time of the test's clock after the last.
 class WindowToolsTest : public testing::Test {
  protected:
   WindowToolsTest() {
@@ -33,6 +36,7 @@ class WindowToolsTest : public testing::Test {
     options.speech = false;
     options.sound = &sound_;
     options.program_folder = folder_.path();
+    options.clock = clock_.clock();
     window_ = std::make_unique<MainWindow>(std::move(options));
     window_->show();
     editor_ = FindChild<ProgramEditor>(*window_, "Editor");
@@ -42,7 +46,10 @@ class WindowToolsTest : public testing::Test {
   const Interpreter& interpreter() { return sim().interpreter(); }
   int16_t Var(char letter) { return interpreter().variables()[letter - 'A']; }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) window_->Tick();
+    for (int i = 0; i < n; ++i) {
+      clock_.Frame();
+      window_->Tick();
+    }
   }
   QStringList Messages() {
     return FindChild<QPlainTextEdit>(*window_, "MemoMessage")
@@ -68,6 +75,7 @@ class WindowToolsTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
+  TestClock clock_;
   FakeDialogs dialogs_;
   SilentSoundPort sound_;
   std::unique_ptr<MainWindow> window_;
@@ -267,6 +275,8 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
     int frames;
     int64_t ticks;
   } cases[] = {{0, 8, 2}, {1, 8, 4}, {2, 8, 8}, {3, 2, 8}, {4, 2, 32}};
+  // A car in motion, as a world at rest does not tick.
+  sim().MotorsForward();
   for (const auto& c : cases) {
     speeds->setCurrentIndex(c.item);
     emit speeds->activated(c.item);  // as chosen by the user
@@ -288,6 +298,9 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_FALSE(interpreter().running());
 
   auto* clock = window_->findChild<FrameClock*>();
+  // Each reading of the time finds a millisecond passed, so that a frame
+  // at "fastest" spends its budget.
+  clock_.set_step_per_reading(std::chrono::milliseconds(1));
   window_->run_control().SetSpeed(RunSpeed::kFastest);
   EXPECT_EQ(speeds->currentText(), "fastest");
   EXPECT_TRUE(clock->busy());
@@ -305,6 +318,75 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_TRUE(clock->busy());
   window_->run_control().SetSpeed(RunSpeed::kNormal);
   EXPECT_FALSE(clock->busy());
+}
+
+// A car left driving after END moves on, but "fastest" then ticks once a
+// frame and lets the frames keep their pace, as 1× does.
+TEST_F(WindowToolsTest, FastestGoesAtTheFramesPaceOnceTheProgramEnds) {
+  auto* clock = window_->findChild<FrameClock*>();
+  // Each reading of the time finds a millisecond passed.
+  clock_.set_step_per_reading(std::chrono::milliseconds(1));
+  window_->run_control().SetSpeed(RunSpeed::kFastest);
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 100\"");
+  window_->Run();
+  int64_t before = sim().ticks();
+  Frames(1);
+  // The frame's 12 ms go by a millisecond at each reading after the first
+  // tick.
+  EXPECT_EQ(sim().ticks() - before, 12);
+  EXPECT_TRUE(clock->busy());
+  for (int i = 0; i < 20 && interpreter().running(); ++i) Frames(1);
+  ASSERT_FALSE(interpreter().running());
+  // The frame stopped at the tick that ended the run.
+  ASSERT_FALSE(sim().events().log.empty());
+  EXPECT_EQ(sim().events().log.back().text, "END");
+  EXPECT_FALSE(clock->busy());
+  ASSERT_EQ(sim().MotorSpeeds()[0], 255);
+  for (int i = 0; i < 3; ++i) {
+    before = sim().ticks();
+    const double z = sim().world().BodyPose(CarPart::kCarBody).position.z;
+    Frames(1);
+    EXPECT_EQ(sim().ticks() - before, 1);
+    EXPECT_LT(sim().world().BodyPose(CarPart::kCarBody).position.z, z);
+    EXPECT_FALSE(clock->busy());
+    EXPECT_FALSE(clock->resting());
+  }
+  // The next run fills its frames again.
+  window_->Run();
+  Frames(2);
+  EXPECT_TRUE(clock->busy());
+}
+
+TEST_F(WindowToolsTest, ARunKeepsToTheClockFromItsFirstTickAtAnyFrameRate) {
+  // 5.02 s of simulated time: the header, FD 500 and END.
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FD 500\"\n30 REM \"END\"");
+  const struct {
+    RunSpeed speed;
+    std::chrono::microseconds frame;
+  } cases[] = {
+      {RunSpeed::kNormal, std::chrono::microseconds(16667)},
+      {RunSpeed::kNormal, std::chrono::microseconds(1000)},
+      {RunSpeed::kNormal, std::chrono::microseconds(45000)},
+      {RunSpeed::kQuarter, std::chrono::microseconds(16667)},
+      {RunSpeed::kFour, std::chrono::microseconds(16667)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << SpeedInfo(c.speed).label << ", frames of "
+                 << c.frame.count() << " us");
+    window_->run_control().SetSpeed(c.speed);
+    window_->Run();
+    std::chrono::microseconds ran{0};
+    while (interpreter().running() && ran < std::chrono::seconds(60)) {
+      clock_.Advance(c.frame);
+      window_->Tick();
+      ran += c.frame;
+    }
+    const double wanted = 5.02 / SpeedInfo(c.speed).factor;
+    EXPECT_NEAR(
+        std::chrono::duration<double>(ran).count(), wanted,
+        wanted * 0.01 + 2 * std::chrono::duration<double>(c.frame).count());
+  }
 }
 
 TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {

@@ -1,10 +1,16 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +81,31 @@ TEST(ReplaceFileContentsTest, WritesThroughALinkToItsFile) {
   EXPECT_EQ(ReadBytes(target), "new");
 }
 
+// Into a folder others write to, a link planted at the name is replaced by
+// the new file: neither the file it names nor its permissions are touched,
+// and a link to nothing is replaced too.
+TEST(ReplaceFileContentsTest, ReplacesALinkItselfWhenAsked) {
+  TempFolder folder;
+  const std::string victim = folder.File("victim.txt");
+  WriteBytes(victim, "the teacher's");
+  chmod(victim.c_str(), 0600);
+  const mode_t mask = umask(0);
+  umask(mask);
+  for (const std::string& target : {victim, folder.File("nothing.txt")}) {
+    SCOPED_TRACE(target);
+    const std::string link = folder.File("anna.trace.txt");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    ReplaceFileContents(link, "the pupil's", AtLink::kReplace);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(link), "the pupil's");
+    EXPECT_EQ(ModeOf(link), 0666 & ~mask);
+    EXPECT_EQ(ReadBytes(victim), "the teacher's");
+    EXPECT_EQ(ModeOf(victim), 0600U);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("nothing.txt")));
+  }
+}
+
 TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
   TempFolder folder;
   const std::string path = folder.File("walls.wls");
@@ -89,6 +120,39 @@ TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
   }
   EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_EQ(folder.EntryCount(), 1U);
+}
+
+// A write ended by SIGINT, SIGTERM or SIGHUP while its temporary file is
+// being filled: the process ends by the signal, the old file stays, and the
+// hidden temporary file goes. The signal is sent as soon as the temporary
+// file appears, while 64 MiB are still to be written.
+TEST(ReplaceFileContentsTest, AnInterruptedWriteLeavesNoTemporaryFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempFolder folder;
+    const std::string path = folder.File("report.html");
+    WriteBytes(path, "old report");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      ReplaceFileContents(path, std::string(std::size_t{64} << 20, 'x'));
+      // Had the write ended first, the test would see the new report.
+      pause();
+      _exit(0);
+    }
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    ASSERT_GT(read(watch, event, sizeof event), 0);
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(watch);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(ReadBytes(path), "old report");
+    EXPECT_EQ(folder.EntryCount(), 1U);
+  }
 }
 
 TEST(ReplaceFileContentsTest, RefusesAFolderAsTarget) {
@@ -132,8 +196,16 @@ TEST(ReadFileBytesTest, ReadsUpToTheLimit) {
   }
 }
 
+// A named pipe with no writer, and a terminal nobody types into, would
+// each wait for ever: both are refused at once.
 TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
   TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.File("pipe.txt").c_str(), 0600), 0);
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string typed_into = ptsname(terminal);
   const struct {
     std::string path;
     std::string message;
@@ -143,6 +215,10 @@ TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
                                        ": No such file or directory"},
       {folder.path().string(),
        "cannot read " + folder.path().string() + ": Is a directory"},
+      {folder.File("pipe.txt"), "cannot read " + folder.File("pipe.txt") +
+                                    ": it is a named pipe, not a file"},
+      {typed_into, "cannot read " + typed_into +
+                       ": it is a device that waits for input, not a file"},
   };
   for (const auto& c : cases) {
     try {
@@ -152,6 +228,7 @@ TEST(ReadFileBytesTest, RefusesEndlessInputMissingFilesAndFolders) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+  close(terminal);
 }
 
 TEST(CheckWritableTargetTest, NamesTheReason) {

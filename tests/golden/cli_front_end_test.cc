@@ -91,6 +91,9 @@ TEST(NestedCommandTest, BadCommandLinesNameTheInnerCommand) {
       {{"task", "check"},
        "varnock-sim task check: missing TASKFILE.toml; usage: varnock-sim "
        "task check TASKFILE.toml [--solution FILE.txt]\n"},
+      {{"task", "check", "a.toml", "--solution"},
+       "varnock-sim task check: --solution needs a value; usage: varnock-sim "
+       "task check TASKFILE.toml [--solution FILE.txt]\n"},
       {{"task", "check", "a.toml", "b.toml"},
        "varnock-sim task check: unexpected argument b.toml; usage: "
        "varnock-sim task check TASKFILE.toml [--solution FILE.txt]\n"},

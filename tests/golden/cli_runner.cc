@@ -16,6 +16,7 @@
 #include <fnmatch.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <toml++/toml.h>
 #include <unistd.h>
@@ -58,8 +59,9 @@ class TableError : public std::runtime_error {
 struct OutputCheck {
   std::string path;  // relative to the case's folder, or absolute
   std::optional<std::string> bytes;  // exactly these bytes
-  bool wave = false;  // a RIFF wave file of at least kMinWaveBytes
-  int png = 0;        // a PNG picture this many pixels square
+  bool wave = false;     // a RIFF wave file of at least kMinWaveBytes
+  int png = 0;           // a PNG picture this many pixels square
+  bool regular = false;  // a file of its own, not a link, whatever its bytes
 };
 
 constexpr std::uintmax_t kMinWaveBytes = 1000;
@@ -71,6 +73,12 @@ struct Argument {
   bool glob = false;
 };
 
+// The values of a case's placeholders: {source}, {work}, {robot}.
+using Placeholders = std::map<std::string, std::string>;
+
+// Makes one input file at a path, its text's placeholders filled.
+using FileMaker = std::function<void(const fs::path&, const Placeholders&)>;
+
 // One run of varnock-sim and what it must do.
 struct Case {
   std::string name;
@@ -78,8 +86,7 @@ struct Case {
   std::map<std::string, std::string> env;
   std::string dir = "{work}";
   // Input files made in the work folder before the run: name and maker.
-  std::vector<std::pair<std::string, std::function<void(const fs::path&)>>>
-      files;
+  std::vector<std::pair<std::string, FileMaker>> files;
   std::optional<std::string> stdin_text;
   std::optional<std::string> stdin_file;
   int code = 0;
@@ -173,9 +180,6 @@ void Speak(const std::string& text, const std::string& voice,
     throw TableError("espeak-ng could not speak \"" + text + "\"");
   }
 }
-
-// The values of a case's placeholders: {source}, {work}, {robot}.
-using Placeholders = std::map<std::string, std::string>;
 
 std::string Expand(std::string text, const Placeholders& values,
                    bool for_pattern = false) {
@@ -307,9 +311,10 @@ class CaseReader {
     for (auto&& [key, node] : *files) {
       const std::string name(key.str());
       if (const auto text = node.value<std::string>()) {
-        c.files.emplace_back(name, [text = *text](const fs::path& path) {
-          WriteFile(path, text);
-        });
+        c.files.emplace_back(
+            name, [text = *text](const fs::path& path, const Placeholders&) {
+              WriteFile(path, text);
+            });
         continue;
       }
       const toml::table* maker = node.as_table();
@@ -318,27 +323,45 @@ class CaseReader {
       if (const auto from = (*maker)["from"].value<std::string>()) {
         const fs::path source = table_dir_ / *from;
         if (!fs::exists(source)) Fail("no file " + source.string());
-        c.files.emplace_back(name, [source](const fs::path& path) {
-          WriteFile(path, ReadFile(source));
-        });
+        c.files.emplace_back(
+            name, [source](const fs::path& path, const Placeholders&) {
+              WriteFile(path, ReadFile(source));
+            });
       } else if (const auto text = (*maker)["speak"].value<std::string>()) {
         const std::string voice =
             (*maker)["voice"].value<std::string>().value_or("en-us");
         const int speed = static_cast<int>(
             (*maker)["words_per_minute"].value<int64_t>().value_or(160));
-        c.files.emplace_back(name, [=](const fs::path& path) {
-          Speak(*text, voice, speed, path);
-        });
+        c.files.emplace_back(name,
+                             [=](const fs::path& path, const Placeholders&) {
+                               Speak(*text, voice, speed, path);
+                             });
       } else if (const auto seconds = (*maker)["seconds"].value<double>()) {
         const int rate =
             static_cast<int>((*maker)["rate"].value<int64_t>().value_or(22050));
         const int noise =
             static_cast<int>((*maker)["noise"].value<int64_t>().value_or(0));
-        c.files.emplace_back(name, [=](const fs::path& path) {
-          WriteFile(path, NoiseWave(*seconds, rate, noise));
-        });
+        c.files.emplace_back(
+            name, [=](const fs::path& path, const Placeholders&) {
+              WriteFile(path, NoiseWave(*seconds, rate, noise));
+            });
+      } else if (const auto target = (*maker)["link"].value<std::string>()) {
+        c.files.emplace_back(name,
+                             [target = *target](const fs::path& path,
+                                                const Placeholders& values) {
+                               fs::create_directories(path.parent_path());
+                               fs::create_symlink(Expand(target, values), path);
+                             });
+      } else if ((*maker)["fifo"].value<bool>().value_or(false)) {
+        c.files.emplace_back(
+            name, [](const fs::path& path, const Placeholders&) {
+              fs::create_directories(path.parent_path());
+              if (mkfifo(path.c_str(), 0600) != 0) {
+                throw TableError("cannot make the pipe " + path.string());
+              }
+            });
       } else {
-        Fail("file " + name + " needs from, speak or seconds");
+        Fail("file " + name + " needs from, speak, seconds, link or fifo");
       }
     }
   }
@@ -361,8 +384,11 @@ class CaseReader {
         check.wave = true;
       } else if (const auto side = (*expect)["png"].value<int64_t>()) {
         check.png = static_cast<int>(*side);
+      } else if ((*expect)["regular"].value<bool>().value_or(false)) {
+        check.regular = true;
       } else {
-        Fail("output " + check.path + " needs text, hex, same_as, wave or png");
+        Fail("output " + check.path +
+             " needs text, hex, same_as, wave, png or regular");
       }
       c.outputs.push_back(std::move(check));
     }
@@ -547,7 +573,8 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_directory()) {
-      files.insert(fs::relative(entry.path(), folder).string());
+      // Lexically: a link stands for itself, not for where it leads.
+      files.insert(entry.path().lexically_relative(folder).string());
     }
   }
   return files;
@@ -662,6 +689,9 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
       failures.push_back(check.path + " was not written");
     } else if (check.bytes && ReadFile(path) != *check.bytes) {
       failures.push_back(check.path + " does not hold the expected bytes");
+    } else if (check.regular &&
+               !fs::is_regular_file(fs::symlink_status(path))) {
+      failures.push_back(check.path + " is not a file of its own");
     } else if (check.wave && (fs::file_size(path) < kMinWaveBytes ||
                               ReadFile(path).substr(0, 4) != "RIFF")) {
       failures.push_back(check.path + " is no wave file of " +
@@ -693,7 +723,7 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
       {"{work}", folder.work().string()},
       {"{robot}", robot ? robot->device_path() : "{robot}"},
   };
-  for (const auto& [name, make] : c.files) make(folder.work() / name);
+  for (const auto& [name, make] : c.files) make(folder.work() / name, values);
   std::optional<fs::path> stdin_path;
   if (c.stdin_text) {
     WriteFile(folder.stdin_path(), *c.stdin_text);

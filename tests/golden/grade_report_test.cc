@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_formats.h"
 #include "painting/arena_picture.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
+#include "tasks/verdict_words.h"
+#include "test_files.h"
 
 namespace varnock::cli {
 namespace {
@@ -77,8 +80,7 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   options.keep.picture = true;
   options.on_run = [](const ArrivedRun& arrived) {
     if (arrived.run.died) return;
-    arrived.run.picture_png =
-        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+    arrived.run.picture_png = ArenaPicturePng(arrived.setting, arrived.run);
   };
   const std::vector<ProgramGrade> grades =
       GradeClass(lesson,
@@ -106,8 +108,10 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_TRUE(ShowsPath(anna.pictures[0]));
   EXPECT_TRUE(ShowsPath(anna.pictures[1]));
   ASSERT_EQ(ben.cells.size(), 3u);
-  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box' "
-                              "(tick 406, line 50)"),
+  // The FD 400 that drove through the box, not the END after it.
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box', "
+                              "behind the car, after being inside it; line "
+                              "40 was running at 2.08 s (tick 208)"),
             std::string::npos)
       << ben.cells[1];
   EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);
@@ -115,6 +119,109 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_NE(cleo.cells[1].find("check finds an error at text line 2:9"),
             std::string::npos);
   EXPECT_TRUE(cleo.pictures.empty());
+}
+
+// A teacher reads the same sentence for the same failed goal whichever
+// format the report has, and never a line the run did not have.
+TEST(GradeReportTest, EveryFormatGivesTheSameSentenceForAFailedGoal) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("lesson.toml"), R"(
+[[task]]
+id = "box"
+[[task.zone]]
+name = "box"
+rect = [-1, -6, 1, -4]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+)");
+  // One program runs no line at all, the other stops short of the box.
+  testing::WriteBytes(folder.File("header.txt"), "0 REM \"VIDIZAV\"\n");
+  testing::WriteBytes(folder.File("short.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"FD 100\"\n"
+                      "20 REM \"END\"\n");
+  const Lesson lesson = ReadLessonFile(folder.File("lesson.toml"));
+  GradeOptions options;
+  options.keep.picture = true;
+  const std::vector<ProgramGrade> grades = GradeClass(
+      lesson, {folder.File("header.txt"), folder.File("short.txt")}, options);
+  std::vector<std::string> sentences;
+  for (const ProgramGrade& program : grades) {
+    const VariantRun& run = program.tasks.at(0).runs.at(0);
+    ASSERT_FALSE(run.goals.at(0).passed);
+    sentences.push_back(
+        GoalFailureSentence(lesson.tasks[0].goals[0], run.goals[0]));
+  }
+  EXPECT_EQ(sentences[0],
+            "reach zone 'box': 4 units from zone 'box', ahead of the car at "
+            "0.01 s (tick 1)");
+  // The FD that stopped short, not the END after it.
+  EXPECT_TRUE(sentences[1].starts_with(
+      "reach zone 'box': 1.6 units from zone 'box', ahead of the car; line "
+      "10 was running at "))
+      << sentences[1];
+  for (const ReportFormat& format : ReportFormats()) {
+    SCOPED_TRACE(format.name);
+    const std::string report = format.write(lesson, grades);
+    for (const std::string& sentence : sentences) {
+      EXPECT_NE(report.find(sentence), std::string::npos) << report;
+    }
+    EXPECT_EQ(report.find("line -1"), std::string::npos) << report;
+  }
+}
+
+// A run whose goals all pass fails in every format when the program breaks
+// a rule of the task; a program the checker rejects was never tested, an
+// error to JUnit rather than a failure.
+TEST(GradeReportTest, EveryFormatGivesOneVerdictForEachRun) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("lesson.toml"), R"(
+[[task]]
+id = "count"
+[task.rules]
+require = ["FOR"]
+[[task.goal]]
+kind = "print"
+line = "3"
+)");
+  testing::WriteBytes(folder.File("unrolled.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"PRINT 3\"\n"
+                      "20 REM \"END\"\n");
+  testing::WriteBytes(folder.File("slip.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"print 3\"\n");
+  const Lesson lesson = ReadLessonFile(folder.File("lesson.toml"));
+  const std::vector<ProgramGrade> grades = GradeClass(
+      lesson, {folder.File("unrolled.txt"), folder.File("slip.txt")}, {});
+  const std::map<std::string, std::string> reports = [&] {
+    std::map<std::string, std::string> written;
+    for (const ReportFormat& format : ReportFormats()) {
+      written[std::string(format.name)] = format.write(lesson, grades);
+    }
+    return written;
+  }();
+  EXPECT_NE(reports.at("table").find("unrolled.txt  count  FAIL    0/1"),
+            std::string::npos)
+      << reports.at("table");
+  EXPECT_NE(reports.at("csv").find("unrolled.txt,count,-,FAIL,0,"),
+            std::string::npos)
+      << reports.at("csv");
+  EXPECT_NE(reports.at("json").find(
+                R"("variants":[{"variant":"","solved":false,"points":0.0)"),
+            std::string::npos)
+      << reports.at("json");
+  EXPECT_EQ(reports.at("json").find(R"("solved":true)"), std::string::npos)
+      << reports.at("json");
+  const std::string& junit = reports.at("junit");
+  EXPECT_NE(junit.find(R"(tests="2" failures="1" errors="1")"),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<failure message=\"the program must use FOR\""),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<error message=\"check finds an error at text line "
+                       "2:"),
+            std::string::npos)
+      << junit;
 }
 
 }  // namespace

@@ -436,15 +436,13 @@ TEST(RobustnessTest, RandomStatementsAlwaysReturn) {
       statements.push_back(escaped);
     }
     ProgramHarness h;
-    int executed = 0;
-    h.interpreter().set_statement_observer(
-        [&executed](int16_t, std::string_view) { ++executed; });
     if (!h.RunStatements(statements)) continue;
     // Each tick executes at most one statement, whatever the text.
     for (int t = 0; t < 3000 && h.interpreter().running(); ++t) {
-      const int before = executed;
+      const int64_t before = h.interpreter().statements_executed();
       h.Tick();
-      ASSERT_LE(executed - before, 1) << "program " << program;
+      ASSERT_LE(h.interpreter().statements_executed() - before, 1)
+          << "program " << program;
     }
     // A run that has not ended by itself ends at the tick after Stop; either
     // way its last tick says "END".

@@ -58,18 +58,16 @@ kind = "ends"
 )");
   const Task& drawing = square.tasks[0];
   const auto [marked, violet] =
-      MarkedPixels(ArenaPicturePng(drawing, drawing.variants[0], {}));
+      MarkedPixels(ArenaPicturePng(drawing.variants[0], {}));
   // A side of 5 units is 32 pixels; the dashes cover more than half of
   // the four sides.
   EXPECT_GT(marked, 4 * 32 / 2);
   EXPECT_EQ(violet, marked);
   const Task& plain = none.tasks[0];
-  EXPECT_EQ(MarkedPixels(ArenaPicturePng(plain, plain.variants[0], {})).first,
-            0);
-  Task empty;
+  EXPECT_EQ(MarkedPixels(ArenaPicturePng(plain.variants[0], {})).first, 0);
   TaskSetting off_the_floor;
   off_the_floor.start.at = {100, 100};
-  EXPECT_EQ(MarkedPixels(ArenaPicturePng(empty, off_the_floor, {})).first, 0);
+  EXPECT_EQ(MarkedPixels(ArenaPicturePng(off_the_floor, {})).first, 0);
 }
 
 constexpr const char* kScene = R"([[task]]
@@ -163,14 +161,14 @@ TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
   };
   for (const Case& c : cases) {
     run.goals[2].passed = c.checkpoints_passed;
-    const QImage image = Picture(ArenaPicturePng(task, task.variants[0], run));
+    const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
     const QColor seen = image.pixelColor(
         static_cast<int>(std::floor((c.x + 20) * kArenaPictureSide / 40)),
         static_cast<int>(std::floor((c.y + 20) * kArenaPictureSide / 40)));
     EXPECT_TRUE(c.looks(seen)) << c.what << ": " << seen.name().toStdString();
   }
   // The zone to keep out of is striped red over a pink wash.
-  const QImage image = Picture(ArenaPicturePng(task, task.variants[0], run));
+  const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
   int red = 0;
   for (int y = 70; y < 80; ++y) {
     for (int x = 70; x < 80; ++x) red += Reddish(image.pixelColor(x, y));

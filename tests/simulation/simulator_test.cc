@@ -6,6 +6,9 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
@@ -19,6 +22,17 @@ class Messages : public MessageSink {
   void AddMessage(std::string_view line) override { lines.emplace_back(line); }
   std::vector<std::string> lines;
 };
+
+// Log lines as "msg: ..." and "op: ...", to compare with a table.
+std::vector<std::string> Lines(std::span<const TickLogLine> log) {
+  std::vector<std::string> lines;
+  for (const TickLogLine& line : log) {
+    lines.push_back(
+        (line.kind == TickLogLine::Kind::kMessage ? "msg: " : "op: ") +
+        line.text);
+  }
+  return lines;
+}
 
 class SimulatorTest : public testing::Test {
  protected:
@@ -67,7 +81,10 @@ TEST_F(SimulatorTest, PausedOrMinimisedTicksChangeNothing) {
     const int counter = sim_.interpreter().run_state().WaitCounter;
     const int64_t ticks = sim_.ticks();
     const auto canvas = sim_.floor().canvas().bytes();
+    const std::size_t logged = sim_.events().log.size();
     for (int i = 0; i < 50; ++i) sim_.Tick();
+    EXPECT_EQ(sim_.events().tick, ticks);
+    EXPECT_EQ(sim_.events().log.size(), logged);
     EXPECT_EQ(sim_.world().BodyPose(CarPart::kCarBody).position, before);
     EXPECT_EQ(sim_.interpreter().run_state().WaitCounter, counter);
     EXPECT_EQ(sim_.ticks(), ticks);
@@ -220,10 +237,13 @@ TEST_F(SimulatorTest, WallContactsNameThePartAndTheWall) {
   const WallRecord walls[] = {{"far", 30, 30, 4, 0}, {"ahead", 0, -2, 6, 0}};
   sim_.SetArenaWalls(walls);
   std::vector<std::pair<CarPart, int>> contacts;
-  sim_.set_wall_contact_observer(
-      [&](CarPart part, int wall) { contacts.emplace_back(part, wall); });
   ASSERT_TRUE(Run({"FD 100"}));
-  RunToEnd();
+  for (int i = 0; i < 100000 && sim_.interpreter().running(); ++i) {
+    sim_.Tick();
+    for (const WallContact& contact : sim_.events().contacts) {
+      contacts.emplace_back(contact.part, contact.wall);
+    }
+  }
   ASSERT_FALSE(contacts.empty());
   EXPECT_EQ(contacts.front(), std::make_pair(CarPart::kSenserF, 1));
 }
@@ -236,6 +256,126 @@ TEST_F(SimulatorTest, BrokenPhysicsPutsTheCarBackWithAMessage) {
   EXPECT_NEAR(p.x, 0, 0.01);
   EXPECT_NEAR(p.z, 0, 0.01);
   ASSERT_EQ(messages_.lines.size(), 1u);
+}
+
+TEST_F(SimulatorTest, EachTickHoldsItsOwnStatementSoundsAndLogAlone) {
+  const struct {
+    std::optional<int> line;
+    std::string text;
+    std::vector<SoundStarted> sounds;
+    std::vector<std::string> log;
+  } ticks[] = {
+      {1, "VOICEX7", {{CarSound::kVoiceClip, 7}}, {"op: voice 7"}},
+      {2, "PRINT5", {}, {"msg: > 5 <"}},
+      {3, "WAIT1", {}, {}},
+      {std::nullopt, "", {}, {}},  // serves the wait
+      // The text as it was before the statement cut it at its comma.
+      {4, "MOTOR10,20", {}, {"op: motors set 10 20"}},
+      {5, "PLAY12", {{CarSound::kMelody, 0}}, {"op: play 12 key 0"}},
+      {std::nullopt, "", {}, {}},  // the melody has ended
+      {6, "END", {}, {}},
+      {std::nullopt, "", {}, {"op: pen up", "msg: END"}},
+  };
+  for (const bool operations : {true, false}) {
+    SCOPED_TRACE(operations ? "operations recorded" : "messages alone");
+    sim_.set_records_operations(operations);
+    const auto logged = [operations](std::vector<std::string> lines) {
+      if (!operations)
+        std::erase_if(lines, [](const std::string& line) {
+          return line.starts_with("op: ");
+        });
+      return lines;
+    };
+    // Run comes between ticks: its lines join the record of the tick before.
+    TickLogReader between(sim_.events());
+    ASSERT_TRUE(Run(
+        {"VOICEX 7", "PRINT 5", "WAIT 1", "MOTOR 10, 20", "PLAY 12", "END"}));
+    EXPECT_EQ(Lines(between.Take()), logged({"msg: START", "op: pen reset"}));
+    const int64_t first = sim_.ticks() + 1;
+    for (std::size_t i = 0; i < std::size(ticks); ++i) {
+      SCOPED_TRACE("tick " + std::to_string(i + 1));
+      sim_.Tick();
+      const TickEvents& events = sim_.events();
+      EXPECT_EQ(events.tick, first + static_cast<int64_t>(i));
+      ASSERT_EQ(events.statement.has_value(), ticks[i].line.has_value());
+      if (events.statement) {
+        EXPECT_EQ(events.statement->line, *ticks[i].line);
+        EXPECT_EQ(events.statement->text, ticks[i].text);
+      }
+      EXPECT_EQ(events.sounds, ticks[i].sounds);
+      EXPECT_EQ(Lines(events.log), logged(ticks[i].log));
+    }
+    EXPECT_FALSE(sim_.interpreter().running());
+  }
+  // A line from outside the simulator is kept only while it records
+  // operations.
+  sim_.LogOperation("clip none");
+  EXPECT_EQ(Lines(sim_.events().log), std::vector<std::string>{"msg: END"});
+  sim_.set_records_operations(true);
+  sim_.LogOperation("clip none");
+  EXPECT_EQ(Lines(sim_.events().log),
+            (std::vector<std::string>{"msg: END", "op: clip none"}));
+}
+
+TEST_F(SimulatorTest, AContactBeginsOnceAndEndsOnce) {
+  const WallRecord walls[] = {{"ahead", 0, -2, 6, 0}};
+  sim_.SetArenaWalls(walls);
+  const WallContact bar{CarPart::kSenserF, 0};
+  int64_t began = 0, ended = 0, touching = 0, began_at = 0, ended_at = 0;
+  ASSERT_TRUE(Run({"FD 60", "BK 100"}));
+  for (int i = 0; i < 1000 && sim_.interpreter().running(); ++i) {
+    sim_.Tick();
+    const TickEvents& events = sim_.events();
+    ASSERT_TRUE(std::is_sorted(events.contacts.begin(), events.contacts.end()));
+    ASSERT_EQ(
+        std::adjacent_find(events.contacts.begin(), events.contacts.end()),
+        events.contacts.end());
+    const auto holds = [&bar](const std::vector<WallContact>& contacts) {
+      return std::find(contacts.begin(), contacts.end(), bar) != contacts.end();
+    };
+    touching += holds(events.contacts);
+    if (holds(events.contacts_begun)) {
+      ++began;
+      began_at = events.tick;
+    }
+    if (holds(events.contacts_ended)) {
+      ++ended;
+      ended_at = events.tick;
+    }
+  }
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(touching, ended_at - began_at);
+
+  // A new world has touched nothing: what the old one touched does not end
+  // in it.
+  ASSERT_TRUE(Run({"FDX"}));
+  for (int i = 0; i < 1000 && sim_.events().contacts.empty(); ++i) sim_.Tick();
+  ASSERT_FALSE(sim_.events().contacts.empty());
+  sim_.ResetWorld();
+  EXPECT_TRUE(sim_.events().contacts.empty());
+  sim_.Tick();
+  EXPECT_TRUE(sim_.events().contacts_ended.empty());
+}
+
+TEST_F(SimulatorTest, ReadersTakeEachLineOnceWithoutDisturbingEachOther) {
+  sim_.set_records_operations(true);
+  TickLogReader early(sim_.events());
+  ASSERT_TRUE(Run({"PRINT 1", "PRINT 2"}));
+  TickLogReader late(sim_.events());
+  TickLogReader behind(sim_.events());
+  EXPECT_EQ(Lines(early.Take()),
+            (std::vector<std::string>{"msg: START", "op: pen reset"}));
+  EXPECT_TRUE(early.Take().empty());
+  EXPECT_TRUE(late.Take().empty());
+  sim_.Tick();
+  EXPECT_EQ(Lines(early.Take()), std::vector<std::string>{"msg: > 1 <"});
+  EXPECT_EQ(Lines(late.Take()), std::vector<std::string>{"msg: > 1 <"});
+  sim_.Tick();
+  EXPECT_EQ(Lines(late.Take()), std::vector<std::string>{"msg: > 2 <"});
+  // A reader that missed a tick has lost its lines, and takes the rest.
+  EXPECT_EQ(Lines(behind.Take()), std::vector<std::string>{"msg: > 2 <"});
+  EXPECT_EQ(Lines(early.Take()), std::vector<std::string>{"msg: > 2 <"});
 }
 
 }  // namespace

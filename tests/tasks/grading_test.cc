@@ -85,9 +85,8 @@ TEST_F(GradingTest, ResultsDoNotDependOnTheNumberOfJobs) {
   // The results let a run's path, walls and floor go; the picture's place
   // keeps them, with the picture, where the comparison sees them.
   options.on_run = [](const ArrivedRun& arrived) {
-    arrived.run.picture_png =
-        EncodeVariantRun(arrived.run) +
-        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+    arrived.run.picture_png = EncodeVariantRun(arrived.run) +
+                              ArenaPicturePng(arrived.setting, arrived.run);
   };
   const std::string one = Bytes(GradeClass(lesson_, programs_, options));
   options.jobs = 2;
@@ -112,13 +111,21 @@ TEST_F(GradingTest, GradesEveryProgramAndSaysWhyOneDidNotRun) {
   const TaskGrade& short_box = grades[1].tasks[0];
   EXPECT_FALSE(short_box.solved);
   EXPECT_EQ(short_box.variants_passed, 0);
+  // The FD that stopped short is the line to change, not the END after it.
   EXPECT_EQ(FirstProblem(short_box),
-            "variant 'middle': reach zone 'box': 1.6 units from zone 'box' "
-            "(tick 105, line 40)");
-  // The count is printed, but without the FOR the task asks for.
+            "variant 'middle': reach zone 'box': 1.6 units from zone 'box', "
+            "ahead of the car; line 30 was running at 1.02 s (tick 102)");
+  // The count is printed, but without the FOR the task asks for: every
+  // goal passes, and still the run is not solved, so that no report calls
+  // it solved while another fails it.
   const TaskGrade& short_count = grades[1].tasks[1];
   EXPECT_FALSE(short_count.solved);
-  EXPECT_TRUE(short_count.runs[0].solved);
+  for (const GoalResult& goal : short_count.runs[0].goals) {
+    EXPECT_TRUE(goal.passed) << goal.measured;
+  }
+  EXPECT_FALSE(short_count.runs[0].solved);
+  EXPECT_EQ(short_count.runs[0].points, 0);
+  EXPECT_EQ(short_count.variants_passed, 0);
   EXPECT_EQ(short_count.points, 0);
   EXPECT_EQ(FirstProblem(short_count), "the program must use FOR");
 
@@ -135,8 +142,7 @@ TEST_F(GradingTest, KeepsTraceAndPictureWhenAsked) {
   options.keep.trace = true;
   options.keep.picture = true;
   options.on_run = [](const ArrivedRun& arrived) {
-    arrived.run.picture_png =
-        ArenaPicturePng(arrived.task, arrived.setting, arrived.run);
+    arrived.run.picture_png = ArenaPicturePng(arrived.setting, arrived.run);
   };
   const std::vector<ProgramGrade> grades =
       GradeClass(lesson_, {programs_[0]}, options);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,15 +18,6 @@
 namespace varnock {
 namespace {
 
-class Printed : public MessageSink {
- public:
-  void ClearMessages() override {}
-  void AddMessage(std::string_view line) override {
-    if (watch) watch->Printed(line);
-  }
-  TaskWatch* watch = nullptr;
-};
-
 std::vector<std::string> ProgramLines(const std::string& path) {
   return SplitProgramText(ReadFileBytes(path, 1 << 20));
 }
@@ -33,7 +26,7 @@ std::vector<std::string> ProgramLines(const std::string& path) {
 // another program before, and each tick goes through the watch.
 VariantRun RunAfterAnother(const Task& task, const TaskSetting& setting,
                            const std::vector<std::string>& program) {
-  Printed messages;
+  NullMessageSink messages;
   HeadlessSoundPort sound(
       {}, [clock = setting.clock] { return clock; }, ".");
   Simulator sim(messages, sound);
@@ -49,7 +42,6 @@ VariantRun RunAfterAnother(const Task& task, const TaskSetting& setting,
   const TaskArena arena = LoadTaskArena(setting);
   PrepareTaskRun(sim, arena, setting);
   TaskWatch watch(task, setting, sim, arena);
-  messages.watch = &watch;
   EXPECT_TRUE(sim.interpreter().Run(program));
   while (!watch.Done()) {
     watch.BeforeTick();
@@ -60,37 +52,97 @@ VariantRun RunAfterAnother(const Task& task, const TaskSetting& setting,
 }
 
 // The window's runs and grading's must agree to the last digit, or a pupil's
-// "solved" would not be the teacher's "pass".
+// "solved" would not be the teacher's "pass": for every solution and wrong
+// program of the course, the same verdict, words and line for each goal.
 TEST(TaskWatchTest, ASimulatorThatRanBeforeJudgesAsGradingDoes) {
   const Lesson lesson =
       ReadLessonFile(VARNOCK_SOURCE_FOLDER "/examples/tasks/course.toml");
-  for (const char* id :
-       {"green-box", "square", "park-bay", "beep-red", "follow-line"}) {
-    const Task* task = nullptr;
-    for (const Task& t : lesson.tasks) {
-      if (t.id == id) task = &t;
-    }
-    ASSERT_NE(task, nullptr) << id;
-    for (const std::string& program_path : {task->solution, task->wrong[0]}) {
+  for (const Task& task_of_course : lesson.tasks) {
+    const Task* task = &task_of_course;
+    std::vector<std::string> programs = task->wrong;
+    programs.insert(programs.begin(), task->solution);
+    for (const std::string& program_path : programs) {
       const std::vector<std::string> program = ProgramLines(program_path);
       for (const TaskSetting& setting : task->variants) {
         const VariantRun graded = RunVariant(*task, setting, program, ".");
         const VariantRun watched = RunAfterAnother(*task, setting, program);
         const std::string where =
-            std::string(id) + " " + setting.name + " " + program_path;
+            task->id + " " + setting.name + " " + program_path;
         EXPECT_EQ(watched.ticks, graded.ticks) << where;
         EXPECT_EQ(watched.solved, graded.solved) << where;
         ASSERT_EQ(watched.path.size(), graded.path.size()) << where;
         EXPECT_EQ(watched.path.back(), graded.path.back()) << where;
         ASSERT_EQ(watched.goals.size(), graded.goals.size()) << where;
         for (std::size_t i = 0; i < graded.goals.size(); ++i) {
+          EXPECT_EQ(watched.goals[i].passed, graded.goals[i].passed) << where;
           EXPECT_EQ(watched.goals[i].measured, graded.goals[i].measured)
               << where;
           EXPECT_EQ(watched.goals[i].tick, graded.goals[i].tick) << where;
-          EXPECT_EQ(watched.goals[i].line, graded.goals[i].line) << where;
+          EXPECT_EQ(watched.goals[i].program_line, graded.goals[i].program_line)
+              << where;
         }
       }
     }
+  }
+}
+
+// The watch reads the simulator's record beside any other reader: a trace
+// taken at the same time sees every line the watch's trace has, and the
+// watch still judges as grading does.
+TEST(TaskWatchTest, AnotherReaderOfTheRecordSeesWhatTheWatchSees) {
+  const Lesson lesson =
+      ReadLessonFile(VARNOCK_SOURCE_FOLDER "/examples/tasks/course.toml");
+  for (const char* id : {"count", "beep-red"}) {
+    const auto found = std::find_if(lesson.tasks.begin(), lesson.tasks.end(),
+                                    [id](const Task& t) { return t.id == id; });
+    ASSERT_NE(found, lesson.tasks.end()) << id;
+    const Task& task = *found;
+    const TaskSetting& setting = task.variants[0];
+    const std::vector<std::string> program = ProgramLines(task.solution);
+    RunKeep keep;
+    keep.trace = true;
+    const VariantRun graded = RunVariant(task, setting, program, ".", keep);
+
+    NullMessageSink messages;
+    Simulator* simulator = nullptr;
+    HeadlessSoundPort sound(
+        [&](const std::string& line) { simulator->LogOperation(line); },
+        [clock = setting.clock] { return clock; }, ".");
+    Simulator sim(messages, sound);
+    simulator = &sim;
+    const TaskArena arena = LoadTaskArena(setting);
+    PrepareTaskRun(sim, arena, setting);
+    std::string trace;
+    TaskWatch watch(task, setting, sim, arena, &trace);
+    TickLogReader other(sim.events());
+    std::string other_saw;
+    const auto take = [&] {
+      for (const TickLogLine& line : other.Take())
+        other_saw += line.text + "\n";
+    };
+    ASSERT_TRUE(sim.interpreter().Run(program));
+    while (!watch.Done()) {
+      take();
+      watch.BeforeTick();
+      sim.Tick();
+      if (sim.events().statement) {
+        other_saw += TraceText(*sim.events().statement) + "\n";
+      }
+      take();
+      watch.AfterTick();
+    }
+    const VariantRun watched = watch.Finish();
+
+    EXPECT_EQ(trace, graded.trace) << task.id;
+    EXPECT_TRUE(watched.solved) << task.id;
+    std::string watch_saw;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+      std::string text = line.substr(line.find(": ") + 2);
+      if (text.starts_with("message: ")) text.erase(0, 9);
+      watch_saw += text + "\n";
+    }
+    EXPECT_EQ(other_saw, watch_saw) << task.id;
   }
 }
 
@@ -182,13 +234,12 @@ rect = [-1, -6, 1, -4]
         ParseLesson("[[task]]\nid = \"t\"\n" + c.goal + "\n", "t.toml");
     const Task& task = lesson.tasks[0];
     const TaskSetting& setting = task.variants[0];
-    Printed messages;
+    NullMessageSink messages;
     HeadlessSoundPort sound({}, {}, ".");
     Simulator sim(messages, sound);
     const TaskArena arena = LoadTaskArena(setting);
     PrepareTaskRun(sim, arena, setting);
     TaskWatch watch(task, setting, sim, arena);
-    messages.watch = &watch;
     std::vector<std::string> program = {R"(0 REM "VIDIZAV")"};
     for (std::size_t i = 0; i < c.statements.size(); ++i) {
       program.push_back(std::to_string((i + 1) * 10) + " REM \"" +

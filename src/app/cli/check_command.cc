@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "check/diagnostics.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "interpreter/diagnostics.h"
 #include "interpreter/program_text.h"
 
 namespace varnock::cli {

@@ -55,9 +55,10 @@ void CheckOutputFile(const std::string& path) {
   }
 }
 
-void WriteOutputFile(const std::string& path, std::string_view bytes) {
+void WriteOutputFile(const std::string& path, std::string_view bytes,
+                     AtLink at_link) {
   try {
-    ReplaceFileContents(path, bytes);
+    ReplaceFileContents(path, bytes, at_link);
   } catch (const FileError& e) {
     throw UsageError(e.what());
   }

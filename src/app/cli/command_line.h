@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
+
 namespace varnock::cli {
 
 /// Bad input, such as a file that cannot be read or a value out of range;
@@ -40,8 +42,10 @@ std::string ProgramName(const std::string& path);
 void CheckOutputFile(const std::string& path);
 
 /// Replaces the output file with bytes through a temporary file, so that a
-/// failure leaves any old file as it was; throws UsageError with the reason.
-void WriteOutputFile(const std::string& path, std::string_view bytes);
+/// failure leaves any old file as it was; a link in its place is followed or
+/// replaced as at_link says; throws UsageError with the reason.
+void WriteOutputFile(const std::string& path, std::string_view bytes,
+                     AtLink at_link = AtLink::kFollow);
 void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace varnock::cli

@@ -1,11 +1,12 @@
 #include "cli/front_end.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
-#include <regex>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/command_tree.h"
@@ -40,6 +41,25 @@ std::string MessagePrefix(const CLI::App& command) {
   return "varnock-sim" + (path.empty() ? "" : " " + path) + ": ";
 }
 
+// The option a missing-value error of the parser is about: the one of
+// command or of a command around it whose error CLI11 would word the same;
+// null when none is.
+const CLI::Option* OptionMissingItsValue(const CLI::ArgumentMismatch& error,
+                                         const CLI::App& command) {
+  const std::string_view text = error.what();
+  for (const CLI::App* app = &command; app != nullptr;
+       app = app->get_parent()) {
+    for (const CLI::Option* option : app->get_options()) {
+      const int needed = std::min(option->get_type_size_min(),
+                                  option->get_items_expected_min());
+      const CLI::ArgumentMismatch missing = CLI::ArgumentMismatch::TypedAtLeast(
+          option->get_name(), needed, option->get_type_name());
+      if (text == missing.what()) return option;
+    }
+  }
+  return nullptr;
+}
+
 // The parser's complaint in the words of our other messages: what is
 // wrong with the command line, followed by the usage; or what is wrong with
 // a value, which the usage would not help with.
@@ -69,13 +89,10 @@ std::string ParseErrorText(const CLI::ParseError& error,
     }
   }
   const std::string text = error.what();
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-    // "--port: 1 required DEVICE missing"
-    static const std::regex missing_value(
-        R"(^(\S+): \d+ required .* missing$)");
-    std::smatch match;
-    if (std::regex_match(text, match, missing_value)) {
-      return match[1].str() + " needs a value" + usage;
+  if (const auto* mismatch = dynamic_cast<const CLI::ArgumentMismatch*>(&error);
+      mismatch != nullptr) {
+    if (const CLI::Option* option = OptionMissingItsValue(*mismatch, command)) {
+      return option->get_name() + " needs a value" + usage;
     }
   }
   if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {

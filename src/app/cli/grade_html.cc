@@ -1,6 +1,7 @@
 #include <QByteArray>
 
 #include "cli/grade_report.h"
+#include "tasks/verdict_words.h"
 
 namespace varnock::cli {
 namespace {
@@ -35,17 +36,10 @@ std::string RunFigure(const TaskGrade& task, const VariantRun& run) {
   html += "<figcaption>" + Badge(run.solved) + " " +
           (run.variant.empty() ? "" : MarkupText(run.variant) + ", ") +
           std::to_string(run.ticks) + " ticks";
+  // The rules broken are listed once for the task, above its runs.
   std::string failures;
-  if (!run.not_run.empty())
-    failures += "<li>" + MarkupText(run.not_run) + "</li>";
-  for (std::size_t i = 0; i < run.goals.size(); ++i) {
-    const GoalResult& goal = run.goals[i];
-    if (goal.passed) continue;
-    failures += "<li>" + MarkupText(GoalText(task.task->goals[i])) + ": " +
-                MarkupText(goal.measured) + " (tick " +
-                std::to_string(goal.tick) +
-                (goal.line >= 0 ? ", line " + std::to_string(goal.line) : "") +
-                ")</li>";
+  for (const std::string& failure : RunFailures(*task.task, run)) {
+    failures += "<li>" + MarkupText(failure) + "</li>";
   }
   if (!failures.empty()) html += "<ul>" + failures + "</ul>";
   return html + "</figcaption></figure>";
@@ -53,8 +47,8 @@ std::string RunFigure(const TaskGrade& task, const VariantRun& run) {
 
 std::string TaskCell(const TaskGrade& task) {
   std::string html = "<td>" + Badge(task.solved) + " " +
-                     PointsText(task.points) + "/" +
-                     PointsText(task.max_points) + " points, " +
+                     PointsWords(task.points) + "/" +
+                     PointsWords(task.max_points) + " points, " +
                      std::to_string(task.variants_passed) + "/" +
                      std::to_string(task.runs.size()) + " variants";
   if (!task.rule_breaches.empty()) {
@@ -80,7 +74,7 @@ std::string TotalCell(const ProgramGrade& program, std::size_t tasks) {
     max_points += task.max_points;
   }
   return "<td>" + std::to_string(solved) + "/" + std::to_string(tasks) +
-         "<br/>" + PointsText(points) + "/" + PointsText(max_points) +
+         "<br/>" + PointsWords(points) + "/" + PointsWords(max_points) +
          " points</td>";
 }
 

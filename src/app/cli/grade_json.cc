@@ -1,24 +1,34 @@
 #include "cli/grade_report.h"
 #include "cli/json_line.h"
+#include "tasks/verdict_words.h"
 
 namespace varnock::cli {
 namespace {
 
-nlohmann::ordered_json RunJson(const Task& task, const VariantRun& run) {
+// A run's numbers, and the sentences every report gives for what failed:
+// the run's problem, and each failed goal's ("" for a goal that passed or
+// was not judged).
+nlohmann::ordered_json RunJson(const TaskGrade& task, const VariantRun& run) {
   nlohmann::ordered_json goals = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < run.goals.size(); ++i) {
-    const GoalResult& goal = run.goals[i];
-    goals.push_back({{"goal", GoalText(task.goals[i])},
-                     {"passed", goal.passed},
-                     {"measured", goal.measured},
-                     {"margin", goal.margin},
-                     {"tick", goal.tick},
-                     {"line", goal.line}});
+    const Goal& goal = RunGoals(*task.task, run)[i];
+    const GoalResult& result = run.goals[i];
+    const bool judged_failed = !result.passed && run.not_run.empty();
+    goals.push_back(
+        {{"goal", GoalText(goal)},
+         {"passed", result.passed},
+         {"measured", result.measured},
+         {"margin", result.margin},
+         {"tick", result.tick},
+         {"line", result.program_line},
+         {"seconds", TickSeconds(result.tick)},
+         {"sentence",
+          judged_failed ? GoalFailureSentence(goal, result) : std::string()}});
   }
   return {{"variant", run.variant}, {"solved", run.solved},
           {"points", run.points},   {"ticks", run.ticks},
           {"ended", run.ended},     {"not_run", run.not_run},
-          {"goals", goals}};
+          {"goals", goals},         {"problem", RunProblem(task, run)}};
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ std::string GradeJson(const Lesson& lesson,
     for (const TaskGrade& task : program.tasks) {
       nlohmann::ordered_json runs = nlohmann::ordered_json::array();
       for (const VariantRun& run : task.runs)
-        runs.push_back(RunJson(*task.task, run));
+        runs.push_back(RunJson(task, run));
       tasks.push_back({{"task", task.task->id},
                        {"solved", task.solved},
                        {"points", task.points},
@@ -43,7 +53,8 @@ std::string GradeJson(const Lesson& lesson,
                        {"variants_passed", task.variants_passed},
                        {"ticks", task.ticks},
                        {"rule_breaches", task.rule_breaches},
-                       {"variants", runs}});
+                       {"variants", runs},
+                       {"first_problem", FirstProblem(task)}});
     }
     if (p > 0) text += ',';
     text += JsonLine({{"program", program.name},

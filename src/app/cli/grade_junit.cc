@@ -4,19 +4,33 @@ namespace varnock::cli {
 namespace {
 
 // The failures of one run, one line each.
-std::string RunFailures(const TaskGrade& task, const VariantRun& run) {
+std::string FailureLines(const TaskGrade& task, const VariantRun& run) {
   std::string lines;
   for (const std::string& breach : task.rule_breaches) lines += breach + "\n";
-  if (!run.not_run.empty()) lines += run.not_run + "\n";
-  for (std::size_t i = 0; i < run.goals.size(); ++i) {
-    const GoalResult& goal = run.goals[i];
-    if (goal.passed) continue;
-    lines += GoalText(task.task->goals[i]) + ": " + goal.measured + " (tick " +
-             std::to_string(goal.tick) + ", line " + std::to_string(goal.line) +
-             ")\n";
+  for (const std::string& failure : RunFailures(*task.task, run)) {
+    lines += failure + "\n";
   }
   return lines;
 }
+
+// The test cases of a suite: how many, how many failed, how many could not
+// be run.
+struct JunitCounts {
+  int tests = 0;
+  int failures = 0;
+  int errors = 0;
+
+  void Add(const JunitCounts& other) {
+    tests += other.tests;
+    failures += other.failures;
+    errors += other.errors;
+  }
+  std::string Attributes() const {
+    return " tests=\"" + std::to_string(tests) + "\" failures=\"" +
+           std::to_string(failures) + "\" errors=\"" + std::to_string(errors) +
+           "\"";
+  }
+};
 
 }  // namespace
 
@@ -49,44 +63,43 @@ std::string MarkupText(const std::string& text) {
 std::string GradeJunit(const Lesson& lesson,
                        const std::vector<ProgramGrade>& grades) {
   std::string suites;
-  int all_tests = 0;
-  int all_failures = 0;
+  JunitCounts all;
   for (const ProgramGrade& program : grades) {
     std::string cases;
-    int tests = 0;
-    int failures = 0;
+    JunitCounts counts;
     const std::string name = MarkupText(program.name);
+    // A program that could not be read or that the checker rejects was
+    // never tested: an error, not a failure of what it did.
     if (!program.problem.empty()) {
-      ++tests;
-      ++failures;
+      ++counts.tests;
+      ++counts.errors;
       cases += "    <testcase classname=\"" + name + "\" name=\"program\">\n" +
                "      <error message=\"" + MarkupText(program.problem) +
                "\"/>\n" + "    </testcase>\n";
     }
     for (const TaskGrade& task : program.tasks) {
       for (const VariantRun& run : task.runs) {
-        ++tests;
+        ++counts.tests;
         cases += "    <testcase classname=\"" + name + "\" name=\"" +
                  MarkupText(task.task->id + "/" + VariantName(run)) + "\">\n";
-        const std::string failed = RunFailures(task, run);
+        const std::string failed = FailureLines(task, run);
+        // So is a run that did not run, or whose process died.
+        const char* element = run.not_run.empty() ? "failure" : "error";
         if (!failed.empty()) {
-          ++failures;
-          cases += "      <failure message=\"" +
+          ++(run.not_run.empty() ? counts.failures : counts.errors);
+          cases += std::string("      <") + element + " message=\"" +
                    MarkupText(failed.substr(0, failed.find('\n'))) + "\">" +
-                   MarkupText(failed) + "</failure>\n";
+                   MarkupText(failed) + "</" + element + ">\n";
         }
         cases += "    </testcase>\n";
       }
     }
-    suites += "  <testsuite name=\"" + name + "\" tests=\"" +
-              std::to_string(tests) + "\" failures=\"" +
-              std::to_string(failures) + "\">\n" + cases + "  </testsuite>\n";
-    all_tests += tests;
-    all_failures += failures;
+    suites += "  <testsuite name=\"" + name + "\"" + counts.Attributes() +
+              ">\n" + cases + "  </testsuite>\n";
+    all.Add(counts);
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"" +
-         MarkupText(lesson.title) + "\" tests=\"" + std::to_string(all_tests) +
-         "\" failures=\"" + std::to_string(all_failures) + "\">\n" + suites +
+         MarkupText(lesson.title) + "\"" + all.Attributes() + ">\n" + suites +
          "</testsuites>\n";
 }
 

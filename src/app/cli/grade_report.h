@@ -10,9 +10,11 @@ namespace varnock::cli {
 
 /// One row per program and task: pass or FAIL, points, variants passed,
 /// ticks and the first problem, in aligned columns.
-std::string GradeTable(const std::vector<ProgramGrade>& grades);
+std::string GradeTable(const Lesson& lesson,
+                       const std::vector<ProgramGrade>& grades);
 /// One row per program, task and variant, a column per goal; RFC 4180.
-std::string GradeCsv(const std::vector<ProgramGrade>& grades);
+std::string GradeCsv(const Lesson& lesson,
+                     const std::vector<ProgramGrade>& grades);
 /// Everything measured, as one JSON line.
 std::string GradeJson(const Lesson& lesson,
                       const std::vector<ProgramGrade>& grades);
@@ -31,9 +33,6 @@ std::string MarkupText(const std::string& text);
 
 /// The verdict words of a task's grade: "pass" or "FAIL".
 inline const char* Verdict(bool passed) { return passed ? "pass" : "FAIL"; }
-
-/// A number of points in short form: 2, 1.5, 0.67.
-std::string PointsText(double points);
 
 /// A variant's name in reports: "-" for a task without variants.
 inline std::string VariantName(const VariantRun& run) {

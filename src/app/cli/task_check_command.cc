@@ -12,17 +12,10 @@
 #include "cli/grade_report.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
+#include "tasks/verdict_words.h"
 
 namespace varnock::cli {
 namespace {
-
-// Goals whose measure is a distance or a share: a solution must pass them
-// by more than nothing, or a slightly different machine might fail it.
-bool NeedsMargin(GoalKind kind) {
-  return kind == GoalKind::kReach || kind == GoalKind::kAvoid ||
-         kind == GoalKind::kHeading || kind == GoalKind::kGround ||
-         kind == GoalKind::kDrawing;
-}
 
 std::string Name(const std::string& path) {
   return std::filesystem::path(path).filename().string();
@@ -54,15 +47,16 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
   }
   for (const VariantRun& run : result.runs) {
     for (std::size_t i = 0; i < run.goals.size(); ++i) {
-      const Goal& goal = task.goals[i];
+      const Goal& goal = RunGoals(task, run)[i];
       const GoalResult& verdict = run.goals[i];
       const bool thin =
-          verdict.passed && NeedsMargin(goal.kind) && !(verdict.margin > 0);
+          verdict.passed && GoalNeedsMargin(goal) && !(verdict.margin > 0);
       const bool ok = verdict.passed && !thin;
       good = good && ok;
       std::cout << who << ": " << VariantName(run) << ": "
                 << (ok ? "pass" : "error") << ": " << GoalText(goal) << ": "
-                << verdict.measured << " (margin " << PointsText(verdict.margin)
+                << verdict.measured << " (margin "
+                << PointsWords(verdict.margin)
                 << (thin ? ", none to spare" : "") << ")\n";
     }
   }
@@ -107,10 +101,22 @@ int CheckTaskFile(const std::string& path) {
   }
   bool good = true;
   bool unreadable = false;
+  // A task without a solution has nothing to show that it can be solved;
+  // a file of such tasks has nothing to check at all.
+  const bool none_solved =
+      std::none_of(lesson.tasks.begin(), lesson.tasks.end(),
+                   [](const Task& task) { return !task.solution.empty(); });
   try {
     for (const Task& task : lesson.tasks) {
       if (!task.solution.empty()) {
         good = CheckSolution(lesson, task, unreadable) && good;
+      } else {
+        std::cout << path << ":" << task.task_file_line
+                  << ":1: " << (none_solved ? "error" : "warning") << ": task '"
+                  << task.id
+                  << "' has no solution, so nothing shows it can be solved: "
+                     "give solution = \"FILE.txt\"\n";
+        good = good && !none_solved;
       }
       for (const std::string& wrong : task.wrong) {
         good = CheckWrong(lesson, task, wrong, unreadable) && good;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 
 namespace varnock {
 
@@ -24,6 +25,16 @@ void SetCommandKeys(QAction* action, const char* name, const char* keys,
   action->setShortcut(sequence);
   action->setToolTip(
       QString("%1 (%2)").arg(tip, sequence.toString(QKeySequence::NativeText)));
+}
+
+QMenu* NewCommandMenu(const char* name, const QString& title,
+                      std::initializer_list<QAction*> actions,
+                      QWidget* parent) {
+  auto* menu = new QMenu(title, parent);
+  menu->setObjectName(name);
+  menu->setToolTipsVisible(true);
+  for (QAction* action : actions) menu->addAction(action);
+  return menu;
 }
 
 }  // namespace varnock

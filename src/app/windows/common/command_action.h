@@ -5,6 +5,10 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+
+class QMenu;
+class QWidget;
 
 namespace varnock {
 
@@ -19,6 +23,12 @@ QAction* NewCommandAction(const char* name, const QString& caption,
 /// NewCommandAction does.
 void SetCommandKeys(QAction* action, const char* name, const char* keys,
                     const QString& tip);
+
+/// A menu of commands (object name "MenuRun", title "&Run"), its tooltips
+/// shown, owned by parent (the menu bar, or the menu it opens from); the
+/// caller adds it there.
+QMenu* NewCommandMenu(const char* name, const QString& title,
+                      std::initializer_list<QAction*> actions, QWidget* parent);
 
 /// A row of the table an object makes the actions of its commands from.
 template <typename Owner, typename Command>

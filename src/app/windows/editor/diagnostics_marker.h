@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 #include "windows/editor/program_file.h"
 
 namespace varnock {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "interpreter/diagnostics.h"
+#include "check/diagnostics.h"
 
 class QEvent;
 class QObject;

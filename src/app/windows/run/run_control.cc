@@ -2,17 +2,17 @@
 
 #include <QAction>
 
-#include "interpreter/diagnostic_messages.h"
-#include "interpreter/diagnostics.h"
+#include "check/diagnostic_messages.h"
+#include "check/diagnostics.h"
 #include "simulation/car_layout.h"
 #include "simulation/physics_world.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
-#include "windows/editor/breakpoints.h"
 #include "windows/common/command_action.h"
-#include "windows/run/frame_clock.h"
+#include "windows/editor/breakpoints.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/run/frame_clock.h"
 
 namespace varnock {
 namespace {
@@ -112,6 +112,9 @@ bool RunControl::Start() {
   stepped_ = false;
   pass_breakpoint_ = false;
   edited_during_run_ = false;
+  // The run's first tick comes with the next frame, however long ago the
+  // last one was.
+  pacer_.Restart();
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
   return true;
 }
@@ -225,10 +228,10 @@ void RunControl::SetSpeed(RunSpeed speed) {
 
 void RunControl::PaceFrameClock() {
   if (parts_.frame_clock == nullptr) return;
-  // No frame follows straight on another while nothing can tick: a paused
-  // or minimised window would only spin.
-  const bool busy = pacer_.speed() == RunSpeed::kFastest &&
-                    !simulator_.minimized() &&
+  // No frame follows straight on another while nothing can tick, or while
+  // frames do not need their whole budget: a paused or minimised window, or
+  // one whose program has ended, would only spin.
+  const bool busy = pacer_.hurried() && !simulator_.minimized() &&
                     !simulator_.interpreter().paused();
   if (parts_.frame_clock->busy() != busy) parts_.frame_clock->set_busy(busy);
 }
@@ -236,7 +239,13 @@ void RunControl::PaceFrameClock() {
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
-  while (pacer_.NextTick() && TickOrPause()) {
+  while (pacer_.NextTick(simulator_.interpreter().running())) {
+    if (!TickOrPause()) {
+      // Paused, minimised or at rest: the time until a tick can run again
+      // is not made up.
+      pacer_.Restart();
+      break;
+    }
     ++ticks;
     if (watcher_ != nullptr && !watcher_->AfterTick()) break;
   }
@@ -248,6 +257,10 @@ int RunControl::Frame() {
 bool RunControl::TickOrPause() {
   Interpreter& interpreter = simulator_.interpreter();
   if (simulator_.minimized() || interpreter.paused()) return false;
+  // A world at rest stays exactly as it is until a run starts, so that a
+  // run after Reset starts where a run in a new simulator does, however
+  // long the window idled.
+  if (!interpreter.running() && WorldAtRest()) return false;
   const int next = interpreter.NextStatementRow();
   if (next >= 0 && !pass_breakpoint_) {
     const bool step_done = stepping_ && ticks_in_step_ > 0;

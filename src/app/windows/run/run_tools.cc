@@ -5,14 +5,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
-#include "windows/editor/breakpoints.h"
 #include "windows/common/command_action.h"
+#include "windows/common/tool_bar.h"
+#include "windows/editor/breakpoints.h"
 #include "windows/editor/program_editor.h"
 #include "windows/run/run_control.h"
-#include "windows/main/tool_bar.h"
 
 namespace varnock {
 namespace {
@@ -80,6 +81,27 @@ void RunTools::CreateActions() {
           &RunTools::ToggleBreakpointAtCaret);
   connect(clear_breakpoints_, &QAction::triggered, breakpoints_,
           &Breakpoints::ClearAll);
+}
+
+QMenu* RunTools::NewRunMenu(QWidget* parent) {
+  const auto command = [this](RunCommand c) { return control_->action(c); };
+  QMenu* run =
+      NewCommandMenu("MenuRun", "&Run",
+                     {command(RunCommand::kRun), command(RunCommand::kPause),
+                      command(RunCommand::kResume), command(RunCommand::kStop)},
+                     parent);
+  run->addSeparator();
+  run->addAction(command(RunCommand::kStep));
+  run->addSeparator();
+  run->addAction(slower_action_);
+  run->addAction(faster_action_);
+  QMenu* speed = NewCommandMenu("MenuSpeed", "Speed", {}, run);
+  for (QAction* action : speed_actions_) speed->addAction(action);
+  run->addMenu(speed);
+  run->addSeparator();
+  run->addAction(toggle_breakpoint_);
+  run->addAction(clear_breakpoints_);
+  return run;
 }
 
 QComboBox* RunTools::NewSpeedList() {

@@ -6,6 +6,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QMenu;
 
 namespace varnock {
 
@@ -29,15 +30,10 @@ class RunTools : public QWidget {
 
   /// "Inspector" (F12), checkable: whether the inspector shows.
   QAction* inspect_action() const { return inspect_action_; }
-  /// "Slower" (F3) and "Faster" (F4).
-  QAction* slower_action() const { return slower_action_; }
-  QAction* faster_action() const { return faster_action_; }
-  /// One checkable action a speed, in the order of the speed list.
-  const std::vector<QAction*>& speed_actions() const { return speed_actions_; }
-  /// "Toggle breakpoint" (F9) at the caret's line, and "Remove all
-  /// breakpoints" (Ctrl+Shift+F9).
-  QAction* toggle_breakpoint_action() const { return toggle_breakpoint_; }
-  QAction* clear_breakpoints_action() const { return clear_breakpoints_; }
+  /// "Run" (object name "MenuRun"), a child of parent: the run control's
+  /// commands, Step, the speeds ("MenuSpeed") and the breakpoints, sharing
+  /// their actions (and so their keys) with the tool bar and these tools.
+  QMenu* NewRunMenu(QWidget* parent);
 
  private:
   void CreateActions();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "painting/task_scene.h"
+#include "tasks/goal_kinds.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -17,7 +18,7 @@ int Reached(const TaskSession& session, std::size_t goal) {
   }
   if (session.state() == TaskRunState::kJudged &&
       session.result()->goals[goal].passed) {
-    return static_cast<int>(session.task()->goals[goal].zones.size());
+    return static_cast<int>(ZoneNamesOf(session.task()->goals[goal]).size());
   }
   return 0;
 }
@@ -30,9 +31,9 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
     const Task& task = *session.task();
     TaskScene scene;
     scene.zones = SceneZones(
-        task, session.setting().zones, false,
+        task.goals, session.setting().zones, false,
         [&session](std::size_t goal) { return Reached(session, goal); });
-    scene.lines = LinesToDraw(task, false);
+    scene.lines = DrawingLinesOf(task);
     for (std::size_t v = 0; v < task.variants.size(); ++v) {
       if (static_cast<int>(v) == session.variant()) continue;
       scene.starts.push_back({task.variants[v].start, true});
@@ -64,8 +65,8 @@ QRectF TaskBounds(const TaskSession& session) {
       add(zone.second.x, zone.second.y, kMargin);
     }
   }
-  for (const Goal& goal : task.goals) {
-    for (const TaskPoint& p : goal.path) add(p.x, p.y, kMargin);
+  for (const std::vector<TaskPoint>& line : DrawingLinesOf(task, true)) {
+    for (const TaskPoint& p : line) add(p.x, p.y, kMargin);
   }
   return bounds;
 }

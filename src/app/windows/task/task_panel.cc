@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "tasks/grading.h"
+#include "tasks/verdict_words.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -30,9 +31,8 @@ QString Html(const std::string& text) {
   return QString::fromStdString(text).toHtmlEscaped();
 }
 
-// Ticks as seconds with one decimal: "9.8 s".
 QString Seconds(int64_t ticks) {
-  return QString::number(static_cast<double>(ticks) / 100.0, 'f', 1) + " s";
+  return QString::fromStdString(SecondsWords(ticks));
 }
 
 QString GoalRow(GoalState state, const QString& goal,
@@ -57,7 +57,26 @@ QString GoalRow(GoalState state, const QString& goal,
   return row;
 }
 
-QString Points(double points) { return QString::number(points, 'g', 4); }
+QString Points(double points) {
+  return QString::fromStdString(PointsWords(points));
+}
+
+// A failed goal's sentence as grading writes it, its line a link that puts
+// the cursor there, with the line's statement.
+QString FailureHtml(const TaskSession& session, const Goal& goal,
+                    const GoalResult& result) {
+  GoalFailure failure = FailureOf(goal, result);
+  failure.what = Html(failure.what).toStdString();
+  if (failure.program_line < 0) {
+    return QString::fromStdString(FailureSentence(failure));
+  }
+  const std::string statement = session.Statement(failure.program_line);
+  const QString link =
+      QString("<a href=\"line:%1\">line %1%2</a>")
+          .arg(failure.program_line)
+          .arg(statement.empty() ? QString() : " " + Html(statement));
+  return QString::fromStdString(FailureSentence(failure, link.toStdString()));
+}
 
 }  // namespace
 
@@ -171,12 +190,11 @@ void TaskPanel::Show(const TaskSession& session) {
 }
 
 void TaskPanel::ShowChecklist(const TaskSession& session) {
-  const Task& task = *session.task();
   std::vector<GoalStatus> status;
   if (const TaskWatch* watch = session.watch()) status = watch->Status();
   const bool judged = session.state() == TaskRunState::kJudged;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
-    const Goal& goal = task.goals[i];
+    const Goal& goal = session.setting().goals[i];
     QString row;
     if (judged) {
       const GoalResult& result = session.result()->goals[i];
@@ -222,18 +240,8 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
       for (std::size_t i = 0; i < run.goals.size(); ++i) {
         const GoalResult& result = run.goals[i];
         if (result.passed) continue;
-        text += "<br>• " + Html(GoalText(task.goals[i])) + ": " +
-                Html(result.measured);
-        if (result.line >= 0) {
-          const std::string statement = session.Statement(result.line);
-          text +=
-              QString(
-                  "<br>&nbsp;&nbsp;<a href=\"line:%1\">line %1%2</a> "
-                  "was running at %3")
-                  .arg(result.line)
-                  .arg(statement.empty() ? QString() : " " + Html(statement))
-                  .arg(Seconds(result.tick));
-        }
+        text +=
+            "<br>• " + FailureHtml(session, session.setting().goals[i], result);
       }
       background = "#fde2e1";
     }

@@ -12,7 +12,6 @@
 #include <string>
 #include <utility>
 
-#include "simulation/physics_world.h"
 #include "windows/common/path_bytes.h"
 #include "windows/editor/program_file.h"
 
@@ -26,20 +25,6 @@ QString Text(const nlohmann::json& value) {
   return QString::fromStdString(value.get<std::string>());
 }
 
-// The first failed goal as the pupil reads it: the time in seconds rather
-// than ticks.
-QString FailedGoal(const nlohmann::json& goals) {
-  for (const nlohmann::json& goal : goals) {
-    if (goal.at("passed").get<bool>()) continue;
-    const int line = goal.at("line").get<int>();
-    const double seconds = goal.at("tick").get<double>() * kTickSeconds;
-    return Text(goal.at("goal")) + ": " + Text(goal.at("measured")) + " (" +
-           (line >= 0 ? QString("line %1, ").arg(line) : QString()) +
-           QString::number(seconds) + " s)";
-  }
-  return "not solved";
-}
-
 VariantCheckRow RowOf(const nlohmann::json& run,
                       const nlohmann::json& breaches) {
   // A broken rule fails every variant and scores nothing, as in grading's
@@ -50,14 +35,9 @@ VariantCheckRow RowOf(const nlohmann::json& run,
   row.points = breaches.empty() ? run.at("points").get<double>() : 0;
   row.ticks = run.at("ticks").get<int>();
   if (row.solved) return row;
-  const QString not_run = Text(run.at("not_run"));
-  if (!breaches.empty()) {
-    row.problem = Text(breaches.front());
-  } else if (!not_run.isEmpty()) {
-    row.problem = not_run;
-  } else {
-    row.problem = FailedGoal(run.at("goals"));
-  }
+  // The sentence grading's reports give for the run's first problem.
+  row.problem = Text(run.at("problem"));
+  if (row.problem.isEmpty()) row.problem = "not solved";
   return row;
 }
 

@@ -15,20 +15,33 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads a whole file as bytes. Throws FileError when it cannot be read, is a
-/// folder, or holds more than max_bytes (checked while reading, so an endless
-/// source such as /dev/zero is refused once max_bytes have come).
+/// Reads a whole file as bytes, never waiting for input. Throws FileError
+/// when it cannot be read, is a folder or a named pipe, is a device that has
+/// nothing to give at once (a terminal), or holds more than max_bytes
+/// (checked while reading, so an endless source such as /dev/zero is
+/// refused once max_bytes have come).
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::size_t max_bytes);
+
+/// What writing a file does with a symbolic link in its place.
+enum class AtLink {
+  /// Writes the file the link names; the link stays.
+  kFollow,
+  /// Puts the new file in the link's place; what the link named is left
+  /// alone. For files written into a folder that others can write to.
+  kReplace,
+};
 
 /// Replaces the file at path with bytes so that readers see either the old
 /// file or the complete new one: the bytes go into a new file with a unique
 /// name in the same folder, which is flushed to disk and then renamed over
 /// path. An existing file keeps its permissions; a link is followed to the
-/// file it names. On failure the temporary file is removed, the old file is
-/// left untouched, and FileError carries the system's message.
+/// file it names or replaced, as at_link says. On failure the temporary file
+/// is removed, the old file is left untouched, and FileError carries the
+/// system's message.
 void ReplaceFileContents(const std::filesystem::path& path,
-                         std::string_view bytes);
+                         std::string_view bytes,
+                         AtLink at_link = AtLink::kFollow);
 
 /// Checks, before any work is done, that ReplaceFileContents could write
 /// path: its folder exists and is writable and path is not a folder. Throws

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,15 +23,19 @@ class Interpreter;
 /// The statement a program's header holds.
 inline constexpr std::string_view kHeaderStatement = "VIDIZAV";
 
+/// A statement as a step of the interpreter executed it.
+struct ExecutedStatement {
+  int16_t line = 0;
+  /// The statement's text as the statement buffer held it before it ran
+  /// ("FD100").
+  std::string text;
+};
+
 /// Runs a VIDIZAV program one statement per tick, with the run commands Run,
 /// Pause, Resume and Stop. Talks to the car only through a RobotDevice and
 /// writes only to a MessageSink.
 class Interpreter {
  public:
-  /// Called for every statement executed: its line number and text.
-  using StatementObserver =
-      std::function<void(int16_t line, std::string_view statement)>;
-
   /// Every statement, tried in this order after the assignment test; the
   /// first rule whose pattern matches executes. Text no rule matches does
   /// nothing.
@@ -79,7 +83,14 @@ class Interpreter {
   const ProgramTable& program_table() const { return table_; }
   const StatementBuffer& statement_buffer() const { return buffer_; }
   const Variables& variables() const { return variables_; }
-  int16_t program_counter() const { return program_counter_; }
+  /// The statement the last StepProgram executed; empty when that step
+  /// executed none (it served a wait or a stop, or found the end, or no
+  /// program ran). Valid until the next StepProgram.
+  const std::optional<ExecutedStatement>& stepped_statement() const {
+    return stepped_statement_;
+  }
+  /// Statements StepProgram executed since the interpreter was made.
+  int64_t statements_executed() const { return statements_executed_; }
   /// Row of the program table (the editor line) of the statement executed
   /// last; -1 before the first.
   int current_row() const { return current_row_; }
@@ -101,10 +112,6 @@ class Interpreter {
   /// Where later draws of RANDOM and readings of the clock come from.
   void set_environment(Environment environment) {
     environment_ = std::move(environment);
-  }
-
-  void set_statement_observer(StatementObserver observer) {
-    statement_observer_ = std::move(observer);
   }
 
   /// Where the evaluator records what each statement's expressions read, as
@@ -147,8 +154,8 @@ class Interpreter {
   LoopTable loops_{};
   uint32_t open_loops_ = 0;
   int16_t melody_key_ = 0;
-
-  StatementObserver statement_observer_;
+  std::optional<ExecutedStatement> stepped_statement_;
+  int64_t statements_executed_ = 0;
 };
 
 }  // namespace varnock

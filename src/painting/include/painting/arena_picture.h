@@ -11,13 +11,12 @@ namespace varnock {
 /// it, half the floor's.
 inline constexpr int kArenaPictureSide = kKeptFloorSide;
 
-/// A PNG picture of the whole floor after run, a run of task under setting,
-/// kArenaPictureSide pixels square: the floor the run kept for its picture
-/// (white without), and over it the task scene as the window shows it,
+/// A PNG picture of the whole floor after run, a run under setting (a
+/// task's), kArenaPictureSide pixels square: the floor the run kept for its
+/// picture (white without), and over it the task scene as the window shows it,
 /// drawn at the floor's own scale and shrunk to half, with the walls, the
 /// start and the car's path; no checkpoint numbers. Needs no display.
 /// Throws QtImageWorkError when Qt cannot start its thread to paint on.
-std::string ArenaPicturePng(const Task& task, const TaskSetting& setting,
-                            const VariantRun& run);
+std::string ArenaPicturePng(const TaskSetting& setting, const VariantRun& run);
 
 }  // namespace varnock

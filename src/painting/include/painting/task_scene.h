@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "tasks/goal_places.h"
+#include "tasks/goal_kinds.h"
 #include "tasks/task.h"
 
 class QPainter;
@@ -40,7 +40,7 @@ struct TaskScene {
   /// The zones, each by its role.
   std::vector<SceneZone> zones;
   /// The lines drawing goals ask the pen for.
-  std::vector<const std::vector<TaskPoint>*> lines;
+  std::vector<std::vector<TaskPoint>> lines;
   /// The arena's walls; none when null (the window draws its own).
   const std::vector<ArenaWall>* walls = nullptr;
   /// The starts, the faint ones first.
@@ -52,13 +52,13 @@ struct TaskScene {
   bool numbers = true;
 };
 
-/// The scene's zones for zones (a setting's), each with its use by task's
-/// goals (hidden ones only with hidden_too) and passed when reached tells
-/// that its checkpoint goal has got past it; reached gets the goal's index
-/// and gives how many of its checkpoints were passed.
+/// The scene's zones for zones (a setting's), each with the role goals
+/// give it (ZoneRolesOf; hidden goals' only with_hidden) and passed when
+/// reached tells that its checkpoint goal has got past it; reached gets the
+/// goal's index in goals and gives how many of its checkpoints were passed.
 std::vector<SceneZone> SceneZones(
-    const Task& task, const std::vector<Zone>& zones, bool hidden_too,
-    const std::function<int(std::size_t goal)>& reached);
+    const std::vector<Goal>& goals, const std::vector<Zone>& zones,
+    bool with_hidden, const std::function<int(std::size_t goal)>& reached);
 
 /// Paints scene with painter: zones to reach filled light blue, zones to
 /// keep out of striped red, checkpoints numbered and green once passed,

@@ -49,7 +49,6 @@ class FloorPen {
   bool pen_is_down() const { return pen_is_down_; }
   FloorPixel pen_position() const { return pen_position_; }
   int pending_strokes() const { return pending_strokes_; }
-  int refresh_ticks() const { return refresh_ticks_; }
   Rgb pen_color() const { return pen_color_; }
   /// The palette index SETPC chose, after clamping; 0 at start.
   int pen_color_index() const { return pen_color_index_; }

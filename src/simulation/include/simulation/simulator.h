@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "interpreter/environment.h"
 #include "interpreter/interpreter.h"
@@ -15,6 +16,7 @@
 #include "interpreter/tracing_device.h"
 #include "simulation/floor_pen.h"
 #include "simulation/physics_world.h"
+#include "simulation/tick_events.h"
 #include "walls/wall_record.h"
 
 namespace varnock {
@@ -22,18 +24,32 @@ namespace varnock {
 /// The simulated car in its arena with the program that drives it. Owns the
 /// order of a tick; the window's frame clock and the headless runner both
 /// call Tick, so both behave the same. It knows nothing of views: a view
-/// reads the world, the floor texture and the sensor record after a tick.
-class Simulator : public RobotDevice {
+/// reads the world, the floor texture, the sensor record and the record of
+/// what happened in the tick (events) after a tick.
+class Simulator : public RobotDevice, private MessageSink {
  public:
   Simulator(MessageSink& messages, SoundPort& sound,
             Environment environment = SystemEnvironment());
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  /// One frame tick: nothing while minimised or paused; otherwise one
+  /// One frame tick: nothing while minimised or paused, the record of the
+  /// tick before left as it is; otherwise the record cleared, one
   /// interpreter step, the wall flags cleared, 0.01 s of physics, the sensor
   /// update and the pen update.
   void Tick();
+
+  /// What happened in the last tick that ran; the same object for the
+  /// simulator's whole life.
+  const TickEvents& events() const { return events_; }
+  /// Whether the record's log holds every operation on the car as well as
+  /// the messages (it costs a line of text each); off at first.
+  void set_records_operations(bool on);
+  bool records_operations() const { return records_operations_; }
+  /// Adds a line for an operation the simulator cannot see itself (the
+  /// sound port's words for a sound it started) to the record's log, while
+  /// it records operations.
+  void LogOperation(std::string_view line);
 
   /// Whether the application is minimised; ticks do nothing meanwhile.
   void set_minimized(bool minimized) { minimized_ = minimized; }
@@ -41,26 +57,21 @@ class Simulator : public RobotDevice {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// The car at its start exactly as a new simulator has it: a new physics
+  /// world with the same walls, the motors free, the wall flags clear, and
+  /// the ground sensors and compass read there. A program run from here
+  /// runs as in a new simulator with these walls. The floor, the pen, the
+  /// LEDs and the program are left alone. With keep_drive, a wheel that
+  /// was turning turns on as before, so a car left driving drives on from
+  /// its start; a braked or free wheel is free.
+  void RenewCar(bool keep_drive = false);
   /// Puts the car at rest with its centre at world (x, z), facing
   /// compass_degrees as the compass reads it.
   void PlaceCar(double x, double z, double compass_degrees);
-  /// Called for every contact of a car part with a wall during a tick's
-  /// physics step: the part and the wall's index in the arena's walls.
-  using WallContactObserver = std::function<void(CarPart part, int wall)>;
-  void set_wall_contact_observer(WallContactObserver observer) {
-    wall_contact_observer_ = std::move(observer);
-  }
-  /// The sounds a statement may start, for SoundObserver.
-  enum class SoundStart { kVoiceClip, kMelody, kClock };
-  /// Called when a statement starts a sound; number is VOICEX's clip.
-  using SoundObserver = std::function<void(SoundStart sound, int number)>;
-  void set_sound_observer(SoundObserver observer) {
-    sound_observer_ = std::move(observer);
-  }
   /// Puts everything of the world back as a new simulator has it: a new
   /// physics world without walls, the car at its start with the motors
-  /// free, the LEDs dark, a white floor and a fresh pen. The program, the
-  /// observers and the sound are left alone.
+  /// free, the LEDs dark, a white floor, a fresh pen and an empty record.
+  /// The program, the tick count and the sound are left alone.
   void ResetWorld();
   /// Replaces the arena's walls by these, in order. Walls that
   /// IsWallInReach refuses stay in the list but get no box, and the message
@@ -77,11 +88,10 @@ class Simulator : public RobotDevice {
   /// Takes every wall out of the arena.
   void RemoveArenaWalls();
 
-  /// Sends a one-line description of every operation a statement makes on
-  /// the car to sink; an empty sink stops it.
-  void set_device_trace(TracingDevice::Sink sink) {
-    tracing_.set_sink(std::move(sink));
-  }
+  /// Reads the ground sensors and the compass where the car stands on the
+  /// floor now, as a tick does after its physics step: for a window that
+  /// shows them while no tick runs.
+  void UpdateSensors();
 
   Interpreter& interpreter() { return interpreter_; }
   const Interpreter& interpreter() const { return interpreter_; }
@@ -129,9 +139,20 @@ class Simulator : public RobotDevice {
   void Guarded(Operation operation);
   /// A physics world without walls whose contacts reach OnContact.
   std::unique_ptr<PhysicsWorld> NewWorld();
+  /// NewWorld with the walls of the world now.
+  std::unique_ptr<PhysicsWorld> NewWorldWithTheseWalls();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
-  void UpdateSensors();
+  void RecordContact(CarPart part, int wall);
+  /// Contacts in order and what changed since the tick before.
+  void FinishContacts();
+  void ClearRecord();
+  void Log(TickLogLine::Kind kind, std::string_view text);
+
+  // MessageSink: every message of the program and of the simulator passes
+  // through the record to messages_.
+  void ClearMessages() override;
+  void AddMessage(std::string_view line) override;
 
   MessageSink& messages_;
   SoundPort& sound_;
@@ -141,9 +162,13 @@ class Simulator : public RobotDevice {
   std::array<bool, 3> leds_{};
   bool minimized_ = false;
   int64_t ticks_ = 0;
+  TickEvents events_;
+  /// The contacts of the tick before the record's.
+  std::vector<WallContact> contacts_before_;
+  /// Whether a tick's physics runs, whose contacts the record keeps.
+  bool in_tick_ = false;
+  bool records_operations_ = false;
   TracingDevice tracing_;
-  WallContactObserver wall_contact_observer_;
-  SoundObserver sound_observer_;
   Interpreter interpreter_;
 };
 

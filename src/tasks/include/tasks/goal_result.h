@@ -17,7 +17,7 @@ struct GoalResult {
   /// The tick that decided it (0: before the first), and the program line
   /// executed last by then (-1: none).
   int64_t tick = 0;
-  int line = -1;
+  int program_line = -1;
 };
 
 }  // namespace varnock

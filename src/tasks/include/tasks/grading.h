@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tasks/goal_kinds.h"
 #include "tasks/task.h"
 #include "tasks/task_run.h"
 
@@ -15,14 +17,15 @@ struct TaskGrade {
   /// Where the program breaks the task's rules; a breach leaves the task
   /// unsolved and scores 0 points, though its runs are still judged.
   std::vector<std::string> rule_breaches;
-  /// One run per variant of the task, in its order.
+  /// One run per variant of the task, in its order; with a broken rule,
+  /// none is solved and none scores.
   std::vector<VariantRun> runs;
   bool solved = false;
   /// Points averaged over the variants, out of max_points.
   double points = 0;
   double max_points = 0;
   int variants_passed = 0;
-  /// Ticks run over all variants.
+  /// Ticks run, summed over all variants.
   int64_t ticks = 0;
 };
 
@@ -62,27 +65,48 @@ struct GradeOptions {
   /// after the call, so that what a class's grading holds does not grow
   /// with the runs' ticks.
   std::function<void(const ArrivedRun&)> on_run;
+  /// Programs not to read, by their path as given, each with the reason
+  /// that becomes its problem ("cannot read ...").
+  std::map<std::string, std::string> refused;
 };
+
+/// Processor time any run may take, in seconds, and what each of its ticks
+/// adds: a tick takes about 20 µs, and a few hundred times that in an arena
+/// crowded with walls, so only a run that hangs or a goal that costs beyond
+/// reason reaches the limit.
+inline constexpr double kRunBaseSeconds = 10;
+inline constexpr double kRunSecondsPerTick = 0.002;
 
 /// Runs every program against every task (or the one named) and variant of
 /// the lesson, in options.jobs worker processes, and returns the results in
 /// the order of programs. The arenas are read here, before the workers
 /// start, and the workers take them as they are; they use no Qt at all.
 /// Call it while the process runs no threads but, maybe, the one of its Qt
-/// image work (simulation/qt_image_work.h). Throws TaskRunError when an
-/// arena file of the lesson cannot be read, and TaskFileError when
-/// options.task_id names no task; what on_run throws passes on, the workers
-/// stopped.
+/// image work (simulation/qt_image_work.h). A run that uses more processor
+/// time than kRunBaseSeconds plus kRunSecondsPerTick for each tick of its
+/// limit, or whose process stands still, fails saying so. Throws
+/// TaskRunError when an arena file of the lesson cannot be read, and
+/// TaskFileError when options.task_id names no task; what on_run throws
+/// passes on, the workers stopped.
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
 
-/// The first problem of a task's grade in plain words, with the variant,
-/// the goal, its measured value, tick and line; "" when it was solved.
-std::string FirstProblem(const TaskGrade& grade);
+/// The goals as the run's variant judges them, with its values.
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run);
 
-/// A goal's text for the pupil: its own text, or words made from its kind
-/// and fields ("reach zone 'box'").
-std::string GoalText(const Goal& goal);
+/// What failed in one run of a task, a sentence each: why the run did not
+/// run, or else each failed goal's sentence (GoalFailureSentence); empty
+/// when every goal passed. The task's broken rules are not among them.
+std::vector<std::string> RunFailures(const Task& task, const VariantRun& run);
+
+/// The first problem of one run of a task's grade: a broken rule, or the
+/// first of RunFailures; "" when nothing failed.
+std::string RunProblem(const TaskGrade& grade, const VariantRun& run);
+
+/// The first problem of a task's grade: a broken rule, or the first failed
+/// run's problem after its variant ("variant 'left': ..."); "" when it was
+/// solved.
+std::string FirstProblem(const TaskGrade& grade);
 
 }  // namespace varnock

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace varnock {
+#include "tasks/goal_specs.h"
 
-/// A point on the floor in wall-file units: X right, Y down the top view
-/// (world Z), the origin at the floor's centre.
-struct TaskPoint {
-  double x = 0;
-  double y = 0;
-  friend bool operator==(TaskPoint, TaskPoint) = default;
-};
+namespace varnock {
 
 /// An arena wall as a report draws it: its two ends in wall-file units.
 struct ArenaWall {
@@ -42,8 +35,8 @@ struct Zone {
   /// The palette colour (0 to 47) painted into the floor under the zone so
   /// the ground sensors see it; none when it is only watched.
   std::optional<int> paint;
-  /// The task file line that defines it, for messages.
-  int line = 0;
+  /// The task file's line that defines it, for messages.
+  int task_file_line = 0;
 };
 
 /// A spoken command heard at a given tick: RECO reads code for one second.
@@ -52,7 +45,28 @@ struct RecoCue {
   int16_t code = 0;
 };
 
-/// Everything a variant may change: the arena, the start, the limits.
+/// When a goal is judged: at the end of the run, at some tick, or at every
+/// tick.
+enum class WhenJudged { kEnd, kEver, kAlways };
+
+/// One goal of a task: what every kind has, and what its kind asks for.
+struct Goal {
+  GoalSpec spec;
+  /// Names the goal for a variant that changes it; "" for none.
+  std::string name;
+  /// What the pupil reads: "Stop inside the green box"; "" for words made
+  /// from the kind.
+  std::string text;
+  double points = 1;
+  WhenJudged when = WhenJudged::kEnd;
+  /// Shown to the pupil only after the run, as a check by the teacher.
+  bool hidden = false;
+  /// The task file's line that defines it, for messages.
+  int task_file_line = 0;
+};
+
+/// Everything a variant may change: the arena, the start, the limits, the
+/// goals' values.
 struct TaskSetting {
   /// The variant's name; "" for a task without variants.
   std::string name;
@@ -69,90 +83,19 @@ struct TaskSetting {
   std::tm clock{};
   std::vector<RecoCue> reco;
   std::vector<Zone> zones;
+  /// The task's goals as this setting judges them, in the task's order:
+  /// each with the values the variant gives it.
+  std::vector<Goal> goals;
 };
 
 /// What a program must or must not contain, checked without running it.
 struct ProgramRules {
-  /// Statement keywords as a pupil writes them (GOTO, FOR).
+  /// Words of the language in capitals: statements, functions, sensors
+  /// and operators (GOTO, RANDOM, COMPASS, AND).
   std::vector<std::string> forbidden;
   std::vector<std::string> required;
   /// Most program lines allowed, the header included; 0 for no limit.
   int max_lines = 0;
-};
-
-enum class GoalKind {
-  kReach,        ///< the car in a zone
-  kAvoid,        ///< the car never in a zone
-  kCheckpoints,  ///< zones visited in order
-  kHeading,      ///< the compass within a tolerance of a heading
-  kWalls,        ///< at most so many wall touches
-  kGround,       ///< the middle ground sensor on a colour for p % of ticks
-  kDrawing,      ///< the pen's ink covers a polyline
-  kPrint,        ///< a printed line
-  kVariable,     ///< a variable's final value
-  kSound,        ///< a sound played (PLAY, VOICEX, CLOCK)
-  kLed,          ///< the LEDs in a state
-  kEnds,         ///< the program ends within the limit
-};
-
-/// When a goal is judged: at the end of the run, at some tick, or at every
-/// tick.
-enum class Judged { kEnd, kEver, kAlways };
-
-/// Which parts of the car count as touching a wall.
-enum class TouchBy { kAny, kBumpers, kChassis };
-
-enum class SoundKind { kAny, kPlay, kVoice, kClock };
-
-/// One goal of a task. Only the fields of its kind mean anything.
-struct Goal {
-  GoalKind kind = GoalKind::kEnds;
-  /// What the pupil reads: "Stop inside the green box".
-  std::string text;
-  double points = 1;
-  Judged when = Judged::kEnd;
-  /// Shown to the pupil only after the run, as a check by the teacher.
-  bool hidden = false;
-  /// Reach, avoid, sound and LED goals: the zone ("" for anywhere).
-  std::string zone;
-  /// Reach: the program ended and the car at rest; held: ticks in a row.
-  bool stopped = false;
-  int64_t hold = 1;
-  /// Checkpoints, in the order to visit them.
-  std::vector<std::string> zones;
-  /// Heading: compass degrees and the largest difference allowed.
-  double heading = 0;
-  double tolerance = 0;
-  /// Walls: most touches allowed, by what, and which walls (all if empty).
-  int max_touches = 0;
-  TouchBy by = TouchBy::kAny;
-  std::vector<std::string> walls;
-  /// Ground: a colour code (0 to 73) or dark (the sensor's dark flag), for
-  /// at least percent of the ticks.
-  std::optional<int> color;
-  bool dark = false;
-  double percent = 0;
-  /// Drawing: the line to cover, how far ink may lie from it (units), the
-  /// share of its length to cover and the most ink elsewhere (percent of
-  /// all ink).
-  std::vector<TaskPoint> path;
-  double coverage = 90;
-  double max_stray = 10;
-  /// Print: a line printed exactly, or a printed line containing it.
-  std::string line;
-  bool contains = false;
-  /// Variable: letter A to Z and its final value.
-  char variable = 'A';
-  int value = 0;
-  /// Sound: which kind; for VOICEX a clip number (-1 for any).
-  SoundKind sound = SoundKind::kAny;
-  int voice = -1;
-  /// LEDs: LED0 to LED2, 1 lit, 0 dark, -1 either.
-  std::array<int, 3> leds{-1, -1, -1};
-  /// Ends: the program ends within this many ticks (0: the tick limit).
-  int64_t within = 0;
-  /// The task file line that defines it, for messages.
-  int source_line = 0;
 };
 
 /// One challenge of a lesson.
@@ -162,6 +105,8 @@ struct Task {
   /// What the pupil reads.
   std::string text;
   ProgramRules rules;
+  /// The goals as the task file gives them; each variant holds them with
+  /// its own values.
   std::vector<Goal> goals;
   /// Every variant with the task's fields overridden; one, named "", when
   /// the task has none.
@@ -170,6 +115,8 @@ struct Task {
   /// that must not.
   std::string solution;
   std::vector<std::string> wrong;
+  /// The task file's line of its [[task]], for messages.
+  int task_file_line = 0;
 };
 
 /// A task file: a lesson's title and its tasks in file order.

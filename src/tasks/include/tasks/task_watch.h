@@ -16,6 +16,7 @@ namespace varnock {
 
 class Simulator;
 class GoalWatcher;
+struct WatchContext;
 
 /// What lies in the arena of one setting of a task.
 struct TaskArena {
@@ -37,26 +38,23 @@ void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
 
 /// Watches a program run on a simulator under one setting of a task, tick
 /// by tick, as grading does: the window and RunVariant both use it, so a
-/// run judged in one is judged the same in the other. While it lives it
-/// holds the simulator's wall contact, statement and sound observers.
+/// run judged in one is judged the same in the other. It reads what each
+/// tick did from the simulator's record, beside any other reader.
 class TaskWatch {
  public:
-  /// simulator was prepared with PrepareTaskRun(arena, setting) and its
-  /// program started; task, setting and simulator must outlive the watch.
-  /// trace, when not null, receives one line per event ("tick T: ...")
-  /// until it holds kMaxTraceBytes.
+  /// simulator was prepared with PrepareTaskRun(arena, setting), and its
+  /// program starts after the watch is made; task, setting and simulator
+  /// must outlive the watch. trace, when not null, receives one line per
+  /// statement, operation and message ("tick T: ...") until it holds
+  /// kMaxTraceBytes, and the simulator records operations from then on.
   TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
             const TaskArena& arena, std::string* trace = nullptr);
   ~TaskWatch();
   TaskWatch(const TaskWatch&) = delete;
   TaskWatch& operator=(const TaskWatch&) = delete;
 
-  /// A line the run printed (the simulator's messages, START and END too).
-  void Printed(std::string_view line);
-  /// A line for the trace, at the current tick.
-  void Trace(std::string_view text);
-
-  /// Before each tick the simulator runs: the spoken commands heard.
+  /// Before each tick the simulator runs: what was logged since the tick
+  /// before, and the spoken commands heard.
   void BeforeTick();
   /// After each tick the simulator ran: every goal sees it.
   void AfterTick();
@@ -68,7 +66,7 @@ class TaskWatch {
   /// Ticks watched so far.
   int64_t tick() const { return tick_; }
   /// The program line executed last; -1 before the first.
-  int line() const;
+  int program_line() const;
   /// The arena's walls, end to end.
   const std::vector<ArenaWall>& walls() const { return walls_; }
   /// Each goal's state so far, in the task's order.
@@ -83,6 +81,11 @@ class TaskWatch {
  private:
   struct Seen;
 
+  /// Lines for the trace, at the current tick.
+  void Trace(std::string_view text);
+  /// The log's lines since the last call: the trace and the printed lines.
+  void ReadLog();
+
   const Task& task_;
   const TaskSetting& setting_;
   Simulator& simulator_;
@@ -92,6 +95,8 @@ class TaskWatch {
   int64_t lines_left_out_ = 0;
   std::vector<uint8_t> start_floor_;
   std::vector<ArenaWall> walls_;
+  std::vector<std::string> wall_names_;
+  std::unique_ptr<WatchContext> context_;
   std::vector<std::unique_ptr<GoalWatcher>> watchers_;
   std::unique_ptr<Seen> seen_;
 };

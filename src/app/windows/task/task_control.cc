@@ -1,0 +1,232 @@
+#include "windows/task/task_control.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "interpreter/program_table.h"
+#include "simulation/simulator.h"
+#include "windows/arena/arena.h"
+#include "windows/arena/view_camera.h"
+#include "windows/common/command_action.h"
+#include "windows/common/dialogs.h"
+#include "windows/common/settings.h"
+#include "windows/editor/program_document.h"
+#include "windows/editor/program_editor.h"
+#include "windows/run/frame_clock.h"
+#include "windows/run/run_control.h"
+#include "windows/task/task_menu.h"
+#include "windows/task/task_overlay.h"
+#include "windows/task/task_panel.h"
+#include "windows/task/task_session.h"
+#include "windows/task/variant_check.h"
+#include "windows/task/variant_results_list.h"
+
+namespace varnock {
+
+TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
+    : QObject(window),
+      parts_(std::move(parts)),
+      window_(window),
+      session_(nullptr),
+      panel_(new TaskPanel(window)),
+      panel_action_(
+          NewCommandAction("ActionTaskPanel", "Task panel", "Ctrl+Shift+T",
+                           "Show the task beside the arena", window)) {
+  TaskSession::Parts session_parts;
+  session_parts.simulator = parts_.simulator;
+  session_parts.arena = parts_.arena;
+  session_parts.sound = parts_.sound;
+  session_parts.program = [document = parts_.document] {
+    return document->Lines();
+  };
+  session_ = new TaskSession(std::move(session_parts), this);
+  parts_.run_control->set_run_watcher(session_);
+  panel_action_->setCheckable(true);
+  // The task lies on the floor: the car drives over its zones untinted.
+  parts_.arena->AddOverlay(TaskOverlay(*session_), OverlayLayer::kOnFloor);
+  BuildVariantCheck();
+  ConnectSession();
+}
+
+TaskControl::~TaskControl() { parts_.run_control->set_run_watcher(nullptr); }
+
+void TaskControl::ConnectSession() {
+  connect(session_, &TaskSession::Changed, this, [this] {
+    ShowPanel();
+    parts_.arena->view()->update();
+    if (parts_.frame_clock != nullptr) parts_.frame_clock->Wake();
+  });
+  // After the frame that judged the run: the frame's ticks end first.
+  connect(session_, &TaskSession::Judged, this, &TaskControl::OnJudged,
+          Qt::QueuedConnection);
+  connect(panel_, &TaskPanel::LineClicked, this, &TaskControl::ChooseLine);
+  // A run goes as it goes in grading only in the arena the task set up.
+  connect(parts_.arena, &Arena::ChangedByCommand, session_,
+          &TaskSession::ArenaChanged);
+  connect(parts_.arena, &Arena::Shown, this, &TaskControl::ShowPanel);
+  // A verdict belongs to the program it judged.
+  connect(parts_.editor, &QsciScintilla::textChanged, this, [this] {
+    session_->ProgramChanged();
+    variant_check_->Cancel();
+    variant_results_->clear();
+    variant_results_->hide();
+  });
+}
+
+void TaskControl::BuildVariantCheck() {
+  check_variants_action_ = NewCommandAction(
+      "ActionCheckVariants", "Check all variants", "Ctrl+Alt+V",
+      "Run the program from every start of the task at full speed, as your "
+      "teacher grades it",
+      window_);
+  connect(check_variants_action_, &QAction::triggered, this,
+          &TaskControl::CheckAllVariants);
+  connect(panel_->check_button(), &QPushButton::clicked, check_variants_action_,
+          &QAction::trigger);
+  variant_check_ = new VariantCheck(parts_.grader, this);
+  variant_results_ = new VariantResultsList(panel_);
+  variant_results_->hide();
+  panel_->AddBelow(variant_results_);
+  connect(variant_check_, &VariantCheck::Finished, this,
+          &TaskControl::ShowVariantRows);
+  connect(variant_check_, &VariantCheck::Failed, variant_results_,
+          &VariantResultsList::ShowFailure);
+  connect(variant_results_, &VariantResultsList::VariantChosen, this,
+          &TaskControl::ShowVariant);
+}
+
+TaskMenu* TaskControl::NewMenu(QWidget* parent) {
+  QAction* close =
+      NewCommandAction("ActionCloseTask", "Close task", "Ctrl+Alt+T",
+                       "Leave the task; the arena stays", window_);
+  connect(close, &QAction::triggered, this, &TaskControl::Close);
+  auto* menu =
+      new TaskMenu(parts_.lessons_folder, parts_.settings,
+                   {check_variants_action_, panel_action_, close}, parent);
+  connect(menu, &TaskMenu::OpenFileChosen, this, &TaskControl::ChooseTaskFile);
+  connect(menu, &TaskMenu::TaskChosen, this,
+          [this](const QString& file, const QString& id) { Open(file, id); });
+  return menu;
+}
+
+bool TaskControl::Open(const QString& task_file, const QString& task_id,
+                       QString* reason) {
+  parts_.run_control->StopNow();
+  variant_check_->Cancel();
+  variant_results_->clear();
+  variant_results_->hide();
+  QString why;
+  if (!session_->Open(task_file, task_id, &why)) {
+    emit Message("The task could not be opened: " + why);
+    if (reason != nullptr) *reason = why;
+    return false;
+  }
+  panel_action_->setChecked(true);
+  panel_->Show(*session_);
+  parts_.arena->camera().set_fit_region([this] { return TaskRegion(); });
+  // Once the panel has taken its room from the arena view.
+  QTimer::singleShot(0, this, &TaskControl::FitInView);
+  const Task& task = *session_->task();
+  emit Message(QString("Task: %1. Write a program for it and press Run.")
+                   .arg(QString::fromStdString(
+                       task.title.empty() ? task.id : task.title)));
+  return true;
+}
+
+void TaskControl::ChooseTaskFile() {
+  const QString path =
+      parts_.dialogs->OpenFileName(window_, "Task file", "Task file (*.toml)");
+  if (path.isEmpty()) return;
+  Open(path);
+}
+
+void TaskControl::CheckAllVariants() {
+  const Task* task = session_->task();
+  if (task == nullptr) {
+    emit Message("Open a task first: Task → Open task file…");
+    return;
+  }
+  variant_results_->show();
+  variant_results_->ShowRunning();
+  const ProgramDocument& document = *parts_.document;
+  const QString saved =
+      document.ProgramModified() ? QString() : document.ProgramFileName();
+  variant_check_->Start(session_->task_file(), QString::fromStdString(task->id),
+                        parts_.editor->text(), saved);
+}
+
+void TaskControl::Close() {
+  parts_.run_control->StopNow();
+  variant_check_->Cancel();
+  variant_results_->hide();
+  session_->Close();
+  parts_.arena->camera().set_fit_region({});
+  panel_action_->setChecked(false);
+}
+
+void TaskControl::ShowPanel() {
+  if (panel_->isVisible()) panel_->Show(*session_);
+}
+
+void TaskControl::ShowVariantRows(const QVector<VariantCheckRow>& rows) {
+  variant_results_->ShowResults(rows);
+  const auto solved =
+      std::count_if(rows.begin(), rows.end(),
+                    [](const VariantCheckRow& row) { return row.solved; });
+  const Task* task = session_->task();
+  if (task != nullptr && solved == rows.size() &&
+      rows.size() == static_cast<qsizetype>(task->variants.size())) {
+    parts_.settings->AddSolvedTask(TaskKey(session_->lesson(), *task));
+  }
+  emit Message(QString("Check all variants: %1 of %2 solved.")
+                   .arg(solved)
+                   .arg(rows.size()));
+}
+
+void TaskControl::ShowVariant(int index) {
+  if (index == session_->variant()) return;
+  parts_.run_control->StopNow();
+  QString reason;
+  if (!session_->ShowVariant(index, &reason)) emit Message(reason);
+}
+
+void TaskControl::OnJudged() {
+  if (session_->state() != TaskRunState::kJudged) return;
+  // A run out of time is judged while its program still runs.
+  if (parts_.simulator->interpreter().running()) {
+    parts_.run_control->StopNow();
+  }
+  const Task& task = *session_->task();
+  if (session_->solved() && task.variants.size() == 1) {
+    parts_.settings->AddSolvedTask(TaskKey(session_->lesson(), task));
+  }
+  emit Message(session_->solved() ? "Task: solved." : "Task: not yet solved.");
+  ShowPanel();
+}
+
+void TaskControl::FitInView() {
+  if (session_->is_open()) parts_.arena->camera().FitArena();
+}
+
+QRectF TaskControl::TaskRegion() const {
+  std::vector<WallBox> walls;
+  for (const ViewWall& wall : parts_.arena->view()->walls()) {
+    walls.push_back(wall.box);
+  }
+  QRectF bounds = TaskBounds(*session_);
+  const QRectF wall_bounds = WallBounds(walls);
+  if (!wall_bounds.isNull()) bounds = bounds.united(wall_bounds);
+  return bounds.isNull() ? ArenaBounds(walls) : bounds;
+}
+
+void TaskControl::ChooseLine(int number) {
+  const int row =
+      ProgramRowOfLine(LoadProgramTable(parts_.document->Lines()), number);
+  if (row >= 0) emit RowChosen(row);
+}
+
+}  // namespace varnock

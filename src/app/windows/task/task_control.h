@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class QAction;
+class QWidget;
+
+namespace varnock {
+
+class Arena;
+class Dialogs;
+class FrameClock;
+class ProgramDocument;
+class ProgramEditor;
+class RunControl;
+class Settings;
+class Simulator;
+class TaskMenu;
+class TaskPanel;
+class TaskSession;
+class VariantCheck;
+class VariantResultsList;
+class WindowSound;
+struct VariantCheckRow;
+
+/// What the task commands work on; all must outlive the control.
+struct TaskControlParts {
+  Simulator* simulator = nullptr;
+  /// Where a task puts its walls, floor and start, and what the task's
+  /// overlay is drawn over.
+  Arena* arena = nullptr;
+  WindowSound* sound = nullptr;
+  /// Watched by the session; stopped before another task or start is put
+  /// in the arena, and when a run is judged while its program still runs.
+  RunControl* run_control = nullptr;
+  /// The program that runs: its lines, and its file when saved.
+  const ProgramDocument* document = nullptr;
+  /// The document's editor, whose text Check all variants grades.
+  const ProgramEditor* editor = nullptr;
+  /// Keeps the marks of the tasks solved.
+  Settings* settings = nullptr;
+  /// Chooses the task file of "Open task file…".
+  Dialogs* dialogs = nullptr;
+  /// Woken when the task changes what the arena shows; may be null.
+  FrameClock* frame_clock = nullptr;
+  /// The folder of the lessons the Task menu lists.
+  QString lessons_folder;
+  /// The varnock-sim that checks every variant of a task.
+  QString grader;
+};
+
+/// Tasks in the main window: the session that watches every run as grading
+/// does, its panel ("TaskPanel") with the rows of Check all variants, the
+/// task drawn over the arena, and the commands of the Task menu: "Check all
+/// variants" (Ctrl+Alt+V), "Task panel" (Ctrl+Shift+T, checkable) and
+/// "Close task" (Ctrl+Alt+T), below the lessons and "Open task file…".
+class TaskControl : public QObject {
+  Q_OBJECT
+
+ public:
+  /// window parents the panel, the actions and the file dialog.
+  TaskControl(TaskControlParts parts, QWidget* window);
+  /// The run control stops reporting to the session, which goes with the
+  /// control.
+  ~TaskControl() override;
+
+  /// The task open, its start and its runs.
+  TaskSession& session() const { return *session_; }
+  /// The panel, for the window to dock beside the arena, and the action
+  /// that shows it.
+  TaskPanel* panel() const { return panel_; }
+  QAction* panel_action() const { return panel_action_; }
+  /// "Task" (object name "MenuTask"), a child of parent.
+  TaskMenu* NewMenu(QWidget* parent);
+
+  /// Opens task task_id (the first when empty) of a task file, with its
+  /// arena, start and panel; the editor keeps its program. False when it
+  /// cannot, and a Message and reason, when given, say why.
+  bool Open(const QString& task_file, const QString& task_id = {},
+            QString* reason = nullptr);
+  /// "Open task file…": a task file chosen in a dialog.
+  void ChooseTaskFile();
+  /// "Check all variants": the editor's program from every start of the
+  /// task, in a grading process of its own; the rows show in the panel.
+  void CheckAllVariants();
+  /// "Close task": the run stops and the task is left; the arena stays.
+  void Close();
+
+ signals:
+  /// A line for the message pane.
+  void Message(const QString& line);
+  /// The program line clicked in the panel's banner, as the editor's row
+  /// (from 0).
+  void RowChosen(int row);
+
+ private:
+  void BuildVariantCheck();
+  void ConnectSession();
+  /// Shows the session in the panel, when the panel is shown.
+  void ShowPanel();
+  /// The rows of Check all variants; a task solved on every start is
+  /// remembered.
+  void ShowVariantRows(const QVector<VariantCheckRow>& rows);
+  /// Puts start index of the task in the arena, to watch it.
+  void ShowVariant(int index);
+  /// A run of the task was judged: the program stops if it still runs,
+  /// and a solved task is remembered.
+  void OnJudged();
+  /// Fits the task's zones, starts and walls into the arena view, as Fit
+  /// arena does while the task is open.
+  void FitInView();
+  /// The task's zones, starts and walls as a world rectangle; the floor and
+  /// the walls for a task with none.
+  QRectF TaskRegion() const;
+  /// The banner's link to program line number was clicked.
+  void ChooseLine(int number);
+
+  TaskControlParts parts_;
+  QWidget* window_;
+  TaskSession* session_;
+  TaskPanel* panel_;
+  QAction* panel_action_;
+  QAction* check_variants_action_ = nullptr;
+  VariantCheck* variant_check_ = nullptr;
+  VariantResultsList* variant_results_ = nullptr;
+};
+
+}  // namespace varnock

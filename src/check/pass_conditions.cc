@@ -1,0 +1,117 @@
+// The condition of an IF: values it can never or always have, and the
+// order its operators work in.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "check/diagnostic_messages.h"
+#include "check/statement_passes.h"
+#include "interpreter/int16.h"
+
+namespace varnock {
+namespace {
+
+using enum FindingKind;
+using Step = ReadStep::Kind;
+
+bool IsComparison(char c) {
+  return c == '=' || c == '#' || c == '<' || c == '>' || c == '!' || c == '$';
+}
+
+// JKn = m or JKn <> m: a port bit is 0 or its own value 2^n.
+void CheckPortBits(const StatementText& text, const ArgumentReading& condition,
+                   StatementFindings& found) {
+  const std::vector<ReadStep>& steps = condition.steps;
+  for (std::size_t k = 0; k + 2 < steps.size(); ++k) {
+    const ReadStep* function = nullptr;
+    const ReadStep* number = nullptr;
+    if (steps[k].kind == Step::kFunction &&
+        steps[k + 2].kind == Step::kNumber) {
+      function = &steps[k];
+      number = &steps[k + 2];
+    } else if (steps[k].kind == Step::kNumber &&
+               steps[k + 2].kind == Step::kFunction) {
+      number = &steps[k];
+      function = &steps[k + 2];
+    }
+    const char op = text.At(steps[k + 1].begin);
+    if (function == nullptr || steps[k + 1].kind != Step::kOperator ||
+        (op != '=' && op != '#') || function->end - function->begin != 3 ||
+        function->function->pattern != "JK") {
+      continue;
+    }
+    const char bit = text.At(function->begin + 2);
+    if (bit < '0' || bit > '5') continue;
+    const int on = 1 << (bit - '0');
+    const int compared = Wrap16(number->number);
+    if (compared == 0 || compared == on) continue;
+    const std::string name =
+        text.text().substr(function->begin, function->end - function->begin);
+    found.AddExecutable(op == '=' ? kNeverTrue : kAlwaysTrue, function->begin,
+                        std::max(function->end, number->end),
+                        {name, std::to_string(on), std::to_string(compared)});
+  }
+}
+
+// The statement with each part of its condition between AND and OR put in
+// brackets.
+std::string BracketedCondition(const StatementText& text,
+                               const ArgumentReading& condition) {
+  std::string fixed;
+  std::size_t part = condition.begin;
+  int depth = 0;
+  const auto close_part = [&](std::size_t end) {
+    fixed += "(" + text.Written(part, end) + ")";
+  };
+  for (std::size_t k = 0; k < condition.steps.size(); ++k) {
+    const ReadStep& step = condition.steps[k];
+    depth = DepthAfter(condition.steps, k, depth);
+    const char op = text.At(step.begin);
+    if (step.kind == Step::kOperator && depth == 0 &&
+        (op == '}' || op == '|')) {
+      close_part(step.begin);
+      fixed += op == '}' ? " AND " : " OR ";
+      part = step.end;
+    }
+  }
+  close_part(condition.stop);
+  return text.Replaced(condition.begin, condition.stop, fixed);
+}
+
+// A = 1 AND B = 2: AND and OR bind tighter than the comparisons.
+void CheckAndOr(const StatementText& text, const ArgumentReading& condition,
+                StatementFindings& found) {
+  const std::vector<ReadStep>& steps = condition.steps;
+  int depth = 0;
+  bool compared = false;
+  bool mixed = false;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const ReadStep& step = steps[k];
+    depth = DepthAfter(steps, k, depth);
+    if (step.kind != Step::kOperator || depth != 0) continue;
+    const char op = text.At(step.begin);
+    if (IsComparison(op)) compared = true;
+    if ((op == '}' || op == '|') && compared) mixed = true;
+  }
+  if (mixed) {
+    found.AddExecutable(kAndInCondition, condition.begin, condition.stop,
+                        {BracketedCondition(text, condition)});
+  }
+}
+
+}  // namespace
+
+// IF condition THEN line: the condition as the evaluator reads it.
+void CheckCondition(const StatementText& text, const StatementFacts&,
+                    StatementFindings& found) {
+  const StatementReading& reading = text.reading();
+  if (reading.rule == nullptr || reading.rule->shape != StatementShape::kIf ||
+      reading.arguments.size() != 2) {
+    return;
+  }
+  CheckPortBits(text, reading.arguments[0], found);
+  CheckAndOr(text, reading.arguments[0], found);
+}
+
+}  // namespace varnock

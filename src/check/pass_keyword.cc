@@ -1,0 +1,114 @@
+// The keyword a statement starts with, against the statement the executor
+// carries out.
+
+#include <algorithm>
+#include <string>
+
+#include "check/diagnostic_messages.h"
+#include "check/statement_effect.h"
+#include "check/statement_passes.h"
+#include "check/statement_words.h"
+#include "interpreter/interpreter.h"
+
+namespace varnock {
+namespace {
+
+using enum FindingKind;
+
+// A word that is no statement, with the statement likely meant: the pupil's
+// line with the word put right.
+void AddUnknown(const StatementText& text, FindingKind kind,
+                std::initializer_list<std::string_view> details,
+                const std::string& suggestion, StatementFindings& found) {
+  std::string message = FindingMessage(kind, details);
+  if (!suggestion.empty()) {
+    const std::string rest = text.Rest();
+    message += DidYouMean(IsStatementKeyword(suggestion) && !rest.empty()
+                              ? suggestion + " " + rest
+                              : suggestion);
+  } else {
+    message += StatementWordHint();
+  }
+  found.AddSource(kind, text.word_begin(), text.word_end(), std::move(message));
+}
+
+// keyword ::= the longest statement keyword the executable form starts
+// with, which the executor's dispatch must pick as well.
+KeywordReading CheckRunningKeyword(const StatementText& text,
+                                   std::string_view keyword,
+                                   StatementFindings& found) {
+  KeywordReading reading{.runs = true, .joined = {}};
+  found.Use(0, keyword.size());
+  const std::size_t end = text.Source(keyword.size() - 1) + 1;
+  const std::string_view word = text.word();
+  if (word.size() < end - text.word_begin()) {
+    const std::string_view own = LongestKeywordPrefix(word);
+    if (!own.empty() && own.size() == word.size()) {
+      // FD X is FDX: a letter after the keyword joins it.
+      reading.joined = own;
+    } else {
+      found.AddSource(kWordSplit, text.word_begin(), end, {keyword});
+    }
+  }
+  return reading;
+}
+
+}  // namespace
+
+// statement ::= keyword arguments, the keyword in capitals and whole.
+KeywordReading CheckKeyword(const StatementText& text,
+                            StatementFindings& found) {
+  const StatementReading& reading = text.reading();
+  const StatementRule* rule = reading.rule;
+  const std::string& executable = text.executable();
+  const std::string_view keyword = LongestKeywordPrefix(executable);
+  const std::string_view word = text.word();
+  const std::string rest = text.Rest();
+  // FORWARD 50 starts with FOR, but means FD.
+  const std::string_view alias = AliasOf(word);
+  if (!keyword.empty() && rule != nullptr && keyword == rule->keyword &&
+      (alias.empty() || alias == keyword || word.size() <= keyword.size())) {
+    return CheckRunningKeyword(text, keyword, found);
+  }
+  if (word.empty()) {
+    found.AddSource(kNoKeyword, text.word_begin(), text.source().size(), {});
+    return {};
+  }
+  if (HasLowerLetter(word)) {
+    const std::string upper = ToUpper(word);
+    if (upper == kHeaderStatement || IsStatementKeyword(upper)) {
+      found.AddKeyword(kCapitalsKeyword, {word, upper});
+    } else {
+      AddUnknown(text, kUnknownStatement, {word}, SuggestStatement(upper, rest),
+                 found);
+    }
+    return {};
+  }
+  if (!keyword.empty() && rule != nullptr &&
+      (alias.empty() || word.size() <= keyword.size())) {
+    // LT D reads as LED: a letter after the keyword makes another one.
+    found.AddSource(
+        kReadAsOther, text.word_begin(), text.source().size(),
+        {text.Written(0, rule->keyword.size()), rule->keyword,
+         StatementEffect(reading),
+         std::string(keyword) + " (" +
+             text.Written(keyword.size(), executable.size()) + ")"});
+    return {};
+  }
+  const std::string suggestion = SuggestStatement(word, rest);
+  const std::size_t equals = executable.find('=');
+  if (suggestion.empty() && equals != kNoPosition &&
+      RunEnd(executable, 0, IsAlnum) == equals) {
+    found.AddKeyword(kUnknownName, {text.Written(0, equals)});
+    return {};
+  }
+  if (rule == nullptr) {
+    AddUnknown(text, kUnknownStatement, {word}, suggestion, found);
+  } else {
+    AddUnknown(text, kMisreadStatement, {word, StatementEffect(reading)},
+               suggestion, found);
+  }
+  return {};
+}
+
+}  // namespace varnock

@@ -1,0 +1,69 @@
+#include "check/statement_findings.h"
+
+#include <algorithm>
+
+#include "check/diagnostic_messages.h"
+
+namespace varnock {
+
+StatementFindings::StatementFindings(const StatementText& text,
+                                     FindingList& findings)
+    : text_(text), findings_(findings), used_(text.executable().size()) {}
+
+void StatementFindings::AddSource(FindingKind kind, std::size_t begin,
+                                  std::size_t end, std::string message) {
+  end = std::max(end, begin + 1);
+  // Whole characters, so that a finding inside one is covered by it.
+  while (begin > 0 && text_.InsideCharacter(begin)) --begin;
+  while (text_.InsideCharacter(end)) ++end;
+  const LineSpan span = text_.Span(begin, end);
+  if (SeverityOf(kind) == Severity::kError) error_spans_.push_back(span);
+  findings_.Add(kind, text_.line_number(), span.offset, span.length,
+                std::move(message));
+}
+
+void StatementFindings::AddSource(
+    FindingKind kind, std::size_t begin, std::size_t end,
+    std::initializer_list<std::string_view> details) {
+  AddSource(kind, begin, end, FindingMessage(kind, details));
+}
+
+void StatementFindings::AddExecutable(FindingKind kind, std::size_t begin,
+                                      std::size_t end, std::string message) {
+  AddSource(kind, text_.Source(begin), text_.Source(std::max(end, begin + 1)),
+            std::move(message));
+}
+
+void StatementFindings::AddExecutable(
+    FindingKind kind, std::size_t begin, std::size_t end,
+    std::initializer_list<std::string_view> details) {
+  AddExecutable(kind, begin, end, FindingMessage(kind, details));
+}
+
+void StatementFindings::AddKeyword(
+    FindingKind kind, std::initializer_list<std::string_view> details) {
+  AddSource(kind, text_.word_begin(),
+            std::max(text_.word_end(), text_.word_begin() + 1), details);
+}
+
+void StatementFindings::Use(std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end && i < used_.size(); ++i) {
+    used_[i] = true;
+  }
+}
+
+std::size_t StatementFindings::FirstUnused() const {
+  const auto unused = std::ranges::find(used_, false);
+  return unused == used_.end()
+             ? kNoPosition
+             : static_cast<std::size_t>(unused - used_.begin());
+}
+
+bool StatementFindings::InError(LineSpan span) const {
+  return std::ranges::any_of(error_spans_, [&span](const LineSpan& error) {
+    return span.offset >= error.offset &&
+           span.offset < error.offset + error.length;
+  });
+}
+
+}  // namespace varnock

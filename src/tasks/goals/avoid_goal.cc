@@ -1,0 +1,58 @@
+// The car never in a zone.
+#include "tasks/goal_kind.h"
+#include "tasks/goals/state_watcher.h"
+#include "tasks/task_fields.h"
+#include "tasks/verdict_words.h"
+#include "tasks/zone_geometry.h"
+
+namespace varnock {
+namespace {
+
+GoalSpec Read(const TaskFields& fields) {
+  AvoidGoal spec;
+  spec.zone = fields.Text("zone");
+  NeedZoneName(fields, spec.zone);
+  return spec;
+}
+
+std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
+                                   const WatchContext& context) {
+  const Zone& zone = *FindZone(context.setting, SpecOf<AvoidGoal>(goal).zone);
+  // Measured as the depth inside, so that the car's closest approach is
+  // the worst value; the 1 makes the zone's very edge count as inside.
+  return std::make_unique<StateWatcher>(
+      StateRule{goal.when},
+      [&zone](const TickView& view) {
+        const double d = SignedZoneDistance(zone, view.car);
+        return d <= 0 ? 1 - d : -d;
+      },
+      [name = zone.name](double value, const TickView&) {
+        if (value > 0) return "entered zone '" + name + "'";
+        return "kept " + UnitsWords(-value) + " from zone '" + name + "'";
+      });
+}
+
+std::string Words(const Goal& goal) {
+  return "keep out of zone '" + SpecOf<AvoidGoal>(goal).zone + "'";
+}
+
+std::vector<ZoneUse> Zones(const Goal& goal) {
+  return ZoneInRole(SpecOf<AvoidGoal>(goal).zone, ZoneRole::kAvoid);
+}
+
+}  // namespace
+
+const GoalKind& AvoidGoal::Kind() {
+  static const GoalKind kind{.name = "avoid",
+                             .when = WhenJudged::kAlways,
+                             .any_when = true,
+                             .keys = {"zone"},
+                             .read = Read,
+                             .watch = Watch,
+                             .words = Words,
+                             .needs_margin = true,
+                             .zones = Zones};
+  return kind;
+}
+
+}  // namespace varnock

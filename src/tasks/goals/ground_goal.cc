@@ -1,0 +1,90 @@
+// The middle ground sensor on a colour, or on dark, for a share of the
+// ticks.
+#include "tasks/goal_kind.h"
+#include "tasks/goal_watch.h"
+#include "tasks/task_fields.h"
+#include "tasks/verdict_words.h"
+
+namespace varnock {
+namespace {
+
+GoalSpec Read(const TaskFields& fields) {
+  GroundGoal spec;
+  if (fields.Has("color")) {
+    spec.color = static_cast<int>(fields.Whole("color", 0, 0, 73));
+  }
+  spec.dark = fields.Flag("dark");
+  spec.percent_of_ticks = fields.Number("percent", 100, 0, 100);
+  if (!spec.color && !spec.dark) {
+    FailGoalNeeds(fields, "color = CODE or dark = true");
+  }
+  // Only one of them would be judged.
+  if (spec.color && spec.dark) {
+    fields.Fail("dark", "give dark = true or color = CODE, not both");
+  }
+  return spec;
+}
+
+std::string SurfaceWords(const GroundGoal& spec) {
+  return spec.color ? "colour " + std::to_string(*spec.color)
+                    : std::string("dark");
+}
+
+class GroundWatcher : public GoalWatcher {
+ public:
+  explicit GroundWatcher(const GroundGoal& spec) : spec_(spec) {}
+  void Observe(const TickView& view) override {
+    ++ticks_;
+    const bool on =
+        spec_.color ? view.middle_color == *spec_.color : view.middle_dark;
+    if (on) ++on_;
+  }
+  GoalStatus Status(const TickView&, const FloorBytes&) const override {
+    if (ticks_ == 0) return {};
+    return {GoalState::kPending, Words()};
+  }
+  GoalResult Finish(const TickView& last, const FloorBytes&) override {
+    return VerdictAt(Percent() >= spec_.percent_of_ticks, Words(),
+                     Percent() - spec_.percent_of_ticks, last);
+  }
+
+ private:
+  double Percent() const {
+    return ticks_ == 0
+               ? 0
+               : 100.0 * static_cast<double>(on_) / static_cast<double>(ticks_);
+  }
+  std::string Words() const {
+    return NumberWords(Percent()) + "% of ticks on " + SurfaceWords(spec_) +
+           " (at least " + NumberWords(spec_.percent_of_ticks) + "%)";
+  }
+
+  const GroundGoal& spec_;
+  int64_t ticks_ = 0;
+  int64_t on_ = 0;
+};
+
+std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
+  return std::make_unique<GroundWatcher>(SpecOf<GroundGoal>(goal));
+}
+
+std::string Words(const Goal& goal) {
+  const GroundGoal& spec = SpecOf<GroundGoal>(goal);
+  return "keep the middle sensor on " + SurfaceWords(spec) + " for " +
+         NumberWords(spec.percent_of_ticks, 3) + "% of the time";
+}
+
+}  // namespace
+
+const GoalKind& GroundGoal::Kind() {
+  static const GoalKind kind{.name = "ground",
+                             .when = WhenJudged::kAlways,
+                             .keys = {"color", "dark", "percent"},
+                             .read = Read,
+                             .watch = Watch,
+                             .words = Words,
+                             .needs_margin = true};
+  return kind;
+}
+
+}  // namespace varnock

@@ -1,0 +1,89 @@
+// The car in a zone: at the end, at some tick for hold ticks in a row, or
+// at every tick.
+#include <cmath>
+
+#include "tasks/goal_kind.h"
+#include "tasks/goals/state_watcher.h"
+#include "tasks/task_fields.h"
+#include "tasks/verdict_words.h"
+#include "tasks/zone_geometry.h"
+
+namespace varnock {
+namespace {
+
+GoalSpec Read(const TaskFields& fields) {
+  ReachGoal spec;
+  spec.zone = fields.Text("zone");
+  spec.stopped = fields.Flag("stopped");
+  spec.hold_ticks = fields.Whole("hold", 1, 1, 10'000'000);
+  NeedZoneName(fields, spec.zone);
+  return spec;
+}
+
+// Which way the zone lies from the car as it stood: ahead, behind or to a
+// side, by quarters round its heading.
+std::string WayWords(const Zone& zone, const TickView& view) {
+  const TaskPoint to = NearestZonePoint(zone, view.car);
+  // Compass degrees: 0 up the arena (towards -y), 90 to the right.
+  const double bearing =
+      std::atan2(to.x - view.car.x, view.car.y - to.y) * 180 / M_PI;
+  double turn = std::fmod(bearing - view.heading, 360.0);
+  if (turn >= 180) turn -= 360;
+  if (turn < -180) turn += 360;
+  if (std::abs(turn) <= 45) return "ahead of the car";
+  if (std::abs(turn) >= 135) return "behind the car";
+  return turn > 0 ? "to the car's right" : "to the car's left";
+}
+
+std::string ZoneWords(double distance, const Zone& zone, const TickView& view) {
+  if (distance <= 0) {
+    return "inside zone '" + zone.name + "' (" + UnitsWords(-distance) +
+           " from its edge)";
+  }
+  return UnitsWords(distance) + " from zone '" + zone.name + "', " +
+         WayWords(zone, view);
+}
+
+std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
+                                   const WatchContext& context) {
+  const ReachGoal& spec = SpecOf<ReachGoal>(goal);
+  const Zone& zone = *FindZone(context.setting, spec.zone);
+  return std::make_unique<StateWatcher>(
+      StateRule{goal.when, spec.stopped, spec.hold_ticks},
+      [&zone](const TickView& view) {
+        return SignedZoneDistance(zone, view.car);
+      },
+      [&zone](double value, const TickView& view) {
+        return ZoneWords(value, zone, view);
+      },
+      [](double closest) {
+        return closest <= 0 ? std::string("after being inside it")
+                            : UnitsWords(closest) + " at its closest";
+      });
+}
+
+std::string Words(const Goal& goal) {
+  const ReachGoal& spec = SpecOf<ReachGoal>(goal);
+  return (spec.stopped ? "stop in zone '" : "reach zone '") + spec.zone + "'";
+}
+
+std::vector<ZoneUse> Zones(const Goal& goal) {
+  return ZoneInRole(SpecOf<ReachGoal>(goal).zone, ZoneRole::kTarget);
+}
+
+}  // namespace
+
+const GoalKind& ReachGoal::Kind() {
+  static const GoalKind kind{.name = "reach",
+                             .when = WhenJudged::kEnd,
+                             .any_when = true,
+                             .keys = {"zone", "stopped", "hold"},
+                             .read = Read,
+                             .watch = Watch,
+                             .words = Words,
+                             .needs_margin = true,
+                             .zones = Zones};
+  return kind;
+}
+
+}  // namespace varnock

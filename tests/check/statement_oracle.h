@@ -1,0 +1,177 @@
+#pragma once
+
+// Whether a statement runs as the keyword it starts with and uses all of its
+// text, worked out from the executor's own reading in the plainest way. The
+// checker gives a statement an error exactly when this says no; written
+// apart from the checker, each checks the other.
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ascii.h"
+#include "check/diagnostics.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/program_table.h"
+#include "interpreter/statement_buffer.h"
+#include "interpreter/statement_reading.h"
+#include "test_devices.h"
+
+namespace varnock {
+
+inline bool RunsAsWritten(std::string_view statement) {
+  const std::string executable = RewriteStatement(statement);
+  if (executable.size() > kStatementCapacity) return false;
+  if (executable == kHeaderStatement) return true;  // does nothing, as meant
+  const StatementReading reading = ReadStatement(executable);
+  const std::string& text = reading.text;
+  std::vector<bool> used(text.size(), false);
+  const auto use = [&used](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end && i < used.size(); ++i) used[i] = true;
+  };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  // A ")" too many is passed over and changes nothing.
+  const auto use_brackets = [&text, &use](std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] == ')') ++end;
+    use(from, end);
+  };
+  if (reading.assignment) {
+    if (!upper(text[0])) return false;
+    use(0, 2);
+  } else {
+    if (reading.rule == nullptr) return false;
+    std::string_view keyword;
+    for (const StatementRule& rule : Interpreter::kStatements) {
+      if (text.starts_with(rule.keyword) &&
+          rule.keyword.size() > keyword.size())
+        keyword = rule.keyword;
+    }
+    if (keyword != reading.rule->keyword) return false;
+    if (keyword == "REM") return true;  // a remark takes any text
+    if (reading.separator_missing) return false;
+    use(0, keyword.size());
+    if (reading.rule->arguments.count == 0) use_brackets(keyword.size());
+  }
+  for (const ArgumentReading& argument : reading.arguments) {
+    if (argument.separator != std::string::npos) {
+      use(argument.separator,
+          argument.separator + argument.rule->separator.size());
+    }
+    const ArgumentKind kind =
+        argument.rule != nullptr ? argument.rule->kind : ArgumentKind::kNumber;
+    if (kind == ArgumentKind::kVariable) {
+      if (!upper(text[argument.begin])) return false;
+      use(argument.begin, argument.begin + 1);
+      use_brackets(argument.begin + 1);
+      continue;
+    }
+    if (kind == ArgumentKind::kDigits) {
+      const std::string_view digits = std::string_view(text).substr(
+          argument.begin, argument.end - argument.begin);
+      if (digits.size() < 2 || digits.size() % 2 != 0) return false;
+      for (const char c : digits) {
+        if (AsciiDigitValue(c, 16) < 0) return false;
+      }
+      use(argument.begin, argument.end);
+      continue;
+    }
+    if (argument.rule != nullptr) {
+      const std::string_view before = argument.rule->written_before;
+      if (argument.begin > text.size() ||
+          text.compare(argument.begin - before.size(), before.size(), before) !=
+              0) {
+        return false;
+      }
+      use(argument.begin - before.size(), argument.begin);
+    }
+    if (argument.begin >= argument.end) return false;
+    for (std::size_t k = 0; k < argument.steps.size(); ++k) {
+      const ReadStep& step = argument.steps[k];
+      switch (step.kind) {
+        case ReadStep::Kind::kNumber:
+          if (step.end == step.begin) return false;
+          break;
+        case ReadStep::Kind::kFunction: {
+          bool named = false;
+          for (const FunctionRule& f : Evaluator::kFunctions) {
+            named = named ||
+                    text.substr(step.begin, step.end - step.begin) == f.name;
+          }
+          if (!named) return false;
+          break;
+        }
+        case ReadStep::Kind::kBracketSlot: {
+          if (step.end == step.begin) break;
+          const bool opening = argument.steps[k].opening;
+          if (text[step.begin] != (opening ? '(' : ')')) return false;
+          break;
+        }
+        case ReadStep::Kind::kSkipped:
+        case ReadStep::Kind::kMissing:
+          return false;
+        default:
+          break;
+      }
+      use(step.begin, step.end);
+    }
+    for (std::size_t i = argument.stop; i < argument.end; ++i) {
+      if (text[i] != ')') return false;
+    }
+    use_brackets(argument.stop);
+  }
+  for (const bool u : used) {
+    if (!u) return false;
+  }
+  return true;
+}
+
+// What the checker, RunsAsWritten and the executor disagree on for
+// statement; empty when they agree or when the loader skips the line. The
+// checker's errors must follow RunsAsWritten, and the executor must read no
+// number, name or sign that ReadStatement does not.
+inline std::string Disagreement(std::string_view statement) {
+  const std::string line = "1 REM " + QuoteStatement(statement);
+  if (ParseProgramLine(line).code != LineCheck::kAccepted) return {};
+  const std::vector<std::string> program = {R"(0 REM "VIDIZAV")", line};
+  std::string errors;
+  for (const Finding& f : DiagnoseProgram(program)) {
+    if (f.line == 2 && f.severity == Severity::kError) {
+      errors += " [" + f.message + "]";
+    }
+  }
+  const bool runs = RunsAsWritten(statement);
+  if (runs && !errors.empty()) {
+    return "runs as written, yet has errors:" + errors;
+  }
+  if (!runs && errors.empty()) return "does not run as written, yet no error";
+  RecordingDevice device;
+  NullMessageSink messages;
+  Interpreter interpreter(device, messages,
+                          Environment{.local_time = [] { return std::tm{}; },
+                                      .random_seed = [] { return 7u; }});
+  std::vector<ReadStep> executed;
+  interpreter.set_read_steps(&executed);
+  if (!interpreter.Run(program)) return "the header does not start the run";
+  interpreter.StepProgram();
+  const StatementReading reading = ReadStatement(RewriteStatement(statement));
+  for (const ReadStep& step : executed) {
+    bool read = false;
+    for (const ArgumentReading& argument : reading.arguments) {
+      for (const ReadStep& r : argument.steps) {
+        read = read || (r.kind == step.kind && r.begin == step.begin &&
+                        r.end == step.end);
+      }
+    }
+    if (!read) {
+      return "the executor reads at " + std::to_string(step.begin) +
+             " what ReadStatement does not";
+    }
+  }
+  return {};
+}
+
+}  // namespace varnock
