@@ -13,6 +13,7 @@ constexpr const char* kStyle = R"(body{font-family:sans-serif;margin:1em}
 table{border-collapse:collapse}
 th,td{border:1px solid #bbb;padding:4px;vertical-align:top;text-align:left}
 .grid td,.grid th{padding:2px 5px;white-space:nowrap}
+.grid th.task-id{writing-mode:vertical-rl;transform:rotate(180deg);vertical-align:bottom}
 .grid td{text-align:center}
 .grid td.solved{background:#dcefdc}
 .grid td.not-yet{background:#f6dcdc}
@@ -20,14 +21,17 @@ th,td{border:1px solid #bbb;padding:4px;vertical-align:top;text-align:left}
 .grid small,.tasks small{color:#555}
 .pass{color:#fff;background:#2a8a2a;padding:0 4px;border-radius:3px}
 .FAIL{color:#fff;background:#c0282d;padding:0 4px;border-radius:3px}
-.task{margin:0.5em 0 1em 0}
+.task{display:inline-block;vertical-align:top;margin:0.5em 1.5em 1em 0}
 figure{display:inline-block;margin:2px;font-size:smaller;max-width:260px;vertical-align:top}
 figure img{display:block;border:1px solid #888}
 ul{margin:2px 0 0 1em;padding:0;font-size:smaller}
 @page{size:A4;margin:12mm}
 @media print{body{margin:0;font-size:9pt}
-.glance th,.glance td{padding:1px 4px}
+.glance table{font-size:8pt}
+.glance th,.glance td{padding:1px 3px}
 section.pupil{break-before:page}
+figure{max-width:200px}
+figure img{width:196px;height:196px}
 .task,figure{break-inside:avoid}}
 )";
 
@@ -137,7 +141,7 @@ std::string GridCell(const GradeReport& report, std::size_t p, std::size_t t) {
 std::string Grid(const GradeReport& report) {
   std::string html = "<table class=\"grid\">\n<tr><th>Pupil</th>";
   for (const Task* task : report.tasks) {
-    html += "<th title=\"" + MarkupText(task->title) + "\">" +
+    html += "<th class=\"task-id\" title=\"" + MarkupText(task->title) + "\">" +
             MarkupText(task->id) + "</th>";
   }
   html += "<th>Solved</th><th>Points</th></tr>\n";
