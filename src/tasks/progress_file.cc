@@ -247,13 +247,13 @@ void RecordJudgedRuns(Progress& progress, const Lesson& lesson,
   }
   entry->runs += judged.runs;
   entry->task_hash = judged.task_hash;
-  if (judged.solved) {
+  if (judged.passed && judged.every_start) {
     entry->solved = true;
     if (entry->first_solved.empty())
       entry->first_solved = UtcTimeWords(judged.when);
     entry->program = judged.program;
     entry->program_hash = judged.program_hash;
-  } else if (entry->program == judged.program) {
+  } else if (!judged.passed && entry->program == judged.program) {
     entry->solved = false;
     entry->program.clear();
     entry->program_hash.clear();

@@ -50,11 +50,13 @@ class ProgressTest : public ::testing::Test {
   Lesson lesson_;
 };
 
-// A run of a program: its file, whether it solved, and its lines' hash.
+// Runs of a program: its file, whether they passed, and its lines' hash;
+// whether they ran every start of the task.
 struct Judged {
   const char* program;
-  bool solved;
+  bool passed;
   const char* hash;
+  bool every_start = true;
 };
 
 struct RecordCase {
@@ -84,14 +86,30 @@ TEST_F(ProgressTest, JudgedRunsMakeTheEntry) {
        true,
        "b.txt",
        true},
+      {"passing one start of several",
+       {{"a.txt", true, "1", false}},
+       false,
+       "",
+       false},
+      {"the solver passing one start of several",
+       {{"a.txt", true, "1"}, {"a.txt", true, "1", false}},
+       true,
+       "a.txt",
+       true},
+      {"the solver failing one start of several",
+       {{"a.txt", true, "1"}, {"a.txt", false, "2", false}},
+       false,
+       "",
+       true},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.what);
     Progress progress;
     std::time_t when = 1'800'000'000;
     for (const Judged& run : c.runs) {
-      RecordJudgedRuns(progress, lesson_, Box(),
-                       {run.program, run.hash, "t", 1, run.solved, when});
+      RecordJudgedRuns(
+          progress, lesson_, Box(),
+          {run.program, run.hash, "t", 1, run.passed, run.every_start, when});
       when += 60;
     }
     ASSERT_EQ(progress.tasks.size(), 1u);
@@ -109,9 +127,9 @@ TEST_F(ProgressTest, JudgedRunsMakeTheEntry) {
 TEST_F(ProgressTest, TheTextReadsBackAsWritten) {
   Progress progress;
   RecordJudgedRuns(progress, lesson_, Box(),
-                   {"Anna \"the\" \\ best.txt", "h1", "t1", 3, true, 0});
+                   {"Anna \"the\" \\ best.txt", "h1", "t1", 3, true, true, 0});
   RecordJudgedRuns(progress, lesson_, lesson_.tasks[1],
-                   {"count.txt", "h2", "t2", 1, false, 0});
+                   {"count.txt", "h2", "t2", 1, false, true, 0});
   const std::string text = ProgressText(progress);
   const Progress read = ParseProgress(text, "p.toml");
   ASSERT_EQ(read.tasks.size(), 2u);
@@ -176,9 +194,10 @@ TEST_F(ProgressTest, ADamagedOrForeignFileIsRefusedInOneLine) {
 TEST_F(ProgressTest, AFileThatIsNoProgressFileIsNeverWrittenOver) {
   const std::string foreign = "format = \"mine\"\nnotes = \"keep me\"\n";
   WriteBytes(folder_.File(kProgressFileName), foreign);
-  EXPECT_THROW(RecordInProgressFile(folder_.path(), lesson_, Box(),
-                                    {"a.txt", "h", BoxHash(), 1, true, 0}),
-               ProgressFileError);
+  EXPECT_THROW(
+      RecordInProgressFile(folder_.path(), lesson_, Box(),
+                           {"a.txt", "h", BoxHash(), 1, true, true, 0}),
+      ProgressFileError);
   EXPECT_EQ(ReadFileBytes(folder_.File(kProgressFileName), 1 << 10), foreign);
 }
 
@@ -189,7 +208,7 @@ TEST_F(ProgressTest, AMarkStaysOnlyWhileTheProgramStillSolvesTheTask) {
   RecordInProgressFile(
       folder_.path(), lesson_, Box(),
       {"box.txt", ProgramHash({"10 REM \"VIDIZAV\"", "20 REM \"END\""}),
-       BoxHash(), 1, true, 0});
+       BoxHash(), 1, true, true, 0});
   const Progress progress = ReadProgressFile(folder_.File(kProgressFileName));
   const TaskProgress* entry = FindTaskProgress(progress, "Lesson", "box");
   ASSERT_NE(entry, nullptr);

@@ -86,16 +86,18 @@ struct JudgedRuns {
   /// TaskHash of the task run.
   std::string task_hash;
   int64_t runs = 1;
-  /// Whether they solved the task: every start of it passed.
-  bool solved = false;
+  /// Whether every one of them passed, and whether they ran every start of
+  /// the task: they solve it when both are true.
+  bool passed = false;
+  bool every_start = true;
   /// When they were judged.
   std::time_t when = 0;
 };
 
 /// Adds runs to the task's entry (made when there is none). Runs that solve
 /// it make their program its solver; runs of its solver that fail leave it
-/// unsolved; runs of another program that fail change nothing but the
-/// count.
+/// unsolved; runs that pass some starts only, and runs of another program
+/// that fail, change nothing but the count.
 void RecordJudgedRuns(Progress& progress, const Lesson& lesson,
                       const Task& task, const JudgedRuns& judged);
 
