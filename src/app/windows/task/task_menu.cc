@@ -6,23 +6,15 @@
 #include "tasks/task.h"
 #include "tasks/task_file.h"
 #include "windows/common/command_action.h"
-#include "windows/common/settings.h"
+#include "windows/task/task_progress.h"
 
 namespace varnock {
 
-QString TaskKey(const Lesson& lesson, const Task& task) {
-  const QString lesson_name =
-      lesson.title.empty()
-          ? QFileInfo(QString::fromStdString(lesson.path)).completeBaseName()
-          : QString::fromStdString(lesson.title);
-  return lesson_name + "/" + QString::fromStdString(task.id);
-}
-
-TaskMenu::TaskMenu(const QString& folder, const Settings* settings,
+TaskMenu::TaskMenu(const QString& folder, std::function<QString()> program_file,
                    std::initializer_list<QAction*> commands, QWidget* parent)
     : QMenu("&Task", parent),
       folder_(folder),
-      settings_(settings),
+      program_file_(std::move(program_file)),
       open_(NewCommandAction("ActionOpenTask", "Open task file…", "Ctrl+T",
                              "Open a task file and its first task", this)),
       commands_(commands) {
@@ -38,6 +30,10 @@ TaskMenu::TaskMenu(const QString& folder, const Settings* settings,
 void TaskMenu::Rebuild() { Fill(true); }
 
 void TaskMenu::Fill(bool lessons) {
+  // clear() leaves the lessons' menus, children of this one, behind.
+  for (QMenu* lesson : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    delete lesson;
+  }
   clear();
   addAction(open_);
   addSeparator();
@@ -47,7 +43,7 @@ void TaskMenu::Fill(bool lessons) {
 }
 
 void TaskMenu::AddLessons() {
-  const QStringList solved = settings_->solved_tasks();
+  const QString program_file = program_file_();
   const QDir folder(folder_);
   for (const QString& name :
        folder.entryList({"*.toml"}, QDir::Files, QDir::Name)) {
@@ -64,8 +60,9 @@ void TaskMenu::AddLessons() {
         addMenu(lesson.title.empty() ? QFileInfo(name).completeBaseName()
                                      : QString::fromStdString(lesson.title));
     tasks->setObjectName("MenuLesson_" + QFileInfo(name).completeBaseName());
+    const QSet<QString> solved = SolvedTaskIds(program_file, lesson);
     for (const Task& task : lesson.tasks) {
-      const bool done = solved.contains(TaskKey(lesson, task));
+      const bool done = solved.contains(QString::fromStdString(task.id));
       const QString title =
           QString::fromStdString(task.title.empty() ? task.id : task.title);
       QAction* item = tasks->addAction((done ? "✓ " : "    ") + title);

@@ -2,34 +2,29 @@
 
 #include <QMenu>
 #include <QString>
+#include <functional>
 
 class QAction;
 
 namespace varnock {
 
-class Settings;
-struct Lesson;
-struct Task;
-
-/// The key a solved task is remembered by: the lesson's title (its file's
-/// name when it has none) and the task's id.
-QString TaskKey(const Lesson& lesson, const Task& task);
-
 /// "Task" (object name "MenuTask"): Open task file… (Ctrl+T), the lessons
-/// of the task folder, each a menu of its tasks with a ✓ beside those
-/// solved, then the commands on the task open. Rebuilt each time it opens,
-/// so the marks are fresh.
+/// of the task folder, each a menu of its tasks with a ✓ beside those the
+/// programs of the open program's folder solve (by its progress file), then
+/// the commands on the task open. Rebuilt each time it opens, so the marks
+/// are fresh.
 class TaskMenu : public QMenu {
   Q_OBJECT
 
  public:
-  /// folder holds the lessons' task files (*.toml); settings keeps the
-  /// marks. commands go below the lessons.
-  TaskMenu(const QString& folder, const Settings* settings,
+  /// folder holds the lessons' task files (*.toml); program_file gives the
+  /// open program's file ("" when untitled), whose folder keeps the marks.
+  /// commands go below the lessons.
+  TaskMenu(const QString& folder, std::function<QString()> program_file,
            std::initializer_list<QAction*> commands, QWidget* parent = nullptr);
 
   QAction* open_action() const { return open_; }
-  /// Fills the menu from the folder and the settings.
+  /// Fills the menu from the folder and the progress file.
   void Rebuild();
 
  signals:
@@ -45,7 +40,7 @@ class TaskMenu : public QMenu {
   void AddLessons();
 
   QString folder_;
-  const Settings* settings_;
+  std::function<QString()> program_file_;
   QAction* open_;
   QList<QAction*> commands_;
 };
