@@ -60,12 +60,16 @@ class PrintWatcher : public GoalWatcher {
       // Printed or not has no degree: a pass has a margin of one.
       return VerdictAt(true, "printed " + words, 1, at);
     }
+    // The lines from the first on, as the pupil reads the message pane: the
+    // start of what was printed tells most of what went wrong.
+    constexpr std::size_t kShown = 5;
     std::string shown;
-    const std::size_t first = printed.size() > 5 ? printed.size() - 5 : 0;
-    for (std::size_t i = first; i < printed.size(); ++i) {
+    for (std::size_t i = 0; i < printed.size() && i < kShown; ++i) {
       shown += (shown.empty() ? "" : ", ") + PrintedValue(printed[i]);
     }
-    if (first > 0) shown = "..., " + shown;
+    if (printed.size() > kShown) {
+      shown += " and " + std::to_string(printed.size() - kShown) + " more";
+    }
     return VerdictAt(
         false,
         "never printed " + words +
