@@ -155,6 +155,11 @@ TEST_F(ClassFolderTest, TheHtmlPageShowsTheClassAtAGlance) {
   Copy("ben.txt", "ben/count.txt");
   testing::WriteBytes(folder_.File("class/ben/notes.txt"), "what I did");
   std::filesystem::create_directories(folder_.File("class/cleo"));
+  // Anna ran the count task four times in the window.
+  testing::WriteBytes(folder_.File("class/anna/varnock-progress.toml"),
+                      "format = \"varnock-sim progress 1\"\n[[task]]\n"
+                      "lesson = \"Golden lesson\"\nid = \"count\"\n"
+                      "solved = false\nruns = 4\n");
   std::string html;
   for (const auto& [format, report] : Reports()) {
     if (format == "html") html = report;
@@ -162,7 +167,7 @@ TEST_F(ClassFolderTest, TheHtmlPageShowsTheClassAtAGlance) {
   const Grid grid = ParseGrid(html);
   const std::vector<std::vector<std::string>> expected = {
       {"grid", "Pupil", "box", "count", "Solved", "Points"},
-      {"grid", "anna", "✓ 3", "✓ 2", "2/2", "5/5"},
+      {"grid", "anna", "✓ 3", "✓ 24 runs", "2/2", "5/5"},
       {"grid", "ben", "–", "✗ 0", "0/2", "0/5"},
       {"grid", "cleo", "–", "–", "0/2", "0/5"},
       {"tasks", "Task", "Solved by", "Failed most often"},
