@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "base/ascii.h"
@@ -216,7 +217,11 @@ class RollBuilder {
       for (const TaskProgress& entry : progress.tasks) {
         if (entry.lesson != lesson) continue;
         if (!task_id_.empty() && entry.task != task_id_) continue;
-        pupil.window_runs[entry.task] += entry.runs;
+        // A file written by hand may name a task twice with any count.
+        int64_t& runs = pupil.window_runs[entry.task];
+        runs = entry.runs > std::numeric_limits<int64_t>::max() - runs
+                   ? std::numeric_limits<int64_t>::max()
+                   : runs + entry.runs;
       }
       pupil.has_progress = true;
     } catch (const ProgressFileError& e) {

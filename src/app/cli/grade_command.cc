@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -33,8 +34,8 @@ struct GradeCommandOptions {
   std::string evidence;
 };
 
-// A part of an evidence file's name: the bytes of a file name left as they
-// are, every other written as %XX, so that names that differ give files
+// A part of an evidence file's name: letters, digits, - and _ as they are,
+// every other byte written as %XX, so that names that differ give files
 // that differ ("anna smith" and "anna_smith", "a/anna.txt" and "a_anna").
 std::string EvidencePart(std::string_view text) {
   std::string part;
@@ -60,6 +61,20 @@ std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
   std::string name =
       EvidencePart(program_name) + "." + EvidencePart(task.task->id);
   if (!run.variant.empty()) name += "." + EvidencePart(run.variant);
+  // A file name holds at most 255 bytes with ".trace.txt" after it: a
+  // longer one keeps its start and a hash of the whole (FNV-1a), which
+  // tells it apart from the others.
+  constexpr std::size_t kLongest = 200;
+  if (name.size() > kLongest) {
+    uint64_t hash = 14695981039346656037u;
+    for (const char c : name) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(hash));
+    name = name.substr(0, kLongest - 17) + "~" + hex;
+  }
   return name;
 }
 
