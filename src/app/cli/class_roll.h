@@ -30,6 +30,7 @@ struct Pupil {
   /// Its programs, as indexes into ClassRoll::programs, in the order of
   /// their names.
   std::vector<std::size_t> programs;
+  /// The files of the pupil's folder that are not graded.
   std::vector<NotGraded> not_graded;
   /// Runs judged in the window, by task id, from the progress file of the
   /// pupil's folder.

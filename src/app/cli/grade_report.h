@@ -11,9 +11,11 @@ namespace varnock::cli {
 
 /// What a report of grade is made of: the lesson, the class and its grades.
 struct GradeReport {
+  /// The lesson graded; outlives the report.
   const Lesson& lesson;
-  /// One per program of roll, in its order.
+  /// One per program of roll, in its order; outlives the report.
   const std::vector<ProgramGrade>& grades;
+  /// The pupils and what they handed in.
   ClassRoll roll;
   /// The tasks graded, in the lesson's order.
   std::vector<const Task*> tasks;

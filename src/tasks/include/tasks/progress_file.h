@@ -30,6 +30,7 @@ struct TaskProgress {
   /// Runs judged: one for a run in the window, one for each start Check all
   /// variants ran.
   int64_t runs = 0;
+  /// Whether the program named solved it at its last judged runs.
   bool solved = false;
   /// When it was first solved, as "2027-01-05T10:31:00Z" (UTC); "" for
   /// never. Kept when a later run no longer solves it.
