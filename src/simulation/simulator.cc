@@ -116,9 +116,14 @@ void Simulator::Guarded(Operation operation) {
   AddMessage(kPhysicsRecoveredMessage);
 }
 
-void Simulator::RebuildWorld() {
+std::unique_ptr<PhysicsWorld> Simulator::NewWorldWithTheseWalls() {
   std::unique_ptr<PhysicsWorld> fresh = NewWorld();
   for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
+  return fresh;
+}
+
+void Simulator::RebuildWorld() {
+  std::unique_ptr<PhysicsWorld> fresh = NewWorldWithTheseWalls();
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
@@ -225,6 +230,25 @@ void Simulator::ResetWorld() {
 
 void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
+}
+
+void Simulator::RenewCar(bool keep_drive) {
+  const std::array<MotorSetting, 2> before = {world_->motor(0),
+                                              world_->motor(1)};
+  world_ = NewWorldWithTheseWalls();
+  if (keep_drive) {
+    // Only a turning wheel is set again: a braked wheel at rest and a free
+    // one behave alike, and a free one leaves the new world exactly as a
+    // new simulator has it.
+    for (int wheel = 0; wheel < 2; ++wheel) {
+      const MotorSetting& motor = before[static_cast<std::size_t>(wheel)];
+      if (motor.velocity != 0) {
+        world_->SetMotor(wheel, motor.velocity, motor.max_force);
+      }
+    }
+  }
+  sensors_ = SensorState();
+  UpdateSensors();
 }
 
 void Simulator::PlaceCar(double x, double z, double compass_degrees) {

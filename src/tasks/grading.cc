@@ -67,7 +67,13 @@ void Summarise(TaskGrade& grade) {
   for (const Goal& goal : task.goals) grade.max_points += goal.points;
   grade.solved = grade.rule_breaches.empty();
   double points = 0;
-  for (const VariantRun& run : grade.runs) {
+  for (VariantRun& run : grade.runs) {
+    // A broken rule fails every run of the task, so that each report says
+    // the same of each run.
+    if (!grade.rule_breaches.empty()) {
+      run.solved = false;
+      run.points = 0;
+    }
     grade.ticks += run.ticks;
     if (run.solved) ++grade.variants_passed;
     grade.solved = grade.solved && run.solved;
@@ -193,13 +199,21 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   return grades;
 }
 
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run) {
+  for (const TaskSetting& setting : task.variants) {
+    if (setting.name == run.variant) return setting.goals;
+  }
+  return task.goals;
+}
+
 std::vector<std::string> RunFailures(const Task& task, const VariantRun& run) {
   // A run that did not run, or whose process died, has no goal judged.
   if (!run.not_run.empty()) return {run.not_run};
+  const std::vector<Goal>& goals = RunGoals(task, run);
   std::vector<std::string> failures;
   for (std::size_t i = 0; i < run.goals.size(); ++i) {
     if (run.goals[i].passed) continue;
-    failures.push_back(GoalFailureSentence(task.goals[i], run.goals[i]));
+    failures.push_back(GoalFailureSentence(goals[i], run.goals[i]));
   }
   return failures;
 }

@@ -124,8 +124,10 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_TRUE(ShowsPath(anna.pictures[0]));
   EXPECT_TRUE(ShowsPath(anna.pictures[1]));
   ASSERT_EQ(ben.cells.size(), 3u);
-  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box'; "
-                              "line 50 was running at 4.06 s (tick 406)"),
+  // The FD 400 that drove through the box, not the END after it.
+  EXPECT_NE(ben.cells[1].find("Stop in the box: 1 unit from zone 'box', "
+                              "behind the car, after being inside it; line "
+                              "40 was running at 2.08 s (tick 208)"),
             std::string::npos)
       << ben.cells[1];
   EXPECT_NE(ben.cells[2].find("the program must use FOR"), std::string::npos);
@@ -167,9 +169,12 @@ zone = "box"
         GoalFailureSentence(lesson.tasks[0].goals[0], run.goals[0]));
   }
   EXPECT_EQ(sentences[0],
-            "reach zone 'box': 4 units from zone 'box' at 0.01 s (tick 1)");
+            "reach zone 'box': 4 units from zone 'box', ahead of the car at "
+            "0.01 s (tick 1)");
+  // The FD that stopped short, not the END after it.
   EXPECT_TRUE(sentences[1].starts_with(
-      "reach zone 'box': 1.6 units from zone 'box'; line 20 was running at "))
+      "reach zone 'box': 1.6 units from zone 'box', ahead of the car; line "
+      "10 was running at "))
       << sentences[1];
   for (const ReportFormat& format : ReportFormats()) {
     // The gradebook is a sheet of grades, a number per pupil and task.
@@ -181,6 +186,61 @@ zone = "box"
     }
     EXPECT_EQ(report.find("line -1"), std::string::npos) << report;
   }
+}
+
+// A run whose goals all pass fails in every format when the program breaks
+// a rule of the task; a program the checker rejects was never tested, an
+// error to JUnit rather than a failure.
+TEST(GradeReportTest, EveryFormatGivesOneVerdictForEachRun) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("lesson.toml"), R"(
+[[task]]
+id = "count"
+[task.rules]
+require = ["FOR"]
+[[task.goal]]
+kind = "print"
+line = "3"
+)");
+  testing::WriteBytes(folder.File("unrolled.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"PRINT 3\"\n"
+                      "20 REM \"END\"\n");
+  testing::WriteBytes(folder.File("slip.txt"),
+                      "0 REM \"VIDIZAV\"\n10 REM \"print 3\"\n");
+  const Lesson lesson = ReadLessonFile(folder.File("lesson.toml"));
+  const std::vector<ProgramGrade> grades = GradeClass(
+      lesson, {folder.File("unrolled.txt"), folder.File("slip.txt")}, {});
+  const std::map<std::string, std::string> reports = [&] {
+    std::map<std::string, std::string> written;
+    for (const ReportFormat& format : ReportFormats()) {
+      written[std::string(format.name)] =
+          format.write(ProgramsReport(lesson, grades));
+    }
+    return written;
+  }();
+  EXPECT_NE(reports.at("table").find("unrolled.txt  count  FAIL    0/1"),
+            std::string::npos)
+      << reports.at("table");
+  EXPECT_NE(reports.at("csv").find("unrolled.txt,count,-,FAIL,0,"),
+            std::string::npos)
+      << reports.at("csv");
+  EXPECT_NE(reports.at("json").find(
+                R"("variants":[{"variant":"","solved":false,"points":0.0)"),
+            std::string::npos)
+      << reports.at("json");
+  EXPECT_EQ(reports.at("json").find(R"("solved":true)"), std::string::npos)
+      << reports.at("json");
+  const std::string& junit = reports.at("junit");
+  EXPECT_NE(junit.find(R"(tests="2" failures="1" errors="1")"),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<failure message=\"the program must use FOR\""),
+            std::string::npos)
+      << junit;
+  EXPECT_NE(junit.find("<error message=\"check finds an error at text line "
+                       "2:"),
+            std::string::npos)
+      << junit;
 }
 
 }  // namespace

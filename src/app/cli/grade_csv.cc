@@ -52,18 +52,17 @@ std::string GradeCsv(const GradeReport& report) {
       }
       for (const TaskGrade& task : program.tasks) {
         for (const VariantRun& run : task.runs) {
-          const bool solved = run.solved && task.rule_breaches.empty();
-          std::vector<std::string> row = {
-              program.name,
-              task.task->id,
-              VariantName(run),
-              Verdict(solved),
-              PointsWords(task.rule_breaches.empty() ? run.points : 0),
-              std::to_string(run.ticks),
-              task.rule_breaches.empty() ? run.not_run
-                                         : task.rule_breaches.front()};
+          std::vector<std::string> row = {program.name,
+                                          task.task->id,
+                                          VariantName(run),
+                                          Verdict(run.solved),
+                                          PointsWords(run.points),
+                                          std::to_string(run.ticks),
+                                          task.rule_breaches.empty()
+                                              ? run.not_run
+                                              : task.rule_breaches.front()};
           for (std::size_t i = 0; i < run.goals.size(); ++i) {
-            AddGoal(row, task.task->goals[i], run, run.goals[i]);
+            AddGoal(row, RunGoals(*task.task, run)[i], run, run.goals[i]);
           }
           add_row(std::move(row));
         }

@@ -15,7 +15,7 @@ constexpr int kJsonReportVersion = 1;
 nlohmann::ordered_json RunJson(const TaskGrade& task, const VariantRun& run) {
   nlohmann::ordered_json goals = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < run.goals.size(); ++i) {
-    const Goal& goal = task.task->goals[i];
+    const Goal& goal = RunGoals(*task.task, run)[i];
     const GoalResult& result = run.goals[i];
     const bool judged_failed = !result.passed && run.not_run.empty();
     goals.push_back(

@@ -42,11 +42,12 @@ std::string Suite(const std::string& name, const Counts& counts,
 }
 
 // A program's test suite: a case per task and variant, or one that says
-// why it did not run, which is an error of the program, not a failure of
-// a goal.
+// why it did not run.
 std::string ProgramSuite(const ProgramGrade& program, Counts& counts) {
   std::string cases;
   const std::string name = MarkupText(program.name);
+  // A program that could not be read or that the checker rejects was
+  // never tested: an error, not a failure of what it did.
   if (!program.problem.empty()) {
     ++counts.tests;
     ++counts.errors;
@@ -60,11 +61,13 @@ std::string ProgramSuite(const ProgramGrade& program, Counts& counts) {
       cases += "    <testcase classname=\"" + name + "\" name=\"" +
                MarkupText(task.task->id + "/" + VariantName(run)) + "\">\n";
       const std::string failed = FailureLines(task, run);
+      // So is a run that did not run, or whose process died.
+      const char* element = run.not_run.empty() ? "failure" : "error";
       if (!failed.empty()) {
-        ++counts.failures;
-        cases += "      <failure message=\"" +
+        ++(run.not_run.empty() ? counts.failures : counts.errors);
+        cases += std::string("      <") + element + " message=\"" +
                  MarkupText(failed.substr(0, failed.find('\n'))) + "\">" +
-                 MarkupText(failed) + "</failure>\n";
+                 MarkupText(failed) + "</" + element + ">\n";
       }
       cases += "    </testcase>\n";
     }

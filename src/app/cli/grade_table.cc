@@ -43,9 +43,9 @@ std::string AlignedRows(std::vector<std::vector<std::string>> rows) {
 }  // namespace
 
 std::string GradeTable(const GradeReport& report) {
-  std::vector<std::vector<std::string>> rows = {{"PROGRAM", "TASK", "RESULT",
-                                                 "POINTS", "VARIANTS", "TICKS",
-                                                 "FIRST PROBLEM"}};
+  std::vector<std::vector<std::string>> rows = {
+      {"PROGRAM", "TASK", "RESULT", "POINTS", "VARIANTS", "TOTAL TICKS",
+       "FIRST PROBLEM"}};
   for (const Pupil& pupil : report.roll.pupils) {
     for (const std::size_t index : pupil.programs) {
       const ProgramGrade& program = report.grades[index];

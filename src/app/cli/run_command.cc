@@ -16,6 +16,8 @@
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
 #include "sound/live_sound_port.h"
+#include "tasks/task_file.h"
+#include "tasks/task_watch.h"
 #include "walls/wall_error.h"
 #include "walls/wall_records.h"
 
@@ -37,7 +39,77 @@ struct RunOptions {
   std::string floor;
   std::string floor_out;
   bool sound = false;
+  /// The task file, the task's id and the variant whose place the run
+  /// takes; "" for none, the first task, the first variant.
+  std::string task_file;
+  std::string task_id;
+  std::string variant;
 };
+
+// The task a run takes its place from: its arena, start, seed, clock and
+// spoken commands, and the watch that goes on after END as grading does.
+struct TaskPlace {
+  Lesson lesson;
+  const Task* task = nullptr;
+  const TaskSetting* setting = nullptr;
+  TaskArena arena;
+  std::unique_ptr<TaskWatch> watch;
+};
+
+// "a, b, c".
+template <typename Items, typename Name>
+std::string NameList(const Items& items, Name name) {
+  std::string list;
+  for (const auto& item : items) {
+    list += (list.empty() ? "" : ", ") + std::string(name(item));
+  }
+  return list;
+}
+
+// Reads the task file and finds the task and variant the options name.
+std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
+  auto place = std::make_unique<TaskPlace>();
+  try {
+    place->lesson = ReadLessonFile(options.task_file);
+  } catch (const TaskFileError& e) {
+    throw UsageError(e.what());
+  }
+  const std::vector<Task>& tasks = place->lesson.tasks;
+  for (const Task& task : tasks) {
+    if (options.task_id.empty() || task.id == options.task_id) {
+      place->task = &task;
+      break;
+    }
+  }
+  if (place->task == nullptr) {
+    throw UsageError(options.task_file + ": no task '" + options.task_id +
+                     "'; its tasks are " +
+                     NameList(tasks, [](const Task& t) { return t.id; }));
+  }
+  const Task& task = *place->task;
+  for (const TaskSetting& setting : task.variants) {
+    if (options.variant.empty() || setting.name == options.variant) {
+      place->setting = &setting;
+      break;
+    }
+  }
+  if (place->setting == nullptr ||
+      (!options.variant.empty() && task.variants.front().name.empty())) {
+    throw UsageError(
+        "task '" + task.id + "' has no variant '" + options.variant + "'" +
+        (task.variants.front().name.empty()
+             ? ": it has none"
+             : "; its variants are " +
+                   NameList(task.variants,
+                            [](const TaskSetting& s) { return s.name; })));
+  }
+  try {
+    place->arena = LoadTaskArena(*place->setting);
+  } catch (const TaskRunError& e) {
+    throw UsageError(e.what());
+  }
+  return place;
+}
 
 template <typename T>
 nlohmann::ordered_json WholeNumbers(const T& values) {
@@ -73,8 +145,13 @@ std::string StateJson(int64_t ticks, const Simulator& sim) {
 }
 
 // The language's view of the computer, with RANDOM's seeds drawn from one
-// seed when given so that a run can be repeated.
-Environment RunEnvironment(const RunOptions& options) {
+// seed when given so that a run can be repeated; a task's own.
+Environment RunEnvironment(const RunOptions& options, const TaskPlace* place) {
+  if (place != nullptr) {
+    Environment environment = SeededEnvironment(place->setting->seed);
+    environment.local_time = [clock = place->setting->clock] { return clock; };
+    return environment;
+  }
   if (options.seed_option->count() > 0) {
     return SeededEnvironment(static_cast<uint32_t>(options.seed));
   }
@@ -87,6 +164,8 @@ int RunProgram(const RunOptions& options) {
 
   const std::vector<std::string> lines =
       SplitProgramText(ReadProgramFile(options.program));
+  const std::unique_ptr<TaskPlace> place =
+      options.task_file.empty() ? nullptr : ReadTaskPlace(options);
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
@@ -96,7 +175,7 @@ int RunProgram(const RunOptions& options) {
   // each is written where it happened among the trace's lines.
   NullMessageSink messages;
   Simulator* simulator = nullptr;
-  const Environment environment = RunEnvironment(options);
+  const Environment environment = RunEnvironment(options, place.get());
   // Headless runs count sounds in ticks, so they run as fast as they can and
   // give the same result every time; --sound plays them for real, ticking
   // at 10 ms of real time.
@@ -111,6 +190,11 @@ int RunProgram(const RunOptions& options) {
   Simulator sim(messages, *sound, environment);
   simulator = &sim;
   sim.set_records_operations(options.trace);
+  if (place) {
+    PrepareTaskRun(sim, place->arena, *place->setting);
+    place->watch = std::make_unique<TaskWatch>(*place->task, *place->setting,
+                                               sim, place->arena);
+  }
   TickLogReader log(sim.events());
   const auto write_log = [&] {
     for (const TickLogLine& line : log.Take()) {
@@ -139,10 +223,19 @@ int RunProgram(const RunOptions& options) {
   const bool started = sim.interpreter().Run(lines);
   write_log();
   if (!started) throw UsageError("no VIDIZAV header: nothing to run");
+  // Under a task the run goes on as grading's: to the task's limit, and
+  // after END until the car comes to rest.
+  TaskWatch* watch = place ? place->watch.get() : nullptr;
+  const auto going = [&] {
+    return watch ? !watch->Done()
+                 : sim.interpreter().running() && tick < options.max_ticks;
+  };
   auto next_tick = std::chrono::steady_clock::now();
-  while (sim.interpreter().running() && tick < options.max_ticks) {
+  while (going()) {
     ++tick;
+    if (watch) watch->BeforeTick();
     sim.Tick();
+    if (watch) watch->AfterTick();
     const std::optional<ExecutedStatement>& statement = sim.events().statement;
     if (options.trace && statement) trace_line(TraceText(*statement));
     write_log();
@@ -208,6 +301,24 @@ CommandAction DefineRunCommand(CLI::App& app) {
       ->type_name("FILE.png");
   app.add_flag("--sound", options->sound,
                "plays the sounds on the sound card and ticks in real time");
+  CLI::Option* task =
+      app.add_option("--task", options->task_file,
+                     "runs in the place of a task, as grading does: its "
+                     "arena, start, seed, clock and spoken commands, on "
+                     "after END until the car is at rest")
+          ->type_name("FILE");
+  app.add_option("--task-id", options->task_id,
+                 "the task of --task's file, by its id (default: the first)")
+      ->type_name("ID")
+      ->needs(task);
+  app.add_option("--variant", options->variant,
+                 "the task's variant, by its name (default: the first)")
+      ->type_name("NAME")
+      ->needs(task);
+  // The task sets the arena, RANDOM and the length of the run.
+  for (const char* name : {"--max-ticks", "--seed", "--walls", "--floor"}) {
+    task->excludes(app.get_option(name));
+  }
   return [options] { return RunProgram(*options); };
 }
 

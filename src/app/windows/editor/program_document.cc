@@ -178,7 +178,7 @@ void ProgramDocument::ProtectFolder(const QString& folder) {
   }
 }
 
-bool ProgramDocument::InProtectedFolder(const QString& path) const {
+bool ProgramDocument::IsInProtectedFolder(const QString& path) const {
   return protected_folders_.contains(QFileInfo(path).canonicalPath());
 }
 
@@ -190,7 +190,7 @@ bool ProgramDocument::MayClose() { return AskToSave(); }
 
 bool ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
-  if (choose_name || target.isEmpty() || InProtectedFolder(target)) {
+  if (choose_name || target.isEmpty() || IsInProtectedFolder(target)) {
     const QString chosen = dialogs_->SaveFileName(editor_->window(), "Save As",
                                                   kProgramFileFilter, "txt");
     if (chosen.isEmpty()) return false;

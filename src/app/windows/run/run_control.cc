@@ -112,6 +112,9 @@ bool RunControl::Start() {
   stepped_ = false;
   pass_breakpoint_ = false;
   edited_during_run_ = false;
+  // The run's first tick comes with the next frame, however long ago the
+  // last one was.
+  pacer_.Restart();
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
   return true;
 }
@@ -236,7 +239,13 @@ void RunControl::PaceFrameClock() {
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
-  while (pacer_.NextTick(simulator_.interpreter().running()) && TickOrPause()) {
+  while (pacer_.NextTick(simulator_.interpreter().running())) {
+    if (!TickOrPause()) {
+      // Paused, minimised or at rest: the time until a tick can run again
+      // is not made up.
+      pacer_.Restart();
+      break;
+    }
     ++ticks;
     if (watcher_ != nullptr && !watcher_->AfterTick()) break;
   }
@@ -248,6 +257,10 @@ int RunControl::Frame() {
 bool RunControl::TickOrPause() {
   Interpreter& interpreter = simulator_.interpreter();
   if (simulator_.minimized() || interpreter.paused()) return false;
+  // A world at rest stays exactly as it is until a run starts, so that a
+  // run after Reset starts where a run in a new simulator does, however
+  // long the window idled.
+  if (!interpreter.running() && WorldAtRest()) return false;
   const int next = interpreter.NextStatementRow();
   if (next >= 0 && !pass_breakpoint_) {
     const bool step_done = stepping_ && ticks_in_step_ > 0;

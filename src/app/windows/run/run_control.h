@@ -114,8 +114,10 @@ class RunControl : public QObject {
   void SetSpeed(RunSpeed speed);
   RunPacer& pacer() { return pacer_; }
 
-  /// One frame: the ticks of the chosen speed, pausing first when the next
-  /// statement has a breakpoint or ends a step. Returns the ticks run.
+  /// One frame: the ticks the chosen speed owes since the last frame,
+  /// pausing first when the next statement has a breakpoint or ends a step;
+  /// none while no program runs and the world is at rest, which so stays
+  /// exactly as it is. Returns the ticks run.
   int Frame();
 
   /// Whether nothing in the world can change by itself: no program runs,

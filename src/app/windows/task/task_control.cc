@@ -46,7 +46,8 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
   session_ = new TaskSession(std::move(session_parts), this);
   parts_.run_control->set_run_watcher(session_);
   panel_action_->setCheckable(true);
-  parts_.arena->AddOverlay(TaskOverlay(*session_));
+  // The task lies on the floor: the car drives over its zones untinted.
+  parts_.arena->AddOverlay(TaskOverlay(*session_), OverlayLayer::kOnFloor);
   BuildVariantCheck();
   ConnectSession();
 }
@@ -67,6 +68,13 @@ void TaskControl::ConnectSession() {
   connect(parts_.arena, &Arena::ChangedByCommand, session_,
           &TaskSession::ArenaChanged);
   connect(parts_.arena, &Arena::Shown, this, &TaskControl::ShowPanel);
+  // A verdict belongs to the program it judged.
+  connect(parts_.editor, &QsciScintilla::textChanged, this, [this] {
+    session_->ProgramChanged();
+    variant_check_->Cancel();
+    variant_results_->clear();
+    variant_results_->hide();
+  });
 }
 
 void TaskControl::BuildVariantCheck() {
@@ -120,6 +128,7 @@ bool TaskControl::Open(const QString& task_file, const QString& task_id,
   }
   panel_action_->setChecked(true);
   panel_->Show(*session_);
+  parts_.arena->camera().set_fit_region([this] { return TaskRegion(); });
   // Once the panel has taken its room from the arena view.
   QTimer::singleShot(0, this, &TaskControl::FitInView);
   const Task& task = *session_->task();
@@ -158,6 +167,7 @@ void TaskControl::Close() {
   variant_check_->Cancel();
   variant_results_->hide();
   session_->Close();
+  parts_.arena->camera().set_fit_region({});
   panel_action_->setChecked(false);
 }
 
@@ -206,7 +216,7 @@ void TaskControl::KeepRuns(const QString& program_file,
                            bool passed, bool every_start) {
   // The examples are never written into: a pupil saves a copy first.
   if (!program_file.isEmpty() &&
-      parts_.document->InProtectedFolder(program_file)) {
+      parts_.document->IsInProtectedFolder(program_file)) {
     return;
   }
   const QString why =
@@ -216,13 +226,18 @@ void TaskControl::KeepRuns(const QString& program_file,
 }
 
 void TaskControl::FitInView() {
-  TopView& view = *parts_.arena->view();
+  if (session_->is_open()) parts_.arena->camera().FitArena();
+}
+
+QRectF TaskControl::TaskRegion() const {
   std::vector<WallBox> walls;
-  for (const ViewWall& wall : view.walls()) walls.push_back(wall.box);
+  for (const ViewWall& wall : parts_.arena->view()->walls()) {
+    walls.push_back(wall.box);
+  }
   QRectF bounds = TaskBounds(*session_);
   const QRectF wall_bounds = WallBounds(walls);
   if (!wall_bounds.isNull()) bounds = bounds.united(wall_bounds);
-  if (!bounds.isNull()) FitView(view, bounds);
+  return bounds.isNull() ? ArenaBounds(walls) : bounds;
 }
 
 void TaskControl::ChooseLine(int number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <string>
@@ -111,8 +112,12 @@ class TaskControl : public QObject {
   void KeepRuns(const QString& program_file,
                 const std::vector<std::string>& lines, int runs, bool passed,
                 bool every_start);
-  /// Fits the task's zones, starts and walls into the arena view.
+  /// Fits the task's zones, starts and walls into the arena view, as Fit
+  /// arena does while the task is open.
   void FitInView();
+  /// The task's zones, starts and walls as a world rectangle; the floor and
+  /// the walls for a task with none.
+  QRectF TaskRegion() const;
   /// The banner's link to program line number was clicked.
   void ChooseLine(int number);
 

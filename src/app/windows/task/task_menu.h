@@ -8,11 +8,13 @@ class QAction;
 
 namespace varnock {
 
+struct Lesson;
+
 /// "Task" (object name "MenuTask"): Open task file… (Ctrl+T), the lessons
 /// of the task folder, each a menu of its tasks with a ✓ beside those the
 /// programs of the open program's folder solve (by its progress file), then
-/// the commands on the task open. Rebuilt each time it opens, so the marks
-/// are fresh.
+/// the commands on the task open. The lessons are read anew each time it
+/// opens, so the marks are fresh; its commands stay as they are.
 class TaskMenu : public QMenu {
   Q_OBJECT
 
@@ -24,7 +26,8 @@ class TaskMenu : public QMenu {
            std::initializer_list<QAction*> commands, QWidget* parent = nullptr);
 
   QAction* open_action() const { return open_; }
-  /// Fills the menu from the folder and the progress file.
+  /// Replaces the lessons' menus by those the folder and the progress file
+  /// give now.
   void Rebuild();
 
  signals:
@@ -34,15 +37,17 @@ class TaskMenu : public QMenu {
   void TaskChosen(const QString& task_file, const QString& task_id);
 
  private:
-  /// The menu's entries, with the lessons' or without.
-  void Fill(bool lessons);
-  /// A menu per lesson of the folder, of its tasks.
-  void AddLessons();
+  /// A menu of a lesson's tasks, above the commands, marking those the
+  /// programs beside program_file solve.
+  void AddLesson(const Lesson& lesson, const QString& path,
+                 const QString& program_file);
 
   QString folder_;
   std::function<QString()> program_file_;
   QAction* open_;
-  QList<QAction*> commands_;
+  /// The separator the lessons' menus go above.
+  QAction* commands_start_;
+  QList<QMenu*> lessons_;
 };
 
 }  // namespace varnock

@@ -57,6 +57,14 @@ class Simulator : public RobotDevice, private MessageSink {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// The car at its start exactly as a new simulator has it: a new physics
+  /// world with the same walls, the motors free, the wall flags clear, and
+  /// the ground sensors and compass read there. A program run from here
+  /// runs as in a new simulator with these walls. The floor, the pen, the
+  /// LEDs and the program are left alone. With keep_drive, a wheel that
+  /// was turning turns on as before, so a car left driving drives on from
+  /// its start; a braked or free wheel is free.
+  void RenewCar(bool keep_drive = false);
   /// Puts the car at rest with its centre at world (x, z), facing
   /// compass_degrees as the compass reads it.
   void PlaceCar(double x, double z, double compass_degrees);
@@ -79,6 +87,11 @@ class Simulator : public RobotDevice, private MessageSink {
   void ClearFloor();
   /// Takes every wall out of the arena.
   void RemoveArenaWalls();
+
+  /// Reads the ground sensors and the compass where the car stands on the
+  /// floor now, as a tick does after its physics step: for a window that
+  /// shows them while no tick runs.
+  void UpdateSensors();
 
   Interpreter& interpreter() { return interpreter_; }
   const Interpreter& interpreter() const { return interpreter_; }
@@ -126,6 +139,8 @@ class Simulator : public RobotDevice, private MessageSink {
   void Guarded(Operation operation);
   /// A physics world without walls whose contacts reach OnContact.
   std::unique_ptr<PhysicsWorld> NewWorld();
+  /// NewWorld with the walls of the world now.
+  std::unique_ptr<PhysicsWorld> NewWorldWithTheseWalls();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
   void RecordContact(CarPart part, int wall);
@@ -133,7 +148,6 @@ class Simulator : public RobotDevice, private MessageSink {
   void FinishContacts();
   void ClearRecord();
   void Log(TickLogLine::Kind kind, std::string_view text);
-  void UpdateSensors();
 
   // MessageSink: every message of the program and of the simulator passes
   // through the record to messages_.

@@ -16,14 +16,15 @@ struct TaskGrade {
   /// Where the program breaks the task's rules; a breach leaves the task
   /// unsolved and scores 0 points, though its runs are still judged.
   std::vector<std::string> rule_breaches;
-  /// One run per variant of the task, in its order.
+  /// One run per variant of the task, in its order; with a broken rule,
+  /// none is solved and none scores.
   std::vector<VariantRun> runs;
   bool solved = false;
   /// Points averaged over the variants, out of max_points.
   double points = 0;
   double max_points = 0;
   int variants_passed = 0;
-  /// Ticks run over all variants.
+  /// Ticks run, summed over all variants.
   int64_t ticks = 0;
 };
 
@@ -89,6 +90,9 @@ std::vector<ProgramGrade> GradeClass(
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
+
+/// The goals as the run's variant judges them, with its values.
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run);
 
 /// What failed in one run of a task, a sentence each: why the run did not
 /// run, or else each failed goal's sentence (GoalFailureSentence); empty
