@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -87,28 +88,47 @@ void Summarise(TaskGrade& grade) {
                      : 0;
 }
 
+// The tasks a program is graded against, in the lesson's order.
+std::vector<const Task*> TasksOf(const Lesson& lesson,
+                                 const std::string& task_id) {
+  std::vector<const Task*> tasks;
+  for (const Task& task : lesson.tasks) {
+    if (task_id.empty() || task.id == task_id) tasks.push_back(&task);
+  }
+  if (tasks.empty()) {
+    throw TaskFileError(lesson.path + ": no task '" + task_id + "'");
+  }
+  return tasks;
+}
+
 }  // namespace
 
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options) {
-  std::vector<const Task*> tasks;
-  for (const Task& task : lesson.tasks) {
-    if (options.task_id.empty() || task.id == options.task_id) {
-      tasks.push_back(&task);
-    }
+  std::vector<Submission> submissions;
+  for (const std::string& path : programs) {
+    submissions.push_back(
+        {path, std::filesystem::path(path).filename().string(), ""});
   }
-  if (tasks.empty()) {
-    throw TaskFileError(lesson.path + ": no task '" + options.task_id + "'");
-  }
+  return GradeClass(lesson, submissions, options);
+}
+
+std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
+                                     const std::vector<Submission>& programs,
+                                     const GradeOptions& options) {
+  const std::vector<const Task*> every_task = TasksOf(lesson, options.task_id);
 
   std::vector<ProgramGrade> grades(programs.size());
   std::vector<LoadedProgram> loaded(programs.size());
   std::vector<RunJob> jobs;
   for (std::size_t p = 0; p < programs.size(); ++p) {
     ProgramGrade& grade = grades[p];
-    grade.path = programs[p];
-    grade.name = std::filesystem::path(programs[p]).filename().string();
+    grade.path = programs[p].path;
+    grade.name = programs[p].name;
+    grade.task_id = programs[p].task_id;
+    const std::vector<const Task*> tasks =
+        grade.task_id.empty() ? every_task : TasksOf(lesson, grade.task_id);
     loaded[p] = LoadProgram(grade, options);
     if (!grade.problem.empty()) continue;
     for (std::size_t t = 0; t < tasks.size(); ++t) {
@@ -124,15 +144,16 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     }
   }
 
-  // The arenas are read here, once, so that the workers run on plain data
-  // and never reach Qt's image code, which can leave a forked process
-  // waiting on threads it does not have.
-  std::vector<std::vector<TaskArena>> arenas(tasks.size());
-  if (!jobs.empty()) {
-    for (std::size_t t = 0; t < tasks.size(); ++t) {
-      for (const TaskSetting& setting : tasks[t]->variants) {
-        arenas[t].push_back(LoadTaskArena(setting));
-      }
+  // The arenas of the tasks run are read here, once, so that the workers
+  // run on plain data and never reach Qt's image code, which can leave a
+  // forked process waiting on threads it does not have.
+  std::map<const Task*, std::vector<TaskArena>> arenas;
+  for (const RunJob& job : jobs) {
+    const Task* task = grades[job.program].tasks[job.task].task;
+    if (arenas.contains(task)) continue;
+    std::vector<TaskArena>& read = arenas[task];
+    for (const TaskSetting& setting : task->variants) {
+      read.push_back(LoadTaskArena(setting));
     }
   }
   const auto run_job = [&](std::size_t i) {
@@ -140,8 +161,9 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     const TaskGrade& grade = grades[job.program].tasks[job.task];
     VariantRun run =
         RunVariant(*grade.task, grade.task->variants[job.variant],
-                   arenas[job.task][job.variant], loaded[job.program].lines,
-                   loaded[job.program].folder, options.keep);
+                   arenas.at(grade.task)[job.variant],
+                   loaded[job.program].lines, loaded[job.program].folder,
+                   options.keep);
     if (!options.keep.picture) {
       run.path.clear();
       run.walls.clear();
