@@ -159,11 +159,10 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
-    VariantRun run =
-        RunVariant(*grade.task, grade.task->variants[job.variant],
-                   arenas.at(grade.task)[job.variant],
-                   loaded[job.program].lines, loaded[job.program].folder,
-                   options.keep);
+    VariantRun run = RunVariant(*grade.task, grade.task->variants[job.variant],
+                                arenas.at(grade.task)[job.variant],
+                                loaded[job.program].lines,
+                                loaded[job.program].folder, options.keep);
     if (!options.keep.picture) {
       run.path.clear();
       run.walls.clear();

@@ -59,8 +59,7 @@ std::string EvidenceName(const ProgramGrade& program, const Task& task,
                          const VariantRun& run) {
   std::string_view program_name = program.name;
   if (program_name.ends_with(".txt")) program_name.remove_suffix(4);
-  std::string name =
-      EvidencePart(program_name) + "." + EvidencePart(task.id);
+  std::string name = EvidencePart(program_name) + "." + EvidencePart(task.id);
   if (!run.variant.empty()) name += "." + EvidencePart(run.variant);
   // A file name holds at most 255 bytes with ".trace.txt" after it: a
   // longer one keeps its start and a hash of the whole (FNV-1a), which
