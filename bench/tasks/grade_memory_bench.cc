@@ -5,10 +5,10 @@
 //
 //   grade_memory_bench [--jobs N] [--sizes 100,1000] [--format F] [--html]
 //
-// The report is CSV, or another of grade's formats but HTML with --format.
-// The class is the course's solutions and wrong programs taken in turn, one
-// file each, in a temporary folder; --html adds the HTML report, which
-// carries every run's picture and so grows with the class.
+// The report is CSV, or another of grade's formats with --format. The class
+// is the course's solutions and wrong programs taken in turn, one file
+// each, in a temporary folder; --html adds the HTML report alone, which
+// carries every run's picture.
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -57,8 +57,15 @@ void CheckOutputFile(const std::string& path) {
 
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link) {
+  WriteOutputFile(
+      path, [bytes](const ByteSink& sink) { sink(bytes); }, at_link);
+}
+
+void WriteOutputFile(const std::string& path,
+                     const std::function<void(const ByteSink&)>& write,
+                     AtLink at_link) {
   try {
-    ReplaceFileContents(path, bytes, at_link);
+    ReplaceFileContents(path, write, at_link);
   } catch (const FileError& e) {
     throw UsageError(e.what());
   }

@@ -47,5 +47,10 @@ void CheckOutputFile(const std::string& path);
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link = AtLink::kFollow);
 void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+/// The same with bytes that write hands on piece by piece
+/// (ReplaceFileContents).
+void WriteOutputFile(const std::string& path,
+                     const std::function<void(const ByteSink&)>& write,
+                     AtLink at_link = AtLink::kFollow);
 
 }  // namespace varnock::cli

@@ -18,6 +18,7 @@
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
 #include "cli/report_formats.h"
+#include "cli/run_pictures.h"
 #include "painting/arena_picture.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
@@ -78,12 +79,13 @@ std::string EvidenceName(const ProgramGrade& program, const Task& task,
   return name;
 }
 
-// Draws each run's picture as it comes back, and writes its evidence at
-// once: what a run brings is let go as soon as the report has what it
-// needs, and what is done stays on disk if grading stops short. An
-// evidence file that cannot be written stops the evidence, not the
-// grading; failure keeps why, for after the report.
-void TakeRun(const GradeCommandOptions& options, const ReportFormat& format,
+// Draws each run's picture as it comes back, keeps it in pictures when the
+// report shows them (pictures not null), and writes its evidence at once:
+// what a run brings is let go as soon as the report has what it needs, and
+// what is done stays on disk if grading stops short. An evidence file that
+// cannot be written stops the evidence, not the grading; failure keeps
+// why, for after the report.
+void TakeRun(const GradeCommandOptions& options, RunPictures* pictures,
              const ArrivedRun& arrived, std::string& failure) {
   VariantRun& run = arrived.run;
   // A run that did not run (its process died, or the program had no
@@ -106,7 +108,27 @@ void TakeRun(const GradeCommandOptions& options, const ReportFormat& format,
   }
   // Swapped out: a string assigned an empty one keeps its room.
   std::string().swap(run.trace);
-  if (format.pictures) run.picture_png = std::move(png);
+  if (pictures) pictures->Keep(run, png);
+}
+
+// Writes the report into options.output, or on standard output, piece by
+// piece when its format can.
+void WriteReport(const GradeCommandOptions& options, const ReportFormat& format,
+                 const GradeReport& report) {
+  if (!format.stream) {
+    const std::string text = format.write(report);
+    if (options.output.empty()) {
+      std::cout << text << std::flush;
+    } else {
+      WriteOutputFile(options.output, text);
+    }
+  } else if (options.output.empty()) {
+    format.stream(report, [](std::string_view piece) { std::cout << piece; });
+    std::cout << std::flush;
+  } else {
+    WriteOutputFile(options.output,
+                    [&](const ByteSink& out) { format.stream(report, out); });
+  }
 }
 
 // Refuses an output file that is one of the inputs (a program, the task
@@ -191,10 +213,14 @@ int Grade(const GradeCommandOptions& options) {
     std::cerr << "varnock-sim grade: " << ShownText(note) << "\n";
   }
   grade_options.refused = report.roll.refused;
+  // The pictures wait in a file of their own, so that the page that shows
+  // them holds one pupil's at a time.
+  RunPictures pictures;
+  RunPictures* kept = format.pictures ? &pictures : nullptr;
   std::string evidence_failure;
   if (grade_options.keep.picture) {
     grade_options.on_run = [&](const ArrivedRun& run) {
-      TakeRun(options, format, run, evidence_failure);
+      TakeRun(options, kept, run, evidence_failure);
     };
   }
   std::vector<ProgramGrade> grades;
@@ -206,6 +232,7 @@ int Grade(const GradeCommandOptions& options) {
       }
       CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
     }
+    // Moved, not copied: the pictures kept know the runs by where they lie.
     grades = GradeClass(lesson, report.roll.programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
@@ -213,13 +240,8 @@ int Grade(const GradeCommandOptions& options) {
     throw UsageError(e.what());
   }
   const GradeReport graded{lesson, grades, std::move(report.roll),
-                           std::move(report.tasks)};
-  const std::string text = format.write(graded);
-  if (options.output.empty()) {
-    std::cout << text << std::flush;
-  } else {
-    WriteOutputFile(options.output, text);
-  }
+                           std::move(report.tasks), kept};
+  WriteReport(options, format, graded);
   if (!evidence_failure.empty()) throw UsageError(evidence_failure);
   return ExitCode(graded);
 }
