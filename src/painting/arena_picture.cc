@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "painting/picture_text.h"
 #include "painting/task_scene.h"
 #include "simulation/floor_units.h"
 #include "simulation/qt_image_work.h"
@@ -40,7 +41,8 @@ std::string ArenaPicturePng(const TaskSetting& setting, const VariantRun& run) {
   scene.walls = &run.walls;
   scene.starts = {{setting.start, false}};
   scene.path = &run.path;
-  scene.numbers = false;
+  scene.numbers = PicturesCarryText();
+  scene.names = scene.numbers;
   std::string png;
   RunQtImageWork([&] {
     QImage image = FloorImage(run.floor);

@@ -1,6 +1,7 @@
 #include "painting/task_scene.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -19,6 +20,8 @@ const QColor kAvoidWash(230, 40, 40, 40);
 const QColor kPassedFill(60, 200, 90, 90);
 const QColor kPassedEdge(30, 140, 60);
 const QColor kDrawingLine(150, 60, 200);
+const QColor kNameColor(40, 40, 40);
+const QColor kNameBackground(255, 255, 255, 200);
 const QColor kWallColor(128, 83, 83);
 const QColor kStartColor(20, 20, 20);
 // See-through, so that the ink under the path still shows.
@@ -86,6 +89,53 @@ void DrawZone(QPainter& painter, const SceneZone& scene_zone, bool numbers,
     painter.setFont(font);
     painter.drawText(path.boundingRect(), Qt::AlignCenter,
                      QString::number(use.checkpoint));
+  }
+}
+
+// The zones' names on light labels, each under its zone, or over it, right
+// or left of it, where the label would leave the device or lie on a label
+// placed before; a name with no such place is left out, so that every name
+// shown can be read.
+void DrawZoneNames(QPainter& painter, const std::vector<SceneZone>& zones,
+                   const FloorToDevice& to_device) {
+  constexpr double kNamePixels = 20;  // 10 in a report's half-size picture
+  constexpr double kPadding = 3;      // pixels round a name and its zone
+  QFont font = painter.font();
+  font.setBold(false);
+  font.setPixelSize(static_cast<int>(kNamePixels));
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  const QRectF device =
+      painter.worldTransform().inverted().mapRect(QRectF(painter.viewport()));
+  std::vector<QRectF> placed;
+  for (const SceneZone& scene_zone : zones) {
+    const QString name = QString::fromStdString(scene_zone.zone->name);
+    const QRectF zone = ZonePath(*scene_zone.zone, to_device).boundingRect();
+    const QSizeF size(metrics.horizontalAdvance(name) + 2 * kPadding,
+                      metrics.height() + kPadding);
+    const double middle_x = zone.center().x() - size.width() / 2;
+    const double middle_y = zone.center().y() - size.height() / 2;
+    const QRectF places[] = {
+        {QPointF(middle_x, zone.bottom() + kPadding), size},
+        {QPointF(middle_x, zone.top() - kPadding - size.height()), size},
+        {QPointF(zone.right() + kPadding, middle_y), size},
+        {QPointF(zone.left() - kPadding - size.width(), middle_y), size},
+    };
+    for (const QRectF& label : places) {
+      const bool free =
+          device.contains(label) &&
+          std::none_of(placed.begin(), placed.end(), [&](const QRectF& other) {
+            return other.intersects(label);
+          });
+      if (!free) continue;
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(kNameBackground);
+      painter.drawRoundedRect(label, kPadding, kPadding);
+      painter.setPen(kNameColor);
+      painter.drawText(label, Qt::AlignCenter, name);
+      placed.push_back(label);
+      break;
+    }
   }
 }
 
@@ -177,6 +227,8 @@ void PaintTaskScene(QPainter& painter, const TaskScene& scene,
   if (scene.path && !scene.path->empty()) {
     DrawPath(painter, *scene.path, to_device);
   }
+  // Over all, so that nothing hides a name.
+  if (scene.names) DrawZoneNames(painter, scene.zones, to_device);
   painter.restore();
 }
 

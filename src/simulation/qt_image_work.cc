@@ -65,6 +65,7 @@ class ImageThread {
     asked_ = false;
     running_ = false;
     stop_ = false;
+    watched_by_ = nullptr;
   }
 
   void Run(const std::function<void()>& work) {
@@ -79,6 +80,7 @@ class ImageThread {
             "no thread could be started for the pictures (is memory "
             "limited?)");
       }
+      WatchApplication();
       jobs_.push_back(job);
     }
     wake_.notify_one();
@@ -94,11 +96,16 @@ class ImageThread {
     QThreadPool::globalInstance()->start([this] { Loop(); });
     qInstallMessageHandler(handler_before);
     running_ = !thread_refused;
-    // An application waits for the pool's threads before its post
-    // routines have run.
-    if (running_ && QCoreApplication::instance()) {
-      qAddPostRoutine(StopImageThread);
-    }
+  }
+
+  // An application waits for the pool's threads when it goes, after its
+  // post routines have run; one made after the thread started needs the
+  // routine as much as one made before.
+  void WatchApplication() {
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (application == nullptr || application == watched_by_) return;
+    qAddPostRoutine(StopImageThread);
+    watched_by_ = application;
   }
 
   void Loop() {
@@ -127,6 +134,8 @@ class ImageThread {
   bool asked_ = false;
   bool running_ = false;
   bool stop_ = false;
+  // The application whose end stops the thread; null for none.
+  QCoreApplication* watched_by_ = nullptr;
   QSemaphore ended_;
 };
 

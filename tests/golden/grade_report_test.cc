@@ -14,6 +14,7 @@
 #include "cli/front_end.h"
 #include "cli/report_formats.h"
 #include "painting/arena_picture.h"
+#include "painting/picture_text.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 #include "tasks/verdict_words.h"
@@ -153,6 +154,8 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
 // their pictures, in a file and on standard output alike.
 TEST(GradeHtmlTest, TheCommandWritesThePageAsItComesWithTheSameBytes) {
   const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
+  // The pictures with their text, as grade draws them.
+  const PictureText text;
   const std::string whole =
       GradeHtml(ProgramsReport(lesson, GradedWithPictures(lesson)));
   testing::TempFolder folder;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "painting/picture_text.h"
 #include "tasks/task_file.h"
 
 namespace varnock {
@@ -120,8 +121,8 @@ bool Dark(QColor c) { return c.lightness() < 160; }
 // Every part of the task scene shows at its place on the floor, in its
 // colour: the run's ink, zones by their role, checkpoints green once their
 // goal passed, the line to draw, a wall, the start and the path from its
-// green dot to its red one. The checkpoints are numbered only in the
-// window: with no QGuiApplication here, a number would end the process.
+// green dot to its red one. No text here: a process without a Qt Gui
+// application cannot draw it.
 TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
   const Lesson lesson = Parse(kScene);
   const Task& task = lesson.tasks[0];
@@ -174,6 +175,48 @@ TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
     for (int x = 70; x < 80; ++x) red += Reddish(image.pixelColor(x, y));
   }
   EXPECT_GT(red, 10);
+}
+
+// Pixels of image that look so in the floor's rectangle from (x0, y0) to
+// (x1, y1), in units.
+int CountIn(const QImage& image, double x0, double y0, double x1, double y1,
+            const std::function<bool(QColor)>& looks) {
+  const auto pixel = [](double units) {
+    return static_cast<int>(std::floor((units + 20) * kArenaPictureSide / 40));
+  };
+  int count = 0;
+  for (int y = pixel(y0); y < pixel(y1); ++y) {
+    for (int x = pixel(x0); x < pixel(x1); ++x) {
+      count += looks(image.pixelColor(x, y));
+    }
+  }
+  return count;
+}
+
+// While pictures can carry text, each zone's name shows on a label beside
+// it and each checkpoint its number; a process that cannot draw text draws
+// the scene without them.
+TEST(ArenaPictureTest, ZonesCarryTheirNamesAndCheckpointsTheirNumbers) {
+  const Lesson lesson = Parse(kScene);
+  const Task& task = lesson.tasks[0];
+  VariantRun run;
+  run.goals.resize(task.goals.size());
+  const auto name_under_box = [](const QImage& image) {
+    return CountIn(image, 2, -5.5, 8, -4, Dark);
+  };
+  // The number's strokes, darker than the checkpoint's wash.
+  const auto number_in_first = [](const QImage& image) {
+    return CountIn(image, -15, -1, -13, 1,
+                   [](QColor c) { return Bluish(c) && c.lightness() < 170; });
+  };
+  const QImage plain = Picture(ArenaPicturePng(task.variants[0], run));
+  EXPECT_EQ(name_under_box(plain), 0);
+  EXPECT_EQ(number_in_first(plain), 0);
+  const PictureText text;
+  ASSERT_TRUE(PicturesCarryText());
+  const QImage named = Picture(ArenaPicturePng(task.variants[0], run));
+  EXPECT_GT(name_under_box(named), 5);
+  EXPECT_GT(number_in_first(named), 3);
 }
 
 }  // namespace

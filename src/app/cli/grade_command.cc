@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "cli/report_formats.h"
 #include "cli/run_pictures.h"
 #include "painting/arena_picture.h"
+#include "painting/picture_text.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 
@@ -213,6 +215,9 @@ int Grade(const GradeCommandOptions& options) {
     std::cerr << "varnock-sim grade: " << ShownText(note) << "\n";
   }
   grade_options.refused = report.roll.refused;
+  // Made before the workers are, and kept while the pictures are drawn.
+  std::optional<PictureText> picture_text;
+  if (grade_options.keep.picture) picture_text.emplace();
   // The pictures wait in a file of their own, so that the page that shows
   // them holds one pupil's at a time.
   RunPictures pictures;

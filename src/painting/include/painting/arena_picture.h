@@ -15,7 +15,8 @@ inline constexpr int kArenaPictureSide = kKeptFloorSide;
 /// task's), kArenaPictureSide pixels square: the floor the run kept for its
 /// picture (white without), and over it the task scene as the window shows it,
 /// drawn at the floor's own scale and shrunk to half, with the walls, the
-/// start and the car's path; no checkpoint numbers. Needs no display.
+/// start and the car's path, and while PicturesCarryText the zones' names
+/// and the checkpoints' numbers. Needs no display.
 /// Throws QtImageWorkError when Qt cannot start its thread to paint on.
 std::string ArenaPicturePng(const TaskSetting& setting, const VariantRun& run);
 

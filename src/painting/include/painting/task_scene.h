@@ -47,9 +47,10 @@ struct TaskScene {
   std::vector<SceneStart> starts;
   /// The car's centre from the start of a run to its end; none when null.
   const std::vector<TaskPoint>* path = nullptr;
-  /// Whether checkpoints carry their numbers. Text needs a running
-  /// QGuiApplication, which the window has and the command line not.
+  /// Whether checkpoints carry their numbers, and zones their names under
+  /// them. Text needs a running QGuiApplication (PicturesCarryText).
   bool numbers = true;
+  bool names = false;
 };
 
 /// The scene's zones for zones (a setting's), each with the role goals
@@ -64,7 +65,8 @@ std::vector<SceneZone> SceneZones(
 /// keep out of striped red, checkpoints numbered and green once passed,
 /// other zones dotted, lines to draw dashed violet, walls brown, each start
 /// an arrow the way the car faces (the others faint), and the car's path
-/// orange from a green dot to a red one. Line widths and gaps are in the
+/// orange from a green dot to a red one, and over all each zone's name on a
+/// light label beside it, where there is room. Line widths and gaps are in the
 /// painter's pixels; to_device places the floor's points.
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,
                     const FloorToDevice& to_device);
