@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -116,12 +117,16 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
 
   // A job's bytes: 0 and the run, or 1 and the reason its arena could not
   // be read.
+  // Each worker makes its runner with its first job and keeps it for the
+  // rest: the parent never runs one.
+  std::optional<VariantRunner> runner;
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
     std::string bytes;
+    if (!runner) runner.emplace();
     try {
-      const VariantRun run = RunVariant(
+      const VariantRun run = runner->Run(
           *grade.task, grade.task->variants[job.variant],
           loaded[job.program].lines, loaded[job.program].folder, options.keep);
       bytes = '\0' + EncodeVariantRun(run);

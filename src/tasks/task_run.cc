@@ -1,5 +1,6 @@
 #include "tasks/task_run.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,26 +22,61 @@ class WatchedMessages : public MessageSink {
   TaskWatch* watch = nullptr;
 };
 
+// The sound port of the current run: each run hears its own clock and
+// program folder, and starts with nothing sounding.
+class RunSound : public SoundPort {
+ public:
+  void PlayVoiceClip(int16_t number) override { port->PlayVoiceClip(number); }
+  void PlayDigits(std::string_view digits, int pairs, int16_t key) override {
+    port->PlayDigits(digits, pairs, key);
+  }
+  bool IsMelodyPlaying() override { return port->IsMelodyPlaying(); }
+  void StartClock() override { port->StartClock(); }
+  bool IsClockRunning() override { return port->IsClockRunning(); }
+  void Tick() override { port->Tick(); }
+
+  std::optional<HeadlessSoundPort> port;
+};
+
 }  // namespace
 
-VariantRun RunVariant(const Task& task, const TaskSetting& setting,
-                      const std::vector<std::string>& program_lines,
-                      const std::filesystem::path& program_folder,
-                      RunKeep keep) {
+struct VariantRunner::Parts {
+  WatchedMessages messages;
+  RunSound sound;
+  Simulator simulator{messages, sound};
+};
+
+VariantRunner::VariantRunner() : parts_(std::make_unique<Parts>()) {}
+
+VariantRunner::~VariantRunner() = default;
+
+VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
+                              const std::vector<std::string>& program_lines,
+                              const std::filesystem::path& program_folder,
+                              RunKeep keep) {
   const TaskArena arena = LoadTaskArena(setting);
   std::string trace;
-  WatchedMessages messages;
   TaskWatch* watch = nullptr;
-  HeadlessSoundPort sound(
+  RunSound& sound = parts_->sound;
+  sound.port.emplace(
       [&](const std::string& line) {
         if (watch) watch->Trace(line);
       },
       [clock = setting.clock] { return clock; }, program_folder);
-  Simulator sim(messages, sound);
+  Simulator& sim = parts_->simulator;
   PrepareTaskRun(sim, arena, setting);
   TaskWatch own_watch(task, setting, sim, arena, keep.trace ? &trace : nullptr);
   watch = &own_watch;
+  WatchedMessages& messages = parts_->messages;
   messages.watch = watch;
+  // Nothing of this run may reach the next one.
+  struct Unwatch {
+    Parts& parts;
+    ~Unwatch() {
+      parts.messages.watch = nullptr;
+      parts.sound.port.reset();
+    }
+  } unwatch{*parts_};
 
   if (!sim.interpreter().Run(program_lines)) {
     VariantRun run;
@@ -60,6 +96,14 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
   VariantRun run = watch->Finish(keep);
   run.trace = std::move(trace);
   return run;
+}
+
+VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const std::vector<std::string>& program_lines,
+                      const std::filesystem::path& program_folder,
+                      RunKeep keep) {
+  return VariantRunner().Run(task, setting, program_lines, program_folder,
+                             keep);
 }
 
 }  // namespace varnock
