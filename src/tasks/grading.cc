@@ -1,5 +1,7 @@
 #include "tasks/grading.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,14 @@
 
 namespace varnock {
 namespace {
+
+// A worker takes and frees the same large buffers on every run (the arena's
+// floor, the floor at the start, the run's bytes): glibc would give them
+// back to the kernel each time, to fault them in again on the next run.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
 
 // A program read and checked, ready to run.
 struct LoadedProgram {
@@ -124,7 +134,10 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
     std::string bytes;
-    if (!runner) runner.emplace();
+    if (!runner) {
+      KeepFreedMemory();
+      runner.emplace();
+    }
     try {
       const VariantRun run = runner->Run(
           *grade.task, grade.task->variants[job.variant],
