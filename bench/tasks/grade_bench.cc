@@ -1,22 +1,29 @@
-// Grades a class of 30 programs against the whole starter course with one
-// and with two worker processes, and prints runs and ticks a second for
-// each, the speed-up, and what a run costs beyond its ticks.
+// Grades a class of 30 programs against the whole starter course with 1, 2,
+// 4 and 8 worker processes and with one a core, and prints for each the
+// runs and ticks a second and the speed-up against one job; then what a run
+// costs beyond its ticks, and the grading process's peak memory (its
+// workers apart) for a class of 30 and of 300 programs.
 //
 //   grade_bench [COURSE.toml]
 //
 // The class is the course's solutions and wrong programs, taken in turn
-// until there are 30. The cost beyond the ticks is measured on a class of
-// programs that end at once: each of their runs is almost nothing but the
-// setting up (arena, floor, car) and judging. The processor time shows
-// whether two jobs did the same work on two cores: on a machine busy with
-// other work the speed-up falls short of it.
+// until there are enough. The cost beyond the ticks is measured on a class
+// of programs that end at once: each of their runs is almost nothing but
+// the setting up (arena, floor, car) and judging. The processor time shows
+// whether the jobs did the same work on more cores: on a machine busy with
+// other work the speed-up falls short of it, so the load average before
+// and after is printed too.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/files.h"
@@ -28,6 +35,7 @@ namespace {
 using namespace varnock;
 
 constexpr int kClassSize = 30;
+constexpr int kLargeClassSize = 300;
 
 // Processor seconds of this process and of its finished children.
 double ProcessorSeconds() {
@@ -72,13 +80,60 @@ Figures Grade(const Lesson& lesson, const std::vector<std::string>& programs,
   return figures;
 }
 
-void Print(const char* what, const Figures& f) {
+void Print(const std::string& what, const Figures& f) {
   std::printf(
       "%-26s %4lld runs %7lld ticks %6.2f s (processor %6.2f s) %6.1f runs/s "
       "%6.0f ticks/s\n",
-      what, static_cast<long long>(f.runs), static_cast<long long>(f.ticks),
-      f.seconds, f.processor_seconds, static_cast<double>(f.runs) / f.seconds,
+      what.c_str(), static_cast<long long>(f.runs),
+      static_cast<long long>(f.ticks), f.seconds, f.processor_seconds,
+      static_cast<double>(f.runs) / f.seconds,
       static_cast<double>(f.ticks) / f.seconds);
+}
+
+// The peak resident memory, in MB, of a process that grades programs and
+// does nothing else: a child of this one, so that earlier gradings do not
+// count.
+double GradingPeakMegabytes(const Lesson& lesson,
+                            const std::vector<std::string>& programs,
+                            int jobs) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    Grade(lesson, programs, jobs);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long kilobytes = usage.ru_maxrss;
+    if (write(fds[1], &kilobytes, sizeof kilobytes) != sizeof kilobytes) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  long kilobytes = -1;
+  if (read(fds[0], &kilobytes, sizeof kilobytes) != sizeof kilobytes) {
+    kilobytes = -1;
+  }
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return static_cast<double>(kilobytes) / 1024;
+}
+
+void PrintLoad(const char* when) {
+  double load[3] = {0, 0, 0};
+  getloadavg(load, 3);
+  std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1],
+              load[2]);
+}
+
+std::vector<std::string> Class(const std::vector<std::string>& pool,
+                               int size) {
+  std::vector<std::string> programs;
+  for (int i = 0; i < size; ++i) {
+    programs.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
+  }
+  return programs;
 }
 
 }  // namespace
@@ -91,10 +146,9 @@ int main(int argc, char** argv) {
     if (!task.solution.empty()) pool.push_back(task.solution);
     pool.insert(pool.end(), task.wrong.begin(), task.wrong.end());
   }
-  std::vector<std::string> programs;
-  for (int i = 0; i < kClassSize; ++i) {
-    programs.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
-  }
+  const std::vector<std::string> programs = Class(pool, kClassSize);
+  const int cores =
+      static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   // Programs that end at once: their runs cost the setting up only.
   const std::filesystem::path empty =
@@ -102,13 +156,19 @@ int main(int argc, char** argv) {
   ReplaceFileContents(empty, "10 REM \"VIDIZAV\"\n20 REM \"END\"\n");
   const std::vector<std::string> empties(kClassSize, empty.string());
 
-  std::printf("class of %d programs, %zu tasks\n", kClassSize,
-              lesson.tasks.size());
-  const Figures one = Grade(lesson, programs, 1);
-  Print("1 job", one);
-  const Figures two = Grade(lesson, programs, 2);
-  Print("2 jobs", two);
-  std::printf("speed-up with 2 jobs: %.2f\n", one.seconds / two.seconds);
+  std::printf("class of %d programs, %zu tasks, %d cores\n", kClassSize,
+              lesson.tasks.size(), cores);
+  PrintLoad("before");
+  std::vector<int> job_counts = {1, 2, 4, 8};
+  if (cores > 8) job_counts.push_back(cores);
+  Figures one;
+  for (const int jobs : job_counts) {
+    const Figures figures = Grade(lesson, programs, jobs);
+    if (jobs == 1) one = figures;
+    Print(std::to_string(jobs) + (jobs == 1 ? " job" : " jobs"), figures);
+    std::printf("speed-up with %d jobs: %.2f\n", jobs,
+                one.seconds / figures.seconds);
+  }
   const Figures bare = Grade(lesson, empties, 1);
   Print("programs that end at once", bare);
   const double tick_seconds = (one.seconds - bare.seconds) /
@@ -118,5 +178,12 @@ int main(int argc, char** argv) {
               (bare.seconds - tick_seconds * static_cast<double>(bare.ticks)) /
                   static_cast<double>(bare.runs) * 1e3);
   std::filesystem::remove(empty);
+  for (const int size : {kClassSize, kLargeClassSize}) {
+    std::printf("peak memory of the grading process, %d programs, %d jobs: "
+                "%.0f MB\n",
+                size, cores,
+                GradingPeakMegabytes(lesson, Class(pool, size), cores));
+  }
+  PrintLoad("after");
   return 0;
 }
