@@ -1,3 +1,5 @@
+// The whole program: the window and every command, loaded by the front end
+// (front_end_main.cc) for what it does not run itself.
 #include <QApplication>
 #include <ctime>
 #include <iostream>
@@ -48,10 +50,12 @@ int RunWindow(int argc, char** argv,
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::variant<int, varnock::cli::WindowRequest> outcome =
-      varnock::cli::RunCommandLine(
-          std::vector<std::string>(argv + 1, argv + argc));
+// What the front end calls once it has loaded this module: the whole
+// program, which defines every command, so nothing is handed on from here.
+extern "C" __attribute__((visibility("default"))) int varnock_main(
+    int argc, char** argv) {
+  const varnock::cli::CommandLineOutcome outcome = varnock::cli::RunCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc));
   if (const int* code = std::get_if<int>(&outcome)) return *code;
   return RunWindow(argc, argv, std::get<varnock::cli::WindowRequest>(outcome));
 }

@@ -27,7 +27,8 @@ const CLI::App& NamedCommand(const CLI::App& root) {
 const CLI::App& HelpAsker(const CLI::App& root) {
   const CLI::App* asker = &root;
   for (const CLI::App* command = &root;;) {
-    if (command->get_help_ptr()->count() > 0) asker = command;
+    const CLI::Option* help = command->get_help_ptr();
+    if (help != nullptr && help->count() > 0) asker = command;
     const std::vector<CLI::App*> inner = command->get_subcommands();
     if (inner.empty()) return *asker;
     command = inner.front();
@@ -134,14 +135,8 @@ std::string CommandNames(const CLI::App& root) {
 
 }  // namespace
 
-std::variant<int, WindowRequest> RunCommandLine(
-    const std::vector<std::string>& args) {
-  CommandTree tree;
-  return RunCommandLineOf(tree, args);
-}
-
-std::variant<int, WindowRequest> RunCommandLineOf(
-    CommandTree& tree, const std::vector<std::string>& args) {
+CommandLineOutcome RunCommandLineOf(CommandTree& tree,
+                                    const std::vector<std::string>& args) {
   CLI::App& root = tree.root();
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -160,12 +155,14 @@ std::variant<int, WindowRequest> RunCommandLineOf(
     });
   } catch (const CLI::ParseError& e) {
     const CLI::App& command = NamedCommand(root);
+    if (!tree.RunsHere(command)) return WholeProgramRequest{};
     std::cerr << MessagePrefix(command) << ParseErrorText(e, tree, command)
               << "\n";
     return 2;
   }
 
   const CLI::App& command = NamedCommand(root);
+  if (!tree.RunsHere(command)) return WholeProgramRequest{};
   if (const CommandAction* action = tree.Action(command)) {
     if (!tree.window_task().empty()) {
       std::cerr << MessagePrefix(command)
