@@ -101,7 +101,7 @@ int ExitCode(const std::vector<ProgramGrade>& grades) {
 }
 
 int Grade(const GradeCommandOptions& options) {
-  if (!options.output.empty()) CheckOutputFile(options.output);
+  if (!options.output.empty()) CheckOutput(options.output);
   if (!options.evidence.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.evidence, error);
@@ -134,7 +134,7 @@ int Grade(const GradeCommandOptions& options) {
   if (options.output.empty()) {
     std::cout << report << std::flush;
   } else {
-    WriteOutputFile(options.output, report);
+    WriteOutput(options.output, report);
   }
   if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   return ExitCode(grades);
@@ -162,7 +162,8 @@ CommandAction DefineGradeCommand(CLI::App& app) {
                  "table (default), csv, json, junit or html")
       ->type_name("FORMAT")
       ->check(OneOf({"table", "csv", "json", "junit", "html"}));
-  app.add_option("-o", options->output, "writes the report into FILE")
+  app.add_option("-o", options->output,
+                 "writes the report into FILE; - writes it to standard output")
       ->type_name("FILE");
   app.add_option("--evidence", options->evidence,
                  "keeps each run's trace and arena picture in FOLDER")
