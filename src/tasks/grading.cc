@@ -124,11 +124,20 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       }
     }
   }
+  // The runs that may last longest go first, so that no worker is left
+  // with one at the end while the others wait; each run still lands in
+  // its own slot.
+  const auto tick_limit = [&](const RunJob& job) {
+    return tasks[job.task]->variants[job.variant].tick_limit;
+  };
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [&](const RunJob& a, const RunJob& b) {
+                     return tick_limit(a) > tick_limit(b);
+                   });
 
   // A job's bytes: 0 and the run, or 1 and the reason its arena could not
-  // be read.
-  // Each worker makes its runner with its first job and keeps it for the
-  // rest: the parent never runs one.
+  // be read. Each worker makes its runner with its first job and keeps it
+  // for the rest: the parent never runs one.
   std::optional<VariantRunner> runner;
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
