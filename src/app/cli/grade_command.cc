@@ -130,13 +130,15 @@ int Grade(const GradeCommandOptions& options) {
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
+  // The evidence first: a reader that stops early (| head -1) ends the
+  // command quietly, and must not cost the files.
+  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   const std::string report = Report(options, lesson, grades);
   if (options.output.empty()) {
     std::cout << report << std::flush;
   } else {
     WriteOutput(options.output, report);
   }
-  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   return ExitCode(grades);
 }
 
