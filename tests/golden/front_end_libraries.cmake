@@ -3,7 +3,9 @@
 # simulator's, the sound's and the tasks' libraries come with the whole
 # program, which it loads for the commands that need them.
 #   cmake -DPROGRAM=varnock-sim -P front_end_libraries.cmake
-set(allowed libc libm libstdc\\+\\+ libgcc_s libpugixml ld-linux-x86-64)
+set(allowed libc libm libstdc\\+\\+ libgcc_s libpugixml ld-linux-x86-64
+  # The sanitizers' runtimes, in a build with them.
+  libasan libubsan)
 execute_process(COMMAND readelf --dynamic ${PROGRAM}
   OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
