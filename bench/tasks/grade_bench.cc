@@ -56,27 +56,47 @@ struct Figures {
   double processor_seconds = 0;
   int64_t runs = 0;
   int64_t ticks = 0;
+  /// The grading process's peak resident memory, its workers apart.
+  double peak_megabytes = 0;
 };
 
+// Grades programs in a child process that does nothing else, as a
+// command does: an earlier grading would leave its memory behind for the
+// next one, which a class graded by varnock-sim grade never finds.
 Figures Grade(const Lesson& lesson, const std::vector<std::string>& programs,
               int jobs) {
-  GradeOptions options;
-  options.jobs = jobs;
-  const double processor_start = ProcessorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  const std::vector<ProgramGrade> grades =
-      GradeClass(lesson, programs, options);
-  Figures figures;
-  figures.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
-  figures.processor_seconds = ProcessorSeconds() - processor_start;
-  for (const ProgramGrade& program : grades) {
-    for (const TaskGrade& task : program.tasks) {
-      figures.runs += static_cast<int64_t>(task.runs.size());
-      figures.ticks += task.ticks;
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    GradeOptions options;
+    options.jobs = jobs;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<ProgramGrade> grades =
+        GradeClass(lesson, programs, options);
+    Figures figures;
+    figures.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
+    figures.processor_seconds = ProcessorSeconds();
+    for (const ProgramGrade& program : grades) {
+      for (const TaskGrade& task : program.tasks) {
+        figures.runs += static_cast<int64_t>(task.runs.size());
+        figures.ticks += task.ticks;
+      }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures.peak_megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    const bool sent = write(fds[1], &figures, sizeof figures) == sizeof figures;
+    _exit(sent ? 0 : 1);
   }
+  close(fds[1]);
+  Figures figures;
+  if (read(fds[0], &figures, sizeof figures) != sizeof figures) figures = {};
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
   return figures;
 }
 
@@ -90,36 +110,6 @@ void Print(const std::string& what, const Figures& f) {
       static_cast<double>(f.ticks) / f.seconds);
 }
 
-// The peak resident memory, in MB, of a process that grades programs and
-// does nothing else: a child of this one, so that earlier gradings do not
-// count.
-double GradingPeakMegabytes(const Lesson& lesson,
-                            const std::vector<std::string>& programs,
-                            int jobs) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    Grade(lesson, programs, jobs);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long kilobytes = usage.ru_maxrss;
-    if (write(fds[1], &kilobytes, sizeof kilobytes) != sizeof kilobytes) {
-      _exit(1);
-    }
-    _exit(0);
-  }
-  close(fds[1]);
-  long kilobytes = -1;
-  if (read(fds[0], &kilobytes, sizeof kilobytes) != sizeof kilobytes) {
-    kilobytes = -1;
-  }
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return static_cast<double>(kilobytes) / 1024;
-}
-
 void PrintLoad(const char* when) {
   double load[3] = {0, 0, 0};
   getloadavg(load, 3);
@@ -127,8 +117,7 @@ void PrintLoad(const char* when) {
               load[2]);
 }
 
-std::vector<std::string> Class(const std::vector<std::string>& pool,
-                               int size) {
+std::vector<std::string> Class(const std::vector<std::string>& pool, int size) {
   std::vector<std::string> programs;
   for (int i = 0; i < size; ++i) {
     programs.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
@@ -162,9 +151,11 @@ int main(int argc, char** argv) {
   std::vector<int> job_counts = {1, 2, 4, 8};
   if (cores > 8) job_counts.push_back(cores);
   Figures one;
+  Figures many;
   for (const int jobs : job_counts) {
     const Figures figures = Grade(lesson, programs, jobs);
     if (jobs == 1) one = figures;
+    many = figures;
     Print(std::to_string(jobs) + (jobs == 1 ? " job" : " jobs"), figures);
     std::printf("speed-up with %d jobs: %.2f\n", jobs,
                 one.seconds / figures.seconds);
@@ -179,10 +170,12 @@ int main(int argc, char** argv) {
                   static_cast<double>(bare.runs) * 1e3);
   std::filesystem::remove(empty);
   for (const int size : {kClassSize, kLargeClassSize}) {
-    std::printf("peak memory of the grading process, %d programs, %d jobs: "
-                "%.0f MB\n",
-                size, cores,
-                GradingPeakMegabytes(lesson, Class(pool, size), cores));
+    const Figures figures =
+        size == kClassSize ? many : Grade(lesson, Class(pool, size), cores);
+    std::printf(
+        "peak memory of the grading process, %d programs, %d jobs: "
+        "%.0f MB\n",
+        size, cores, figures.peak_megabytes);
   }
   PrintLoad("after");
   return 0;
