@@ -91,11 +91,19 @@ std::string ManualPageOf(const CommandTree& tree) {
           "version was printed\n"
        << ".TP\n.B 1\n"
        << Roff(
-              "the command ran and failed: check found an error, listen "
-              "heard no command, download failed, or the output could not "
-              "be written")
+              "the command ran and failed: check found an error, grade a "
+              "program that did not solve a task, task check a solution "
+              "that fails or a wrong program that does not, listen heard no "
+              "command, download failed, the window found no display, or "
+              "the output could not be written")
        << "\n.TP\n.B 2\n"
        << "a bad command line, or input that cannot be read\n"
+       << ".PP\n"
+       << Roff(
+              "A command whose reader goes away before the end of its "
+              "output (| head -1) ends without a word by the signal "
+              "SIGPIPE, which the shell shows as 141.")
+       << "\n"
        << ".SH EXAMPLES\n.nf\n"
        << Roff("varnock-sim run square.txt --walls square.wls --state") << "\n"
        << Roff("varnock-sim check *.txt") << "\n"
