@@ -64,6 +64,9 @@ VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
       },
       [clock = setting.clock] { return clock; }, program_folder);
   Simulator& sim = parts_->simulator;
+  // What earlier runs left in the interpreter (its loop table above all)
+  // would not be there on a new simulator.
+  sim.interpreter().ForgetRuns();
   PrepareTaskRun(sim, arena, setting);
   TaskWatch own_watch(task, setting, sim, arena, keep.trace ? &trace : nullptr);
   watch = &own_watch;

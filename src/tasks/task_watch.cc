@@ -107,7 +107,6 @@ TaskArena LoadTaskArena(const TaskSetting& setting) {
 void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
                     const TaskSetting& setting) {
   simulator.ResetWorld();
-  simulator.interpreter().ForgetRuns();
   simulator.SetArenaWalls(arena.walls);
   simulator.SetFloorPicture(arena.floor);
   simulator.PlaceCar(setting.start.at.x, setting.start.at.y,
