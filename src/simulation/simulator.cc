@@ -99,6 +99,7 @@ std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
 
 template <typename Operation>
 void Simulator::Guarded(Operation operation) {
+  world_as_made_ = false;
   try {
     // Every change of the world goes through here, so checking after the
     // operation is enough: a broken state never reaches the next one.
@@ -218,9 +219,45 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
 void Simulator::ResetWorld() {
   ClearRecord();
   world_ = NewWorld();
+  world_as_made_ = true;
   pen_.Reset();
   sensors_ = SensorState();
   leds_ = {};
+}
+
+SimulatorStart Simulator::DescribeStart() const {
+  SimulatorStart start;
+  start.walls = world_->walls();
+  start.pen = pen_;
+  if (!world_as_made_) {
+    const Pose car = world_->BodyPose(CarPart::kCarBody);
+    // The chassis' direction axis points to its back: (-sin h, 0, cos h)
+    // at compass heading h.
+    double degrees =
+        std::atan2(-car.direction.x, car.direction.z) * 180.0 / M_PI;
+    if (degrees < 0) degrees += 360;
+    start.car = CarPlace{car.position.x, car.position.z, degrees};
+  }
+  start.motors = {world_->motor(0), world_->motor(1)};
+  start.leds = leds_;
+  start.loops = interpreter_.loop_table();
+  return start;
+}
+
+void Simulator::PutStart(const SimulatorStart& start) {
+  ResetWorld();
+  // Left-out walls were named when they came into the arena.
+  for (const WallBox& wall : start.walls) world_->AddArenaWall(wall);
+  pen_ = start.pen;
+  if (start.car) {
+    PlaceCar(start.car->x, start.car->z, start.car->compass_degrees);
+  }
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    const MotorSetting& m = start.motors[static_cast<std::size_t>(wheel)];
+    world_->SetMotor(wheel, m.velocity, m.max_force);
+  }
+  leds_ = start.leds;
+  interpreter_.set_loop_table(start.loops);
 }
 
 void Simulator::ResetCar() {

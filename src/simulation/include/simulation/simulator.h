@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,29 @@
 #include "walls/wall_record.h"
 
 namespace varnock {
+
+/// Where a car was put down at rest: its centre at world (x, z), facing
+/// compass degrees as the compass reads them.
+struct CarPlace {
+  double x = 0;
+  double z = 0;
+  double compass_degrees = 0;
+};
+
+/// What the arena, the car and the interpreter hold when a run starts,
+/// beside the program: enough to put a simulator, new or old, in the same
+/// state bit for bit (Simulator::PutStart).
+struct SimulatorStart {
+  std::vector<WallBox> walls;
+  /// The floor with its ink, and the pen's place, colour and width.
+  FloorPen pen;
+  /// Where the car was put down; none for the car as a new world has it.
+  std::optional<CarPlace> car;
+  std::array<MotorSetting, 2> motors{};
+  std::array<bool, 3> leds{};
+  /// The FOR loops a run leaves for the next.
+  LoopTable loops{};
+};
 
 /// The simulated car in its arena with the program that drives it. Owns the
 /// order of a tick; the window's frame clock and the headless runner both
@@ -79,6 +103,15 @@ class Simulator : public RobotDevice, private MessageSink {
   void ClearFloor();
   /// Takes every wall out of the arena.
   void RemoveArenaWalls();
+
+  /// The state now as a start: the car where it stands, at rest, unless
+  /// nothing has moved it since its world was made.
+  SimulatorStart DescribeStart() const;
+  /// Puts everything of start into a new physics world, quietly: the walls,
+  /// the floor and pen, the car put down at rest, the motors, the LEDs and
+  /// the loop table. A car that was moving stands; the program, the tick
+  /// count and the sound are left alone.
+  void PutStart(const SimulatorStart& start);
 
   Interpreter& interpreter() { return interpreter_; }
   const Interpreter& interpreter() const { return interpreter_; }
@@ -153,6 +186,9 @@ class Simulator : public RobotDevice, private MessageSink {
   std::vector<WallContact> contacts_before_;
   /// Whether a tick's physics runs, whose contacts the record keeps.
   bool in_tick_ = false;
+  /// Whether nothing has stepped the world or placed the car since the
+  /// world was made.
+  bool world_as_made_ = true;
   bool records_operations_ = false;
   TracingDevice tracing_;
   Interpreter interpreter_;
