@@ -6,10 +6,12 @@
 #include <string>
 #include <thread>
 
+#include "cli/car_state_json.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/json_line.h"
 #include "cli/option_checks.h"
+#include "cli/run_options.h"
+#include "cli/run_to_tick.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"
@@ -20,60 +22,7 @@
 #include "walls/wall_records.h"
 
 namespace varnock::cli {
-namespace {
 
-// Longest wait for the last sounds of a run with --sound before exiting.
-constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
-
-// What the command line of run says.
-struct RunOptions {
-  std::string program;
-  int64_t max_ticks = 100000;
-  int64_t seed = 0;
-  const CLI::Option* seed_option = nullptr;
-  bool trace = false;
-  bool state = false;
-  std::string walls;
-  std::string floor;
-  std::string floor_out;
-  bool sound = false;
-};
-
-template <typename T>
-nlohmann::ordered_json WholeNumbers(const T& values) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const auto value : values) array.push_back(static_cast<int64_t>(value));
-  return array;
-}
-
-// The --state line.
-std::string StateJson(int64_t ticks, const Simulator& sim) {
-  const SensorState& s = sim.Sensors();
-  const Vec3 car = sim.world().BodyPose(CarPart::kCarBody).position;
-  nlohmann::ordered_json vars = nlohmann::ordered_json::object();
-  const Variables& values = sim.interpreter().variables();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    vars[std::string(1, static_cast<char>('A' + i))] = values[i];
-  }
-  const nlohmann::ordered_json state = {
-      {"ticks", ticks},
-      {"running", sim.interpreter().running()},
-      {"vars", vars},
-      {"x", car.x},
-      {"z", car.z},
-      {"heading", s.Heading},
-      {"wall", WholeNumbers(std::array{s.WallLeft, s.WallFront, s.WallRight})},
-      {"color", WholeNumbers(s.ColorCode)},
-      {"bright", WholeNumbers(s.GroundBright)},
-      {"jkx", JkPortValue(s)},
-      {"leds", WholeNumbers(sim.leds())},
-      {"pen_down", sim.floor().pen_is_down()},
-  };
-  return JsonLine(state);
-}
-
-// The language's view of the computer, with RANDOM's seeds drawn from one
-// seed when given so that a run can be repeated.
 Environment RunEnvironment(const RunOptions& options) {
   if (options.seed_option->count() > 0) {
     return SeededEnvironment(static_cast<uint32_t>(options.seed));
@@ -81,7 +30,13 @@ Environment RunEnvironment(const RunOptions& options) {
   return SystemEnvironment();
 }
 
+namespace {
+
+// Longest wait for the last sounds of a run with --sound before exiting.
+constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
+
 int RunProgram(const RunOptions& options) {
+  if (options.state_at >= 0) return RunToTick(options);
   // A run may take hours: find an unwritable picture file before it starts.
   if (!options.floor_out.empty()) CheckOutputFile(options.floor_out);
 
@@ -172,7 +127,7 @@ int RunProgram(const RunOptions& options) {
       throw UsageError(e.what());
     }
   }
-  if (options.state) std::cout << StateJson(tick, sim) << "\n";
+  if (options.state) std::cout << CarStateJson(tick, sim) << "\n";
   return 0;
 }
 
@@ -183,10 +138,11 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_option("PROGRAM.txt", options->program,
                  "the program; - reads it from standard input")
       ->required();
-  app.add_option("--max-ticks", options->max_ticks,
-                 "stops the run after N ticks of 0.01 s (default 100000)")
-      ->type_name("N")
-      ->check(WholeNumber(0, 2'000'000'000));
+  CLI::Option* max_ticks =
+      app.add_option("--max-ticks", options->max_ticks,
+                     "stops the run after N ticks of 0.01 s (default 100000)")
+          ->type_name("N")
+          ->check(WholeNumber(0, 2'000'000'000));
   options->seed_option =
       app.add_option("--seed", options->seed,
                      "RANDOM draws the same numbers on every run with the "
@@ -196,9 +152,10 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_flag("--trace", options->trace,
                "writes each statement and each operation on the car to "
                "stderr: tick T: ...");
-  app.add_flag("--state", options->state,
-               "ends the output with one JSON line: ticks, running, vars, x, "
-               "z, heading, wall, color, bright, jkx, leds, pen_down");
+  CLI::Option* state = app.add_flag(
+      "--state", options->state,
+      "ends the output with one JSON line: ticks, running, vars, x, z, "
+      "heading, wall, color, bright, jkx, leds, pen_down");
   app.add_option("--walls", options->walls, "puts these walls in the arena")
       ->type_name("FILE.wls");
   app.add_option("--floor", options->floor, "the floor picture")
@@ -206,8 +163,17 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_option("--floor-out", options->floor_out,
                  "saves the floor with the pen's tracks when the run ends")
       ->type_name("FILE.png");
-  app.add_flag("--sound", options->sound,
-               "plays the sounds on the sound card and ticks in real time");
+  CLI::Option* sound =
+      app.add_flag("--sound", options->sound,
+                   "plays the sounds on the sound card and ticks in real time");
+  app.add_option("--state-at", options->state_at,
+                 "runs to tick T, after the program's end too, and ends the "
+                 "output with the --state line of that tick")
+      ->type_name("T")
+      ->check(WholeNumber(0, 2'000'000'000))
+      ->excludes(max_ticks)
+      ->excludes(state)
+      ->excludes(sound);
   return [options] { return RunProgram(*options); };
 }
 
