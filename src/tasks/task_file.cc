@@ -44,6 +44,19 @@ void CheckZoneNames(const Task& task, const TaskSetting& setting,
   }
 }
 
+// The hints under key "hints": each must say something, since an empty one
+// would be offered to a pupil as help and give none.
+std::vector<std::string> ReadHints(const TaskFields& fields) {
+  std::vector<std::string> hints = fields.Texts("hints");
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (hints[i].find_first_not_of(" \t\r\n") == std::string::npos) {
+      fields.Fail(fields.Array("hints")[i].source(),
+                  "a hint must say something: write it between the quotes");
+    }
+  }
+  return hints;
+}
+
 // Reads a lesson, resolving paths against the folder of the task file.
 class LessonReader {
  public:
@@ -77,10 +90,11 @@ class LessonReader {
   }
 
   Task ReadTask(const toml::table& table) {
-    const TaskFields fields(table, path_,
-                            {"id", "title", "text", "walls", "floor", "start",
-                             "ticks", "seed", "clock", "reco", "zone", "rules",
-                             "goal", "variant", "solution", "wrong"});
+    const TaskFields fields(
+        table, path_,
+        {"id", "title", "text", "walls", "floor", "start", "ticks", "seed",
+         "clock", "reco", "zone", "rules", "goal", "variant", "solution",
+         "wrong", "hints", "hints_after", "show_solution_path"});
     Task task;
     task.id = fields.Name("id");
     task.title = fields.Text("title", task.id);
@@ -88,6 +102,15 @@ class LessonReader {
     task.solution = Resolve(fields.Text("solution"));
     for (const std::string& wrong : fields.Texts("wrong")) {
       task.wrong.push_back(Resolve(wrong));
+    }
+    task.hints = ReadHints(fields);
+    task.hints_after = static_cast<int>(
+        fields.Whole("hints_after", task.hints_after, 1, 1000));
+    task.show_solution_path = fields.Flag("show_solution_path");
+    if (task.show_solution_path && task.solution.empty()) {
+      fields.Fail("show_solution_path",
+                  "show_solution_path needs the task's solution: write "
+                  "solution = \"FILE.txt\"");
     }
     if (const toml::table* rules = fields.Table("rules")) {
       task.rules = ReadRules(*rules);
@@ -244,8 +267,8 @@ class LessonReader {
   std::filesystem::path folder_;
 };
 
-constexpr std::string_view kCommonGoalKeys[] = {"kind", "text", "points",
-                                                "when", "hidden"};
+constexpr std::string_view kCommonGoalKeys[] = {"kind", "text",   "points",
+                                                "when", "hidden", "hints"};
 
 const GoalKind* FindKind(std::string_view name) {
   for (const GoalKind* kind : AllGoalKinds()) {
@@ -273,6 +296,7 @@ Goal LessonReader::ReadGoal(const toml::table& table) const {
   goal.text = fields.Text("text");
   goal.points = fields.Number("points", 1, 0, 1000);
   goal.hidden = fields.Flag("hidden");
+  goal.hints = ReadHints(fields);
   goal.when = kind->when;
   if (fields.Has("when")) {
     const std::string when = fields.Text("when");
