@@ -4,7 +4,6 @@
 
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
-#include "tasks/task_watch.h"
 
 namespace varnock {
 namespace {
@@ -22,8 +21,16 @@ std::shared_ptr<RunRecipe> TaskRunRecipe(
     const Task& task, const TaskSetting& setting,
     std::vector<std::string> program_lines,
     const std::filesystem::path& program_folder) {
+  return TaskRunRecipe(task, setting, LoadTaskArena(setting),
+                       std::move(program_lines), program_folder);
+}
+
+std::shared_ptr<RunRecipe> TaskRunRecipe(
+    const Task& task, const TaskSetting& setting, const TaskArena& arena,
+    std::vector<std::string> program_lines,
+    const std::filesystem::path& program_folder) {
   auto parts = std::make_shared<const TaskRunParts>(
-      TaskRunParts{task, setting, LoadTaskArena(setting)});
+      TaskRunParts{task, setting, arena});
   auto recipe = std::make_shared<RunRecipe>();
   recipe->start = [parts](Simulator& sim) {
     PrepareTaskRun(sim, parts->arena, parts->setting);

@@ -6,6 +6,7 @@
 #include "check/diagnostics.h"
 #include "simulation/car_layout.h"
 #include "simulation/physics_world.h"
+#include "simulation/run_replay.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
 #include "windows/common/command_action.h"
@@ -101,9 +102,21 @@ bool RunControl::Start() {
   Interpreter& interpreter = simulator_.interpreter();
   const bool may_run = interpreter.phase() == RunPhase::kIdle;
   const std::vector<std::string> lines = parts_.document->Lines();
-  if (may_run && watcher_ != nullptr) watcher_->Starting();
+  if (may_run) {
+    if (recipe_) FinishRecording();
+    emit RunStarting();
+    if (watcher_ != nullptr) watcher_->Starting();
+    recipe_ = watcher_ != nullptr ? watcher_->RecipeOfRun(lines) : nullptr;
+    BeginRecording();
+    recipe_->program = lines;
+  }
   const bool started = interpreter.Run(lines);
   if (may_run && watcher_ != nullptr) watcher_->Started(started);
+  if (may_run && !started) {
+    interpreter.RecordInputs(nullptr);
+    recipe_.reset();
+    tape_.reset();
+  }
   if (!started) {
     if (may_run) emit Message(QString::fromStdString(WhyRunDoesNothing(lines)));
     return false;
@@ -114,6 +127,53 @@ bool RunControl::Start() {
   edited_during_run_ = false;
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
   return true;
+}
+
+void RunControl::BeginRecording() {
+  if (!recipe_) {
+    // Where the car stands now is a start that can be made again: the world
+    // is rebuilt from it, as the run made again will be.
+    recipe_ = std::make_shared<RunRecipe>();
+    const SimulatorStart start = simulator_.DescribeStart();
+    simulator_.PutStart(start);
+    recipe_->start = [start](Simulator& sim) { sim.PutStart(start); };
+  }
+  tape_ = std::make_shared<RunTape>();
+  ended_at_ = -1;
+  simulator_.interpreter().RecordInputs(tape_.get());
+}
+
+void RunControl::AfterRecordedTick(bool watcher_done) {
+  if (!recipe_) return;
+  if (ended_at_ < 0 && !simulator_.interpreter().running()) {
+    ended_at_ = tape_->steps;
+  }
+  const bool settled =
+      ended_at_ >= 0 &&
+      (CarAtRest(simulator_) || tape_->steps - ended_at_ >= kSettleTicks);
+  if (watcher_done || settled) FinishRecording();
+}
+
+void RunControl::FinishRecording() {
+  simulator_.interpreter().RecordInputs(nullptr);
+  recipe_->tape = tape_;
+  recipe_->ticks = tape_->steps;
+  RecordedRun run;
+  run.recipe = std::move(recipe_);
+  run.car = simulator_.world().BodyPose(CarPart::kCarBody);
+  run.variables = simulator_.interpreter().variables();
+  recipe_.reset();
+  tape_.reset();
+  emit RunRecorded(run);
+}
+
+void RunControl::ArenaChanged() {
+  if (recipe_) FinishRecording();
+}
+
+void RunControl::ShowPlayedBackRow(int row) {
+  played_back_row_ = row;
+  ShowState();
 }
 
 void RunControl::Pause() {
@@ -176,6 +236,7 @@ void RunControl::StopNow() {
     stepped_ = false;
     // The tick serves the stop request: "END", and the drive stops.
     simulator_.Tick();
+    AfterRecordedTick(false);
   }
   ShowState();
 }
@@ -238,7 +299,9 @@ int RunControl::Frame() {
   int ticks = 0;
   while (pacer_.NextTick(simulator_.interpreter().running()) && TickOrPause()) {
     ++ticks;
-    if (watcher_ != nullptr && !watcher_->AfterTick()) break;
+    const bool watcher_done = watcher_ != nullptr && !watcher_->AfterTick();
+    AfterRecordedTick(watcher_done);
+    if (watcher_done) break;
   }
   PaceFrameClock();
   ShowState();
@@ -277,6 +340,7 @@ int ShownRow(const Interpreter& interpreter) {
 }
 
 int RunControl::MarkedLine() const {
+  if (!simulator_.interpreter().running()) return played_back_row_;
   return edited_during_run_ ? -1 : ShownRow(simulator_.interpreter());
 }
 

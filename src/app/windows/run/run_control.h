@@ -4,10 +4,16 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "interpreter/evaluator.h"
 #include "interpreter/run_state.h"
+#include "interpreter/run_tape.h"
+#include "simulation/run_replay.h"
+#include "simulation/vec3.h"
 #include "windows/run/run_pacer.h"
 
 class QAction;
@@ -50,6 +56,22 @@ class RunWatcher {
   /// frame's ticks.
   virtual void BeforeTick() = 0;
   virtual bool AfterTick() = 0;
+  /// How the run Starting began can be made again, when the watcher put the
+  /// simulator at its start itself (a task's start), with program as Run
+  /// got it; null to have the run start from where the car stands. The
+  /// run control adds the tape and the ticks.
+  virtual std::shared_ptr<RunRecipe> RecipeOfRun(
+      const std::vector<std::string>& program) = 0;
+};
+
+/// A run followed from its start to its end, or to the moment the arena
+/// was changed under it, as it can be made again.
+struct RecordedRun {
+  std::shared_ptr<const RunRecipe> recipe;
+  /// The chassis and the variables after its last tick, to check the run
+  /// made again against.
+  Pose car;
+  Variables variables{};
 };
 
 /// What the window needs beside the simulator to run, pace and step a
@@ -131,6 +153,13 @@ class RunControl : public QObject {
   /// control or be replaced first.
   void set_run_watcher(RunWatcher* watcher) { watcher_ = watcher; }
 
+  /// The arena was changed by hand: a run being recorded is recorded up to
+  /// the tick before.
+  void ArenaChanged();
+  /// Marks row as the line a played back tick ran, while no program runs;
+  /// -1 for none.
+  void ShowPlayedBackRow(int row);
+
   /// Words for the message pane when Run finds no header: the finding's
   /// sentence with its line.
   static std::string WhyRunDoesNothing(const std::vector<std::string>& lines);
@@ -140,6 +169,10 @@ class RunControl : public QObject {
   void Message(const QString& line);
   /// The speed changed.
   void SpeedChanged(RunSpeed speed);
+  /// A run is starting; whatever showed the last one goes.
+  void RunStarting();
+  /// A run ended, or the arena changed under it: how to make it again.
+  void RunRecorded(const RecordedRun& run);
 
  private:
   void CreateActions();
@@ -154,6 +187,14 @@ class RunControl : public QObject {
   /// program's ticks fill them.
   void PaceFrameClock();
   void OnTextChanged();
+  /// From Start: puts a run without a recipe of its watcher at the start
+  /// where the car stands, and records what it reads.
+  void BeginRecording();
+  /// After each tick of a run: the recording ends with the run, which is
+  /// over when the watcher says (watcher_done) or when the program ended
+  /// and the car came to rest, or had a second to.
+  void AfterRecordedTick(bool watcher_done);
+  void FinishRecording();
 
   Simulator& simulator_;
   RunControlParts parts_;
@@ -168,6 +209,13 @@ class RunControl : public QObject {
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
   RunWatcher* watcher_ = nullptr;
+  /// The run being recorded, and what it reads from outside; null between
+  /// recordings.
+  std::shared_ptr<RunRecipe> recipe_;
+  std::shared_ptr<RunTape> tape_;
+  /// The tick of the recording its program ended at; -1 while it runs.
+  int64_t ended_at_ = -1;
+  int played_back_row_ = -1;
 };
 
 }  // namespace varnock

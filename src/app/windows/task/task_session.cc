@@ -8,6 +8,7 @@
 #include "sound/switched_sound_port.h"
 #include "tasks/program_rules.h"
 #include "tasks/task_file.h"
+#include "tasks/task_replay.h"
 #include "windows/arena/arena.h"
 #include "windows/run/window_sound.h"
 
@@ -177,6 +178,14 @@ bool TaskSession::AfterTick() {
   emit Changed();
   emit Judged();
   return false;
+}
+
+std::shared_ptr<RunRecipe> TaskSession::RecipeOfRun(
+    const std::vector<std::string>& program) {
+  if (!watch_) return nullptr;
+  // The tape the run control records answers for the sounds: no folder of
+  // clips is needed.
+  return TaskRunRecipe(*task_, setting(), arena_, program, {});
 }
 
 int ProgramRowOfLine(const ProgramTable& table, int number) {

@@ -95,6 +95,8 @@ class TaskSession : public QObject, public RunWatcher {
   void Stopped() override;
   void BeforeTick() override;
   bool AfterTick() override;
+  std::shared_ptr<RunRecipe> RecipeOfRun(
+      const std::vector<std::string>& program) override;
 
  signals:
   /// The task, its start or its run's state changed.

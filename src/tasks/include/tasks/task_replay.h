@@ -7,10 +7,9 @@
 
 #include "simulation/run_replay.h"
 #include "tasks/task.h"
+#include "tasks/task_watch.h"
 
 namespace varnock {
-
-class TaskWatch;
 
 /// The recipe of a run of program_lines under one setting of task, made as
 /// grading makes it: the setting's arena and start, its RANDOM and clock,
@@ -20,6 +19,11 @@ class TaskWatch;
 /// walls or floor cannot be read.
 std::shared_ptr<RunRecipe> TaskRunRecipe(
     const Task& task, const TaskSetting& setting,
+    std::vector<std::string> program_lines,
+    const std::filesystem::path& program_folder);
+/// The same with the setting's arena read already.
+std::shared_ptr<RunRecipe> TaskRunRecipe(
+    const Task& task, const TaskSetting& setting, const TaskArena& arena,
     std::vector<std::string> program_lines,
     const std::filesystem::path& program_folder);
 
