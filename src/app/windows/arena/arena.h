@@ -54,6 +54,12 @@ class Arena : public QObject {
   /// Shows the world as the simulator left it: the floor picture when it
   /// changed, and the car. Then Shown.
   void Show();
+  /// Shows the floor and car of simulator from now on instead of the
+  /// arena's own (a run played back), or the own again when null. simulator
+  /// must outlive its showing.
+  void ShowFrom(const Simulator* simulator);
+  /// The simulator whose floor and car Show shows.
+  const Simulator& shown() const;
   /// Draws overlay over the arena from the next frame on.
   void AddOverlay(ViewOverlay overlay) {
     view_->AddOverlay(std::move(overlay));
@@ -115,6 +121,10 @@ class Arena : public QObject {
   ViewCamera* camera_;
   std::array<QAction*, 6> actions_{};
   uint64_t shown_floor_version_ = ~uint64_t{0};
+  /// Shown instead of simulator_; null for none.
+  const Simulator* shown_ = nullptr;
+  /// The simulator the floor shown came from.
+  const Simulator* shown_floor_source_ = nullptr;
   QString wall_file_;
 };
 
