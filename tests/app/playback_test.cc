@@ -15,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "run_moment.h"
+#include "test_devices.h"
 #include "simulation/run_replay.h"
 #include "simulation/simulator.h"
 #include "windows/arena/top_view.h"
@@ -22,23 +23,6 @@
 
 namespace varnock {
 namespace {
-
-// A melody lasts a different number of polls each time, as one heard on a
-// sound card at 1× does.
-class UnevenSound : public SoundPort {
- public:
-  void PlayVoiceClip(int16_t) override {}
-  void PlayDigits(std::string_view, int, int16_t) override {
-    left_ = 2 + (++melodies_ * 5) % 9;
-  }
-  bool IsMelodyPlaying() override { return left_-- > 0; }
-  void StartClock() override {}
-  bool IsClockRunning() override { return false; }
-
- private:
-  int left_ = 0;
-  int melodies_ = 0;
-};
 
 // Draws by RANDOM without a seed, waits for melodies, lights LEDs.
 const QString kProgram =
@@ -91,7 +75,7 @@ class PlaybackTest : public MainWindowTest {
     return seen;
   }
 
-  UnevenSound uneven_;
+  UnevenSoundPort uneven_;
 };
 
 TEST_F(PlaybackTest, EveryTickChosenShowsWhatTheRunShowedThen) {

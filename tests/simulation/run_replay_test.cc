@@ -11,6 +11,7 @@
 #include "interpreter/environment.h"
 #include "interpreter/sound_port.h"
 #include "run_moment.h"
+#include "test_devices.h"
 #include "simulation/simulator.h"
 
 namespace varnock {
@@ -48,23 +49,6 @@ const std::vector<WallRecord> kWalls = {{"North", 0, -2, 5, 0},
                                         {"East", 2, 0, 5, 90},
                                         {"West", -2, 0, 5, 90}};
 
-// A melody lasts a different number of polls each time, as one heard in real
-// time does.
-class UnevenSound : public SoundPort {
- public:
-  void PlayVoiceClip(int16_t) override {}
-  void PlayDigits(std::string_view, int, int16_t) override {
-    left_ = 3 + (++melodies_ * 7) % 11;
-  }
-  bool IsMelodyPlaying() override { return left_-- > 0; }
-  void StartClock() override {}
-  bool IsClockRunning() override { return false; }
-
- private:
-  int left_ = 0;
-  int melodies_ = 0;
-};
-
 struct ReplayCase {
   const char* name;
   bool run_before;  // the simulator ran another program first
@@ -82,7 +66,7 @@ constexpr int64_t kTicks = 1200;
 TEST_P(RunReplayTest, EveryTickPlayedBackIsTheTickThatRan) {
   const ReplayCase& c = GetParam();
   NullMessageSink messages;
-  UnevenSound uneven;
+  UnevenSoundPort uneven;
   SilentSoundPort silent;
   Simulator live(messages, c.tape ? static_cast<SoundPort&>(uneven) : silent);
   live.SetArenaWalls(kWalls);
