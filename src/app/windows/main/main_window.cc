@@ -166,6 +166,7 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.settings = settings_.get();
   parts.dialogs = dialogs_;
   parts.frame_clock = frame_clock_;
+  parts.playback = playback_;
   parts.lessons_folder = QDir(examples_folder_).filePath("tasks");
   parts.grader = grader;
   tasks_ = new TaskControl(std::move(parts), this);

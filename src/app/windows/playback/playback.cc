@@ -97,8 +97,8 @@ void Playback::CreateActions() {
           [this] { StepTicks(1); });
   connect(action(PlaybackCommand::kStatementBack), &QAction::triggered, this,
           [this] { StepStatement(-1); });
-  connect(action(PlaybackCommand::kStatementForward), &QAction::triggered,
-          this, [this] { StepStatement(1); });
+  connect(action(PlaybackCommand::kStatementForward), &QAction::triggered, this,
+          [this] { StepStatement(1); });
 }
 
 void Playback::BuildBar(QWidget* parent) {
@@ -112,8 +112,8 @@ void Playback::BuildBar(QWidget* parent) {
   play_button_ = new QPushButton(bar_);
   play_button_->setObjectName("ButtonPlayBack");
   play_button_->setFocusPolicy(Qt::NoFocus);
-  connect(play_button_, &QPushButton::clicked,
-          action(PlaybackCommand::kPlay), &QAction::trigger);
+  connect(play_button_, &QPushButton::clicked, action(PlaybackCommand::kPlay),
+          &QAction::trigger);
   timeline_ = new Timeline(bar_);
   connect(timeline_, &Timeline::TickChosen, this, &Playback::ShowTick);
   time_ = new QLabel(bar_);
@@ -176,8 +176,9 @@ void Playback::Made() {
   timeline_->SetLastTick(shown_->tick());
   timeline_->SetTick(shown_->tick());
   timeline_->SetMarks(marks_);
-  time_->setText(QString("%1 in all").arg(
-      QString::fromStdString(SecondsWords(shown_->tick()))));
+  time_->setText(
+      QString("%1 in all")
+          .arg(QString::fromStdString(SecondsWords(shown_->tick()))));
   ShowReady(true);
   emit Ready();
   if (pending_) {

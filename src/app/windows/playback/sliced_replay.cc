@@ -13,9 +13,7 @@ constexpr int64_t kTicksBetweenLooks = 16;
 SlicedReplay::SlicedReplay(Clock clock, QObject* parent)
     : QObject(parent), clock_(std::move(clock)) {
   if (!clock_) {
-    clock_ = [] {
-      return std::chrono::steady_clock::now().time_since_epoch();
-    };
+    clock_ = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
   }
   timer_.setSingleShot(true);
   timer_.setInterval(0);

@@ -44,9 +44,10 @@ bool TaskSession::Open(const QString& task_file, const QString& task_id,
     return false;
   }
   Abandon({});
+  task_ = nullptr;
+  hints_.clear();
   lesson_ = std::move(lesson);
   task_file_ = task_file;
-  task_ = nullptr;
   return OpenTask(index, reason);
 }
 
@@ -175,9 +176,34 @@ bool TaskSession::AfterTick() {
   result_ = watch_->Finish();
   watch_.reset();
   state_ = TaskRunState::kJudged;
+  if (!solved()) {
+    std::vector<bool> broken;
+    for (const GoalResult& goal : result_->goals)
+      broken.push_back(!goal.passed);
+    HintLadder& ladder = hints_.try_emplace(task_->id, *task_).first->second;
+    if (ladder.RunFailed(broken)) {
+      emit HintOffered(QString::fromStdString(task_->id),
+                       static_cast<int>(ladder.shown().size()));
+    }
+  }
   emit Changed();
   emit Judged();
   return false;
+}
+
+const HintLadder* TaskSession::hints() const {
+  if (task_ == nullptr) return nullptr;
+  const auto found = hints_.find(task_->id);
+  return found == hints_.end() ? nullptr : &found->second;
+}
+
+void TaskSession::AskHint() {
+  if (task_ == nullptr) return;
+  HintLadder& ladder = hints_.try_emplace(task_->id, *task_).first->second;
+  if (!ladder.Ask()) return;
+  emit HintOffered(QString::fromStdString(task_->id),
+                   static_cast<int>(ladder.shown().size()));
+  emit Changed();
 }
 
 std::shared_ptr<RunRecipe> TaskSession::RecipeOfRun(

@@ -66,6 +66,8 @@ class TaskWatch : public TickWatcher {
 
   /// Ticks watched so far.
   int64_t tick() const { return tick_; }
+  /// The task judged.
+  const Task& task() const { return task_; }
   /// The program line executed last; -1 before the first.
   int program_line() const;
   /// The arena's walls, end to end.
