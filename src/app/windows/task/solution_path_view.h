@@ -34,6 +34,8 @@ class SolutionPathView : public QObject {
   /// The path (world X and Z after each tick, the first at the start);
   /// empty while it is being made or is not to be shown.
   const std::vector<QPointF>& points() const { return points_; }
+  /// Whether the path is being made.
+  bool busy() const { return sliced_->busy(); }
 
  signals:
   /// The path is made.
