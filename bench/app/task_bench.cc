@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "windows/main/main_window.h"
@@ -41,7 +42,8 @@ QString ReadText(const QString& path) {
 }
 
 // A window with a course task open and its solution running: Tick moves the
-// run on by one tick, as a frame at 1x does, without drawing.
+// run on by one tick, as a frame at 1x a tick's time after the last does,
+// without drawing.
 class TaskWindow {
  public:
   explicit TaskWindow(const CourseTask& task) {
@@ -50,6 +52,7 @@ class TaskWindow {
     options.sound = &sound_;
     options.speech = false;
     options.start_clock = false;
+    options.clock = [this] { return now_; };
     window_ = std::make_unique<MainWindow>(std::move(options));
     window_->resize(898, 616);
     window_->show();
@@ -63,6 +66,7 @@ class TaskWindow {
   void Start() { window_->Run(); }
   void Tick() {
     if (window_->task_session().state() != TaskRunState::kRunning) Start();
+    now_ += std::chrono::milliseconds(10);
     window_->run_control().Frame();
   }
   MainWindow& window() { return *window_; }
@@ -71,6 +75,7 @@ class TaskWindow {
  private:
   QTemporaryDir folder_;
   SilentSoundPort sound_;
+  std::chrono::nanoseconds now_{0};
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -11,12 +11,45 @@ namespace {
 // rest: far less than the pen's pixel in the time a pupil looks.
 constexpr double kRestSpeed = 0.05;
 
+// Speeds below which a body stands still: far less than a pixel of the view
+// in a minute, in units a second and radians a second.
+constexpr double kStillSpeed = 1e-3;
+constexpr double kStillTurn = 1e-2;
+
+bool IsBar(CarPart part) {
+  return part == CarPart::kSenserL || part == CarPart::kSenserF ||
+         part == CarPart::kSenserR;
+}
+
 }  // namespace
+
+bool CarStandsStill(const Simulator& simulator, bool with_bars) {
+  const PhysicsWorld& world = simulator.world();
+  if (world.motor(0).velocity != 0 || world.motor(1).velocity != 0) {
+    return false;
+  }
+  for (const CarPart part : kPlacementOrder) {
+    if (!with_bars && IsBar(part)) continue;
+    if (Length(world.LinearVelocity(part)) > kStillSpeed ||
+        Length(world.AngularVelocity(part)) > kStillTurn) {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CarAtRest(const Simulator& simulator) {
   const PhysicsWorld& world = simulator.world();
   return Length(world.LinearVelocity(CarPart::kCarBody)) < kRestSpeed &&
          Length(world.AngularVelocity(CarPart::kCarBody)) < kRestSpeed;
+}
+
+void MakeRunOn(Simulator& simulator, const RunRecipe& recipe, int64_t ticks) {
+  if (recipe.start) recipe.start(simulator);
+  simulator.interpreter().PlayInputs(recipe.tape.get());
+  simulator.interpreter().Run(recipe.program);
+  for (int64_t i = 0; i < ticks; ++i) simulator.Tick();
+  simulator.interpreter().PlayInputs(nullptr);
 }
 
 RunReplay::RunReplay(std::shared_ptr<const RunRecipe> recipe)

@@ -99,6 +99,7 @@ std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
 
 template <typename Operation>
 void Simulator::Guarded(Operation operation) {
+  CarTouched();
   world_as_made_ = false;
   try {
     // Every change of the world goes through here, so checking after the
@@ -117,9 +118,14 @@ void Simulator::Guarded(Operation operation) {
   AddMessage(kPhysicsRecoveredMessage);
 }
 
-void Simulator::RebuildWorld() {
+std::unique_ptr<PhysicsWorld> Simulator::NewWorldWithTheseWalls() {
   std::unique_ptr<PhysicsWorld> fresh = NewWorld();
   for (const WallBox& wall : world_->walls()) fresh->AddArenaWall(wall);
+  return fresh;
+}
+
+void Simulator::RebuildWorld() {
+  std::unique_ptr<PhysicsWorld> fresh = NewWorldWithTheseWalls();
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting m = world_->motor(wheel);
     fresh->SetMotor(wheel, m.velocity, m.max_force);
@@ -206,6 +212,7 @@ FloorPixel Simulator::CarFloorPixel() const {
 }
 
 void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
+  if (!in_tick_) ++wall_changes_;
   world_->ClearWalls();
   int left_out = 0;
   for (const WallRecord& r : walls) {
@@ -217,6 +224,7 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
 }
 
 void Simulator::ResetWorld() {
+  CarTouched();
   ClearRecord();
   world_ = NewWorld();
   world_as_made_ = true;
@@ -240,28 +248,62 @@ SimulatorStart Simulator::DescribeStart() const {
   }
   start.motors = {world_->motor(0), world_->motor(1)};
   start.leds = leds_;
+  start.sensors = sensors_;
   start.loops = interpreter_.loop_table();
   return start;
 }
 
 void Simulator::PutStart(const SimulatorStart& start) {
   ResetWorld();
-  // Left-out walls were named when they came into the arena.
-  for (const WallBox& wall : start.walls) world_->AddArenaWall(wall);
-  pen_ = start.pen;
+  ReplaceWallBoxes(start.walls);
+  RestoreFloorAndReadings(start);
   if (start.car) {
     PlaceCar(start.car->x, start.car->z, start.car->compass_degrees);
+    // What the program's first statement reads, as it would have read it.
+    sensors_ = start.sensors;
   }
   for (int wheel = 0; wheel < 2; ++wheel) {
     const MotorSetting& m = start.motors[static_cast<std::size_t>(wheel)];
     world_->SetMotor(wheel, m.velocity, m.max_force);
   }
-  leds_ = start.leds;
   interpreter_.set_loop_table(start.loops);
+}
+
+void Simulator::ReplaceWallBoxes(std::span<const WallBox> walls) {
+  if (!in_tick_) ++wall_changes_;
+  world_->ClearWalls();
+  for (const WallBox& wall : walls) world_->AddArenaWall(wall);
+}
+
+void Simulator::RestoreFloorAndReadings(const SimulatorStart& start) {
+  pen_ = start.pen;
+  leds_ = start.leds;
+  sensors_ = start.sensors;
 }
 
 void Simulator::ResetCar() {
   Guarded([this] { world_->Reset(); });
+}
+
+void Simulator::RenewCar(bool keep_drive) {
+  CarTouched();
+  const std::array<MotorSetting, 2> before = {world_->motor(0),
+                                              world_->motor(1)};
+  world_ = NewWorldWithTheseWalls();
+  world_as_made_ = true;
+  if (keep_drive) {
+    // Only a turning wheel is set again: a braked wheel at rest and a free
+    // one behave alike, and a free one leaves the new world exactly as a
+    // new simulator has it.
+    for (int wheel = 0; wheel < 2; ++wheel) {
+      const MotorSetting& motor = before[static_cast<std::size_t>(wheel)];
+      if (motor.velocity != 0) {
+        world_->SetMotor(wheel, motor.velocity, motor.max_force);
+      }
+    }
+  }
+  sensors_ = SensorState();
+  UpdateSensors();
 }
 
 void Simulator::PlaceCar(double x, double z, double compass_degrees) {
@@ -281,9 +323,13 @@ void Simulator::SetFloorPicture(const FloorCanvas& picture) {
 
 void Simulator::ClearFloor() { pen_.ClearFloor(); }
 
-void Simulator::RemoveArenaWalls() { world_->ClearWalls(); }
+void Simulator::RemoveArenaWalls() {
+  if (!in_tick_) ++wall_changes_;
+  world_->ClearWalls();
+}
 
 void Simulator::SetBothMotors(float left, float right, float max_force) {
+  CarTouched();
   world_->SetMotor(0, left, max_force);
   world_->SetMotor(1, right, max_force);
 }

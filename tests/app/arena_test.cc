@@ -1,5 +1,6 @@
 // What the main window draws over the arena: overlays placed in world
-// coordinates, over the floor, the walls and the car.
+// coordinates, over the floor, the walls and the car (or, on the floor,
+// under them).
 
 #include "windows/arena/arena.h"
 

@@ -13,13 +13,15 @@
 #include "fake_dialogs.h"
 #include "find_child.h"
 #include "interpreter/sound_port.h"
-#include "windows/main/main_window.h"
+#include "test_clock.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/main_window.h"
 
 namespace varnock {
 
 // A main window on a temporary folder, with its own settings file there,
-// silent sound, no speech and no frame clock: the test drives the ticks.
+// silent sound, no speech and no frame clock: the test drives the frames,
+// each one tick's time of the test's clock.
 class MainWindowTest : public testing::Test {
  protected:
   MainWindowOptions Options() {
@@ -30,6 +32,7 @@ class MainWindowTest : public testing::Test {
     options.sound = &sound_;
     options.program_folder = folder_.path();
     options.settings_file = folder_.filePath("settings.ini");
+    options.clock = clock_.clock();
     return options;
   }
   std::unique_ptr<MainWindow> Make(MainWindowOptions options) {
@@ -41,8 +44,13 @@ class MainWindowTest : public testing::Test {
   void Type(MainWindow& w, const QString& text) {
     FindChild<ProgramEditor>(w, "Editor")->setText(text);
   }
+  // One frame, a tick's time after the last.
+  void Frame(MainWindow& w) {
+    clock_.Frame();
+    w.Tick();
+  }
   void Ticks(MainWindow& w, int n) {
-    for (int i = 0; i < n; ++i) w.Tick();
+    for (int i = 0; i < n; ++i) Frame(w);
   }
   QString MessageText(MainWindow& w) {
     return FindChild<QPlainTextEdit>(w, "MemoMessage")->toPlainText();
@@ -61,6 +69,7 @@ class MainWindowTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
+  TestClock clock_;
   FakeDialogs dialogs_;
   SilentSoundPort sound_;
 };

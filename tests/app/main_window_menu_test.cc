@@ -10,24 +10,33 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QWindow>
 #include <deque>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "simulation/simulator.h"
 #include "windows/arena/top_view.h"
 #include "windows/arena/view_camera.h"
 #include "windows/common/settings.h"
 #include "windows/editor/examples_menu.h"
 #include "windows/run/run_control.h"
+#include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {
@@ -102,9 +111,14 @@ TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
             "The walls of maze.wls are in the arena; the car is back at its "
             "start and the floor is clean.");
 
-  // A program without one leaves the walls; a broken one says why.
+  // A program without one leaves the walls, and says so; a broken one says
+  // why.
   ASSERT_TRUE(w->OpenProgramFile(CopyExample("hello.txt")));
   EXPECT_EQ(w->simulator().world().walls().size(), 11u);
+  EXPECT_EQ(Messages(*w).last(),
+            "The walls of maze.wls stay for hello.txt; Remove walls "
+            "(Ctrl+Shift+W) takes them out. The car is back at its start and "
+            "the floor is clean.");
   QFile broken(folder_.filePath("bad.WLS"));
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("<ZAVAVerev><record>");
@@ -115,6 +129,65 @@ TEST_F(MainWindowTest, AProgramBringsTheWallFileOfItsName) {
   EXPECT_TRUE(Messages(*w).last().startsWith(
       "The walls of bad.WLS could not be loaded: "));
   EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+// What varnock-sim run prints for a program, without the final state line,
+// and where its car stands at the end.
+struct HeadlessRun {
+  QStringList lines;
+  double x = 0;
+  double z = 0;
+};
+
+HeadlessRun RunHeadless(const QString& program, const QString& walls) {
+  QStringList arguments = {"run", program, "--state"};
+  if (!walls.isEmpty()) arguments << "--walls" << walls;
+  QProcess process;
+  process.start(VARNOCK_SIM, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  HeadlessRun run;
+  run.lines = QString::fromUtf8(process.readAllStandardOutput())
+                  .split('\n', Qt::SkipEmptyParts);
+  if (run.lines.isEmpty()) return run;
+  const auto state =
+      nlohmann::json::parse(run.lines.takeLast().toStdString(), nullptr, false);
+  run.x = state.value("x", 0.0);
+  run.z = state.value("z", 0.0);
+  return run;
+}
+
+TEST_F(MainWindowTest, AnExampleRunsAsVarnockSimRunsItEveryTime) {
+  const struct {
+    const char* program;
+    const char* walls;
+  } examples[] = {{"draw_square.txt", ""}, {"square.txt", "square.wls"}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.program);
+    const QString program = CopyExample(example.program);
+    const QString walls = *example.walls ? CopyExample(example.walls) : "";
+    const HeadlessRun expected = RunHeadless(program, walls);
+    ASSERT_FALSE(expected.lines.isEmpty());
+    auto w = Make();
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      // Opened again after the last run, idle for a while, once reset too:
+      // each run starts where a new simulator's does.
+      ASSERT_TRUE(w->OpenProgramFile(program));
+      Ticks(*w, 150 * run);
+      if (run == 2) w->ResetCar();
+      w->Run();
+      for (int i = 0; i < 20000 && w->simulator().interpreter().running();
+           ++i) {
+        Frame(*w);
+      }
+      EXPECT_EQ(Messages(*w).join(" | ").toStdString(),
+                expected.lines.join(" | ").toStdString());
+      const Vec3 car =
+          w->simulator().world().BodyPose(CarPart::kCarBody).position;
+      EXPECT_NEAR(car.x, expected.x, 1e-5);
+      EXPECT_NEAR(car.z, expected.z, 1e-5);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
@@ -230,6 +303,38 @@ TEST_F(MainWindowTest, TheProblemsListShowsSeveralRows) {
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"GOTO 999\"");
   QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 2000);
   EXPECT_GE(list->viewport()->height(), 4 * list->sizeHintForRow(0));
+}
+
+TEST_F(MainWindowTest, AFirstStartTakesMostOfTheScreenAndTheEditorItsHeight) {
+  auto w = Make();
+  QApplication::processEvents();
+  // About four fifths of the screen each way, however narrow the window
+  // can be.
+  const QRect room = w->screen()->availableGeometry();
+  EXPECT_NEAR(w->height(), room.height() * 0.8, 8);
+  EXPECT_GE(w->width(), room.width() * 0.8 - 8);
+  EXPECT_LE(w->width(),
+            std::max(room.width(), w->minimumSizeHint().width() + 8));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  auto* problems = FindChild<QWidget>(*w, "Problems");
+  auto* messages = FindChild<QPlainTextEdit>(*w, "MemoMessage");
+  // Without findings the Problems list is its title alone.
+  EXPECT_LE(problems->height(),
+            FindChild<QLabel>(*w, "ProblemsTitle")->sizeHint().height());
+  EXPECT_GT(editor->height(), messages->height());
+  // No scroll bar where nothing needs scrolling.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"\n");
+  messages->appendPlainText(QString("a long line ").repeated(12));
+  QApplication::processEvents();
+  EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(messages->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(messages->verticalScrollBar()->isVisible());
+  // And one where something does.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 100\"" + QString(200, ' ') +
+               "; far right\n");
+  // The editor measures its lines as it draws them.
+  QTRY_VERIFY_WITH_TIMEOUT(editor->horizontalScrollBar()->isVisible(), 2000);
 }
 
 TEST_F(MainWindowTest, TheEditorShowsWholeProgramLinesAtFirst) {
@@ -508,6 +613,80 @@ TEST_F(MainWindowTest, TheRunMenuSharesTheToolBarsCommandsAndKeys) {
   speed_menu->actions()[0]->trigger();
   EXPECT_EQ(speeds->currentText(), "¼×");
   EXPECT_EQ(w->run_control().speed(), RunSpeed::kQuarter);
+}
+
+// The actions of a menu and of the menus it opens.
+QList<QAction*> ActionsWithin(QMenu* menu) {
+  QList<QAction*> actions;
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr) {
+      actions << ActionsWithin(action->menu());
+    } else if (!action->isSeparator()) {
+      actions << action;
+    }
+  }
+  return actions;
+}
+
+TEST_F(MainWindowTest, EveryMenuKeyReachesItsCommandWhereverTheFocusIs) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  // Two lines, which the editor's own Ctrl+T would swap.
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 10\"\n");
+  const QString text = editor->text();
+  // The editor, which has the focus at start, and the message pane, which
+  // takes it when clicked.
+  QWidget* const focused[] = {editor, FindChild<QWidget>(*w, "MemoMessage")};
+  for (QWidget* focus : focused) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    focus->setFocus();
+    for (QMenu* menu :
+         FindChild<QMenuBar>(*w, "MainMenu")
+             ->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+      emit menu->aboutToShow();
+      int keys = 0;
+      for (QAction* action : ActionsWithin(menu)) {
+        if (action->shortcut().isEmpty()) continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        // Only whether the key reaches the command: nothing is carried out,
+        // and a command the run's phase disables is let in.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(true);
+        QSignalSpy triggered(action, &QAction::triggered);
+        const QKeyCombination key = action->shortcut()[0];
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_EQ(editor->text(), text);
+        ++keys;
+      }
+      EXPECT_GT(keys, 0) << menu->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindowTest, OpenTaskFileAsksForAFileAfterTheMenuWasRebuilt) {
+  MainWindowOptions options = Options();
+  options.examples_folder = VARNOCK_EXAMPLES_DIR;
+  auto w = Make(std::move(options));
+  auto* menu = FindChild<QMenu>(*w, "MenuTask");
+  // Opened twice, so its lessons are read and replaced.
+  emit menu->aboutToShow();
+  emit menu->aboutToShow();
+  ASSERT_NE(w->findChild<QMenu*>("MenuLesson_course"), nullptr);
+  dialogs_.open_names = {QString(VARNOCK_EXAMPLES_DIR) + "/tasks/course.toml"};
+  FindChild<QAction>(*w, "ActionOpenTask")->trigger();
+  EXPECT_TRUE(dialogs_.open_names.empty());
+  EXPECT_TRUE(w->task_session().is_open());
+  // The lessons sit between the file command and the task's commands.
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) entries << action->objectName();
+  }
+  EXPECT_EQ(entries.first(), "ActionOpenTask");
+  EXPECT_EQ(entries.last(), "ActionCloseTask");
+  EXPECT_EQ(entries.count("ActionOpenTask"), 1);
 }
 
 }  // namespace

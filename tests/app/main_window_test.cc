@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -135,7 +137,7 @@ TEST_F(MainWindowTest, WithoutASoundCardATuneLastsAsLongAtEverySpeed) {
     window.Run();
     for (int frame = 0; frame < 3000; ++frame) {
       if (!window.simulator().interpreter().running()) break;
-      window.Tick();
+      Frame(window);
     }
     EXPECT_FALSE(window.simulator().interpreter().running());
     driven[i] =
@@ -304,9 +306,11 @@ TEST_F(MainWindowTest, TheWallEditorWorksOnTheArenasWallFile) {
 }
 
 // Frames until the frame clock rests; -1 when it has not after limit.
-int FramesUntilRest(MainWindow& w, FrameClock& clock, int limit) {
+int FramesUntilRest(MainWindow& w, FrameClock& clock, TestClock& time,
+                    int limit) {
   for (int frames = 0; frames < limit; ++frames) {
     if (clock.resting()) return frames;
+    time.Frame();
     w.Tick();
   }
   return clock.resting() ? limit : -1;
@@ -317,24 +321,105 @@ TEST_F(MainWindowTest, IdleTheFrameClockRestsUntilSomethingMayChange) {
   auto* clock = w->findChild<FrameClock*>();
   ASSERT_NE(clock, nullptr);
   // The car put down at start settles, and then nothing changes.
-  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  EXPECT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
   // Each way the world may change wakes it: a run, until its car stands
   // still; a command on the arena; input in the window.
   Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FD 30\"\n");
   w->Run();
   EXPECT_FALSE(clock->resting());
-  EXPECT_GT(FramesUntilRest(*w, *clock, 400), 30);
+  EXPECT_GT(FramesUntilRest(*w, *clock, clock_, 400), 30);
   EXPECT_FALSE(w->simulator().interpreter().running());
   w->ResetCar();
   EXPECT_FALSE(clock->resting());
-  EXPECT_GE(FramesUntilRest(*w, *clock, 200), 0);
+  EXPECT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
   TopView* view = FindChild<TopView>(*w, "GLSceneViewer1");
   QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
   EXPECT_FALSE(clock->resting());
   QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(100, 100));
-  EXPECT_EQ(FramesUntilRest(*w, *clock, 200), 1);
+  EXPECT_EQ(FramesUntilRest(*w, *clock, clock_, 200), 1);
   w->Step();
   EXPECT_FALSE(clock->resting());
+}
+
+// Reset puts a car left driving back at its start, and it drives on from
+// there; a braked car stands as in a new simulator.
+TEST_F(MainWindowTest, ResetKeepsTheWheelsThatTurn) {
+  auto w = Make();
+  Type(*w, "10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n");
+  w->Run();
+  for (int i = 0; i < 50; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  ASSERT_FALSE(w->simulator().interpreter().running());
+  // Reset makes a new physics world: it is looked up each time.
+  const auto world = [&w]() -> const PhysicsWorld& {
+    return w->simulator().world();
+  };
+  const auto car_z = [&world] {
+    return world().BodyPose(CarPart::kCarBody).position.z;
+  };
+  ASSERT_LT(car_z(), -0.5);
+  w->ResetCar();
+  EXPECT_NEAR(car_z(), 0, 0.01);
+  EXPECT_GT(world().motor(0).velocity, 0);
+  EXPECT_GT(world().motor(1).velocity, 0);
+  for (int i = 0; i < 20; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  EXPECT_LT(car_z(), -0.2);
+  // Stopped, the wheels are braked: Reset leaves them free.
+  w->Run();
+  w->Stop();
+  for (int i = 0; i < 3; ++i) {
+    clock_.Frame();
+    w->Tick();
+  }
+  ASSERT_FALSE(w->simulator().interpreter().running());
+  w->ResetCar();
+  EXPECT_EQ(world().motor(0).velocity, 0);
+  EXPECT_EQ(world().motor(0).max_force, 0);
+}
+
+TEST_F(MainWindowTest, APanelShowsWhatItShowsAtOnceWhileTheClockRests) {
+  auto w = Make();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* clock = w->findChild<FrameClock*>();
+  ASSERT_GE(FramesUntilRest(*w, *clock, clock_, 200), 0);
+  auto* editor = FindChild<ProgramEditor>(*w, "Editor");
+  editor->setFocus();
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const char* label;
+    const char* text;
+  } panels[] = {
+      {Qt::NoModifier, Qt::Key_F12, "InspectState", "not running"},
+      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_T, "TaskTitle",
+       "No task"},
+  };
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.label);
+    // No frame comes in between: the test draws none.
+    QTest::keyClick(editor, p.key, p.modifiers);
+    EXPECT_EQ(FindChild<QLabel>(*w, p.label)->text(), p.text);
+  }
+}
+
+TEST_F(MainWindowTest, WhileTheWorldRestsTheSensorsReadTheFloorAsItIs) {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  const QString blue = folder_.filePath("blue.bmp");
+  ASSERT_TRUE(picture.save(blue, "BMP"));
+  auto w = Make();
+  // No tick has run, nor will while the car stands at rest.
+  EXPECT_EQ(w->simulator().Sensors().GroundColor[1], 0xFFFFFFu);
+  dialogs_.open_name = blue;
+  w->ChooseFloorPicture();
+  EXPECT_EQ(w->simulator().Sensors().GroundColor[1], 0xFF0000u);
+  EXPECT_EQ(w->simulator().ticks(), 0);
 }
 
 TEST(FrameClockTest, NoTickWhileResting) {

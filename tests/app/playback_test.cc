@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <functional>
@@ -15,9 +16,9 @@
 
 #include "main_window_fixture.h"
 #include "run_moment.h"
-#include "test_devices.h"
 #include "simulation/run_replay.h"
 #include "simulation/simulator.h"
+#include "test_devices.h"
 #include "windows/arena/top_view.h"
 #include "windows/playback/timeline.h"
 
@@ -68,7 +69,7 @@ class PlaybackTest : public MainWindowTest {
     const int64_t start = w.simulator().ticks();
     for (int i = 0; i < 5000 && !playback(w).busy() && !playback(w).ready();
          ++i) {
-      w.Tick();
+      Frame(w);
       seen[w.simulator().ticks() - start] = WhatShows(w);
     }
     Settle(w);
@@ -78,14 +79,47 @@ class PlaybackTest : public MainWindowTest {
   UnevenSoundPort uneven_;
 };
 
-TEST_F(PlaybackTest, EveryTickChosenShowsWhatTheRunShowedThen) {
+// The run before leaves the car standing turned, or still driving: a run
+// that starts while the car moves is made again from the run before it,
+// with what commands changed meanwhile.
+struct Before {
+  const char* name;
+  QString program;
+  int frames;
+  bool moving;  // when the run starts
+  std::function<void(MainWindow&, const QString& folder)> command;
+};
+
+// A wall across the way of a car driving up, 4 units ahead.
+void WallAhead(MainWindow& w, const QString& folder) {
+  const QString path = folder + "/ahead.wls";
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(
+      "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<ZAVAVerev><record>"
+      "<CtrlNode NAME=\"Ahead\"><POSX>0</POSX><POSY>-4</POSY><WIDTH>12"
+      "</WIDTH><ANGLE>0</ANGLE></CtrlNode></record></ZAVAVerev>\n");
+  file.close();
+  w.arena().OpenWallFile(path);
+  FindChild<QAction>(w, "ActionClearFloor")->trigger();
+}
+
+class PlaybackAfterTest : public PlaybackTest,
+                          public testing::WithParamInterface<Before> {};
+
+TEST_P(PlaybackAfterTest, EveryTickChosenShowsWhatTheRunShowedThen) {
   auto window = Make(PlaybackOptions());
   MainWindow& w = *window;
   FindChild<QAction>(w, "ActionInspect")->setChecked(true);
-  // The car stands turned where a run before left it.
-  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"LT 15\"\n30 REM \"FD 40\"\n");
+  Type(w, GetParam().program);
   w.Run();
-  Ticks(w, 200);
+  Ticks(w, GetParam().frames);
+  ASSERT_FALSE(w.simulator().interpreter().running());
+  if (GetParam().command) {
+    GetParam().command(w, folder_.path());
+    Ticks(w, 30);
+  }
+  EXPECT_EQ(CarStandsStill(w.simulator(), false), !GetParam().moving);
   Type(w, kProgram);
   const std::map<int64_t, Shown> seen = RunAndKeep(w);
   ASSERT_TRUE(playback(w).ready());
@@ -99,7 +133,7 @@ TEST_F(PlaybackTest, EveryTickChosenShowsWhatTheRunShowedThen) {
     Settle(w);
     ASSERT_TRUE(playback(w).active());
     ASSERT_EQ(playback(w).shown()->tick(), tick);
-    w.Tick();
+    Frame(w);
     const Shown now = WhatShows(w);
     const Shown& then = seen.at(tick);
     EXPECT_TRUE(now.moment == then.moment);
@@ -110,6 +144,22 @@ TEST_F(PlaybackTest, EveryTickChosenShowsWhatTheRunShowedThen) {
     EXPECT_EQ(now.heading, then.heading);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RunsBefore, PlaybackAfterTest,
+    testing::Values(
+        Before{"at_rest",
+               "10 REM \"VIDIZAV\"\n20 REM \"LT 15\"\n30 REM \"FD 40\"\n", 200,
+               false, nullptr},
+        Before{"still_driving",
+               "10 REM \"VIDIZAV\"\n20 REM \"LT 15\"\n30 REM \"FDX\"\n40 REM "
+               "\"WAIT 20\"\n50 REM \"END\"\n",
+               200, true, nullptr},
+        Before{"driving_into_new_walls",
+               "10 REM \"VIDIZAV\"\n20 REM \"PD\"\n30 REM \"FDX\"\n40 REM "
+               "\"WAIT 20\"\n50 REM \"END\"\n",
+               130, true, WallAhead}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PlaybackTest, KeysStepATickAndAStatementWhereverTheFocusIs) {
   auto window = Make(PlaybackOptions());

@@ -69,7 +69,7 @@ TEST_F(ScreenshotTest, ArenaShowsTheCarTheTrackAndTheIndicators) {
           "40 REM \"FD 100\"\n50 REM \"RT 31\"\n");
   window.Run();
   for (int i = 0; i < 400 && window.simulator().interpreter().running(); ++i) {
-    window.Tick();
+    Frame(window);
   }
   ASSERT_FALSE(window.simulator().interpreter().running());
   QApplication::processEvents();
@@ -242,7 +242,7 @@ zone = "band"
   for (int i = 0;
        i < 3000 && window.task_session().state() != TaskRunState::kJudged;
        ++i) {
-    window.Tick();
+    Frame(window);
   }
   QApplication::processEvents();
   ASSERT_EQ(window.task_session().state(), TaskRunState::kJudged);

@@ -84,7 +84,7 @@ class TaskPlaybackTest : public MainWindowTest {
     for (int i = 0; i < 20000; ++i) {
       const TaskWatch* watch = w.task_session().watch();
       if (watch == nullptr) break;
-      w.Tick();
+      Frame(w);
       if (const TaskWatch* after = w.task_session().watch()) {
         const Vec3 at =
             w.simulator().world().BodyPose(CarPart::kCarBody).position;

@@ -11,8 +11,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -20,9 +23,12 @@
 #include "simulation/simulator.h"
 #include "tasks/task_file.h"
 #include "tasks/task_run.h"
+#include "windows/arena/top_view.h"
+#include "windows/editor/program_editor.h"
 #include "windows/playback/playback.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
+#include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
 namespace {
@@ -96,7 +102,7 @@ class TaskWindowTest : public MainWindowTest {
       if (state == TaskRunState::kJudged || state == TaskRunState::kStopped) {
         break;
       }
-      w.Tick();
+      Frame(w);
     }
     // The queued end of the run.
     QApplication::processEvents();
@@ -144,7 +150,7 @@ TEST_F(TaskWindowTest, TheChecklistAndBannerFollowTheRun) {
   bool broken_while_running = false;
   for (int i = 0;
        i < 3000 && w.task_session().state() == TaskRunState::kRunning; ++i) {
-    w.Tick();
+    Frame(w);
     if (w.task_session().state() == TaskRunState::kRunning &&
         Label(w, "TaskGoal1").contains("✘")) {
       broken_while_running = true;
@@ -220,6 +226,138 @@ TEST_F(TaskWindowTest, StoppingOrChangingTheArenaLeavesTheRunUnjudged) {
   w.ResetCar();
   EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
   EXPECT_TRUE(Label(w, "TaskBanner").contains("arena was changed"));
+}
+
+TEST_F(TaskWindowTest, AVerdictGoesWithTheProgramItJudged) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  auto* banner = FindChild<QLabel>(w, "TaskBanner");
+  auto* editor = FindChild<ProgramEditor>(w, "Editor");
+  const QString other = CopyExample("hello.txt");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"an edit", [&] { editor->insertAt("; mine\n", 0, 0); }},
+      {"another program", [&] { ASSERT_TRUE(w.OpenProgramFile(other)); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+    w.Run();
+    RunToVerdict(w);
+    ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+    ASSERT_TRUE(banner->isVisible());
+    c.make();
+    EXPECT_EQ(w.task_session().state(), TaskRunState::kNone);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(Label(w, "TaskGoal0").contains("○"))
+        << Label(w, "TaskGoal0").toStdString();
+    EXPECT_EQ(Label(w, "TaskClock"), "Time limit: 60 s");
+  }
+  // Edited during its run, the run no longer counts.
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 200\"\n30 REM \"END\"\n");
+  w.Run();
+  Ticks(w, 5);
+  editor->insertAt("; mine\n", 0, 0);
+  RunToVerdict(w);
+  EXPECT_EQ(w.task_session().state(), TaskRunState::kStopped);
+  EXPECT_TRUE(banner->text().contains("You changed the program during the run"))
+      << banner->text().toStdString();
+}
+
+TEST_F(TaskWindowTest, TheTasksPartOfTheFloorFitsTheViewAndStaysFitted) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  QApplication::processEvents();
+  TopView* view = w.arena().view();
+  // The start and the zones with room round them, not the whole floor.
+  const QRectF task(-4.5, -8.5, 9, 10);
+  const QRectF floor(-20, -20, 40, 40);
+  const auto fitted = [&] {
+    return view->VisibleWorld().contains(task) &&
+           !view->VisibleWorld().contains(floor);
+  };
+  EXPECT_TRUE(fitted());
+  // After the window is resized.
+  w.resize(w.width() + 300, w.height() + 120);
+  QApplication::processEvents();
+  EXPECT_TRUE(fitted());
+  w.resize(w.width() - 500, w.height() - 200);
+  QApplication::processEvents();
+  EXPECT_TRUE(fitted());
+  // Fit arena, after the view was moved.
+  view->SetZoomFactor(3);
+  view->SetCamera({10, 10});
+  FindChild<QAction>(w, "ActionFitArena")->trigger();
+  EXPECT_TRUE(fitted());
+  // Without the task, Fit arena shows the floor again.
+  FindChild<QAction>(w, "ActionCloseTask")->trigger();
+  FindChild<QAction>(w, "ActionFitArena")->trigger();
+  EXPECT_TRUE(view->VisibleWorld().contains(floor));
+}
+
+TEST_F(TaskWindowTest, TheWallEditorShowsTheCarAndKeepsTheTasksWallFile) {
+  // A teacher's own task, its walls beside it.
+  const QString walls = folder_.filePath("bay.wls");
+  ASSERT_TRUE(QFile::copy(
+      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/arenas/bay.wls", walls));
+  const QString lesson = folder_.filePath("bay.toml");
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "[[task]]\nid = \"bay\"\nwalls = \"bay.wls\"\n"
+      "start = { x = 0, y = 3 }\n[[task.goal]]\nkind = \"walls\"\n");
+  file.close();
+  const auto read = [&] { return ReadFileBytes(walls.toStdString(), 1 << 20); };
+  const std::string before = read();
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(lesson));
+  auto* editor = w.findChild<WallEditorWindow*>("FormWallEditor");
+  const auto add_and_save = [&] {
+    editor->findChild<QPushButton*>("ButtonWallAdd")->click();
+    editor->findChild<QPushButton*>("ButtonSave")->click();
+  };
+  std::optional<CarPlacement> car;
+  const QString mine = folder_.filePath("mine.wls");
+  dialogs_.save_names = {mine, walls};
+  QTimer::singleShot(0, [&] {
+    car = editor->findChild<TopView*>()->car();
+    // Save asks for a name: the task's file stays as it is.
+    add_and_save();
+    EXPECT_EQ(dialogs_.save_names.size(), 1u);
+    EXPECT_EQ(read(), before);
+    // Unless the teacher chooses the file's own name.
+    editor->OpenWallFile(walls);
+    add_and_save();
+    editor->reject();
+  });
+  w.ShowWallEditor();
+  ASSERT_TRUE(car.has_value());
+  EXPECT_NEAR(car->x, 0, 1e-3);
+  EXPECT_NEAR(car->z, 3, 1e-2);
+  EXPECT_TRUE(dialogs_.save_names.empty());
+  EXPECT_TRUE(QFile::exists(mine));
+  EXPECT_NE(read(), before);
+}
+
+TEST_F(TaskWindowTest, TheCarIsDrawnOverTheTasksZones) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson()));
+  // The car inside the box, whose light blue would tint it.
+  w.simulator().PlaceCar(0, -5.5, 0);
+  w.arena().Show();
+  TopView* view = w.arena().view();
+  const QImage shown = view->grab().toImage();
+  const QColor car = shown.pixelColor(view->WorldToView(0, -5.5).toPoint());
+  const QColor box = shown.pixelColor(view->WorldToView(2.5, -4.5).toPoint());
+  // The middle of the default car picture is its yellow body.
+  EXPECT_EQ(car, QColor(250, 190, 40)) << car.name().toStdString();
+  EXPECT_NE(box, QColor(Qt::white)) << box.name().toStdString();
 }
 
 // Whatever the speed, Step or breakpoints, the window judges a run as

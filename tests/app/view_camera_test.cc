@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include "main_window_fixture.h"
 #include "walls/wall_geometry.h"
@@ -36,6 +38,22 @@ class ViewCameraTest : public MainWindowTest {
   }
   QPointF Car() { return {view_->car()->x, view_->car()->z}; }
   bool CarInView() { return view_->VisibleWorld().contains(Car()); }
+  // The pupil drags the floor with the right button.
+  void Drag() {
+    QTest::mousePress(view_, Qt::RightButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(view_, &move);
+    QTest::mouseRelease(view_, Qt::RightButton, {}, QPoint(150, 120));
+  }
+  // The pupil turns the wheel over the view's middle.
+  void Wheel(int delta) {
+    const QPointF middle(view_->width() / 2.0, view_->height() / 2.0);
+    QWheelEvent event(middle, view_->mapToGlobal(middle), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view_, &event);
+  }
   void LoadWalls(const QString& path) {
     dialogs_.open_name = path;
     window_->ChooseWallFile();
@@ -117,21 +135,45 @@ TEST_F(ViewCameraTest, WallsInsideTheViewLeaveTheCameraAlone) {
   EXPECT_EQ(zoom_list_->currentText(), "100 %");
 }
 
+TEST_F(ViewCameraTest, WallsLeftOutOfTheArenaNeverMoveTheView) {
+  QFile file(folder_.filePath("far.wls"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<ZAVAVerev><record><CtrlNode NAME=\"A\"><POSX>2</POSX><POSY>1</POSY>"
+      "<WIDTH>3</WIDTH><ANGLE>30</ANGLE></CtrlNode></record>"
+      "<record><CtrlNode NAME=\"Far\"><POSX>0</POSX><POSY>1e308</POSY>"
+      "<WIDTH>3</WIDTH><ANGLE>NaN</ANGLE></CtrlNode></record></ZAVAVerev>");
+  file.close();
+  LoadWalls(file.fileName());
+  ASSERT_EQ(window_->simulator().world().walls().size(), 2u);
+  EXPECT_TRUE(MessageText(*window_).contains("Left out 1 wall"));
+  EXPECT_EQ(view_->walls().size(), 1u);
+  EXPECT_EQ(view_->zoom_factor(), 1.0);
+  EXPECT_EQ(view_->camera(), QPointF(0, 0));
+  // Fit shows the floor and the wall in the arena, nothing beyond.
+  window_->view_camera().FitArena();
+  const QRectF floor(-20, -20, 40, 40);
+  EXPECT_TRUE(view_->VisibleWorld().contains(floor));
+  EXPECT_GT(view_->zoom_factor(), 0.4);
+}
+
 TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
   Type(*window_,
        "10 REM \"VIDIZAV\"\n20 REM \"FD 900\"\n30 REM \"RT 31\"\n"
        "40 REM \"FD 900\"\n");
-  // Without following the car leaves the view.
+  // Without following, and the floor dragged by the pupil, the car leaves
+  // the view.
+  Drag();
   window_->Run();
   bool left_view = false;
   for (int i = 0; i < 1000 && !left_view; ++i) {
-    window_->Tick();
+    Frame(*window_);
     left_view = !CarInView();
   }
   EXPECT_TRUE(left_view);
 
   window_->Stop();
-  window_->Tick();
+  Frame(*window_);
   window_->ResetCar();
   view_->SetCamera({0, 0});
   window_->view_camera().follow_action()->trigger();
@@ -140,7 +182,7 @@ TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
   int ticks = 0;
   for (; ticks < 2000 && window_->simulator().interpreter().running();
        ++ticks) {
-    window_->Tick();
+    Frame(*window_);
     ASSERT_TRUE(CarInView()) << "tick " << ticks;
   }
   EXPECT_GT(ticks, 1800);
@@ -150,12 +192,49 @@ TEST_F(ViewCameraTest, FollowKeepsTheCarInViewOnALongDrive) {
   window_->view_camera().centre_action()->trigger();
   EXPECT_NEAR(view_->camera().x(), Car().x(), 1e-9);
   EXPECT_NEAR(view_->camera().y(), Car().y(), 1e-9);
-  QTest::mousePress(view_, Qt::RightButton, {}, QPoint(100, 100));
-  QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120),
-                   Qt::NoButton, Qt::RightButton, {});
-  QApplication::sendEvent(view_, &move);
-  QTest::mouseRelease(view_, Qt::RightButton, {}, QPoint(150, 120));
+  Drag();
   EXPECT_FALSE(window_->view_camera().following());
+}
+
+TEST_F(ViewCameraTest, TheViewKeepsTheCarInSightUntilThePupilMovesIt) {
+  Type(*window_,
+       "10 REM \"VIDIZAV\"\n20 REM \"FD 900\"\n30 REM \"RT 31\"\n"
+       "40 REM \"FD 900\"\n");
+  const struct {
+    const char* moved;
+    std::function<void()> move;
+    bool kept;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"the floor dragged", [&] { Drag(); }, false},
+      {"the wheel turned", [&] { Wheel(-120); }, false},
+      {"the wheel turned, then Fit arena",
+       [&] {
+         Wheel(120);
+         window_->view_camera().fit_action()->trigger();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moved);
+    // Centre on car gives the view back to the car.
+    window_->ResetCar();
+    window_->view_camera().centre_action()->trigger();
+    c.move();
+    window_->Run();
+    bool whole_car_in_view = true;
+    for (int i = 0; i < 2000 && window_->simulator().interpreter().running();
+         ++i) {
+      Frame(*window_);
+      whole_car_in_view =
+          whole_car_in_view &&
+          view_->VisibleWorld().adjusted(1.4, 1.4, -1.4, -1.4).contains(Car());
+    }
+    EXPECT_FALSE(window_->simulator().interpreter().running());
+    EXPECT_GT(std::hypot(Car().x(), Car().y()), 30);
+    EXPECT_EQ(whole_car_in_view, c.kept);
+    EXPECT_EQ(CarInView(), c.kept);
+  }
 }
 
 TEST_F(ViewCameraTest, TheWheelZoomsAroundThePointer) {

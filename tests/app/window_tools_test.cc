@@ -14,6 +14,7 @@
 
 #include "fake_dialogs.h"
 #include "find_child.h"
+#include "test_clock.h"
 #include "windows/editor/breakpoints.h"
 #include "windows/editor/editor_gutter.h"
 #include "windows/editor/program_editor.h"
@@ -24,18 +25,18 @@
 namespace varnock {
 namespace {
 
-// A window with no clock of its own: each Tick() is one frame, and each
-// reading of the time at "fastest" finds a millisecond passed.
+// A window with no frame clock of its own: each Frames() is one frame, a
+// tick's time of the test's clock after the last.
 class WindowToolsTest : public testing::Test {
  protected:
   WindowToolsTest() {
     MainWindowOptions options;
     options.dialogs = &dialogs_;
     options.start_clock = false;
-    options.run_clock = [this] { return now_ += std::chrono::milliseconds(1); };
     options.speech = false;
     options.sound = &sound_;
     options.program_folder = folder_.path();
+    options.clock = clock_.clock();
     window_ = std::make_unique<MainWindow>(std::move(options));
     window_->show();
     editor_ = FindChild<ProgramEditor>(*window_, "Editor");
@@ -45,7 +46,10 @@ class WindowToolsTest : public testing::Test {
   const Interpreter& interpreter() { return sim().interpreter(); }
   int16_t Var(char letter) { return interpreter().variables()[letter - 'A']; }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) window_->Tick();
+    for (int i = 0; i < n; ++i) {
+      clock_.Frame();
+      window_->Tick();
+    }
   }
   QStringList Messages() {
     return FindChild<QPlainTextEdit>(*window_, "MemoMessage")
@@ -70,8 +74,8 @@ class WindowToolsTest : public testing::Test {
     return file.fileName();
   }
 
-  std::chrono::nanoseconds now_{0};
   QTemporaryDir folder_;
+  TestClock clock_;
   FakeDialogs dialogs_;
   SilentSoundPort sound_;
   std::unique_ptr<MainWindow> window_;
@@ -271,6 +275,8 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
     int frames;
     int64_t ticks;
   } cases[] = {{0, 8, 2}, {1, 8, 4}, {2, 8, 8}, {3, 2, 8}, {4, 2, 32}};
+  // A car in motion, as a world at rest does not tick.
+  sim().MotorsForward();
   for (const auto& c : cases) {
     speeds->setCurrentIndex(c.item);
     emit speeds->activated(c.item);  // as chosen by the user
@@ -292,6 +298,9 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
   EXPECT_FALSE(interpreter().running());
 
   auto* clock = window_->findChild<FrameClock*>();
+  // Each reading of the time finds a millisecond passed, so that a frame
+  // at "fastest" spends its budget.
+  clock_.set_step_per_reading(std::chrono::milliseconds(1));
   window_->run_control().SetSpeed(RunSpeed::kFastest);
   EXPECT_EQ(speeds->currentText(), "fastest");
   EXPECT_TRUE(clock->busy());
@@ -315,6 +324,8 @@ TEST_F(WindowToolsTest, SpeedsSetTheTicksAFrameAndHowSoundsAreTimed) {
 // frame and lets the frames keep their pace, as 1× does.
 TEST_F(WindowToolsTest, FastestGoesAtTheFramesPaceOnceTheProgramEnds) {
   auto* clock = window_->findChild<FrameClock*>();
+  // Each reading of the time finds a millisecond passed.
+  clock_.set_step_per_reading(std::chrono::milliseconds(1));
   window_->run_control().SetSpeed(RunSpeed::kFastest);
   editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 100\"");
   window_->Run();
@@ -344,6 +355,38 @@ TEST_F(WindowToolsTest, FastestGoesAtTheFramesPaceOnceTheProgramEnds) {
   window_->Run();
   Frames(2);
   EXPECT_TRUE(clock->busy());
+}
+
+TEST_F(WindowToolsTest, ARunKeepsToTheClockFromItsFirstTickAtAnyFrameRate) {
+  // 5.02 s of simulated time: the header, FD 500 and END.
+  editor_->setText("10 REM \"VIDIZAV\"\n20 REM \"FD 500\"\n30 REM \"END\"");
+  const struct {
+    RunSpeed speed;
+    std::chrono::microseconds frame;
+  } cases[] = {
+      {RunSpeed::kNormal, std::chrono::microseconds(16667)},
+      {RunSpeed::kNormal, std::chrono::microseconds(1000)},
+      {RunSpeed::kNormal, std::chrono::microseconds(45000)},
+      {RunSpeed::kQuarter, std::chrono::microseconds(16667)},
+      {RunSpeed::kFour, std::chrono::microseconds(16667)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << SpeedInfo(c.speed).label << ", frames of "
+                 << c.frame.count() << " us");
+    window_->run_control().SetSpeed(c.speed);
+    window_->Run();
+    std::chrono::microseconds ran{0};
+    while (interpreter().running() && ran < std::chrono::seconds(60)) {
+      clock_.Advance(c.frame);
+      window_->Tick();
+      ran += c.frame;
+    }
+    const double wanted = 5.02 / SpeedInfo(c.speed).factor;
+    EXPECT_NEAR(
+        std::chrono::duration<double>(ran).count(), wanted,
+        wanted * 0.01 + 2 * std::chrono::duration<double>(c.frame).count());
+  }
 }
 
 TEST_F(WindowToolsTest, EditingDuringARunDropsTheMarkAndSaysSo) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulation/floor_picture.h"
+#include "simulation/physics_world.h"
 #include "simulation/simulator.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -76,6 +77,9 @@ void Arena::Show() {
     shown_floor_version_ = version;
     shown_floor_source_ = &shown;
   }
+  // No tick reads the sensors while the world rests: what a command did to
+  // the floor or the car is read here.
+  if (!simulator_.interpreter().running()) simulator_.UpdateSensors();
   const Pose car = shown.world().BodyPose(CarPart::kCarBody);
   view_->SetCar(CarPlacement{car.position.x, car.position.z, -car.direction.x,
                              -car.direction.z});
@@ -153,10 +157,33 @@ void Arena::LoadArena(const QString& walls) {
   // A new arena is a new start: the car may stand where a wall is now, among
   // the tracks of the last one.
   ClearFloor();
-  ResetCar();
+  NewStart();
   emit Message(QString("The walls of %1 are in the arena; the car is back at "
                        "its start and the floor is clean.")
                    .arg(QFileInfo(walls).fileName()));
+}
+
+void Arena::StartProgram(const QString& program, const QString& walls) {
+  simulator_.PenUp();
+  if (!walls.isEmpty()) {
+    LoadArena(walls);
+    if (!wall_file_.isEmpty()) return;
+  }
+  ClearFloor();
+  NewStart();
+  if (simulator_.world().walls().empty()) return;
+  // Walls of another program or chosen by hand may not be meant for this
+  // one: the pupil is told that they stay, and how to take them out.
+  const QString which =
+      wall_file_.isEmpty() ? QString("The walls in the arena")
+                           : "The walls of " + QFileInfo(wall_file_).fileName();
+  emit Message(
+      QString("%1 stay for %2; Remove walls (%3) takes them out. The car is "
+              "back at its start and the floor is clean.")
+          .arg(which, QFileInfo(program).fileName(),
+               action(ArenaCommand::kRemoveWalls)
+                   ->shortcut()
+                   .toString(QKeySequence::NativeText)));
 }
 
 void Arena::ShowSavedWalls(const QString& path) {
@@ -185,7 +212,8 @@ void Arena::ShowReplacedWalls(const QString& wall_file) {
 void Arena::ShowWalls() {
   std::vector<ViewWall> walls;
   for (const WallBox& box : simulator_.world().walls()) {
-    walls.push_back({box, ToQColor(kWallColor)});
+    // A wall left out of the arena is not drawn, nor fitted into view.
+    if (IsWallInReach(box)) walls.push_back({box, ToQColor(kWallColor)});
   }
   view_->SetWalls(std::move(walls));
   camera_->ShowNewWalls();
@@ -208,7 +236,13 @@ void Arena::ChooseCarPicture() {
 }
 
 void Arena::ResetCar() {
-  simulator_.ResetCar();
+  simulator_.RenewCar(/*keep_drive=*/true);
+  emit ChangedByCommand();
+  Show();
+}
+
+void Arena::NewStart() {
+  simulator_.RenewCar();
   emit ChangedByCommand();
   Show();
 }

@@ -52,7 +52,8 @@ class Arena : public QObject {
   }
 
   /// Shows the world as the simulator left it: the floor picture when it
-  /// changed, and the car. Then Shown.
+  /// changed, and the car, with the sensors read anew while no program
+  /// runs. Then Shown.
   void Show();
   /// Shows the floor and car of simulator from now on instead of the
   /// arena's own (a run played back), or the own again when null. simulator
@@ -60,9 +61,10 @@ class Arena : public QObject {
   void ShowFrom(const Simulator* simulator);
   /// The simulator whose floor and car Show shows.
   const Simulator& shown() const;
-  /// Draws overlay over the arena from the next frame on.
-  void AddOverlay(ViewOverlay overlay) {
-    view_->AddOverlay(std::move(overlay));
+  /// Draws overlay in its layer of the arena from the next frame on.
+  void AddOverlay(ViewOverlay overlay,
+                  OverlayLayer layer = OverlayLayer::kOverAll) {
+    view_->AddOverlay(std::move(overlay), layer);
   }
 
   /// Loads the floor picture "floor.bmp" of folder, when there is one. Why
@@ -82,6 +84,12 @@ class Arena : public QObject {
   /// floor wiped of tracks; a Message says so, or why the file could not be
   /// loaded (the arena is then left without walls).
   void LoadArena(const QString& walls);
+  /// A program was opened, which starts afresh: the car back at its start
+  /// as in a new simulator, the floor clean and the pen up. With a wall
+  /// file of its own (walls; empty for none) the arena becomes that file's,
+  /// as LoadArena makes it; without, the walls in the arena stay and a
+  /// Message says so.
+  void StartProgram(const QString& program, const QString& walls);
   /// A wall file was saved elsewhere (the wall editor): when the arena
   /// shows it, it shows it again as saved, and a Message says so.
   void ShowSavedWalls(const QString& path);
@@ -92,6 +100,9 @@ class Arena : public QObject {
   /// when none does (no file loaded, a broken one, or walls removed).
   const QString& wall_file() const { return wall_file_; }
   void ChooseCarPicture();
+  /// "Reset": the car back at its start as in a new simulator, so that a run
+  /// from there runs as varnock-sim run runs it; wheels left turning turn
+  /// on.
   void ResetCar();
 
  signals:
@@ -106,9 +117,12 @@ class Arena : public QObject {
   void Message(const QString& line);
 
  private:
+  /// The car at its start as in a new simulator, its wheels free: a new
+  /// arena or program starts afresh.
+  void NewStart();
   void CreateActions();
-  /// The arena's walls, into the view; the view fits them when they lie
-  /// outside it.
+  /// The arena's walls, into the view, but those left out of the arena;
+  /// the view fits them when they lie outside it.
   void ShowWalls();
   void ShowError(const QString& message);
   /// The walls of a wall file in the arena; false when it could not be read

@@ -83,8 +83,8 @@ void TopView::SetHandles(std::vector<QPointF> handles) {
   update();
 }
 
-void TopView::AddOverlay(ViewOverlay overlay) {
-  overlays_.push_back(std::move(overlay));
+void TopView::AddOverlay(ViewOverlay overlay, OverlayLayer layer) {
+  overlays_.emplace_back(layer, std::move(overlay));
   update();
 }
 
@@ -135,16 +135,22 @@ void TopView::Render(QPainter& painter) const {
   painter.fillRect(QRect(0, 0, width(), height()), background);
   DrawFloor(painter);
   DrawGrid(painter);
+  DrawOverlays(painter, OverlayLayer::kOnFloor);
   DrawCar(painter);
   // After the car picture: it lies at 1.25, below the tops of the 3-high
   // walls, so a wall across it hides it.
   DrawWalls(painter);
-  for (const ViewOverlay& overlay : overlays_) {
+  DrawOverlays(painter, OverlayLayer::kOverAll);
+  DrawHandles(painter);
+}
+
+void TopView::DrawOverlays(QPainter& painter, OverlayLayer layer) const {
+  for (const auto& [in, overlay] : overlays_) {
+    if (in != layer) continue;
     painter.save();
     overlay(painter, *this);
     painter.restore();
   }
-  DrawHandles(painter);
 }
 
 void TopView::DrawFloor(QPainter& painter) const {
@@ -247,6 +253,7 @@ void TopView::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return;
   ZoomAround(event->position(), zoom_factor_ * std::pow(kWheelStep, notches));
   event->accept();
+  emit Wheeled();
 }
 
 void TopView::StartDrag(Qt::MouseButton button, QPoint at) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "walls/wall_geometry.h"
@@ -44,9 +45,15 @@ struct ViewWall {
 
 class TopView;
 
-/// Something drawn over a top view's floor, walls and car, in the view's
-/// pixels; TopView::WorldToView places world points.
+/// Something drawn over a top view, in the view's pixels;
+/// TopView::WorldToView places world points.
 using ViewOverlay = std::function<void(QPainter& painter, const TopView& view)>;
+
+/// Where an overlay lies among what a top view draws.
+enum class OverlayLayer {
+  kOnFloor,  ///< on the floor: under the car and the walls, as zones are
+  kOverAll,  ///< over the floor, the walls and the car
+};
 
 /// An unlit orthographic top view of the arena: the floor picture, the walls
 /// and the car picture, looking straight down with -Z at the top. At zoom 1
@@ -79,9 +86,10 @@ class TopView : public QWidget {
   /// handles of the wall being edited. Empty for none.
   void SetHandles(std::vector<QPointF> handles);
   const std::vector<QPointF>& handles() const { return handles_; }
-  /// Draws overlay over the floor, walls and car, under the handles, from
-  /// the next frame on; overlays are drawn in the order added.
-  void AddOverlay(ViewOverlay overlay);
+  /// Draws overlay in its layer, under the handles, from the next frame on;
+  /// the overlays of a layer are drawn in the order added.
+  void AddOverlay(ViewOverlay overlay,
+                  OverlayLayer layer = OverlayLayer::kOverAll);
   /// Lines on the floor every spacing world units; 0 for none.
   void SetGrid(double spacing);
   /// Half the side of a handle's square, pixels.
@@ -116,6 +124,8 @@ class TopView : public QWidget {
   void CarMoved();
   /// The user dragged the floor with the right button.
   void Panned();
+  /// The user zoomed with the mouse wheel.
+  void Wheeled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -130,6 +140,7 @@ class TopView : public QWidget {
   void DrawCar(QPainter& painter) const;
   void DrawWalls(QPainter& painter) const;
   void DrawHandles(QPainter& painter) const;
+  void DrawOverlays(QPainter& painter, OverlayLayer layer) const;
   // A drag with the right button pans; other buttons only track the mouse.
   void StartDrag(Qt::MouseButton button, QPoint at);
   void Drag(QPoint at);
@@ -143,7 +154,7 @@ class TopView : public QWidget {
   std::optional<CarPlacement> car_;
   QImage car_picture_;
   std::vector<QPointF> handles_;
-  std::vector<ViewOverlay> overlays_;
+  std::vector<std::pair<OverlayLayer, ViewOverlay>> overlays_;
   double grid_spacing_ = 0;
 
   bool panning_ = false;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "simulation/car_layout.h"
-#include "windows/common/command_action.h"
 #include "windows/arena/top_view.h"
+#include "windows/common/command_action.h"
 
 namespace varnock {
 namespace {
@@ -17,6 +17,10 @@ constexpr double kFitMargin = 0.03;
 // While following, the car stays this part of the view's shorter side
 // away from its edges.
 constexpr double kFollowMargin = 0.2;
+// Not following, the car's centre stays this far inside the view, world
+// units: its picture and its bumper bars, however it is turned, are in
+// sight. At most a quarter of a very small view's shorter side.
+constexpr double kCarReach = 1.6;
 
 }  // namespace
 
@@ -77,8 +81,13 @@ ViewCamera::ViewCamera(TopView* view, QObject* parent)
   // Dragging the floor takes the camera out of the car's hands.
   connect(view_, &TopView::Panned, this, [this] {
     SetFollowing(false);
-    fitted_ = false;
+    PupilMoved();
   });
+  connect(view_, &TopView::Wheeled, this, &ViewCamera::PupilMoved);
+  for (QAction* command : {fit_action_, follow_action_, centre_action_}) {
+    connect(command, &QAction::triggered, this,
+            [this] { moved_by_pupil_ = false; });
+  }
   connect(view_, &TopView::ZoomChanged, this, [this] {
     if (!fitting_) fitted_ = false;
   });
@@ -102,9 +111,14 @@ std::vector<WallBox> ViewCamera::ViewWalls() const {
 
 void ViewCamera::FitArena() {
   fitting_ = true;
-  FitView(*view_, ArenaBounds(ViewWalls()));
+  FitView(*view_, fit_region_ ? fit_region_() : ArenaBounds(ViewWalls()));
   fitting_ = false;
   fitted_ = true;
+}
+
+void ViewCamera::PupilMoved() {
+  fitted_ = false;
+  moved_by_pupil_ = true;
 }
 
 void ViewCamera::CentreOnCar() {
@@ -126,9 +140,11 @@ void ViewCamera::ShowNewWalls() {
 
 void ViewCamera::FollowCar() {
   const auto& car = view_->car();
-  if (!following() || !car) return;
+  if (!car || (!following() && moved_by_pupil_)) return;
+  const double shorter = std::min(view_->width(), view_->height());
   const double margin =
-      kFollowMargin * std::min(view_->width(), view_->height());
+      following() ? kFollowMargin * shorter
+                  : std::min(kCarReach / view_->UnitsPerPixel(), shorter / 4);
   const QRectF inner =
       QRectF(view_->rect()).adjusted(margin, margin, -margin, -margin);
   const QPointF at = view_->WorldToView(car->x, car->z);

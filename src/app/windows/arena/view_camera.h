@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
 #include <vector>
 
 #include "walls/wall_geometry.h"
@@ -27,8 +28,11 @@ void FitView(TopView& view, const QRectF& world);
 /// The commands that move an arena view's camera and nothing else: "Fit
 /// arena", "Follow car" and "Centre on car". While following, every new
 /// place of the car that comes near the view's edge moves the view just
-/// enough to keep the car well inside it. A fitted arena is fitted again
-/// when the view changes its size, until the camera moves otherwise.
+/// enough to keep the car well inside it. Not following, the view still
+/// keeps the whole car in sight when it drives out of view, until the
+/// pupil drags the floor or turns the wheel; a camera command gives the
+/// view back to the car. A fitted arena is fitted again when the view
+/// changes its size, until the camera moves otherwise.
 class ViewCamera : public QObject {
   Q_OBJECT
 
@@ -43,7 +47,14 @@ class ViewCamera : public QObject {
   /// "Centre on car" (Ctrl+Shift+C).
   QAction* centre_action() const { return centre_action_; }
 
+  /// Fits what Fit arena shows: the part the fit region gives, else the
+  /// floor and every wall.
   void FitArena();
+  /// What Fit arena shows from now on, as a world rectangle (X across, Z
+  /// down); none for the floor and every wall. A task gives its own part.
+  void set_fit_region(std::function<QRectF()> region) {
+    fit_region_ = std::move(region);
+  }
   void CentreOnCar();
   bool following() const;
   void SetFollowing(bool on);
@@ -52,13 +63,19 @@ class ViewCamera : public QObject {
   void ShowNewWalls();
   /// Whether the view shows the arena as Fit arena left it.
   bool fitted() const { return fitted_; }
+  /// Whether the pupil moved the view since the last camera command, so
+  /// that it no longer keeps the car in sight by itself.
+  bool moved_by_pupil() const { return moved_by_pupil_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Keeps the car inside the view's inner part while following.
+  // Keeps the car inside the view's inner part while following, and the
+  // whole car inside the view while the pupil has not moved it.
   void FollowCar();
+  // The pupil dragged the floor or turned the wheel.
+  void PupilMoved();
   std::vector<WallBox> ViewWalls() const;
 
   TopView* view_;
@@ -67,6 +84,8 @@ class ViewCamera : public QObject {
   QAction* centre_action_;
   bool fitting_ = false;
   bool fitted_ = false;
+  bool moved_by_pupil_ = false;
+  std::function<QRectF()> fit_region_;
 };
 
 }  // namespace varnock

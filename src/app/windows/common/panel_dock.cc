@@ -18,8 +18,10 @@ void PanelDock::Dock(QScrollArea* panel, QAction* shown_by) {
   insertWidget(count() - 1, panel);
   panel->hide();
   connect(shown_by, &QAction::toggled, panel, &QWidget::setVisible);
-  connect(shown_by, &QAction::toggled, this,
-          [this, panel](bool shown) { MakeRoomForPanel(panel, shown); });
+  connect(shown_by, &QAction::toggled, this, [this, panel](bool shown) {
+    MakeRoomForPanel(panel, shown);
+    if (shown) emit PanelShown(panel);
+  });
   // The column shows whole program lines; the arena view takes the rest and
   // gives each panel its width when it is shown.
   QList<int> sizes(count(), kPanelWidth);

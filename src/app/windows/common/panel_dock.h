@@ -32,6 +32,12 @@ class PanelDock : public QSplitter {
   /// shows it; the window makes room for it.
   void Dock(QScrollArea* panel, QAction* shown_by);
 
+ signals:
+  /// A docked panel was shown and has its room: what it shows is due now,
+  /// not with the next frame, which may be long in coming while the window
+  /// rests.
+  void PanelShown(QScrollArea* panel);
+
  private:
   /// The window grows by a docked panel's width when it is shown, and
   /// taller when the panel's rows need it (as far as the screen allows), so

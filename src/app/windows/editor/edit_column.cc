@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "windows/common/command_action.h"
 #include "windows/editor/diagnostics_marker.h"
@@ -30,23 +31,38 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   setHandleWidth(5);
   setMinimumWidth(128);
   setChildrenCollapsible(false);
-  new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this), editor_,
-                    this);
+  auto* problems = new ProblemsPanel(
+      new DiagnosticsMarker(editor_, document_, this), editor_, this);
   message_pane_ = new QPlainTextEdit(this);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
   // A message is read where it stands, whole, at any width of the pane.
   message_pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  message_pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Wrapped lines need no horizontal scroll bar.
+  message_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
-  // The problems list shows about five rows at first.
-  setSizes({280, 120, 160});
+  // The editor takes the height; an empty problems list only its title.
+  setSizes({280, problems->sizeHint().height(), 160});
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
   setStretchFactor(2, 0);
+  connect(problems, &ProblemsPanel::RowsShown, this,
+          [this, problems] { GiveRoomTo(problems); });
   connect(help_action_, &QAction::triggered, this, &EditColumn::ShowHelp);
+}
+
+void EditColumn::GiveRoomTo(QWidget* problems) {
+  QList<int> heights = sizes();
+  const int index = indexOf(problems);
+  const int wanted = problems->sizeHint().height();
+  if (index < 0 || heights[index] >= wanted) return;
+  // From the editor, which keeps some lines of its own.
+  const int spare = heights[0] - editor_->minimumSizeHint().height();
+  const int more = std::min(wanted - heights[index], std::max(spare, 0));
+  heights[0] -= more;
+  heights[index] += more;
+  setSizes(heights);
 }
 
 int EditColumn::ProgramWidth() const {

@@ -43,6 +43,9 @@ class EditColumn : public QSplitter {
  private:
   /// The language reference at the keyword under the editor's cursor.
   void ShowHelp();
+  /// The Problems list has rows to show: it gets the height they need,
+  /// from the editor.
+  void GiveRoomTo(QWidget* problems);
 
   ProgramEditor* editor_;
   ProgramDocument* document_;

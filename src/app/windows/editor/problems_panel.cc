@@ -13,6 +13,8 @@ namespace varnock {
 namespace {
 
 constexpr int kIconSize = 12;
+// Rows of findings the list has room for when it first shows them.
+constexpr int kRowsShown = 5;
 
 QString Count(std::size_t n, const char* word) {
   return QString("%1 %2%3").arg(n).arg(word).arg(n == 1 ? "" : "s");
@@ -53,6 +55,14 @@ ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
 
 QString ProblemsPanel::Title() const { return title_->text(); }
 
+QSize ProblemsPanel::sizeHint() const {
+  const int title = title_->sizeHint().height();
+  if (list_->isHidden()) return {QWidget::sizeHint().width(), title};
+  return {QWidget::sizeHint().width(),
+          title + kRowsShown * fontMetrics().lineSpacing() +
+              2 * list_->frameWidth()};
+}
+
 void ProblemsPanel::Refill() {
   const std::vector<EditorFinding>& findings = marker_->findings();
   QStringList rows;
@@ -68,6 +78,11 @@ void ProblemsPanel::Refill() {
   title_->setText(findings.empty() ? QString("Problems: none")
                                    : "Problems: " + Count(errors, "error") +
                                          ", " + Count(warnings, "warning"));
+  const bool rows_shown = !list_->isHidden();
+  list_->setHidden(rows.isEmpty());
+  setMaximumHeight(rows.isEmpty() ? title_->sizeHint().height()
+                                  : QWIDGETSIZE_MAX);
+  if (!rows.isEmpty() && !rows_shown) emit RowsShown();
   // Typing elsewhere leaves the list as it is, scrolled where it was.
   if (rows == shown_rows_) return;
   shown_rows_ = rows;

@@ -13,7 +13,8 @@ class ProgramEditor;
 
 /// The Problems list under the editor (object name "Problems"): a title
 /// counting the errors and warnings, and one row a finding, "Line 4: ..."
-/// (list "ProblemList"). Clicking a row puts the caret at the spot.
+/// (list "ProblemList"). Clicking a row puts the caret at the spot. Without
+/// findings only the title shows, and the panel is no taller than it.
 class ProblemsPanel : public QWidget {
   Q_OBJECT
 
@@ -24,6 +25,12 @@ class ProblemsPanel : public QWidget {
 
   /// The text of the title ("Problems: 1 error, 2 warnings").
   QString Title() const;
+  /// The title and, with findings, about five rows of the list.
+  QSize sizeHint() const override;
+
+ signals:
+  /// Findings came where there were none: the rows are shown.
+  void RowsShown();
 
  private:
   void Refill();

@@ -178,6 +178,10 @@ void ProgramDocument::ProtectFolder(const QString& folder) {
   }
 }
 
+bool ProgramDocument::IsInProtectedFolder(const QString& path) const {
+  return protected_folders_.contains(QFileInfo(path).canonicalPath());
+}
+
 void ProgramDocument::Save() { WriteDocument(false); }
 
 void ProgramDocument::SaveAs() { WriteDocument(true); }
@@ -186,8 +190,7 @@ bool ProgramDocument::MayClose() { return AskToSave(); }
 
 bool ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
-  if (choose_name || target.isEmpty() ||
-      protected_folders_.contains(QFileInfo(target).canonicalPath())) {
+  if (choose_name || target.isEmpty() || IsInProtectedFolder(target)) {
     const QString chosen = dialogs_->SaveFileName(editor_->window(), "Save As",
                                                   kProgramFileFilter, "txt");
     if (chosen.isEmpty()) return false;

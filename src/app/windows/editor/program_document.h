@@ -64,6 +64,8 @@ class ProgramDocument : public QObject {
   /// Files in folder (the examples) are never written over: Save asks for
   /// a new name as Save As does.
   void ProtectFolder(const QString& folder);
+  /// Whether a file lies in a folder given to ProtectFolder.
+  bool IsInProtectedFolder(const QString& path) const;
 
   /// Stores the file name and announces the new caption.
   void SetProgramFileName(const QString& path);

@@ -63,6 +63,10 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setEolVisibility(false);
   setWrapMode(WrapNone);
   setEdgeMode(EdgeNone);
+  // The horizontal scroll bar shows only for a line wider than the view:
+  // Scintilla's own default is a fixed 2000 pixels.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setFont(font_);
   auto* lexer = new VidizavLexer(font_, this);
@@ -236,6 +240,18 @@ int ProgramEditor::WidthForColumns(int columns) const {
   return static_cast<int>(text + sides) + margins +
          verticalScrollBar()->sizeHint().width() + 2 * frameWidth() +
          kCaretRoom;
+}
+
+void ProgramEditor::GiveUpKeys(const QList<QKeySequence>& keys) {
+  for (const QKeySequence& sequence : keys) {
+    if (sequence.isEmpty()) continue;
+    const int key = sequence[0].toCombined();
+    // A key may be a command's first or its other binding.
+    while (QsciCommand* command = standardCommands()->boundTo(key)) {
+      if (command->key() == key) command->setKey(0);
+      if (command->alternateKey() == key) command->setAlternateKey(0);
+    }
+  }
 }
 
 QString ProgramEditor::KeywordAtCursor() const {

@@ -3,6 +3,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFont>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -45,6 +47,11 @@ class ProgramEditor : public QsciScintilla {
   void ClearRunningLine();
   /// The highlighted line, or -1.
   int RunningLine() const;
+
+  /// Takes the editor's own key bindings off these keys (Ctrl+T swapping two
+  /// lines, say), so that they reach the window's commands while the editor
+  /// has the focus.
+  void GiveUpKeys(const QList<QKeySequence>& keys);
 
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();

@@ -49,6 +49,9 @@ QString ProgramFolder(const QString& given) {
   return given.isEmpty() ? QCoreApplication::applicationDirPath() : given;
 }
 
+// The part of the screen a window takes at its first start, each way.
+constexpr double kFirstStartShare = 0.8;
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
@@ -72,8 +75,8 @@ MainWindow::MainWindow(MainWindowOptions options)
 
   BuildPanes();
   indicator_panel_ = new IndicatorPanel(this);
-  BuildRunControl(options.run_clock);
-  BuildPlayback(std::move(options.run_clock));
+  BuildRunControl(options.clock);
+  BuildPlayback(std::move(options.clock));
   dock_->Dock(inspector_, run_tools_->inspect_action());
   // The wall editor answers to the dialogs of a test; on screen it has its
   // own, which keep no folder.
@@ -178,6 +181,12 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   wall_options.dialogs = wall_editor_dialogs;
   wall_options.program_folder = program_folder_;
   wall_editor_ = new WallEditorCommand(*arena_, wall_options, this);
+  // A course's walls, and the examples', are saved under a new name as the
+  // example programs are, unless the user chooses the file's own.
+  wall_editor_->set_kept_files([this, document](const QString& path) {
+    return document->IsInProtectedFolder(path) ||
+           tasks_->session().UsesWallFile(path);
+  });
 }
 
 QWidget* MainWindow::BuildToolBar() {
@@ -234,13 +243,19 @@ QMenuBar* MainWindow::BuildMenuBar() {
       view,
       NewCommandMenu("MenuHelp", "&Help", {edit_->help_action()}, bar),
   };
+  QList<QKeySequence> keys;
   for (QMenu* menu : menus) {
     bar->addMenu(menu);
     // The window, not only the menus, carries the shortcuts.
     for (QAction* action : menu->actions()) {
-      if (!action->shortcut().isEmpty()) addAction(action);
+      if (action->shortcut().isEmpty()) continue;
+      addAction(action);
+      keys << action->shortcut();
     }
   }
+  // The editor always has the focus; its own use of a key would hide the
+  // command from the pupil.
+  edit_->editor()->GiveUpKeys(keys);
   return bar;
 }
 
@@ -252,7 +267,7 @@ void MainWindow::ConnectParts() {
   connect(edit_->editor(), &QsciScintilla::modificationChanged, this,
           &QWidget::setWindowModified);
   connect(document, &ProgramDocument::FileOpened, this,
-          &MainWindow::LoadPairedWalls);
+          &MainWindow::StartOpenedProgram);
   connect(document->action(FileCommand::kExit), &QAction::triggered, this,
           &QWidget::close);
   connect(run_control_, &RunControl::Message, edit_->message_pane(),
@@ -272,6 +287,8 @@ void MainWindow::ConnectParts() {
   connect(view, &TopView::Painted, frame_clock_, &FrameClock::CountFrame);
   connect(view, &TopView::Painted, this, &MainWindow::FrameDrawn);
   connect(arena_, &Arena::Shown, this, &MainWindow::ShowReadings);
+  // The panels show the world after every frame, and when they are shown.
+  connect(dock_, &PanelDock::PanelShown, arena_, &Arena::Show);
   connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
@@ -326,17 +343,23 @@ void MainWindow::ShowReadings() {
   if (inspector_->isVisible()) inspector_->Show(shown);
 }
 
-void MainWindow::LoadPairedWalls(const QString& program) {
+void MainWindow::StartOpenedProgram(const QString& program) {
   // A task sets up its own arena.
   if (tasks_->session().is_open()) return;
-  const QString walls = PairedWallFile(program);
-  if (!walls.isEmpty()) arena_->LoadArena(walls);
+  arena_->StartProgram(program, PairedWallFile(program));
 }
 
 void MainWindow::RestoreSettings() {
   if (!restoreGeometry(settings_->window_geometry())) {
     if (const QScreen* shown_on = screen()) {
-      move(shown_on->availableGeometry().center() - rect().center());
+      // Most of the screen, centred on it: room for the arena and for the
+      // program's lines.
+      const QRect room = shown_on->availableGeometry();
+      resize(QSize(static_cast<int>(room.width() * kFirstStartShare),
+                   static_cast<int>(room.height() * kFirstStartShare))
+                 .expandedTo(minimumSizeHint())
+                 .boundedTo(room.size()));
+      move(room.center() - rect().center());
     }
     edit_->Say(ExamplesWelcome(examples_folder_));
   }

@@ -49,9 +49,8 @@ struct MainWindowOptions {
   QString examples_folder;
   /// Whether to start the frame clock (tests drive ticks themselves).
   bool start_clock = true;
-  /// The clock that measures the frame's time at "fastest"; the steady
-  /// clock when empty.
-  RunPacer::Clock run_clock;
+  /// The clock that paces the runs; the steady clock when empty.
+  RunPacer::Clock clock;
   /// Whether to listen for spoken commands.
   bool speech = true;
   /// The varnock-sim that checks every variant of a task; this executable
@@ -84,8 +83,8 @@ class MainWindow : public QWidget, private MessageSink {
   /// The last run played back.
   Playback& playback() { return *playback_; }
 
-  /// One frame: the simulator's ticks at the chosen speed (one at 1×), then
-  /// the window shows their result.
+  /// One frame: the simulator's ticks at the chosen speed (at 1× as many as
+  /// keep to real time), then the window shows their result.
   void Tick();
 
   // The tool bar's commands, as its buttons give them.
@@ -127,8 +126,8 @@ class MainWindow : public QWidget, private MessageSink {
 
   /// The arena view with the panels docked beside it, and the edit column.
   void BuildPanes();
-  /// The frame clock, the run control and the run tools beside the tool
-  /// bar.
+  /// The frame clock, the run control paced by clock and the run tools
+  /// beside the tool bar.
   void BuildRunControl(RunPacer::Clock clock);
   /// The playback of the last run, its bar under the arena view.
   void BuildPlayback(RunPacer::Clock clock);
@@ -149,9 +148,9 @@ class MainWindow : public QWidget, private MessageSink {
   void LoadAfterFirstFrame();
   /// The readings beside the arena, after it was shown.
   void ShowReadings();
-  /// Loads the wall file beside an opened program, if there is one, as
-  /// an example's arena is loaded; not while a task sets up the arena.
-  void LoadPairedWalls(const QString& program);
+  /// An opened program starts afresh in the arena, with the wall file
+  /// beside it if there is one; not while a task sets up the arena.
+  void StartOpenedProgram(const QString& program);
 
   /// Restores what the settings keep of the window (or centres it and
   /// offers the examples), and keeps the zoom from now on.

@@ -18,11 +18,6 @@
 namespace varnock {
 namespace {
 
-// Speeds below which a body counts as standing still: far less than a
-// pixel of the view in a minute, in units a second and radians a second.
-constexpr double kRestingSpeed = 1e-3;
-constexpr double kRestingTurn = 1e-2;
-
 constexpr const char* kEditedDuringRun =
     "You changed the program while it runs: the run goes on with the program "
     "as it was when you pressed Run.";
@@ -49,7 +44,8 @@ RunControl::RunControl(Simulator& simulator, RunControlParts parts,
     : QObject(parent),
       simulator_(simulator),
       parts_(std::move(parts)),
-      pacer_(parts_.clock) {
+      pacer_(parts_.clock),
+      recorder_(simulator) {
   CreateActions();
   connect(parts_.editor, &QsciScintilla::textChanged, this,
           &RunControl::OnTextChanged);
@@ -103,20 +99,15 @@ bool RunControl::Start() {
   const bool may_run = interpreter.phase() == RunPhase::kIdle;
   const std::vector<std::string> lines = parts_.document->Lines();
   if (may_run) {
-    if (recipe_) FinishRecording();
+    Recorded(recorder_.Finish());
     emit RunStarting();
     if (watcher_ != nullptr) watcher_->Starting();
-    recipe_ = watcher_ != nullptr ? watcher_->RecipeOfRun(lines) : nullptr;
-    BeginRecording();
-    recipe_->program = lines;
+    recorder_.Begin(
+        watcher_ != nullptr ? watcher_->RecipeOfRun(lines) : nullptr, lines);
   }
   const bool started = interpreter.Run(lines);
   if (may_run && watcher_ != nullptr) watcher_->Started(started);
-  if (may_run && !started) {
-    interpreter.RecordInputs(nullptr);
-    recipe_.reset();
-    tape_.reset();
-  }
+  if (may_run && !started) recorder_.Abandon();
   if (!started) {
     if (may_run) emit Message(QString::fromStdString(WhyRunDoesNothing(lines)));
     return false;
@@ -125,51 +116,18 @@ bool RunControl::Start() {
   stepped_ = false;
   pass_breakpoint_ = false;
   edited_during_run_ = false;
+  // The run's first tick comes with the next frame, however long ago the
+  // last one was.
+  pacer_.Restart();
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
   return true;
 }
 
-void RunControl::BeginRecording() {
-  if (!recipe_) {
-    // Where the car stands now is a start that can be made again: the world
-    // is rebuilt from it, as the run made again will be.
-    recipe_ = std::make_shared<RunRecipe>();
-    const SimulatorStart start = simulator_.DescribeStart();
-    simulator_.PutStart(start);
-    recipe_->start = [start](Simulator& sim) { sim.PutStart(start); };
-  }
-  tape_ = std::make_shared<RunTape>();
-  ended_at_ = -1;
-  simulator_.interpreter().RecordInputs(tape_.get());
+void RunControl::Recorded(std::optional<RecordedRun> run) {
+  if (run) emit RunRecorded(*run);
 }
 
-void RunControl::AfterRecordedTick(bool watcher_done) {
-  if (!recipe_) return;
-  if (ended_at_ < 0 && !simulator_.interpreter().running()) {
-    ended_at_ = tape_->steps;
-  }
-  const bool settled =
-      ended_at_ >= 0 &&
-      (CarAtRest(simulator_) || tape_->steps - ended_at_ >= kSettleTicks);
-  if (watcher_done || settled) FinishRecording();
-}
-
-void RunControl::FinishRecording() {
-  simulator_.interpreter().RecordInputs(nullptr);
-  recipe_->tape = tape_;
-  recipe_->ticks = tape_->steps;
-  RecordedRun run;
-  run.recipe = std::move(recipe_);
-  run.car = simulator_.world().BodyPose(CarPart::kCarBody);
-  run.variables = simulator_.interpreter().variables();
-  recipe_.reset();
-  tape_.reset();
-  emit RunRecorded(run);
-}
-
-void RunControl::ArenaChanged() {
-  if (recipe_) FinishRecording();
-}
+void RunControl::ArenaChanged() { Recorded(recorder_.ArenaChanged()); }
 
 void RunControl::ShowPlayedBackRow(int row) {
   played_back_row_ = row;
@@ -236,24 +194,13 @@ void RunControl::StopNow() {
     stepped_ = false;
     // The tick serves the stop request: "END", and the drive stops.
     simulator_.Tick();
-    AfterRecordedTick(false);
+    Recorded(recorder_.AfterTick(false));
   }
   ShowState();
 }
 
 bool RunControl::WorldAtRest() const {
-  if (simulator_.interpreter().running()) return false;
-  const PhysicsWorld& world = simulator_.world();
-  if (world.motor(0).velocity != 0 || world.motor(1).velocity != 0) {
-    return false;
-  }
-  for (const CarPart part : kPlacementOrder) {
-    if (Length(world.LinearVelocity(part)) > kRestingSpeed ||
-        Length(world.AngularVelocity(part)) > kRestingTurn) {
-      return false;
-    }
-  }
-  return true;
+  return !simulator_.interpreter().running() && CarStandsStill(simulator_);
 }
 
 void RunControl::ShowState() {
@@ -297,10 +244,16 @@ void RunControl::PaceFrameClock() {
 int RunControl::Frame() {
   pacer_.BeginFrame();
   int ticks = 0;
-  while (pacer_.NextTick(simulator_.interpreter().running()) && TickOrPause()) {
+  while (pacer_.NextTick(simulator_.interpreter().running())) {
+    if (!TickOrPause()) {
+      // Paused, minimised or at rest: the time until a tick can run again
+      // is not made up.
+      pacer_.Restart();
+      break;
+    }
     ++ticks;
     const bool watcher_done = watcher_ != nullptr && !watcher_->AfterTick();
-    AfterRecordedTick(watcher_done);
+    Recorded(recorder_.AfterTick(watcher_done));
     if (watcher_done) break;
   }
   PaceFrameClock();
@@ -311,6 +264,10 @@ int RunControl::Frame() {
 bool RunControl::TickOrPause() {
   Interpreter& interpreter = simulator_.interpreter();
   if (simulator_.minimized() || interpreter.paused()) return false;
+  // A world at rest stays exactly as it is until a run starts, so that a
+  // run after Reset starts where a run in a new simulator does, however
+  // long the window idled.
+  if (!interpreter.running() && WorldAtRest()) return false;
   const int next = interpreter.NextStatementRow();
   if (next >= 0 && !pass_breakpoint_) {
     const bool step_done = stepping_ && ticks_in_step_ > 0;

@@ -6,15 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "interpreter/evaluator.h"
 #include "interpreter/run_state.h"
-#include "interpreter/run_tape.h"
 #include "simulation/run_replay.h"
-#include "simulation/vec3.h"
 #include "windows/run/run_pacer.h"
+#include "windows/run/run_recorder.h"
 
 class QAction;
 
@@ -62,16 +61,6 @@ class RunWatcher {
   /// run control adds the tape and the ticks.
   virtual std::shared_ptr<RunRecipe> RecipeOfRun(
       const std::vector<std::string>& program) = 0;
-};
-
-/// A run followed from its start to its end, or to the moment the arena
-/// was changed under it, as it can be made again.
-struct RecordedRun {
-  std::shared_ptr<const RunRecipe> recipe;
-  /// The chassis and the variables after its last tick, to check the run
-  /// made again against.
-  Pose car;
-  Variables variables{};
 };
 
 /// What the window needs beside the simulator to run, pace and step a
@@ -136,8 +125,10 @@ class RunControl : public QObject {
   void SetSpeed(RunSpeed speed);
   RunPacer& pacer() { return pacer_; }
 
-  /// One frame: the ticks of the chosen speed, pausing first when the next
-  /// statement has a breakpoint or ends a step. Returns the ticks run.
+  /// One frame: the ticks the chosen speed owes since the last frame,
+  /// pausing first when the next statement has a breakpoint or ends a step;
+  /// none while no program runs and the world is at rest, which so stays
+  /// exactly as it is. Returns the ticks run.
   int Frame();
 
   /// Whether nothing in the world can change by itself: no program runs,
@@ -187,14 +178,8 @@ class RunControl : public QObject {
   /// program's ticks fill them.
   void PaceFrameClock();
   void OnTextChanged();
-  /// From Start: puts a run without a recipe of its watcher at the start
-  /// where the car stands, and records what it reads.
-  void BeginRecording();
-  /// After each tick of a run: the recording ends with the run, which is
-  /// over when the watcher says (watcher_done) or when the program ended
-  /// and the car came to rest, or had a second to.
-  void AfterRecordedTick(bool watcher_done);
-  void FinishRecording();
+  /// Emits a run whose recording ended.
+  void Recorded(std::optional<RecordedRun> run);
 
   Simulator& simulator_;
   RunControlParts parts_;
@@ -209,12 +194,7 @@ class RunControl : public QObject {
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
   RunWatcher* watcher_ = nullptr;
-  /// The run being recorded, and what it reads from outside; null between
-  /// recordings.
-  std::shared_ptr<RunRecipe> recipe_;
-  std::shared_ptr<RunTape> tape_;
-  /// The tick of the recording its program ended at; -1 while it runs.
-  int64_t ended_at_ = -1;
+  RunRecorder recorder_;
   int played_back_row_ = -1;
 };
 

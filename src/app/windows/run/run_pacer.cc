@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/physics_world.h"
+
 namespace varnock {
 
 const RunSpeedInfo& SpeedInfo(RunSpeed speed) {
@@ -21,31 +23,42 @@ RunPacer::RunPacer(Clock clock) : clock_(std::move(clock)) {
 void RunPacer::set_speed(RunSpeed speed) {
   speed_ = speed;
   owed_ = 0;
+  fresh_ = true;
   hurried_ = speed == RunSpeed::kFastest;
 }
 
 void RunPacer::BeginFrame() {
   ticks_in_frame_ = 0;
-  if (speed_ == RunSpeed::kFastest) {
-    frame_start_ = clock_();
-    hurried_ = false;
-  } else {
-    // Only a fraction carries over: ticks a paused frame did not run are
-    // not made up later.
-    owed_ = owed_ - std::floor(owed_) + SpeedInfo(speed_).ticks_per_frame;
+  const std::chrono::nanoseconds now = clock_();
+  std::chrono::duration<double> elapsed = now - frame_start_;
+  frame_start_ = now;
+  if (fresh_ || elapsed > kLongestFrame || elapsed.count() < 0) {
+    elapsed = std::chrono::duration<double>(kTickSeconds);
+    fresh_ = false;
   }
+  if (speed_ == RunSpeed::kFastest) {
+    hurried_ = false;
+    return;
+  }
+  owed_ = owed_ - std::floor(owed_) +
+          elapsed.count() * SpeedInfo(speed_).factor / kTickSeconds;
 }
 
 bool RunPacer::NextTick(bool program_running) {
-  if (speed_ != RunSpeed::kFastest) {
-    if (owed_ < 1) return false;
-    owed_ -= 1;
-  } else if (ticks_in_frame_ > 0) {
-    if (!program_running) return false;
-    if (clock_() - frame_start_ >= frame_budget_) {
-      hurried_ = true;
-      return false;
+  if (speed_ == RunSpeed::kFastest) {
+    if (ticks_in_frame_ > 0) {
+      // A car left driving after END ticks once a frame, not flat out.
+      if (!program_running) return false;
+      if (clock_() - frame_start_ >= frame_budget_) {
+        hurried_ = true;
+        return false;
+      }
     }
+  } else {
+    // A hair below a whole tick is one: the clock's nanoseconds seldom add
+    // up to a tick's time exactly.
+    if (owed_ < 1 - 1e-9) return false;
+    owed_ = std::max(0.0, owed_ - 1);
   }
   ++ticks_in_frame_;
   return true;

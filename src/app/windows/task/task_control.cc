@@ -49,7 +49,8 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
   session_ = new TaskSession(std::move(session_parts), this);
   parts_.run_control->set_run_watcher(session_);
   panel_action_->setCheckable(true);
-  parts_.arena->AddOverlay(TaskOverlay(*session_));
+  // The task lies on the floor: the car drives over its zones untinted.
+  parts_.arena->AddOverlay(TaskOverlay(*session_), OverlayLayer::kOnFloor);
   BuildVariantCheck();
   BuildPlayback();
   ConnectSession();
@@ -57,7 +58,9 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
 
 void TaskControl::BuildPlayback() {
   solution_ = new SolutionPathView({}, this);
-  parts_.arena->AddOverlay(SolutionPathOverlay(*solution_, *parts_.playback));
+  // The paths lie on the floor, over the task's zones and under the car.
+  parts_.arena->AddOverlay(SolutionPathOverlay(*solution_, *parts_.playback),
+                           OverlayLayer::kOnFloor);
   playback_ = new TaskPlayback(*session_, *parts_.playback, *parts_.document,
                                *solution_, this);
   connect(solution_, &SolutionPathView::Made, this, [this] {
@@ -102,6 +105,13 @@ void TaskControl::ConnectSession() {
   connect(parts_.arena, &Arena::ChangedByCommand, session_,
           &TaskSession::ArenaChanged);
   connect(parts_.arena, &Arena::Shown, this, &TaskControl::ShowPanel);
+  // A verdict belongs to the program it judged.
+  connect(parts_.editor, &QsciScintilla::textChanged, this, [this] {
+    session_->ProgramChanged();
+    variant_check_->Cancel();
+    variant_results_->clear();
+    variant_results_->hide();
+  });
 }
 
 void TaskControl::BuildVariantCheck() {
@@ -155,6 +165,7 @@ bool TaskControl::Open(const QString& task_file, const QString& task_id,
   }
   panel_action_->setChecked(true);
   panel_->Show(*session_);
+  parts_.arena->camera().set_fit_region([this] { return TaskRegion(); });
   // Once the panel has taken its room from the arena view.
   QTimer::singleShot(0, this, &TaskControl::FitInView);
   const Task& task = *session_->task();
@@ -192,6 +203,7 @@ void TaskControl::Close() {
   variant_check_->Cancel();
   variant_results_->hide();
   session_->Close();
+  parts_.arena->camera().set_fit_region({});
   panel_action_->setChecked(false);
 }
 
@@ -243,13 +255,18 @@ void TaskControl::OnJudged() {
 }
 
 void TaskControl::FitInView() {
-  TopView& view = *parts_.arena->view();
+  if (session_->is_open()) parts_.arena->camera().FitArena();
+}
+
+QRectF TaskControl::TaskRegion() const {
   std::vector<WallBox> walls;
-  for (const ViewWall& wall : view.walls()) walls.push_back(wall.box);
+  for (const ViewWall& wall : parts_.arena->view()->walls()) {
+    walls.push_back(wall.box);
+  }
   QRectF bounds = TaskBounds(*session_);
   const QRectF wall_bounds = WallBounds(walls);
   if (!wall_bounds.isNull()) bounds = bounds.united(wall_bounds);
-  if (!bounds.isNull()) FitView(view, bounds);
+  return bounds.isNull() ? ArenaBounds(walls) : bounds;
 }
 
 void TaskControl::ChooseLine(int number) {

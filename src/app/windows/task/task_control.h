@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -119,8 +120,12 @@ class TaskControl : public QObject {
   /// A run of the task was judged: the program stops if it still runs,
   /// and a solved task is remembered.
   void OnJudged();
-  /// Fits the task's zones, starts and walls into the arena view.
+  /// Fits the task's zones, starts and walls into the arena view, as Fit
+  /// arena does while the task is open.
   void FitInView();
+  /// The task's zones, starts and walls as a world rectangle; the floor and
+  /// the walls for a task with none.
+  QRectF TaskRegion() const;
   /// The banner's link to program line number was clicked.
   void ChooseLine(int number);
 

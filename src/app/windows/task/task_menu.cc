@@ -24,58 +24,57 @@ TaskMenu::TaskMenu(const QString& folder, const Settings* settings,
       folder_(folder),
       settings_(settings),
       open_(NewCommandAction("ActionOpenTask", "Open task file…", "Ctrl+T",
-                             "Open a task file and its first task", this)),
-      commands_(commands) {
+                             "Open a task file and its first task", this)) {
   setObjectName("MenuTask");
   setToolTipsVisible(true);
   connect(open_, &QAction::triggered, this, &TaskMenu::OpenFileChosen);
   connect(this, &QMenu::aboutToShow, this, &TaskMenu::Rebuild);
-  // The lessons are read when the menu opens, not while the window starts;
-  // the commands are there from the start, so that their keys work.
-  Fill(false);
-}
-
-void TaskMenu::Rebuild() { Fill(true); }
-
-void TaskMenu::Fill(bool lessons) {
-  clear();
+  // The commands are in the menu from the start, so that their keys work,
+  // and are never taken out again: taking an action out of a menu cuts
+  // every connection of the action to the menu. The lessons are read when
+  // the menu opens, not while the window starts.
   addAction(open_);
   addSeparator();
-  if (lessons) AddLessons();
-  if (!commands_.isEmpty()) addSeparator();
-  for (QAction* command : commands_) addAction(command);
+  commands_start_ = addSeparator();
+  for (QAction* command : commands) addAction(command);
 }
 
-void TaskMenu::AddLessons() {
-  const QStringList solved = settings_->solved_tasks();
+void TaskMenu::Rebuild() {
+  // Deleting a lesson's menu takes its entry out of this one.
+  qDeleteAll(lessons_);
+  lessons_.clear();
   const QDir folder(folder_);
   for (const QString& name :
        folder.entryList({"*.toml"}, QDir::Files, QDir::Name)) {
     const QString path = folder.filePath(name);
-    Lesson lesson;
     try {
-      lesson = ReadLessonFile(path.toStdString());
+      AddLesson(ReadLessonFile(path.toStdString()), path);
     } catch (const TaskFileError&) {
       // A broken lesson is left out of the menu; opening it by its file
       // says what is wrong.
-      continue;
     }
-    QMenu* tasks =
-        addMenu(lesson.title.empty() ? QFileInfo(name).completeBaseName()
-                                     : QString::fromStdString(lesson.title));
-    tasks->setObjectName("MenuLesson_" + QFileInfo(name).completeBaseName());
-    for (const Task& task : lesson.tasks) {
-      const bool done = solved.contains(TaskKey(lesson, task));
-      const QString title =
-          QString::fromStdString(task.title.empty() ? task.id : task.title);
-      QAction* item = tasks->addAction((done ? "✓ " : "    ") + title);
-      item->setObjectName("ActionTask_" + QString::fromStdString(task.id));
-      item->setData(done);
-      connect(item, &QAction::triggered, this,
-              [this, path, id = QString::fromStdString(task.id)] {
-                emit TaskChosen(path, id);
-              });
-    }
+  }
+}
+
+void TaskMenu::AddLesson(const Lesson& lesson, const QString& path) {
+  const QStringList solved = settings_->solved_tasks();
+  const QString base = QFileInfo(path).completeBaseName();
+  auto* tasks = new QMenu(
+      lesson.title.empty() ? base : QString::fromStdString(lesson.title), this);
+  tasks->setObjectName("MenuLesson_" + base);
+  insertMenu(commands_start_, tasks);
+  lessons_.push_back(tasks);
+  for (const Task& task : lesson.tasks) {
+    const bool done = solved.contains(TaskKey(lesson, task));
+    const QString title =
+        QString::fromStdString(task.title.empty() ? task.id : task.title);
+    QAction* item = tasks->addAction((done ? "✓ " : "    ") + title);
+    item->setObjectName("ActionTask_" + QString::fromStdString(task.id));
+    item->setData(done);
+    connect(item, &QAction::triggered, this,
+            [this, path, id = QString::fromStdString(task.id)] {
+              emit TaskChosen(path, id);
+            });
   }
 }
 

@@ -17,8 +17,9 @@ QString TaskKey(const Lesson& lesson, const Task& task);
 
 /// "Task" (object name "MenuTask"): Open task file… (Ctrl+T), the lessons
 /// of the task folder, each a menu of its tasks with a ✓ beside those
-/// solved, then the commands on the task open. Rebuilt each time it opens,
-/// so the marks are fresh.
+/// solved, then the commands on the task open. The lessons are read anew
+/// each time it opens, so the marks are fresh; its commands stay as they
+/// are.
 class TaskMenu : public QMenu {
   Q_OBJECT
 
@@ -29,7 +30,8 @@ class TaskMenu : public QMenu {
            std::initializer_list<QAction*> commands, QWidget* parent = nullptr);
 
   QAction* open_action() const { return open_; }
-  /// Fills the menu from the folder and the settings.
+  /// Replaces the lessons' menus by those the folder and the settings give
+  /// now.
   void Rebuild();
 
  signals:
@@ -39,15 +41,15 @@ class TaskMenu : public QMenu {
   void TaskChosen(const QString& task_file, const QString& task_id);
 
  private:
-  /// The menu's entries, with the lessons' or without.
-  void Fill(bool lessons);
-  /// A menu per lesson of the folder, of its tasks.
-  void AddLessons();
+  /// A menu of a lesson's tasks, above the commands.
+  void AddLesson(const Lesson& lesson, const QString& path);
 
   QString folder_;
   const Settings* settings_;
   QAction* open_;
-  QList<QAction*> commands_;
+  /// The separator the lessons' menus go above.
+  QAction* commands_start_;
+  QList<QMenu*> lessons_;
 };
 
 }  // namespace varnock

@@ -1,5 +1,6 @@
 #include "windows/task/task_session.h"
 
+#include <QFileInfo>
 #include <utility>
 
 #include "interpreter/environment.h"
@@ -119,10 +120,35 @@ std::string TaskSession::Statement(int line) const {
   return row < 0 ? std::string() : UnquoteStatement(table[row].SourceText);
 }
 
+bool TaskSession::UsesWallFile(const QString& path) const {
+  if (task_ == nullptr) return false;
+  for (const TaskSetting& start : task_->variants) {
+    if (!start.walls.empty() &&
+        QFileInfo(QString::fromStdString(start.walls)) == QFileInfo(path)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
 
 void TaskSession::ArenaChanged() {
   Abandon("The arena was changed during the run, so the run does not count.");
+}
+
+void TaskSession::ProgramChanged() {
+  if (watch_) {
+    Abandon(
+        "You changed the program during the run, so the run does not "
+        "count.");
+    return;
+  }
+  if (state_ == TaskRunState::kNone) return;
+  result_.reset();
+  breaches_.clear();
+  state_ = TaskRunState::kNone;
+  emit Changed();
 }
 
 void TaskSession::Abandon(const QString& reason) {

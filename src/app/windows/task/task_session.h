@@ -99,12 +99,18 @@ class TaskSession : public QObject, public RunWatcher {
   /// Why the last run stopped before its end.
   const QString& stop_reason() const { return stop_reason_; }
 
+  /// Whether path is the wall file of one of the open task's starts.
+  bool UsesWallFile(const QString& path) const;
   /// Whether a command heard from the microphone may reach RECO: not while
   /// a run of a task that scripts what RECO hears is watched, as grading
   /// hears only the script.
   bool MayHear() const;
   /// The arena was changed by hand: a run being watched no longer counts.
   void ArenaChanged();
+  /// The program was edited or another one opened: the last run's verdict
+  /// was another program's and goes, and a run being watched no longer
+  /// counts.
+  void ProgramChanged();
 
   /// The hints the pupil has had on the task open, and what is left; null
   /// without a task, or before a run of it failed.

@@ -26,6 +26,7 @@ void WallEditorCommand::Show() {
   // The editor forgets its walls when it closes: each showing starts from
   // the arena's.
   if (!arena_.wall_file().isEmpty()) editor_->OpenWallFile(arena_.wall_file());
+  if (const auto& car = arena_.view()->car()) editor_->ShowCar(*car);
   editor_->exec();
 }
 

@@ -28,15 +28,15 @@
 #include "simulation/floor_picture.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
+#include "windows/arena/top_view.h"
+#include "windows/arena/view_camera.h"
+#include "windows/arena/zoom_list.h"
 #include "windows/common/command_action.h"
 #include "windows/common/fonts.h"
 #include "windows/common/path_bytes.h"
-#include "windows/arena/top_view.h"
-#include "windows/arena/view_camera.h"
 #include "windows/wall_editor/wall_edit_history.h"
 #include "windows/wall_editor/wall_mouse_tool.h"
 #include "windows/wall_editor/wall_spin_edit.h"
-#include "windows/arena/zoom_list.h"
 
 namespace varnock {
 namespace {
@@ -319,6 +319,8 @@ void WallEditorWindow::ShowInitialState() {
   }
 }
 
+void WallEditorWindow::ShowCar(const CarPlacement& car) { view_->SetCar(car); }
+
 void WallEditorWindow::SetCarPicture(const QImage& picture) {
   view_->SetCarPicture(picture);
 }
@@ -357,7 +359,8 @@ std::vector<WallBox> WallEditorWindow::WallBoxes() const {
 
 bool WallEditorWindow::SaveWalls(bool ask_name) {
   std::string target = model_.wall_file_name();
-  if (ask_name || target.empty()) {
+  if (ask_name || target.empty() ||
+      (kept_files_ && kept_files_(FromPathBytes(target)))) {
     const QString chosen =
         dialogs_->SaveFileName(this, "Save wall file", kWallFileFilter, "wls");
     if (chosen.isEmpty()) return true;

@@ -5,11 +5,13 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "walls/wall_editor_model.h"
+#include "windows/arena/top_view.h"
 #include "windows/common/dialogs.h"
 
 class QComboBox;
@@ -56,6 +58,15 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   /// The picture shown as the car on the floor (black is transparent); a
   /// null image restores the default picture.
   void SetCarPicture(const QImage& picture);
+
+  /// Where the car stands on the floor of the view.
+  void ShowCar(const CarPlacement& car);
+  /// The wall files that Save leaves as they are (a task's, an example's):
+  /// it asks for a name instead, as Save As does, and the name chosen may
+  /// still be the file's own. None when empty.
+  void set_kept_files(std::function<bool(const QString& path)> kept) {
+    kept_files_ = std::move(kept);
+  }
 
   /// Undo and redo of the changes to the walls.
   WallEditHistory& history() { return *history_; }
@@ -142,6 +153,7 @@ class WallEditorWindow : public QDialog, private WallEditorObserver {
   QTimer* redraw_timer_ = nullptr;
   WallEditHistory* history_ = nullptr;
   WallMouseTool* mouse_tool_ = nullptr;
+  std::function<bool(const QString& path)> kept_files_;
 };
 
 }  // namespace varnock

@@ -22,6 +22,12 @@ inline constexpr int64_t kSettleTicks = 100;
 /// radians a second.
 bool CarAtRest(const Simulator& simulator);
 
+/// Whether no wheel is driven and the car stands so still that it moves less
+/// than a pixel of the view in a minute: the chassis and the wheels, and
+/// with_bars the bumper bars too, which rock on their springs a while
+/// longer.
+bool CarStandsStill(const Simulator& simulator, bool with_bars = true);
+
 /// Follows a run tick by tick beside its simulator, as a task's watch does.
 class TickWatcher {
  public:
@@ -56,6 +62,12 @@ struct RunRecipe {
   /// Ticks the run lasted; -1 when only the watcher knows when it is over.
   int64_t ticks = -1;
 };
+
+/// Makes the first ticks of the run of recipe on simulator, as RunReplay
+/// does but without its watcher: the start, the tape, the program, then
+/// ticks ticks; the tape is let go after. For a start that continues from
+/// where another run left the world.
+void MakeRunOn(Simulator& simulator, const RunRecipe& recipe, int64_t ticks);
 
 /// A run made again in a simulator of its own, which can stand at any tick
 /// of it: forwards tick by tick, backwards by starting afresh.

@@ -41,6 +41,8 @@ struct SimulatorStart {
   std::optional<CarPlace> car;
   std::array<MotorSetting, 2> motors{};
   std::array<bool, 3> leds{};
+  /// The readings a first statement reads.
+  SensorState sensors;
   /// The FOR loops a run leaves for the next.
   LoopTable loops{};
 };
@@ -81,6 +83,14 @@ class Simulator : public RobotDevice, private MessageSink {
 
   /// The Reset button: the car back to its start pose.
   void ResetCar();
+  /// The car at its start exactly as a new simulator has it: a new physics
+  /// world with the same walls, the motors free, the wall flags clear, and
+  /// the ground sensors and compass read there. A program run from here
+  /// runs as in a new simulator with these walls. The floor, the pen, the
+  /// LEDs and the program are left alone. With keep_drive, a wheel that
+  /// was turning turns on as before, so a car left driving drives on from
+  /// its start; a braked or free wheel is free.
+  void RenewCar(bool keep_drive = false);
   /// Puts the car at rest with its centre at world (x, z), facing
   /// compass_degrees as the compass reads it.
   void PlaceCar(double x, double z, double compass_degrees);
@@ -108,10 +118,31 @@ class Simulator : public RobotDevice, private MessageSink {
   /// nothing has moved it since its world was made.
   SimulatorStart DescribeStart() const;
   /// Puts everything of start into a new physics world, quietly: the walls,
-  /// the floor and pen, the car put down at rest, the motors, the LEDs and
-  /// the loop table. A car that was moving stands; the program, the tick
-  /// count and the sound are left alone.
+  /// the floor and pen, the car put down at rest, the motors, the LEDs, the
+  /// sensors' readings and the loop table. A car that was moving stands; the
+  /// program, the tick count and the sound are left alone.
   void PutStart(const SimulatorStart& start);
+  /// Whether nothing has stepped the world or placed the car since its
+  /// world was made (a new simulator, ResetWorld, RenewCar).
+  bool world_as_made() const { return world_as_made_; }
+  /// Grow with every change made between ticks (by a command, or a
+  /// placement) to the car, its motors or its world, and to the walls;
+  /// ticks leave them as they are.
+  uint64_t car_changes() const { return car_changes_; }
+  uint64_t wall_changes() const { return wall_changes_; }
+  /// Replaces the walls by these boxes, quietly (they were named when they
+  /// came into the arena); the car stays as it is.
+  void ReplaceWallBoxes(std::span<const WallBox> walls);
+  /// Puts the floor and pen, the LEDs and the sensors' readings of start
+  /// into the world as it stands; the walls and the car stay as they are.
+  void RestoreFloorAndReadings(const SimulatorStart& start);
+  /// Sets the readings the next statement reads, as they were read where
+  /// the world stood (PutStart sets them from its start).
+  void RestoreSensors(const SensorState& readings) { sensors_ = readings; }
+  /// Reads the ground sensors and the compass where the car stands on the
+  /// floor now, as a tick does after its physics step: for a window that
+  /// shows them while no tick runs.
+  void UpdateSensors();
 
   Interpreter& interpreter() { return interpreter_; }
   const Interpreter& interpreter() const { return interpreter_; }
@@ -159,6 +190,8 @@ class Simulator : public RobotDevice, private MessageSink {
   void Guarded(Operation operation);
   /// A physics world without walls whose contacts reach OnContact.
   std::unique_ptr<PhysicsWorld> NewWorld();
+  /// NewWorld with the walls of the world now.
+  std::unique_ptr<PhysicsWorld> NewWorldWithTheseWalls();
   void RebuildWorld();
   void OnContact(const PhysicsObject& a, const PhysicsObject& b, bool& handle);
   void RecordContact(CarPart part, int wall);
@@ -166,7 +199,11 @@ class Simulator : public RobotDevice, private MessageSink {
   void FinishContacts();
   void ClearRecord();
   void Log(TickLogLine::Kind kind, std::string_view text);
-  void UpdateSensors();
+
+  /// Counts a change of the car made between ticks.
+  void CarTouched() {
+    if (!in_tick_) ++car_changes_;
+  }
 
   // MessageSink: every message of the program and of the simulator passes
   // through the record to messages_.
@@ -189,6 +226,8 @@ class Simulator : public RobotDevice, private MessageSink {
   /// Whether nothing has stepped the world or placed the car since the
   /// world was made.
   bool world_as_made_ = true;
+  uint64_t car_changes_ = 0;
+  uint64_t wall_changes_ = 0;
   bool records_operations_ = false;
   TracingDevice tracing_;
   Interpreter interpreter_;
