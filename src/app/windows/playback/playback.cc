@@ -282,6 +282,8 @@ void Playback::StepStatement(int direction) {
 void Playback::TogglePlay() {
   if (!ready_) return;
   playing_ = !playing_;
+  // The first frame plays one tick's time, however long ago the last was.
+  if (playing_) pacer_.Restart();
   if (playing_ && tick() >= last_tick()) ShowTick(0);
   if (playing_ && !active_) ShowTick(tick());
   ShowPlayButton();
