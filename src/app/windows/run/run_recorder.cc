@@ -11,6 +11,9 @@ namespace {
 // from the runs before it: two minutes of simulated time, a fifth of a
 // second to make again each time the playback starts afresh.
 constexpr int64_t kLongestStart = 12'000;
+// The most runs a start may be made again from: each keeps the floor it
+// started on.
+constexpr int kMostRunsBefore = 8;
 
 std::function<void(Simulator&)> PutAt(const SimulatorStart& start) {
   return [start](Simulator& sim) { sim.PutStart(start); };
@@ -20,22 +23,25 @@ std::function<void(Simulator&)> PutAt(const SimulatorStart& start) {
 
 RunRecorder::RunRecorder(Simulator& simulator) : simulator_(simulator) {
   if (simulator_.world_as_made()) {
-    SetOrigin(PutAt(simulator_.DescribeStart()), 0);
+    SetOrigin(PutAt(simulator_.DescribeStart()), 0, 0);
   }
 }
 
 void RunRecorder::SetOrigin(std::function<void(Simulator&)> origin,
-                            int64_t cost) {
+                            int64_t cost, int runs) {
   origin_ = std::move(origin);
   origin_cost_ = cost;
+  origin_runs_ = runs;
   ticks_at_origin_ = simulator_.ticks();
   car_changes_at_origin_ = simulator_.car_changes();
   wall_changes_seen_ = simulator_.wall_changes();
   walls_since_origin_.clear();
 }
 
-std::function<void(Simulator&)> RunRecorder::StartHere(int64_t& cost) {
+std::function<void(Simulator&)> RunRecorder::StartHere(int64_t& cost,
+                                                       int& runs) {
   cost = 0;
+  runs = 0;
   if (simulator_.world_as_made()) return PutAt(simulator_.DescribeStart());
   // The run goes on from the world as the runs before left it, and is made
   // again from there, as long as nothing but the walls, the floor and the
@@ -43,8 +49,9 @@ std::function<void(Simulator&)> RunRecorder::StartHere(int64_t& cost) {
   const int64_t idle = simulator_.ticks() - ticks_at_origin_;
   if (origin_ && simulator_.car_changes() == car_changes_at_origin_ &&
       simulator_.wall_changes() == wall_changes_seen_ &&
-      origin_cost_ + idle <= kLongestStart) {
+      origin_cost_ + idle <= kLongestStart && origin_runs_ < kMostRunsBefore) {
     cost = origin_cost_ + idle;
+    runs = origin_runs_;
     return [origin = origin_, walls = walls_since_origin_, idle,
             now = simulator_.DescribeStart()](Simulator& sim) {
       origin(sim);
@@ -70,8 +77,10 @@ void RunRecorder::Begin(std::shared_ptr<RunRecipe> recipe,
                         const std::vector<std::string>& program) {
   recipe_ = std::move(recipe);
   recipe_cost_ = 0;
+  recipe_runs_ = 0;
   if (!recipe_) {
-    std::function<void(Simulator&)> start = StartHere(recipe_cost_);
+    std::function<void(Simulator&)> start =
+        StartHere(recipe_cost_, recipe_runs_);
     if (!start) {
       origin_ = nullptr;
       return;
@@ -114,7 +123,7 @@ std::optional<RecordedRun> RunRecorder::Finish() {
   run.variables = simulator_.interpreter().variables();
   SetOrigin([recipe = recipe_](
                 Simulator& sim) { MakeRunOn(sim, *recipe, recipe->ticks); },
-            recipe_cost_ + recipe_->ticks);
+            recipe_cost_ + recipe_->ticks, recipe_runs_ + 1);
   recipe_.reset();
   tape_.reset();
   return run;
@@ -123,7 +132,7 @@ std::optional<RecordedRun> RunRecorder::Finish() {
 std::optional<RecordedRun> RunRecorder::ArenaChanged() {
   std::optional<RecordedRun> run = Finish();
   if (simulator_.world_as_made()) {
-    SetOrigin(PutAt(simulator_.DescribeStart()), 0);
+    SetOrigin(PutAt(simulator_.DescribeStart()), 0, 0);
   } else if (origin_ && simulator_.car_changes() == car_changes_at_origin_ &&
              simulator_.wall_changes() != wall_changes_seen_) {
     // New walls under a car the runs before left: the run after them is

@@ -65,23 +65,27 @@ class RunRecorder {
 
  private:
   /// How a run starting now from the world as it stands can be made again,
-  /// and what making its start costs in ticks; an empty start when it
-  /// cannot.
-  std::function<void(Simulator&)> StartHere(int64_t& cost);
-  /// The world as it stands is made by origin, at cost ticks.
-  void SetOrigin(std::function<void(Simulator&)> origin, int64_t cost);
+  /// what making its start costs in ticks and how many runs it makes
+  /// again; an empty start when it cannot.
+  std::function<void(Simulator&)> StartHere(int64_t& cost, int& runs);
+  /// The world as it stands is made by origin, at cost ticks, from runs
+  /// runs.
+  void SetOrigin(std::function<void(Simulator&)> origin, int64_t cost,
+                 int runs);
 
   Simulator& simulator_;
   std::shared_ptr<RunRecipe> recipe_;
   std::shared_ptr<RunTape> tape_;
-  /// What making the recorded run's start costs, in ticks.
+  /// What making the recorded run's start costs, in ticks and in runs.
   int64_t recipe_cost_ = 0;
+  int recipe_runs_ = 0;
   /// The recording's tick its program ended at; -1 while it runs.
   int64_t ended_at_ = -1;
   /// How the world as it stands was made, what that costs in ticks, and
   /// the simulator's ticks and changes then; empty when unknown.
   std::function<void(Simulator&)> origin_;
   int64_t origin_cost_ = 0;
+  int origin_runs_ = 0;
   int64_t ticks_at_origin_ = 0;
   uint64_t car_changes_at_origin_ = 0;
   /// The walls put into the arena since the origin, at their tick after it,

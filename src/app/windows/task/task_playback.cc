@@ -82,6 +82,7 @@ TaskPlayback::TaskPlayback(TaskSession& session, Playback& playback,
   connect(&playback_, &Playback::Ended, this, [this] {
     result_.reset();
     goal_when_ready_.reset();
+    start_run_ = false;
   });
 }
 
@@ -93,7 +94,12 @@ TaskPlayback::~TaskPlayback() {
 void TaskPlayback::OnReady() {
   TaskWatch* watch =
       playback_.shown() != nullptr ? TaskWatchOf(*playback_.shown()) : nullptr;
-  if (watch == nullptr) return;
+  // A run stopped before its end, or cut by a change of the arena, decided
+  // none of its goals.
+  if (watch == nullptr ||
+      !(start_run_ || session_.state() == TaskRunState::kJudged)) {
+    return;
+  }
   result_ = watch->Finish();
   std::vector<TimelineMark> marks;
   const Task& task = watch->task();
@@ -152,6 +158,7 @@ void TaskPlayback::ShowStartRun() {
   }
   playback_.Offer(recipe);
   goal_when_ready_ = kFirstBroken;
+  start_run_ = true;
 }
 
 void TaskPlayback::MarkWherePathsPart() {

@@ -56,6 +56,9 @@ class TaskPlayback : public QObject {
   /// A goal whose tick is to be shown once the run is ready; -2 for the
   /// first broken goal's.
   std::optional<int> goal_when_ready_;
+  /// Whether the run offered is a start's run made in the window, judged
+  /// as grading judges it.
+  bool start_run_ = false;
 };
 
 }  // namespace varnock
