@@ -182,7 +182,8 @@ void Interpreter::StepProgram() {
   }
   program_counter_ = Wrap16(line);
   // Executing may cut the buffer's text at the arguments' separators.
-  stepped_statement_.emplace(program_counter_, std::string(buffer_.Text()));
+  stepped_statement_ =
+      ExecutedStatement{program_counter_, std::string(buffer_.Text())};
   ++statements_executed_;
   ExecuteStatement();
   // A statement may have ended the run (a GOSUB with a full stack). After

@@ -73,8 +73,13 @@ std::vector<ZoneUse> ZoneRolesOf(const Task& task, bool with_hidden) {
 
 std::vector<std::vector<TaskPoint>> DrawingLinesOf(const Task& task,
                                                    bool with_hidden) {
+  return DrawingLinesOf(task.goals, with_hidden);
+}
+
+std::vector<std::vector<TaskPoint>> DrawingLinesOf(
+    const std::vector<Goal>& goals, bool with_hidden) {
   std::vector<std::vector<TaskPoint>> lines;
-  for (const Goal& goal : task.goals) {
+  for (const Goal& goal : goals) {
     const GoalKind& kind = KindOf(goal);
     if ((goal.hidden && !with_hidden) || kind.line == nullptr) continue;
     lines.push_back(*kind.line(goal));

@@ -24,6 +24,19 @@ struct WatchContext {
   const std::vector<std::string>& wall_names;
 };
 
+/// What a goal is checked against in one setting it is judged in, when the
+/// task file is read.
+struct SettingCheck {
+  /// The setting, with its zones, walls and goals.
+  const TaskSetting& setting;
+  /// The goal's fields in the task file, for the place of a fault.
+  const TaskFields& fields;
+  /// The names of the setting's walls in the wall file's order; null when
+  /// it has no wall file, or one that cannot be read yet (its run says
+  /// why).
+  const std::vector<std::string>* wall_names = nullptr;
+};
+
 /// One kind of goal: a row of the table of kinds. Each kind fills its row
 /// in its own file under src/tasks/goals, and its spec's Kind() returns it.
 struct GoalKind {
@@ -31,6 +44,9 @@ struct GoalKind {
   std::string_view name;
   /// When it is judged unless the goal says when.
   WhenJudged when = WhenJudged::kEnd;
+  /// Whether a goal may say when it is judged; else it is judged at its
+  /// kind's when alone.
+  bool any_when = false;
   /// The keys it reads beyond those every goal has.
   std::vector<std::string_view> keys;
   /// Reads its keys into its spec and fails at what it cannot do without;
@@ -48,6 +64,9 @@ struct GoalKind {
   std::vector<ZoneUse> (*zones)(const Goal& goal) = nullptr;
   /// The line it asks the pen for; null for none.
   const std::vector<TaskPoint>* (*line)(const Goal& goal) = nullptr;
+  /// Fails at what the goal names that a setting lacks, beyond its zones
+  /// (which every kind's are checked); null for nothing more.
+  void (*check)(const Goal& goal, const SettingCheck& context) = nullptr;
 };
 
 /// The row of a goal's kind.

@@ -13,6 +13,11 @@
 
 namespace varnock {
 
+/// How much nearer a measure (units, degrees) must come for a moment to
+/// count as a nearer one: a car at rest creeps by millionths of a unit,
+/// and the moment that counts is the one it first came that near.
+inline constexpr double kCloser = 1e-3;
+
 /// A wall touched by a part of the car during a tick.
 struct WallTouch {
   bool bumper = false;  ///< a bumper bar, else the chassis or a wheel
@@ -32,10 +37,15 @@ struct TickView {
   int64_t tick = 0;
   /// The program line executed last; -1 before the first.
   int program_line = -1;
+  /// The program line whose statement last set the wheels going another
+  /// way (FD, RTX, MOTOR, STX); -1 before one.
+  int driving_line = -1;
   TaskPoint car;
   int heading = 0;
   /// The car barely moves and the program has ended.
   bool at_rest = false;
+  /// The pen is down: the car inks the floor at its centre.
+  bool pen_down = false;
   bool running = true;
   std::array<bool, 3> leds{};
   int middle_color = 0;
@@ -43,7 +53,8 @@ struct TickView {
   /// Walls touched during this tick, each part-wall pair once.
   std::vector<WallTouch> touches;
   std::vector<SoundEvent> sounds;
-  /// Lines the program printed so far, without START and END.
+  /// Every line of the message pane so far: START, the PRINT lines
+  /// ("> 7 <") and END.
   const std::vector<std::string>* printed = nullptr;
   std::array<int16_t, 26> variables{};
 };

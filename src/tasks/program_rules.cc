@@ -5,49 +5,149 @@
 
 #include "base/ascii.h"
 #include "check/diagnostics.h"
+#include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/keywords.h"
 #include "interpreter/program_table.h"
-#include "interpreter/statement_buffer.h"
+#include "interpreter/statement_reading.h"
 
 namespace varnock {
 namespace {
 
-bool Listed(const std::vector<std::string>& keywords,
-            std::string_view keyword) {
-  return std::any_of(
-      keywords.begin(), keywords.end(),
-      [&](const std::string& k) { return EqualsIgnoringCase(k, keyword); });
+// REM is never run: a line whose statement starts with it is skipped.
+constexpr std::string_view kNeverRun = "REM";
+
+RuleWords CollectRuleWords() {
+  RuleWords words;
+  for (const StatementRule& rule : Interpreter::kStatements) {
+    if (rule.keyword != kNeverRun) words.statements.push_back(rule.keyword);
+  }
+  for (const FunctionRule& rule : Evaluator::kFunctions) {
+    if (rule.documented) words.functions.push_back(rule.name);
+  }
+  words.operators.assign(std::begin(kOperatorWords), std::end(kOperatorWords));
+  for (auto* list : {&words.statements, &words.functions, &words.operators}) {
+    std::sort(list->begin(), list->end());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+  return words;
+}
+
+std::string Listed(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (const std::string_view word : words) {
+    text += (text.empty() ? "" : ", ") + std::string(word);
+  }
+  return text;
+}
+
+// The function a step read, by its whole name: rules that share a pattern
+// share an evaluation that tells them apart by a later character (COLOR3,
+// COLOR4), so the name is the one the text spells out.
+std::string_view FunctionName(const ReadStep& step, std::string_view text) {
+  for (const FunctionRule& rule : Evaluator::kFunctions) {
+    if (rule.evaluate == step.function->evaluate &&
+        text.substr(step.begin).starts_with(rule.name)) {
+      return rule.name;
+    }
+  }
+  return step.function->name;
+}
+
+// The word operator an executable character stands for; "" for a sign.
+std::string_view OperatorWord(char executable) {
+  for (const std::string_view word : kOperatorWords) {
+    if (RewriteStatement(word) == std::string(1, executable)) return word;
+  }
+  return {};
+}
+
+// The words of the language one statement runs, as the executor reads it.
+std::vector<std::string_view> WordsRun(std::string_view executable) {
+  const StatementReading reading = ReadStatement(executable);
+  std::vector<std::string_view> words;
+  if (reading.rule != nullptr) words.push_back(reading.rule->keyword);
+  for (const ArgumentReading& argument : reading.arguments) {
+    for (const ReadStep& step : argument.steps) {
+      if (step.kind == ReadStep::Kind::kFunction) {
+        words.push_back(FunctionName(step, reading.text));
+      } else if (step.kind == ReadStep::Kind::kOperator ||
+                 step.kind == ReadStep::Kind::kPrefix) {
+        const std::string_view word = OperatorWord(reading.text[step.begin]);
+        if (!word.empty()) words.push_back(word);
+      }
+    }
+  }
+  return words;
+}
+
+bool Names(const std::vector<std::string>& rules, std::string_view word) {
+  return std::any_of(rules.begin(), rules.end(), [&](const std::string& rule) {
+    return EqualsIgnoringCase(rule, word);
+  });
 }
 
 }  // namespace
 
+const RuleWords& AllRuleWords() {
+  static const RuleWords words = CollectRuleWords();
+  return words;
+}
+
+std::optional<std::string> RuleWord(std::string_view written) {
+  const RuleWords& words = AllRuleWords();
+  for (const auto* list :
+       {&words.statements, &words.functions, &words.operators}) {
+    for (const std::string_view word : *list) {
+      if (EqualsIgnoringCase(word, written)) return std::string(word);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string RuleWordHint(std::string_view written) {
+  for (const StatementRule& rule : Interpreter::kStatements) {
+    for (std::string_view rest = rule.more_words; !rest.empty();) {
+      const std::size_t blank = rest.find(' ');
+      if (EqualsIgnoringCase(rest.substr(0, blank), written)) {
+        return std::string(rest.substr(0, blank)) + " is written with " +
+               std::string(rule.keyword) + ": name " +
+               std::string(rule.keyword);
+      }
+      rest = blank == std::string_view::npos ? std::string_view{}
+                                             : rest.substr(blank + 1);
+    }
+  }
+  const RuleWords& words = AllRuleWords();
+  return "a rule names a statement (" + Listed(words.statements) +
+         "), a function or sensor (" + Listed(words.functions) +
+         ") or an operator (" + Listed(words.operators) + ")";
+}
+
 std::vector<std::string> CheckProgramRules(
     const ProgramRules& rules, const std::vector<std::string>& lines) {
   std::vector<std::string> breaches;
-  std::set<std::string, std::less<>> used;
+  std::set<std::string_view> used;
   int count = 0;
   for (const std::string& text : lines) {
     const ParsedLine parsed = ParseProgramLine(text);
     if (parsed.code != LineCheck::kAccepted) continue;
     ++count;
-    StatementBuffer buffer;
-    buffer.Assign(RewriteStatement(UnquoteStatement(parsed.quoted)));
-    // An assignment is recognised before any keyword, as the executor does.
-    if (buffer.At(1) == '=') continue;
-    const StatementRule* rule = Interpreter::DispatchRule(buffer);
-    if (!rule) continue;
-    used.emplace(rule->keyword);
-    if (Listed(rules.forbidden, rule->keyword)) {
-      breaches.push_back("line " + std::to_string(parsed.number) + " uses " +
-                         std::string(rule->keyword) +
-                         ", which this task forbids");
+    std::set<std::string_view> breached;
+    for (const std::string_view word :
+         WordsRun(RewriteStatement(UnquoteStatement(parsed.quoted)))) {
+      used.insert(word);
+      if (Names(rules.forbidden, word) && breached.insert(word).second) {
+        breaches.push_back("line " + std::to_string(parsed.number) + " uses " +
+                           std::string(word) + ", which this task forbids");
+      }
     }
   }
-  for (const std::string& keyword : rules.required) {
+  for (const std::string& rule : rules.required) {
     const bool found = std::any_of(
         used.begin(), used.end(),
-        [&](const std::string& k) { return EqualsIgnoringCase(k, keyword); });
-    if (!found) breaches.push_back("the program must use " + keyword);
+        [&](std::string_view word) { return EqualsIgnoringCase(word, rule); });
+    if (!found) breaches.push_back("the program must use " + rule);
   }
   if (rules.max_lines > 0 && count > rules.max_lines) {
     breaches.push_back("the program has " + std::to_string(count) +

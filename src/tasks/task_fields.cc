@@ -29,10 +29,18 @@ TaskFields::TaskFields(const toml::table& table, const std::string& file,
   Allow(std::vector<std::string_view>(allowed));
 }
 
+TaskFields::TaskFields(const toml::table& table, const toml::table& under,
+                       const std::string& file)
+    : table_(table), under_(&under), file_(file) {}
+
 void TaskFields::Allow(const std::vector<std::string_view>& allowed) const {
-  for (auto&& [key, node] : table_) {
-    if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end()) {
-      Fail(key.source(), "unknown key '" + std::string(key.str()) + "'");
+  for (const toml::table* table : {&table_, under_}) {
+    if (table == nullptr) continue;
+    for (auto&& [key, node] : *table) {
+      if (std::find(allowed.begin(), allowed.end(), key.str()) ==
+          allowed.end()) {
+        Fail(key.source(), "unknown key '" + std::string(key.str()) + "'");
+      }
     }
   }
 }
@@ -45,7 +53,7 @@ void TaskFields::Fail(const toml::source_region& where,
 }
 
 void TaskFields::Fail(std::string_view key, const std::string& message) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   Fail(node ? node->source() : table_.source(), message);
 }
 
@@ -54,7 +62,7 @@ void TaskFields::FailAtTable(const std::string& message) const {
 }
 
 bool TaskFields::Has(std::string_view key) const {
-  return table_.contains(key);
+  return Node(key) != nullptr;
 }
 
 int TaskFields::Line() const {
@@ -62,11 +70,12 @@ int TaskFields::Line() const {
 }
 
 const toml::node* TaskFields::Node(std::string_view key) const {
-  return table_.get(key);
+  if (const toml::node* node = table_.get(key)) return node;
+  return under_ != nullptr ? under_->get(key) : nullptr;
 }
 
 std::string TaskFields::Text(std::string_view key, std::string fallback) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node) return fallback;
   if (!node->is_string()) Fail(key, std::string(key) + " must be a text");
   std::string text(*node->value<std::string_view>());
@@ -90,7 +99,7 @@ std::string TaskFields::Name(std::string_view key) const {
 
 double TaskFields::Number(std::string_view key, double fallback, double low,
                           double high) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node) return fallback;
   return NumberOf(*node, key, low, high);
 }
@@ -109,7 +118,7 @@ double TaskFields::NumberOf(const toml::node& node, std::string_view what,
 
 int64_t TaskFields::Whole(std::string_view key, int64_t fallback, int64_t low,
                           int64_t high) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node) return fallback;
   return WholeOf(*node, key, low, high);
 }
@@ -130,7 +139,7 @@ int64_t TaskFields::WholeOf(const toml::node& node, std::string_view what,
 }
 
 bool TaskFields::Flag(std::string_view key, bool fallback) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node) return fallback;
   if (!node->is_boolean())
     Fail(key, std::string(key) + " must be true or false");
@@ -138,7 +147,7 @@ bool TaskFields::Flag(std::string_view key, bool fallback) const {
 }
 
 const toml::array& TaskFields::Array(std::string_view key) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node || !node->is_array())
     Fail(key, std::string(key) + " must be a list");
   return *node->as_array();
@@ -175,7 +184,7 @@ std::vector<double> TaskFields::Numbers(std::string_view key,
 std::vector<const toml::table*> TaskFields::Tables(std::string_view key) const {
   std::vector<const toml::table*> tables;
   if (!Has(key)) return tables;
-  const toml::array* array = table_.get(key)->as_array();
+  const toml::array* array = Node(key)->as_array();
   if (!array) Fail(key, "write [[" + std::string(key) + "]] for each one");
   for (const toml::node& item : *array) {
     if (!item.is_table())
@@ -186,7 +195,7 @@ std::vector<const toml::table*> TaskFields::Tables(std::string_view key) const {
 }
 
 const toml::table* TaskFields::Table(std::string_view key) const {
-  const toml::node* node = table_.get(key);
+  const toml::node* node = Node(key);
   if (!node) return nullptr;
   if (!node->is_table()) Fail(key, std::string(key) + " must be a table");
   return node->as_table();

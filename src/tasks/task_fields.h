@@ -20,6 +20,11 @@ class TaskFields {
   /// Fails at once at the first key that is not allowed.
   TaskFields(const toml::table& table, const std::string& file,
              std::initializer_list<std::string_view> allowed);
+  /// Reads table's fields over those of under: a key table lacks is read
+  /// from under, as a variant's goal changes the goal it names. under must
+  /// outlive it too.
+  TaskFields(const toml::table& table, const toml::table& under,
+             const std::string& file);
 
   /// Fails at the first key not in allowed: a misspelt key would otherwise
   /// be ignored without a word.
@@ -74,6 +79,7 @@ class TaskFields {
 
  private:
   const toml::table& table_;
+  const toml::table* under_ = nullptr;
   const std::string& file_;
 };
 

@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "base/files.h"
+#include "simulation/car_layout.h"
 #include "tasks/goal_kind.h"
+#include "tasks/program_rules.h"
 #include "tasks/task_fields.h"
+#include "tasks/toml_words.h"
+#include "tasks/verdict_words.h"
+#include "tasks/zone_geometry.h"
+#include "walls/wall_error.h"
+#include "walls/wall_geometry.h"
+#include "walls/wall_records.h"
 
 namespace varnock {
 namespace {
@@ -24,24 +34,28 @@ std::tm DefaultClock() {
   return clock;
 }
 
-// Fails when a goal names a zone that a variant lacks.
-void CheckZoneNames(const Task& task, const TaskSetting& setting,
-                    const TaskFields& fields) {
-  for (const Goal& goal : task.goals) {
-    for (const std::string& name : ZoneNamesOf(goal)) {
-      const bool found =
-          std::any_of(setting.zones.begin(), setting.zones.end(),
-                      [&](const Zone& zone) { return zone.name == name; });
-      if (found) continue;
-      toml::source_region where;
-      where.begin.line = static_cast<toml::source_index>(goal.task_file_line);
-      where.begin.column = 1;
-      fields.Fail(where, "no zone '" + name + "'" +
-                             (setting.name.empty()
-                                  ? std::string()
-                                  : " in variant '" + setting.name + "'"));
-    }
+// The codes RECO reads for the seven spoken commands.
+constexpr int64_t kFirstRecoCode = 1;
+constexpr int64_t kLastRecoCode = 7;
+
+// The chassis is a disc round the car's centre; a wall closer than its
+// radius and half the wall's thickness stands across it.
+constexpr double kChassisReach =
+    kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x +
+    kWallThickness / 2;
+
+constexpr std::string_view kCommonGoalKeys[] = {
+    "kind", "name", "text", "points", "when", "hidden", "hints"};
+
+// What a variant's goal may not change: what the goal is and what it
+// counts for.
+constexpr std::string_view kFixedGoalKeys[] = {"kind", "name", "points"};
+
+const GoalKind* FindKind(std::string_view name) {
+  for (const GoalKind* kind : AllGoalKinds()) {
+    if (kind->name == name) return kind;
   }
+  return nullptr;
 }
 
 // The hints under key "hints": each must say something, since an empty one
@@ -56,6 +70,42 @@ std::vector<std::string> ReadHints(const TaskFields& fields) {
   }
   return hints;
 }
+
+const char* WhenWords(WhenJudged when) {
+  switch (when) {
+    case WhenJudged::kEnd:
+      return "when the run is over";
+    case WhenJudged::kEver:
+      return "at some tick";
+    case WhenJudged::kAlways:
+      return "at every tick";
+  }
+  return "";
+}
+
+// "'a', 'b'", or "none".
+std::string Quoted(const std::vector<std::string>& names) {
+  std::string words;
+  for (const std::string& name : names) {
+    words += (words.empty() ? "'" : ", '") + name + "'";
+  }
+  return words.empty() ? "none" : words;
+}
+
+// Where a setting's start and walls are given, for a fault they make;
+// empty for what the setting does not give.
+struct SettingPlaces {
+  toml::source_region start;
+  toml::source_region walls;
+  toml::source_region table;
+};
+
+// The tables a goal of a setting is read from: its own, and the task's goal
+// it changes (null for one the setting does not change).
+struct GoalTables {
+  const toml::table* table = nullptr;
+  const toml::table* under = nullptr;
+};
 
 // Reads a lesson, resolving paths against the folder of the task file.
 class LessonReader {
@@ -96,6 +146,7 @@ class LessonReader {
          "clock", "reco", "zone", "rules", "goal", "variant", "solution",
          "wrong", "hints", "hints_after", "show_solution_path"});
     Task task;
+    task.task_file_line = fields.Line();
     task.id = fields.Name("id");
     task.title = fields.Text("title", task.id);
     task.text = fields.Text("text");
@@ -117,19 +168,33 @@ class LessonReader {
     }
     TaskSetting base;
     base.clock = DefaultClock();
-    ReadSetting(fields, base);
+    SettingPlaces base_places{{}, {}, table.source()};
+    ReadSetting(fields, base, base_places, false);
+    std::vector<GoalTables> base_tables;
     for (const toml::table* goal : fields.Tables("goal")) {
-      task.goals.push_back(ReadGoal(*goal));
+      task.goals.push_back(ReadGoal(*goal, nullptr));
+      base_tables.push_back({goal, nullptr});
+      const std::string& name = task.goals.back().name;
+      if (!name.empty() &&
+          std::count_if(task.goals.begin(), task.goals.end(),
+                        [&](const Goal& g) { return g.name == name; }) > 1) {
+        TaskFields(*goal, path_)
+            .Fail("name", "a goal '" + name + "' comes earlier");
+      }
     }
     if (task.goals.empty())
       fields.Fail(table.source(),
                   "task '" + task.id + "' has no [[task.goal]]");
+    base.goals = task.goals;
     for (const toml::table* variant : fields.Tables("variant")) {
       const TaskFields variant_fields(
           *variant, path_,
           {"name", "walls", "floor", "start", "ticks", "seed", "clock", "reco",
-           "zone"});
+           "zone", "goal"});
       TaskSetting setting = base;
+      SettingPlaces places = base_places;
+      places.table = variant->source();
+      std::vector<GoalTables> tables = base_tables;
       setting.name = variant_fields.Name("name");
       for (const TaskSetting& earlier : task.variants) {
         if (earlier.name == setting.name) {
@@ -137,25 +202,33 @@ class LessonReader {
                               "a variant '" + setting.name + "' comes earlier");
         }
       }
-      ReadSetting(variant_fields, setting);
+      ReadSetting(variant_fields, setting, places, true);
+      ReadVariantGoals(variant_fields, task, setting, tables);
+      CheckSetting(setting, places, tables);
       task.variants.push_back(std::move(setting));
     }
-    if (task.variants.empty()) task.variants.push_back(base);
-    for (const TaskSetting& setting : task.variants) {
-      CheckZoneNames(task, setting, fields);
+    if (task.variants.empty()) {
+      CheckSetting(base, base_places, base_tables);
+      task.variants.push_back(base);
     }
     return task;
   }
 
-  // Reads the fields a variant may override into setting.
-  void ReadSetting(const TaskFields& fields, TaskSetting& setting) {
-    if (fields.Has("walls")) setting.walls = Resolve(fields.Text("walls"));
+  // Reads the fields a variant may override into setting; a variant's zone
+  // replaces the task's zone of its name.
+  void ReadSetting(const TaskFields& fields, TaskSetting& setting,
+                   SettingPlaces& places, bool variant) {
+    if (fields.Has("walls")) {
+      setting.walls = Resolve(fields.Text("walls"));
+      places.walls = fields.Node("walls")->source();
+    }
     if (fields.Has("floor")) setting.floor = Resolve(fields.Text("floor"));
     if (const toml::table* start = fields.Table("start")) {
       const TaskFields start_fields(*start, path_, {"x", "y", "heading"});
       setting.start.at.x = start_fields.Number("x", 0, -1000, 1000);
       setting.start.at.y = start_fields.Number("y", 0, -1000, 1000);
       setting.start.heading = start_fields.Number("heading", 0, 0, 359.999);
+      places.start = start->source();
     }
     setting.tick_limit =
         fields.Whole("ticks", setting.tick_limit, 1, 10'000'000);
@@ -171,34 +244,44 @@ class LessonReader {
         }
         setting.reco.push_back(
             {fields.WholeOf(*pair->get(0), "a reco tick", 0, 1'000'000'000),
-             static_cast<int16_t>(
-                 fields.WholeOf(*pair->get(1), "a reco code", 0, 255))});
+             static_cast<int16_t>(fields.WholeOf(*pair->get(1), "a reco code",
+                                                 kFirstRecoCode,
+                                                 kLastRecoCode))});
       }
       std::stable_sort(setting.reco.begin(), setting.reco.end(),
                        [](RecoCue a, RecoCue b) { return a.tick < b.tick; });
     }
-    // A variant's zone replaces the task's of its name; one table naming
-    // a zone twice is a slip.
+    // One table naming a zone twice is a slip.
     std::set<std::string> names;
+    std::vector<std::string> task_zones;
+    for (const Zone& zone : setting.zones) task_zones.push_back(zone.name);
     for (const toml::table* table : fields.Tables("zone")) {
       Zone zone = ReadZone(*table);
+      const TaskFields zone_fields(*table, path_);
       if (!names.insert(zone.name).second) {
-        TaskFields(*table, path_)
-            .Fail("name", "a zone '" + zone.name + "' comes earlier");
+        zone_fields.Fail("name", "a zone '" + zone.name + "' comes earlier");
       }
       const auto same =
           std::find_if(setting.zones.begin(), setting.zones.end(),
                        [&](const Zone& z) { return z.name == zone.name; });
       if (same != setting.zones.end()) {
         *same = std::move(zone);
+      } else if (variant) {
+        // A new zone would leave the goals judging the task's zone.
+        zone_fields.Fail("name", "variant '" + setting.name +
+                                     "' replaces no zone '" + zone.name +
+                                     "': a variant's zone replaces the "
+                                     "task's zone of its name, and the "
+                                     "task's zones are " +
+                                     Quoted(task_zones));
       } else {
         setting.zones.push_back(std::move(zone));
       }
     }
   }
 
-  // A TOML time (clock = 09:30:00) or a text of two digits, a colon and
-  // two digits ("09:30").
+  // A TOML time (clock = 09:30:00) or a text of the hours, a colon and two
+  // digits of minutes ("09:30", "9:30").
   std::tm ReadClock(const TaskFields& fields) const {
     std::tm clock = DefaultClock();
     const toml::node& node = *fields.Node("clock");
@@ -212,10 +295,14 @@ class LessonReader {
     const auto digit = [&text](std::size_t i) {
       return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -100;
     };
-    const int hours = text.size() == 5 ? digit(0) * 10 + digit(1) : -1;
-    const int minutes = text.size() == 5 ? digit(3) * 10 + digit(4) : -1;
-    if (text.size() == 5 && text[2] == ':' && hours >= 0 && hours < 24 &&
-        minutes >= 0 && minutes < 60) {
+    const std::size_t colon = text.size() == 4 ? 1 : 2;
+    const bool shaped =
+        (text.size() == 4 || text.size() == 5) && text[colon] == ':';
+    const int hours = !shaped      ? -1
+                      : colon == 1 ? digit(0)
+                                   : digit(0) * 10 + digit(1);
+    const int minutes = !shaped ? -1 : digit(colon + 1) * 10 + digit(colon + 2);
+    if (hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60) {
       clock.tm_hour = hours;
       clock.tm_min = minutes;
       return clock;
@@ -229,10 +316,13 @@ class LessonReader {
     Zone zone;
     zone.name = fields.Name("name");
     zone.task_file_line = fields.Line();
-    if (fields.Has("rect") == fields.Has("circle")) {
+    if (!fields.Has("rect") && !fields.Has("circle")) {
       fields.Fail(table.source(), "zone '" + zone.name +
                                       "' needs rect = [left, top, right, "
                                       "bottom] or circle = [x, y, radius]");
+    }
+    if (fields.Has("rect") && fields.Has("circle")) {
+      fields.Fail("circle", "give rect or circle, not both");
     }
     if (fields.Has("rect")) {
       const std::vector<double> r = fields.Numbers("rect", 4);
@@ -255,64 +345,235 @@ class LessonReader {
   ProgramRules ReadRules(const toml::table& table) const {
     const TaskFields fields(table, path_, {"forbid", "require", "max_lines"});
     ProgramRules rules;
-    rules.forbidden = fields.Texts("forbid");
-    rules.required = fields.Texts("require");
+    rules.forbidden = RuleWords(fields, "forbid");
+    rules.required = RuleWords(fields, "require");
     rules.max_lines = static_cast<int>(fields.Whole("max_lines", 0, 0, 100000));
     return rules;
   }
 
-  Goal ReadGoal(const toml::table& table) const;
-
-  std::string path_;
-  std::filesystem::path folder_;
-};
-
-constexpr std::string_view kCommonGoalKeys[] = {"kind", "text",   "points",
-                                                "when", "hidden", "hints"};
-
-const GoalKind* FindKind(std::string_view name) {
-  for (const GoalKind* kind : AllGoalKinds()) {
-    if (kind->name == name) return kind;
-  }
-  return nullptr;
-}
-
-Goal LessonReader::ReadGoal(const toml::table& table) const {
-  const TaskFields fields(table, path_);
-  Goal goal;
-  goal.task_file_line = fields.Line();
-  const GoalKind* kind = FindKind(fields.RequiredText("kind"));
-  if (!kind) {
-    std::string names;
-    for (const GoalKind* k : AllGoalKinds()) {
-      names += (names.empty() ? "" : ", ") + std::string(k->name);
+  // The words of a rule list in capitals; a word the language lacks would
+  // fail every program, or none.
+  static std::vector<std::string> RuleWords(const TaskFields& fields,
+                                            std::string_view key) {
+    std::vector<std::string> words = fields.Texts(key);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::optional<std::string> word = RuleWord(words[i]);
+      if (!word) {
+        fields.Fail(fields.Array(key).get(i)->source(),
+                    "'" + words[i] + "' is no word of the language: " +
+                        RuleWordHint(words[i]));
+      }
+      words[i] = std::move(*word);
     }
-    fields.Fail("kind", "kind must be one of " + names);
+    return words;
   }
-  std::vector<std::string_view> allowed(std::begin(kCommonGoalKeys),
-                                        std::end(kCommonGoalKeys));
-  allowed.insert(allowed.end(), kind->keys.begin(), kind->keys.end());
-  fields.Allow(allowed);
-  goal.text = fields.Text("text");
-  goal.points = fields.Number("points", 1, 0, 1000);
-  goal.hidden = fields.Flag("hidden");
-  goal.hints = ReadHints(fields);
-  goal.when = kind->when;
-  if (fields.Has("when")) {
-    const std::string when = fields.Text("when");
-    if (when == "end") {
-      goal.when = WhenJudged::kEnd;
-    } else if (when == "ever") {
-      goal.when = WhenJudged::kEver;
-    } else if (when == "always") {
-      goal.when = WhenJudged::kAlways;
+
+  // A goal from its table; under, when given, is the task's goal that a
+  // variant's goal table changes.
+  Goal ReadGoal(const toml::table& table, const toml::table* under) const {
+    const TaskFields fields =
+        under ? TaskFields(table, *under, path_) : TaskFields(table, path_);
+    Goal goal;
+    goal.task_file_line = fields.Line();
+    const GoalKind* kind = FindKind(fields.RequiredText("kind"));
+    if (!kind) {
+      std::string names;
+      for (const GoalKind* k : AllGoalKinds()) {
+        names += (names.empty() ? "" : ", ") + std::string(k->name);
+      }
+      fields.Fail("kind", "kind must be one of " + names);
+    }
+    std::vector<std::string_view> allowed(std::begin(kCommonGoalKeys),
+                                          std::end(kCommonGoalKeys));
+    allowed.insert(allowed.end(), kind->keys.begin(), kind->keys.end());
+    if (under) allowed.push_back("goal");
+    fields.Allow(allowed);
+    goal.name = fields.Text("name");
+    goal.text = fields.Text("text");
+    goal.points = fields.Number("points", 1, 0, 1000);
+    goal.hidden = fields.Flag("hidden");
+    goal.hints = ReadHints(fields);
+    goal.when = kind->when;
+    if (fields.Has("when")) goal.when = ReadWhen(fields, *kind);
+    // Both would be ignored under another when.
+    if (fields.Has("hold") && goal.when != WhenJudged::kEver) {
+      fields.Fail("hold",
+                  "hold counts the ticks in a row a goal met at some tick "
+                  "holds: write when = \"ever\" with it");
+    }
+    if (fields.Has("stopped") && fields.Flag("stopped") &&
+        goal.when != WhenJudged::kEnd) {
+      fields.Fail("stopped",
+                  "stopped asks for the car at rest when the run is over: it "
+                  "goes with when = \"end\"");
+    }
+    goal.spec = kind->read(fields);
+    return goal;
+  }
+
+  static WhenJudged ReadWhen(const TaskFields& fields, const GoalKind& kind) {
+    const std::string text = fields.Text("when");
+    WhenJudged when = WhenJudged::kEnd;
+    if (text == "end") {
+      when = WhenJudged::kEnd;
+    } else if (text == "ever") {
+      when = WhenJudged::kEver;
+    } else if (text == "always") {
+      when = WhenJudged::kAlways;
     } else {
       fields.Fail("when", "when must be \"end\", \"ever\" or \"always\"");
     }
+    if (!kind.any_when && when != kind.when) {
+      fields.Fail("when", "a " + std::string(kind.name) + " goal is judged " +
+                              WhenWords(kind.when) + ": leave when out");
+    }
+    return when;
   }
-  goal.spec = kind->read(fields);
-  return goal;
-}
+
+  // A variant's [[task.variant.goal]] tables: each names a goal of the task
+  // by its name or its place from 1 and gives it values of its own.
+  void ReadVariantGoals(const TaskFields& fields, const Task& task,
+                        TaskSetting& setting,
+                        std::vector<GoalTables>& tables) const {
+    std::set<std::size_t> changed;
+    for (const toml::table* table : fields.Tables("goal")) {
+      const TaskFields own(*table, path_);
+      const std::size_t index = GoalNamed(own, task);
+      for (const std::string_view key : kFixedGoalKeys) {
+        if (own.Has(key)) {
+          own.Fail(key, "a variant changes a goal's values, not its " +
+                            std::string(key) + ": leave " + std::string(key) +
+                            " out");
+        }
+      }
+      if (!changed.insert(index).second) {
+        own.Fail("goal", "this variant changes that goal earlier");
+      }
+      const toml::table& base = *tables[index].table;
+      setting.goals[index] = ReadGoal(*table, &base);
+      tables[index] = {table, &base};
+    }
+  }
+
+  // The index of the task's goal that a variant's goal names.
+  std::size_t GoalNamed(const TaskFields& own, const Task& task) const {
+    if (!own.Has("goal")) {
+      own.FailAtTable(
+          "a variant's goal names the goal it changes: goal = \"NAME\" (its "
+          "name) or goal = 1 (its place among the task's goals)");
+    }
+    const toml::node& node = *own.Node("goal");
+    if (node.is_integer()) {
+      return static_cast<std::size_t>(
+          own.WholeOf(node, "goal", 1,
+                      static_cast<int64_t>(task.goals.size())) -
+          1);
+    }
+    const std::string name = own.Text("goal");
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < task.goals.size(); ++i) {
+      if (task.goals[i].name == name) return i;
+      if (!task.goals[i].name.empty()) names.push_back(task.goals[i].name);
+    }
+    own.Fail("goal", "no goal named '" + name +
+                         "': the task's goals have the names " + Quoted(names) +
+                         "; give the goal name = \"" + name +
+                         "\" or write its place, goal = 1");
+  }
+
+  // Fails at what a setting's goals name that it lacks, and at a start the
+  // setting's walls stand across.
+  void CheckSetting(const TaskSetting& setting, const SettingPlaces& places,
+                    const std::vector<GoalTables>& tables) {
+    const TaskFields at_task(empty_, path_);
+    std::vector<std::string> zone_names;
+    for (const Zone& zone : setting.zones) zone_names.push_back(zone.name);
+    for (const Goal& goal : setting.goals) {
+      for (const std::string& name : ZoneNamesOf(goal)) {
+        if (std::find(zone_names.begin(), zone_names.end(), name) !=
+            zone_names.end()) {
+          continue;
+        }
+        toml::source_region where;
+        where.begin.line = static_cast<toml::source_index>(goal.task_file_line);
+        where.begin.column = 1;
+        at_task.Fail(where, "no zone '" + name + "'" +
+                                (setting.name.empty()
+                                     ? std::string()
+                                     : " in variant '" + setting.name + "'") +
+                                ": the zones are " + Quoted(zone_names));
+      }
+    }
+    const std::vector<WallRecord>* walls = WallsOf(setting.walls);
+    std::vector<std::string> wall_names;
+    if (walls) {
+      for (const WallRecord& wall : *walls) wall_names.push_back(wall.name);
+      CheckStart(setting, places, *walls);
+    }
+    for (std::size_t g = 0; g < setting.goals.size(); ++g) {
+      const Goal& goal = setting.goals[g];
+      const GoalKind& kind = KindOf(goal);
+      if (kind.check == nullptr) continue;
+      const GoalTables& from = tables[g];
+      const TaskFields fields =
+          from.under ? TaskFields(*from.table, *from.under, path_)
+                     : TaskFields(*from.table, path_);
+      kind.check(goal, {setting, fields, walls ? &wall_names : nullptr});
+    }
+  }
+
+  // A car put down across a wall is pushed out of it before the program
+  // runs, so that it starts elsewhere than the task says.
+  void CheckStart(const TaskSetting& setting, const SettingPlaces& places,
+                  const std::vector<WallRecord>& walls) const {
+    const TaskFields at_task(empty_, path_);
+    for (const WallRecord& wall : walls) {
+      if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
+          !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
+        continue;
+      }
+      const WallEnds ends =
+          WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+      const double distance = PolylineDistance(
+          {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}},
+          setting.start.at);
+      if (distance >= kChassisReach) continue;
+      const toml::source_region& where =
+          places.start.begin.line > 0   ? places.start
+          : places.walls.begin.line > 0 ? places.walls
+                                        : places.table;
+      at_task.Fail(where, "the car starts across wall '" + wall.name + "'" +
+                              (setting.name.empty()
+                                   ? std::string()
+                                   : " in variant '" + setting.name + "'") +
+                              ": its centre is " + UnitsWords(distance) +
+                              " from the wall, and its body reaches " +
+                              UnitsWords(kChassisReach) +
+                              "; move the start farther from the wall");
+    }
+  }
+
+  // The walls of a wall file, read once; null for none, or for a file
+  // that cannot be read, which the run reports.
+  const std::vector<WallRecord>* WallsOf(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto [at, fresh] = walls_.try_emplace(path);
+    if (fresh) {
+      try {
+        at->second = ReadWallRecords(path);
+      } catch (const WallFileError&) {
+        at->second = std::nullopt;
+      }
+    }
+    return at->second ? &*at->second : nullptr;
+  }
+
+  std::string path_;
+  std::filesystem::path folder_;
+  // The table of faults that have a place of their own.
+  const toml::table empty_;
+  std::map<std::string, std::optional<std::vector<WallRecord>>> walls_;
+};
 
 }  // namespace
 
@@ -323,7 +584,7 @@ Lesson ParseLesson(std::string_view text, const std::string& path) {
   } catch (const toml::parse_error& e) {
     throw TaskFileError(path + ":" + std::to_string(e.source().begin.line) +
                         ":" + std::to_string(e.source().begin.column) +
-                        ": error: " + std::string(e.description()));
+                        ": error: " + TomlFaultWords(e.description()));
   }
   return LessonReader(path).Read(root);
 }

@@ -116,6 +116,8 @@ struct TaskWatch::Seen {
   TickLogReader log;
   std::vector<std::string> printed;
   std::vector<TaskPoint> path;
+  // The wheels' speeds after the tick before.
+  std::array<int, 2> speeds{};
   // The spoken commands of the setting, and where they have got to.
   std::size_t next_cue = 0;
   int64_t heard_at = -1;
@@ -141,7 +143,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   wall_names_ = std::move(wall_names);
   context_ = std::make_unique<WatchContext>(
       WatchContext{setting, setting.tick_limit, wall_names_});
-  for (const Goal& goal : task.goals) {
+  for (const Goal& goal : setting.goals) {
     watchers_.push_back(MakeGoalWatcher(goal, *context_));
   }
   TickView& view = seen_->view;
@@ -149,6 +151,7 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   view.car = CarPoint(simulator);
   view.heading = simulator.Sensors().Heading;
   view.running = simulator.interpreter().running();
+  seen_->speeds = simulator.MotorSpeeds();
   seen_->path.push_back(view.car);
   if (trace_) simulator.set_records_operations(true);
 }
@@ -169,9 +172,7 @@ void TaskWatch::ReadLog() {
       continue;
     }
     Trace("message: " + line.text);
-    if (line.text != "START" && line.text != "END") {
-      seen_->printed.push_back(line.text);
-    }
+    seen_->printed.push_back(line.text);
   }
 }
 
@@ -194,10 +195,16 @@ void TaskWatch::BeforeTick() {
 
 void TaskWatch::AfterTick() {
   const TickEvents& events = simulator_.events();
+  const std::array<int, 2> speeds = simulator_.MotorSpeeds();
   if (events.statement) {
     seen_->view.program_line = events.statement->line;
+    // A statement that changed the wheels' speeds drives the car from now.
+    if (speeds != seen_->speeds) {
+      seen_->view.driving_line = events.statement->line;
+    }
     Trace(TraceText(*events.statement));
   }
+  seen_->speeds = speeds;
   ReadLog();
   const bool running = simulator_.interpreter().running();
   if (ended_at_ < 0 && !running) ended_at_ = tick_;
@@ -206,6 +213,7 @@ void TaskWatch::AfterTick() {
   view.car = CarPoint(simulator_);
   view.running = running;
   view.at_rest = !running && CarAtRest(simulator_);
+  view.pen_down = simulator_.floor().pen_is_down();
   const SensorState& sensors = simulator_.Sensors();
   view.heading = sensors.Heading;
   view.leds = simulator_.leds();
@@ -268,7 +276,7 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   for (std::size_t i = 0; i < watchers_.size(); ++i) {
     GoalResult result = watchers_[i]->Finish(seen_->view, floor);
     if (result.passed) {
-      run.points += task_.goals[i].points;
+      run.points += setting_.goals[i].points;
     } else {
       run.solved = false;
     }
@@ -277,7 +285,7 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
   run.path = seen_->path;
   if (keep.picture) {
     const std::vector<std::vector<TaskPoint>> targets =
-        DrawingLinesOf(task_, true);
+        DrawingLinesOf(setting_.goals, true);
     run.picture_png = ArenaPicturePng(
         {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
   }

@@ -31,6 +31,11 @@ std::string UnitsWords(double units) {
   return number + (number == "1" ? " unit" : " units");
 }
 
+std::string DegreesWords(double degrees) {
+  const std::string number = NumberWords(degrees);
+  return number + (number == "1" ? " degree" : " degrees");
+}
+
 double TickSeconds(int64_t ticks) {
   return static_cast<double>(ticks) / kTicksPerSecond;
 }

@@ -17,6 +17,18 @@ double SignedZoneDistance(const Zone& zone, TaskPoint point) {
   return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
 }
 
+TaskPoint NearestZonePoint(const Zone& zone, TaskPoint point) {
+  if (SignedZoneDistance(zone, point) <= 0) return point;
+  if (zone.circle) {
+    const double dx = point.x - zone.first.x;
+    const double dy = point.y - zone.first.y;
+    const double scale = zone.radius / std::hypot(dx, dy);
+    return {zone.first.x + dx * scale, zone.first.y + dy * scale};
+  }
+  return {std::clamp(point.x, zone.first.x, zone.second.x),
+          std::clamp(point.y, zone.first.y, zone.second.y)};
+}
+
 double PolylineDistance(const std::vector<TaskPoint>& path, TaskPoint point) {
   double best = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {

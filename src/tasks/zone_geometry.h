@@ -8,6 +8,9 @@ namespace varnock {
 /// 0 outside, 0 or less inside (minus the depth inside).
 double SignedZoneDistance(const Zone& zone, TaskPoint point);
 
+/// The point of the zone nearest to point: point itself inside it.
+TaskPoint NearestZonePoint(const Zone& zone, TaskPoint point);
+
 /// The distance in units from point to the polyline path.
 double PolylineDistance(const std::vector<TaskPoint>& path, TaskPoint point);
 

@@ -98,8 +98,8 @@ TEST_F(VariantCheckTest, GivesGradingsResultForEveryVariant) {
        "wrong/stop_wall_fixed.txt",
        false,
        {false, false, false},
-       "Stop close to the wall: 0.1 units from zone 'close'; line 30 was "
-       "running at 3.04 s (tick 304)"},
+       "Stop close to the wall: 0.1 units from zone 'close', behind the car, "
+       "after being inside it; line 20 was running at 1.44 s (tick 144)"},
       // Drawn right but without FOR: the broken rule fails the one run.
       {"square",
        "wrong/square_unrolled.txt",

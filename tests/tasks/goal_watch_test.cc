@@ -107,8 +107,11 @@ using Ink = std::function<bool(int x, int y)>;
 
 Judged Judge(const std::string& goal, const Ticks& ticks,
              const Ink& ink = nullptr) {
-  const Lesson lesson = ParseLesson(
-      "[[task]]\nid = \"t\"\n" + std::string(kZones) + goal + "\n", "t.toml");
+  // The arena's wall file is never read: the walls are named below.
+  const Lesson lesson =
+      ParseLesson("[[task]]\nid = \"t\"\nwalls = \"arena.wls\"\n" +
+                      std::string(kZones) + goal + "\n",
+                  "t.toml");
   const Task& task = lesson.tasks[0];
   const std::vector<std::string> walls = {"north", "south"};
   const WatchContext context{task.variants[0], 6000, walls};
@@ -212,12 +215,14 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
        "heading 8 degrees off 5 (at most 10)",
        2,
        2},
+      // Decided when the car came closest to the checkpoint it missed.
       {"checkpoints: out of order counts only the first in order",
        "[[task.goal]]\nkind = \"checkpoints\"\nzones = [\"box\", \"far\"]",
        {{1, At(11, 11)}, {1, In()}, {2, Out()}},
        false,
-       "1 of 2 checkpoints in order, next 'far'",
-       4,
+       "1 of 2 checkpoints in order, next 'far', 7.1 units from it at the "
+       "closest",
+       3,
        -1},
       {"checkpoints: all in order, decided when the last was reached",
        "[[task.goal]]\nkind = \"checkpoints\"\nzones = [\"box\", \"far\"]",
@@ -258,17 +263,21 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
        "printed the line '7'",
        3,
        1},
-      {"print: the last five lines printed are shown",
-       "[[task.goal]]\nkind = \"print\"\nline = \"9\"",
+      {"print: the lines printed are shown from the first, and how many",
+       "[[task.goal]]\nkind = \"print\"\nline = \"0\"",
        {{1, Printed("> 1 <")},
         {1, Printed("> 2 <")},
         {1, Printed("> 3 <")},
         {1, Printed("> 4 <")},
         {1, Printed("> 5 <")},
-        {1, Printed("> 6 <")}},
+        {1, Printed("> 6 <")},
+        {1, Printed("> 7 <")},
+        {1, Printed("> 8 <")},
+        {1, Printed("> 9 <")}},
        false,
-       "never printed the line '9'; printed ..., 2, 3, 4, 5, 6",
-       6,
+       "never printed the line '0'; printed 1, 2, 3, 4, 5, 6, 7, 8, ... (9 "
+       "lines)",
+       9,
        0},
       {"variable: the margin is how far it is from the value",
        "[[task.goal]]\nkind = \"variable\"\nvariable = \"A\"\nvalue = 6",
@@ -288,19 +297,21 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
        "heard VOICEX 7 in zone 'box'",
        3,
        1},
+      // Decided by the sound heard outside: its line is the one to move.
       {"sound: heard only outside the zone",
        "[[task.goal]]\nkind = \"sound\"\nzone = \"box\"",
        {{1, Sound(SoundEventKind::kPlay, 0)}, {1, In()}},
        false,
        "heard PLAY only outside zone 'box'",
-       2,
+       1,
        0},
+      // Decided by the first tick the LEDs were as they ended.
       {"LEDs: right, but outside the zone",
        "[[task.goal]]\nkind = \"led\"\nleds = [1, -1, 0]\nzone = \"box\"",
        {{2, Leds(true, true, false)}},
        false,
        "LEDs 110 outside zone 'box'",
-       2,
+       1,
        -1},
       {"ends: judged at the tick the program ended, not when the car "
        "settled",
@@ -317,6 +328,89 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
        "still running after 4 ticks",
        4,
        0},
+      // A goal missed at the end names the moment it came closest, which
+      // is the line to change.
+      {"reach: missed at the end, decided where it came closest",
+       "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"",
+       {{1, Out()}, {2, At(3, 1)}, {2, Out()}},
+       false,
+       "4.2 units from zone 'box', ahead of the car, 1 unit at its closest",
+       2,
+       std::nullopt},
+      {"reach ever: the most ticks held in a row are told",
+       "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"\nwhen = "
+       "\"ever\"\nhold = 3",
+       {{1, Out()}, {2, In()}, {1, Out()}},
+       false,
+       "for fewer than 3 ticks in a row: 2 at most",
+       2,
+       0},
+      {"heading: one degree",
+       "[[task.goal]]\nkind = \"heading\"\nheading = 5\ntolerance = 0",
+       {{2, Heading(4)}},
+       false,
+       "heading 1 degree off 5 (at most 0)",
+       1,
+       -1},
+      {"print: the message pane's START line",
+       "[[task.goal]]\nkind = \"print\"\nline = \"START\"",
+       {{1, Printed("START")}, {1, Printed("> 1 <")}},
+       true,
+       "printed the line 'START'",
+       1,
+       1},
+      {"print lines: in order, nothing more or less",
+       "[[task.goal]]\nkind = \"print\"\nlines = [\"1\", \"2\"]",
+       {{1, Printed("START")},
+        {1, Printed("> 1 <")},
+        {1, Printed("> 2 <")},
+        {1, Printed("END")}},
+       true,
+       "printed 1, 2",
+       3,
+       1},
+      {"print lines: off by one, decided by the first line printed wrong",
+       "[[task.goal]]\nkind = \"print\"\nlines = [\"1\", \"2\"]",
+       {{1, Printed("> 0 <")}, {1, Printed("> 1 <")}, {1, Printed("> 2 <")}},
+       false,
+       "printed 0, 1, 2 instead of 1, 2",
+       1,
+       0},
+      {"print lines: one too many, decided by the extra line",
+       "[[task.goal]]\nkind = \"print\"\nlines = [\"1\"]",
+       {{1, Printed("> 1 <")}, {1, Printed("> 1 <")}, {1, Out()}},
+       false,
+       "printed 1, 1 instead of 1",
+       2,
+       0},
+      {"print lines: too few, decided at the end",
+       "[[task.goal]]\nkind = \"print\"\nlines = [\"1\", \"2\", \"3\"]",
+       {{1, Printed("> 1 <")}, {1, Printed("> 2 <")}, {2, Out()}},
+       false,
+       "printed 1, 2 instead of 1, 2, 3",
+       4,
+       0},
+      {"print lines: none asked, none printed",
+       "[[task.goal]]\nkind = \"print\"\nlines = []",
+       {{1, Printed("START")}, {1, Printed("END")}},
+       true,
+       "printed nothing",
+       2,
+       1},
+      {"print never: printed, decided where it was",
+       "[[task.goal]]\nkind = \"print\"\nline = \"6\"\nnever = true",
+       {{1, Printed("> 5 <")}, {1, Printed("> 6 <")}, {1, Out()}},
+       false,
+       "printed the line '6'",
+       2,
+       0},
+      {"print never: not printed",
+       "[[task.goal]]\nkind = \"print\"\nline = \"6\"\nnever = true",
+       {{1, Printed("> 5 <")}, {2, Out()}},
+       true,
+       "never printed the line '6'",
+       3,
+       1},
   };
   for (const VerdictCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,6 +423,27 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
     if (c.margin) {
       EXPECT_DOUBLE_EQ(result.margin, *c.margin);
     }
+  }
+}
+
+// A zone missed is said to lie ahead, behind or to a side of the car as it
+// stood, by quarters round its heading: here the box is up the arena.
+TEST(GoalWatchTest, AZoneMissedIsSaidToLieWhereItLiesFromTheCar) {
+  struct Case {
+    int heading;
+    const char* way;
+  } cases[] = {{0, "ahead of the car"},     {40, "ahead of the car"},
+               {180, "behind the car"},     {90, "to the car's left"},
+               {270, "to the car's right"}, {300, "to the car's right"},
+               {140, "behind the car"}};
+  for (const Case& c : cases) {
+    Tick below = Heading(c.heading);
+    below.car = {1, 5};
+    const GoalResult result =
+        Judge("[[task.goal]]\nkind = \"reach\"\nzone = \"box\"", {{1, below}})
+            .result;
+    EXPECT_EQ(result.measured, "3 units from zone 'box', " + std::string(c.way))
+        << c.heading;
   }
 }
 

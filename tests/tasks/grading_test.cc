@@ -94,13 +94,21 @@ TEST_F(GradingTest, GradesEveryProgramAndSaysWhyOneDidNotRun) {
   const TaskGrade& short_box = grades[1].tasks[0];
   EXPECT_FALSE(short_box.solved);
   EXPECT_EQ(short_box.variants_passed, 0);
+  // The FD that stopped short is the line to change, not the END after it.
   EXPECT_EQ(FirstProblem(short_box),
-            "variant 'middle': reach zone 'box': 1.6 units from zone 'box'; "
-            "line 40 was running at 1.05 s (tick 105)");
-  // The count is printed, but without the FOR the task asks for.
+            "variant 'middle': reach zone 'box': 1.6 units from zone 'box', "
+            "ahead of the car; line 30 was running at 1.02 s (tick 102)");
+  // The count is printed, but without the FOR the task asks for: every
+  // goal passes, and still the run is not solved, so that no report calls
+  // it solved while another fails it.
   const TaskGrade& short_count = grades[1].tasks[1];
   EXPECT_FALSE(short_count.solved);
-  EXPECT_TRUE(short_count.runs[0].solved);
+  for (const GoalResult& goal : short_count.runs[0].goals) {
+    EXPECT_TRUE(goal.passed) << goal.measured;
+  }
+  EXPECT_FALSE(short_count.runs[0].solved);
+  EXPECT_EQ(short_count.runs[0].points, 0);
+  EXPECT_EQ(short_count.variants_passed, 0);
   EXPECT_EQ(short_count.points, 0);
   EXPECT_EQ(FirstProblem(short_count), "the program must use FOR");
 

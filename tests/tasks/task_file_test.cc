@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "test_files.h"
+
 namespace varnock {
 namespace {
 
@@ -54,6 +56,19 @@ walls = "far.wls"
 name = "box"
 circle = [10, 10, 2]
 )";
+
+// Reading text as the task file path fails with a message that starts
+// with message.
+void ExpectRefused(const std::string& text, const std::string& path,
+                   const std::string& message) {
+  try {
+    ParseLesson(text, path);
+    ADD_FAILURE() << "no error for:\n" << text;
+  } catch (const TaskFileError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(message))
+        << e.what() << "\nwanted: " << message;
+  }
+}
 
 TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
   const Lesson lesson = ParseLesson(kLesson, "/course/lesson.toml");
@@ -151,9 +166,6 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
        "t.toml:3:1: error: no zone 'b'"},
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\nzone = \"b\"\n",
        "t.toml:5:1: error: unknown key 'zone'"},
-      {"[[task]]\nid = \"a\"\nclock = \"9:30\"\n[[task.goal]]\nkind = "
-       "\"ends\"\n",
-       "t.toml:3:9: error: clock must be a time HH:MM"},
       {"[[task]]\nid = \"a\"\n[[task.zone]]\nname = \"z\"\n"
        "[[task.goal]]\nkind = \"ends\"\n",
        "t.toml:3:1: error: zone 'z' needs rect"},
@@ -221,23 +233,230 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
        "kind = \"ends\"\n",
        "t.toml:3:22: error: show_solution_path needs the task's solution"},
   };
+  for (const Case& c : cases) ExpectRefused(c.text, "t.toml", c.message);
+}
+
+TEST(TaskFileTest, AVariantChangesAGoalFoundByItsNameOrPlace) {
+  const Lesson lesson = ParseLesson(R"([[task]]
+id = "a"
+[[task.zone]]
+name = "near"
+rect = [0, 0, 1, 1]
+[[task.zone]]
+name = "far"
+rect = [5, 5, 6, 6]
+[[task.goal]]
+kind = "reach"
+zone = "near"
+points = 2
+[[task.goal]]
+name = "count"
+kind = "variable"
+variable = "K"
+value = 4
+[[task.variant]]
+name = "same"
+[[task.variant]]
+name = "changed"
+[[task.variant.goal]]
+goal = "count"
+value = 7
+[[task.variant.goal]]
+goal = 1
+zone = "far"
+when = "ever"
+)",
+                                    "t.toml");
+  const Task& task = lesson.tasks[0];
+  const auto value = [](const Goal& goal) {
+    return std::get<VariableGoal>(goal.spec).value;
+  };
+  const auto zone = [](const Goal& goal) {
+    return std::get<ReachGoal>(goal.spec).zone;
+  };
+  EXPECT_EQ(value(task.goals[1]), 4);
+  EXPECT_EQ(value(task.variants[0].goals[1]), 4);
+  EXPECT_EQ(zone(task.variants[0].goals[0]), "near");
+  const Goal& changed = task.variants[1].goals[1];
+  EXPECT_EQ(value(changed), 7);
+  // What the variant does not give stays the task's.
+  EXPECT_EQ(std::get<VariableGoal>(changed.spec).variable, 'K');
+  EXPECT_EQ(changed.name, "count");
+  EXPECT_EQ(zone(task.variants[1].goals[0]), "far");
+  EXPECT_EQ(task.variants[1].goals[0].when, WhenJudged::kEver);
+  EXPECT_EQ(task.variants[1].goals[0].points, 2);
+}
+
+// A wall along the top of a room and one down its left side.
+constexpr const char* kRoom = R"(<?xml version="1.0" encoding="iso-8859-1"?>
+<ZAVAVerev>
+  <record><CtrlNode NAME="Back"><POSX>0</POSX><POSY>-5</POSY><WIDTH>10</WIDTH><ANGLE>0</ANGLE></CtrlNode></record>
+  <record><CtrlNode NAME="Left"><POSX>-5</POSX><POSY>0</POSY><WIDTH>10</WIDTH><ANGLE>90</ANGLE></CtrlNode></record>
+</ZAVAVerev>
+)";
+
+// What a teacher may write that would otherwise mean less than it says:
+// each is refused at its place with what to write instead.
+TEST(TaskFileTest, SlipsThatWouldChangeAVerdictAreRefusedWithWhatToWrite) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("room.wls"), kRoom);
+  const std::string task = "[[task]]\nid = \"a\"\n";
+  const std::string zone =
+      "[[task.zone]]\nname = \"box\"\nrect = [0, 0, 1, 1]\n";
+  const std::string ends = "[[task.goal]]\nkind = \"ends\"\n";
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      // Rules name words of the language.
+      {task + "[task.rules]\nrequire = [\"FOR\", \"XYZ\"]\n" + ends,
+       "4:19: error: 'XYZ' is no word of the language: a rule names a "
+       "statement (BK, BKX, CLOCK,"},
+      {task + "[task.rules]\nforbid = [\"THEN\"]\n" + ends,
+       "4:11: error: 'THEN' is no word of the language: THEN is written with "
+       "IF: name IF"},
+      // Names that must exist where they are used.
+      {task + "walls = \"room.wls\"\n[[task.goal]]\nkind = \"walls\"\n"
+              "walls = [\"Left\", \"back\"]\n",
+       "6:18: error: no wall 'back' in room.wls: write 'Back', as the wall "
+       "file does"},
+      {task + "walls = \"room.wls\"\n[[task.goal]]\nkind = \"walls\"\n"
+              "walls = [\"Front\"]\n",
+       "6:10: error: no wall 'Front' in room.wls: its walls are 'Back', "
+       "'Left'"},
+      {task + "[[task.goal]]\nkind = \"walls\"\n",
+       "4:8: error: this goal counts touches of walls, but the task has no "
+       "wall file: give walls = \"FILE.wls\""},
+      {task + zone + ends +
+           "[[task.variant]]\nname = \"far\"\n"
+           "[[task.variant.zone]]\nname = \"bx\"\n"
+           "circle = [5, 5, 1]\n",
+       "11:8: error: variant 'far' replaces no zone 'bx': a variant's zone "
+       "replaces the task's zone of its name, and the task's zones are 'box'"},
+      {task + zone +
+           "[[task.goal]]\nkind = \"checkpoints\"\nzones = "
+           "[\"box\", \"finish\"]\n",
+       "6:1: error: no zone 'finish': the zones are 'box'"},
+      // Settings that would be ignored, or judge nothing.
+      {task + zone +
+           "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"\n"
+           "hold = 50\n",
+       "9:8: error: hold counts the ticks in a row a goal met at some tick "
+       "holds: write when = \"ever\" with it"},
+      {task + zone +
+           "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"\n"
+           "when = \"ever\"\nstopped = true\n",
+       "10:11: error: stopped asks for the car at rest when the run is over: "
+       "it goes with when = \"end\""},
+      {task + "[[task.goal]]\nkind = \"print\"\nline = \"5\"\n"
+              "when = \"always\"\n",
+       "6:8: error: a print goal is judged at some tick: leave when out"},
+      {task + "[[task.goal]]\nkind = \"ground\"\ncolor = 10\ndark = true\n",
+       "6:8: error: give dark = true or color = CODE, not both"},
+      {task + "[[task.goal]]\nkind = \"sound\"\nvoice = 250\n",
+       "5:9: error: voice must be a clip VOICEX says: 0 to 93, 100 to 193 or "
+       "300 to 393"},
+      {task + "[[task.goal]]\nkind = \"sound\"\nsound = \"play\"\n"
+              "voice = 7\n",
+       "6:9: error: voice names a clip of VOICEX: write sound = \"voice\" "
+       "with it"},
+      {task + "reco = [[100, 2], [200, 9]]\n" + ends,
+       "3:25: error: a reco code must lie between 1 and 7"},
+      {task + "reco = [[100, 0]]\n" + ends,
+       "3:15: error: a reco code must lie between 1 and 7"},
+      {task + "walls = \"room.wls\"\nstart = { x = 0, y = -4.5 }\n" + ends,
+       "4:9: error: the car starts across wall 'Back': its centre is 0.5 "
+       "units from the wall, and its body reaches 1.1 units; move the start "
+       "farther from the wall"},
+      {task + "walls = \"room.wls\"\n" + ends +
+           "[[task.variant]]\nname = \"corner\"\n"
+           "start = { x = -4.5, y = 2 }\n",
+       "8:9: error: the car starts across wall 'Left' in variant 'corner'"},
+      {task + "[[task.goal]]\nkind = \"checkpoints\"\nzones = []\n",
+       "5:9: error: zones must name the zones to pass, in order"},
+      // Two ways of saying one thing.
+      {task + "[[task.goal]]\nkind = \"print\"\nline = \"5\"\n"
+              "contains = \"5\"\n",
+       "6:12: error: give line or contains, not both"},
+      {task +
+           "[[task.zone]]\nname = \"z\"\nrect = [0, 0, 1, 1]\n"
+           "circle = [0, 0, 1]\n" +
+           ends,
+       "6:10: error: give rect or circle, not both"},
+      // A variant's goal names a goal of the task and changes its values.
+      {task + ends +
+           "[[task.variant]]\nname = \"v\"\n"
+           "[[task.variant.goal]]\nwithin = 50\n",
+       "7:1: error: a variant's goal names the goal it changes: goal = "
+       "\"NAME\" (its name) or goal = 1 (its place among the task's goals)"},
+      {task + "[[task.goal]]\nkind = \"ends\"\nname = \"quick\"\n"
+              "[[task.variant]]\nname = \"v\"\n"
+              "[[task.variant.goal]]\ngoal = \"fast\"\nwithin = 50\n",
+       "9:8: error: no goal named 'fast': the task's goals have the names "
+       "'quick'; give the goal name = \"fast\" or write its place, goal = 1"},
+      {task + ends +
+           "[[task.variant]]\nname = \"v\"\n"
+           "[[task.variant.goal]]\ngoal = 2\n",
+       "8:8: error: goal must lie between 1 and 1"},
+      {task + ends +
+           "[[task.variant]]\nname = \"v\"\n"
+           "[[task.variant.goal]]\ngoal = 1\nkind = \"reach\"\n",
+       "9:8: error: a variant changes a goal's values, not its kind: leave "
+       "kind out"},
+      {task + zone +
+           "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"\n"
+           "[[task.variant]]\nname = \"v\"\n"
+           "[[task.variant.goal]]\ngoal = 1\nzone = \"far\"\n",
+       "11:1: error: no zone 'far' in variant 'v'"},
+      {task + "[[task.goal]]\nkind = \"ends\"\nname = \"e\"\n"
+              "[[task.goal]]\nkind = \"ends\"\nname = \"e\"\n",
+       "8:8: error: a goal 'e' comes earlier"},
+  };
+  const std::string path = folder.File("t.toml");
   for (const Case& c : cases) {
-    try {
-      ParseLesson(c.text, "t.toml");
-      ADD_FAILURE() << "no error for:\n" << c.text;
-    } catch (const TaskFileError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with(c.message))
-          << e.what() << "\nwanted: " << c.message;
-    }
+    ExpectRefused(c.text, path, path + ":" + c.message);
   }
+}
+
+// The TOML reader's faults in a teacher's words.
+TEST(TaskFileTest, SlipsOfTheFileFormatAreSaidInATeachersWords) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"title = \"First steps\n",
+       "t.toml:1:21: error: this text has no closing quote: end it with \" on "
+       "the same line"},
+      {"[[task]]\nid = box\n",
+       "t.toml:2:6: error: this value is no number, text, list or table: put "
+       "a text between quotes"},
+      {"[[task]]\nid \"box\"\n",
+       "t.toml:2:4: error: write each setting as key = value: the = is "
+       "missing"},
+      {"[[task]\nid = \"box\"\n",
+       "t.toml:1:8: error: a table's name ends with ] as it began"},
+      {"[[task]]\nid = \"a\"\nid = \"b\"\n",
+       "t.toml:3:6: error: this key is given twice"},
+      {"[[task]]\nid = \"a\"\nticks = 09\n",
+       "t.toml:3:11: error: a number starts with no 0: write 9, not 09"},
+      {"[[task]]\nid = \"a\"\nstart = { x = 1,\ny = 2 }\n",
+       "t.toml:3:17: error: a table between { and } ends on the line it "
+       "starts on"},
+      {"[[task]]\nid = \"a\"\nreco = [[1, 2]\n",
+       "t.toml:3:16: error: this list has no closing ]"},
+  };
+  for (const Case& c : cases) ExpectRefused(c.text, "t.toml", c.message);
 }
 
 TEST(TaskFileTest, TheClockIsATomlTimeOrATextHhMm) {
   struct Case {
     const char* clock;
     int hours, minutes, seconds;
-  } cases[] = {
-      {"09:30:15", 9, 30, 15}, {"\"23:59\"", 23, 59, 0}, {"00:00:00", 0, 0, 0}};
+  } cases[] = {{"09:30:15", 9, 30, 15},
+               {"\"23:59\"", 23, 59, 0},
+               {"00:00:00", 0, 0, 0},
+               // The hours as a clock shows them: 9:30 is 09:30.
+               {"\"9:30\"", 9, 30, 0}};
   for (const Case& c : cases) {
     const Lesson lesson =
         ParseLesson("[[task]]\nid = \"a\"\nclock = " + std::string(c.clock) +

@@ -29,6 +29,18 @@ VariantRun RunTask(const std::string& task_fields,
   return RunVariant(task, task.variants.at(variant), Program(statements), ".");
 }
 
+// The same for a task file written into folder, whose wall files it finds
+// there.
+VariantRun RunTaskIn(const testing::TempFolder& folder,
+                     const std::string& task_fields,
+                     const std::vector<std::string>& statements) {
+  testing::WriteBytes(folder.File("t.toml"),
+                      "[[task]]\nid = \"t\"\n" + task_fields + "\n");
+  const Lesson lesson = ReadLessonFile(folder.File("t.toml"));
+  const Task& task = lesson.tasks[0];
+  return RunVariant(task, task.variants[0], Program(statements), ".");
+}
+
 // Two walls across the car's way up the screen, 2 and 8 units ahead.
 constexpr const char* kWalls = R"(<?xml version="1.0" encoding="iso-8859-1"?>
 <ZAVAVerev>
@@ -251,12 +263,7 @@ TEST(TaskRunTest, EachGoalKindPassesFailsAndSaysWhatItMeasured) {
        "still running after 300 ticks"},
   };
   for (const GoalCase& c : cases) {
-    testing::WriteBytes(folder.File("t.toml"),
-                        "[[task]]\nid = \"t\"\n" + c.fields + "\n");
-    const Lesson lesson = ReadLessonFile(folder.File("t.toml"));
-    const Task& task = lesson.tasks[0];
-    const VariantRun run =
-        RunVariant(task, task.variants[0], Program(c.statements), ".");
+    const VariantRun run = RunTaskIn(folder, c.fields, c.statements);
     ASSERT_EQ(run.goals.size(), 1u) << c.name;
     const GoalResult& goal = run.goals[0];
     EXPECT_EQ(goal.passed, c.passed) << c.name << ": " << goal.measured;
@@ -281,6 +288,61 @@ TEST(TaskRunTest, TheDecidingMomentNamesTickAndLine) {
   EXPECT_EQ(goal.program_line, 20);
   EXPECT_GT(goal.tick, 60);
   EXPECT_LT(goal.tick, 110);
+}
+
+// The line a failed goal names is the one that caused its verdict, to be
+// changed: the END only where the end decided it.
+TEST(TaskRunTest, TheLineNamedIsTheOneThatCausedTheVerdict) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("walls.wls"), kWalls);
+  const std::string box = kBox;
+  struct Case {
+    const char* name;
+    std::string fields;
+    std::vector<std::string> statements;
+    int line;
+  } cases[] = {
+      {"the PLAY heard outside the zone",
+       box + "[[task.goal]]\nkind = \"sound\"\nzone = \"box\"",
+       {"PLAY 1333", "FD 200", "END"},
+       10},
+      {"the statement driving when a wall was touched, not the loop waiting",
+       "walls = \"walls.wls\"\n[[task.goal]]\nkind = \"walls\"\nby = "
+       "\"bumpers\"",
+       {"FDX", "IF JK1 THEN 20", "STX", "END"},
+       10},
+      {"the statement running when the car was closest to a missed zone",
+       box + "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"",
+       {"FD 200", "BK 200", "END"},
+       10},
+      {"the end, where the car had not stopped",
+       box + "[[task.goal]]\nkind = \"reach\"\nzone = \"box\"\nstopped = "
+             "true",
+       {"FD 150", "MOTOR 60, 60", "END"},
+       30},
+      // The turn swings the pen by 0.3 units round the axle, within the
+      // tolerance; the drive after it leaves the line.
+      {"the drive that first took the pen off the line to draw",
+       "[[task.goal]]\nkind = \"drawing\"\npath = [[0, 0], [0, -4]]\n"
+       "tolerance = 0.5",
+       {"PD", "FD 80", "RT 38", "FD 80", "PU", "END"},
+       40},
+      {"the drive the pen drew last, when it stopped short",
+       "[[task.goal]]\nkind = \"drawing\"\npath = [[0, 0], [0, -4]]\n"
+       "tolerance = 0.3",
+       {"PD", "FD 50", "PU", "FD 50", "END"},
+       20},
+      {"the PRINT of the first line printed wrong",
+       "[[task.goal]]\nkind = \"print\"\nlines = [\"1\", \"2\", \"3\"]",
+       {"FOR I = 0 TO 3", "PRINT I", "NEXT I", "END"},
+       20},
+  };
+  for (const Case& c : cases) {
+    const VariantRun run = RunTaskIn(folder, c.fields, c.statements);
+    EXPECT_FALSE(run.goals[0].passed) << c.name;
+    EXPECT_EQ(run.goals[0].program_line, c.line)
+        << c.name << ": " << run.goals[0].measured;
+  }
 }
 
 TEST(TaskRunTest, VariantsSeedsRecoAndTheClockComeFromTheTask) {
@@ -311,6 +373,27 @@ reco = [[400, 3]]
   EXPECT_GT(late.ticks, 400);
   EXPECT_LT(five.ticks, 50);
   EXPECT_EQ(six.goals.size(), 1u);
+}
+
+TEST(TaskRunTest, EachVariantJudgesTheGoalsWithItsOwnValues) {
+  const std::string fields = R"([[task.goal]]
+kind = "variable"
+variable = "K"
+value = 4
+[[task.variant]]
+name = "four"
+[[task.variant]]
+name = "seven"
+[[task.variant.goal]]
+goal = 1
+value = 7
+)";
+  const std::vector<std::string> program = {"K = 7", "END"};
+  const VariantRun four = RunTask(fields, program, 0);
+  const VariantRun seven = RunTask(fields, program, 1);
+  EXPECT_FALSE(four.solved);
+  EXPECT_EQ(four.goals[0].measured, "K = 7 (wanted 4)");
+  EXPECT_TRUE(seven.solved) << seven.goals[0].measured;
 }
 
 TEST(TaskRunTest, TheSameInputsGiveTheSameRun) {

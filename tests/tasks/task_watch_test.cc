@@ -52,30 +52,29 @@ VariantRun RunAfterAnother(const Task& task, const TaskSetting& setting,
 }
 
 // The window's runs and grading's must agree to the last digit, or a pupil's
-// "solved" would not be the teacher's "pass".
+// "solved" would not be the teacher's "pass": for every solution and wrong
+// program of the course, the same verdict, words and line for each goal.
 TEST(TaskWatchTest, ASimulatorThatRanBeforeJudgesAsGradingDoes) {
   const Lesson lesson =
       ReadLessonFile(VARNOCK_SOURCE_FOLDER "/examples/tasks/course.toml");
-  for (const char* id :
-       {"green-box", "square", "park-bay", "beep-red", "follow-line"}) {
-    const Task* task = nullptr;
-    for (const Task& t : lesson.tasks) {
-      if (t.id == id) task = &t;
-    }
-    ASSERT_NE(task, nullptr) << id;
-    for (const std::string& program_path : {task->solution, task->wrong[0]}) {
+  for (const Task& task_of_course : lesson.tasks) {
+    const Task* task = &task_of_course;
+    std::vector<std::string> programs = task->wrong;
+    programs.insert(programs.begin(), task->solution);
+    for (const std::string& program_path : programs) {
       const std::vector<std::string> program = ProgramLines(program_path);
       for (const TaskSetting& setting : task->variants) {
         const VariantRun graded = RunVariant(*task, setting, program, ".");
         const VariantRun watched = RunAfterAnother(*task, setting, program);
         const std::string where =
-            std::string(id) + " " + setting.name + " " + program_path;
+            task->id + " " + setting.name + " " + program_path;
         EXPECT_EQ(watched.ticks, graded.ticks) << where;
         EXPECT_EQ(watched.solved, graded.solved) << where;
         ASSERT_EQ(watched.path.size(), graded.path.size()) << where;
         EXPECT_EQ(watched.path.back(), graded.path.back()) << where;
         ASSERT_EQ(watched.goals.size(), graded.goals.size()) << where;
         for (std::size_t i = 0; i < graded.goals.size(); ++i) {
+          EXPECT_EQ(watched.goals[i].passed, graded.goals[i].passed) << where;
           EXPECT_EQ(watched.goals[i].measured, graded.goals[i].measured)
               << where;
           EXPECT_EQ(watched.goals[i].tick, graded.goals[i].tick) << where;

@@ -20,6 +20,9 @@ TEST(VerdictWordsTest, NumbersLoseTrailingZerosAndTheMinusOfZero) {
   }
   EXPECT_EQ(UnitsWords(1.04), "1 unit");
   EXPECT_EQ(UnitsWords(0.5), "0.5 units");
+  EXPECT_EQ(DegreesWords(1.04), "1 degree");
+  EXPECT_EQ(DegreesWords(0), "0 degrees");
+  EXPECT_EQ(DegreesWords(12.5), "12.5 degrees");
   EXPECT_EQ(SecondsWords(125), "1.2 s");
   EXPECT_EQ(MomentWords(386), "at 3.86 s (tick 386)");
 }

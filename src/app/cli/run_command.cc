@@ -12,12 +12,14 @@
 #include "cli/option_checks.h"
 #include "cli/run_options.h"
 #include "cli/run_to_tick.h"
+#include "cli/task_place.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
 #include "sound/live_sound_port.h"
+#include "tasks/task_watch.h"
 #include "walls/wall_error.h"
 #include "walls/wall_records.h"
 
@@ -35,6 +37,17 @@ namespace {
 // Longest wait for the last sounds of a run with --sound before exiting.
 constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
 
+// The language's view of the computer under a task: its own seed and
+// clock.
+Environment RunEnvironment(const RunOptions& options, const TaskPlace* place) {
+  if (place != nullptr) {
+    Environment environment = SeededEnvironment(place->setting->seed);
+    environment.local_time = [clock = place->setting->clock] { return clock; };
+    return environment;
+  }
+  return RunEnvironment(options);
+}
+
 int RunProgram(const RunOptions& options) {
   if (options.state_at >= 0) return RunToTick(options);
   // A run may take hours: find an unwritable picture file before it starts.
@@ -42,6 +55,8 @@ int RunProgram(const RunOptions& options) {
 
   const std::vector<std::string> lines =
       SplitProgramText(ReadProgramFile(options.program));
+  const std::unique_ptr<TaskPlace> place =
+      options.task_file.empty() ? nullptr : ReadTaskPlace(options);
 
   int64_t tick = 0;
   const auto trace_line = [&](std::string_view text) {
@@ -51,7 +66,7 @@ int RunProgram(const RunOptions& options) {
   // each is written where it happened among the trace's lines.
   NullMessageSink messages;
   Simulator* simulator = nullptr;
-  const Environment environment = RunEnvironment(options);
+  const Environment environment = RunEnvironment(options, place.get());
   // Headless runs count sounds in ticks, so they run as fast as they can and
   // give the same result every time; --sound plays them for real, ticking
   // at 10 ms of real time.
@@ -66,6 +81,11 @@ int RunProgram(const RunOptions& options) {
   Simulator sim(messages, *sound, environment);
   simulator = &sim;
   sim.set_records_operations(options.trace);
+  if (place) {
+    PrepareTaskRun(sim, place->arena, *place->setting);
+    place->watch = std::make_unique<TaskWatch>(*place->task, *place->setting,
+                                               sim, place->arena);
+  }
   TickLogReader log(sim.events());
   const auto write_log = [&] {
     for (const TickLogLine& line : log.Take()) {
@@ -94,10 +114,19 @@ int RunProgram(const RunOptions& options) {
   const bool started = sim.interpreter().Run(lines);
   write_log();
   if (!started) throw UsageError("no VIDIZAV header: nothing to run");
+  // Under a task the run goes on as grading's: to the task's limit, and
+  // after END until the car comes to rest.
+  TaskWatch* watch = place ? place->watch.get() : nullptr;
+  const auto going = [&] {
+    return watch ? !watch->Done()
+                 : sim.interpreter().running() && tick < options.max_ticks;
+  };
   auto next_tick = std::chrono::steady_clock::now();
-  while (sim.interpreter().running() && tick < options.max_ticks) {
+  while (going()) {
     ++tick;
+    if (watch) watch->BeforeTick();
     sim.Tick();
+    if (watch) watch->AfterTick();
     const std::optional<ExecutedStatement>& statement = sim.events().statement;
     if (options.trace && statement) trace_line(TraceText(*statement));
     write_log();
@@ -174,6 +203,24 @@ CommandAction DefineRunCommand(CLI::App& app) {
       ->excludes(max_ticks)
       ->excludes(state)
       ->excludes(sound);
+  CLI::Option* task =
+      app.add_option("--task", options->task_file,
+                     "runs in the place of a task, as grading does: its "
+                     "arena, start, seed, clock and spoken commands, on "
+                     "after END until the car is at rest")
+          ->type_name("FILE");
+  app.add_option("--task-id", options->task_id,
+                 "the task of --task's file, by its id (default: the first)")
+      ->type_name("ID")
+      ->needs(task);
+  app.add_option("--variant", options->variant,
+                 "the task's variant, by its name (default: the first)")
+      ->type_name("NAME")
+      ->needs(task);
+  // The task sets the arena, RANDOM and the length of the run.
+  for (const char* name : {"--max-ticks", "--seed", "--walls", "--floor"}) {
+    task->excludes(app.get_option(name));
+  }
   return [options] { return RunProgram(*options); };
 }
 

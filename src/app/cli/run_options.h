@@ -22,10 +22,15 @@ struct RunOptions {
   std::string floor;
   std::string floor_out;
   bool sound = false;
+  /// The task file, the task's id and the variant whose place the run
+  /// takes; "" for none, the first task, the first variant.
+  std::string task_file;
+  std::string task_id;
+  std::string variant;
 };
 
-/// The language's view of the computer, with RANDOM's seeds drawn from one
-/// seed when given so that a run can be repeated.
+/// The language's view of the computer without a task, with RANDOM's seeds
+/// drawn from one seed when given so that a run can be repeated.
 Environment RunEnvironment(const RunOptions& options);
 
 }  // namespace varnock::cli

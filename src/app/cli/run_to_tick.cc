@@ -8,18 +8,36 @@
 
 #include "cli/car_state_json.h"
 #include "cli/command_line.h"
+#include "cli/task_place.h"
 #include "interpreter/program_text.h"
 #include "simulation/floor_picture.h"
 #include "simulation/run_replay.h"
 #include "simulation/simulator.h"
 #include "sound/car_sound_port.h"
+#include "tasks/task_replay.h"
 #include "walls/wall_error.h"
 #include "walls/wall_records.h"
 
 namespace varnock::cli {
 namespace {
 
-// The recipe of the run the options ask for; the files are read once, here.
+// The car's sound as run makes it: counted in ticks, its words told to the
+// simulator the replay makes.
+std::function<std::unique_ptr<SoundPort>()> TracedSound(
+    Simulator** simulator, std::function<std::tm()> local_time) {
+  return [simulator, local_time] {
+    CarSoundOptions sound;
+    sound.sound_card = false;
+    sound.local_time = local_time;
+    sound.trace = [simulator](const std::string& line) {
+      if (*simulator) (*simulator)->LogOperation(line);
+    };
+    return MakeCarSoundPort(std::move(sound));
+  };
+}
+
+// The recipe of the run the options ask for without a task; the files are
+// read once, here.
 std::shared_ptr<RunRecipe> PlainRunRecipe(const RunOptions& options,
                                           Simulator** simulator) {
   auto recipe = std::make_shared<RunRecipe>();
@@ -48,15 +66,25 @@ std::shared_ptr<RunRecipe> PlainRunRecipe(const RunOptions& options,
     if (floor) sim.SetFloorPicture(*floor);
     if (!walls.empty()) sim.SetArenaWalls(walls);
   };
-  recipe->sound = [environment, simulator] {
-    CarSoundOptions sound;
-    sound.sound_card = false;
-    sound.local_time = environment.local_time;
-    sound.trace = [simulator](const std::string& line) {
-      if (*simulator) (*simulator)->LogOperation(line);
-    };
-    return MakeCarSoundPort(std::move(sound));
+  recipe->sound = TracedSound(simulator, environment.local_time);
+  return recipe;
+}
+
+// The recipe of the run in the place of a task, as grading makes it.
+std::shared_ptr<RunRecipe> TaskRunRecipe(const RunOptions& options,
+                                         const TaskPlace& place,
+                                         Simulator** simulator) {
+  std::shared_ptr<RunRecipe> recipe = TaskRunRecipe(
+      *place.task, *place.setting, place.arena,
+      SplitProgramText(ReadProgramFile(options.program)), ExecutableFolder());
+  recipe->start = [task_start = recipe->start, simulator,
+                   trace = options.trace](Simulator& sim) {
+    *simulator = &sim;
+    sim.set_records_operations(trace);
+    task_start(sim);
   };
+  recipe->sound =
+      TracedSound(simulator, [clock = place.setting->clock] { return clock; });
   return recipe;
 }
 
@@ -66,7 +94,10 @@ int RunToTick(const RunOptions& options) {
   if (!options.floor_out.empty()) CheckOutputFile(options.floor_out);
   // The sound port tells its words to the simulator the replay makes.
   Simulator* simulator = nullptr;
-  RunReplay replay(PlainRunRecipe(options, &simulator));
+  const std::unique_ptr<TaskPlace> place =
+      options.task_file.empty() ? nullptr : ReadTaskPlace(options);
+  RunReplay replay(place ? TaskRunRecipe(options, *place, &simulator)
+                         : PlainRunRecipe(options, &simulator));
   TickLogReader log(replay.simulator().events(), true);
   const auto write_log = [&] {
     for (const TickLogLine& line : log.Take()) {
@@ -79,7 +110,7 @@ int RunToTick(const RunOptions& options) {
   };
   write_log();
   if (!replay.started()) throw UsageError("no VIDIZAV header: nothing to run");
-  while (replay.tick() < options.state_at) {
+  while (replay.tick() < options.state_at && !replay.over()) {
     replay.MoveTowards(replay.tick() + 1);
     const std::optional<ExecutedStatement>& statement =
         replay.simulator().events().statement;
@@ -90,6 +121,11 @@ int RunToTick(const RunOptions& options) {
     write_log();
   }
   std::cout.flush();
+  if (replay.tick() < options.state_at) {
+    // Under a task the run is over when grading's is.
+    throw UsageError("the run is over after " + std::to_string(replay.tick()) +
+                     " ticks, before tick " + std::to_string(options.state_at));
+  }
   if (!options.floor_out.empty()) {
     try {
       SaveFloorPicture(replay.simulator().floor().texture(), options.floor_out);

@@ -47,7 +47,7 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
   }
   for (const VariantRun& run : result.runs) {
     for (std::size_t i = 0; i < run.goals.size(); ++i) {
-      const Goal& goal = task.goals[i];
+      const Goal& goal = RunGoals(task, run)[i];
       const GoalResult& verdict = run.goals[i];
       const bool thin =
           verdict.passed && GoalNeedsMargin(goal) && !(verdict.margin > 0);
@@ -101,10 +101,22 @@ int CheckTaskFile(const std::string& path) {
   }
   bool good = true;
   bool unreadable = false;
+  // A task without a solution has nothing to show that it can be solved;
+  // a file of such tasks has nothing to check at all.
+  const bool none_solved =
+      std::none_of(lesson.tasks.begin(), lesson.tasks.end(),
+                   [](const Task& task) { return !task.solution.empty(); });
   try {
     for (const Task& task : lesson.tasks) {
       if (!task.solution.empty()) {
         good = CheckSolution(lesson, task, unreadable) && good;
+      } else {
+        std::cout << path << ":" << task.task_file_line
+                  << ":1: " << (none_solved ? "error" : "warning") << ": task '"
+                  << task.id
+                  << "' has no solution, so nothing shows it can be solved: "
+                     "give solution = \"FILE.txt\"\n";
+        good = good && !none_solved;
       }
       for (const std::string& wrong : task.wrong) {
         good = CheckWrong(lesson, task, wrong, unreadable) && good;

@@ -26,7 +26,7 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
         const double d = SignedZoneDistance(zone, view.car);
         return d <= 0 ? 1 - d : -d;
       },
-      [name = zone.name](double value) {
+      [name = zone.name](double value, const TickView&) {
         if (value > 0) return "entered zone '" + name + "'";
         return "kept " + UnitsWords(-value) + " from zone '" + name + "'";
       });
@@ -45,6 +45,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& AvoidGoal::Kind() {
   static const GoalKind kind{.name = "avoid",
                              .when = WhenJudged::kAlways,
+                             .any_when = true,
                              .keys = {"zone"},
                              .read = Read,
                              .watch = Watch,

@@ -1,7 +1,10 @@
 // Zones visited in order.
+#include <limits>
+
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
+#include "tasks/verdict_words.h"
 #include "tasks/zone_geometry.h"
 
 namespace varnock {
@@ -11,6 +14,10 @@ GoalSpec Read(const TaskFields& fields) {
   CheckpointsGoal spec;
   spec.zones = fields.Texts("zones");
   NeedGoalKey(fields, "zones", "zones = [\"A\", \"B\"]");
+  // An empty list would be passed by any run.
+  if (spec.zones.empty()) {
+    fields.Fail("zones", "zones must name the zones to pass, in order");
+  }
   return spec;
 }
 
@@ -19,11 +26,22 @@ class CheckpointWatcher : public GoalWatcher {
   explicit CheckpointWatcher(std::vector<const Zone*> zones)
       : zones_(std::move(zones)) {}
   void Observe(const TickView& view) override {
-    if (next_ < zones_.size() &&
-        SignedZoneDistance(*zones_[next_], view.car) <= 0) {
+    if (next_ >= zones_.size()) return;
+    const double distance = SignedZoneDistance(*zones_[next_], view.car);
+    if (distance <= 0) {
       ++next_;
       reached_tick_ = view.tick;
       reached_line_ = view.program_line;
+      closest_ = std::numeric_limits<double>::infinity();
+      closest_tick_ = 0;
+      return;
+    }
+    // The moment the car came closest to the next one is where a missed
+    // checkpoint was missed.
+    if (distance < closest_ - kCloser) {
+      closest_ = distance;
+      closest_tick_ = view.tick;
+      closest_line_ = view.program_line;
     }
   }
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
@@ -39,11 +57,17 @@ class CheckpointWatcher : public GoalWatcher {
     std::string words = std::to_string(next_) + " of " +
                         std::to_string(zones_.size()) + " checkpoints in order";
     if (!passed) {
+      TickView at = last;
+      std::string missed = words + ", next '" + zones_[next_]->name + "'";
+      if (closest_tick_ > 0) {
+        at.tick = closest_tick_;
+        at.program_line = closest_line_;
+        missed += ", " + UnitsWords(closest_) + " from it at the closest";
+      }
       // The margin counts the checkpoints missed, 0 or less.
       return VerdictAt(
-          false, words + ", next '" + zones_[next_]->name + "'",
-          static_cast<double>(next_) - static_cast<double>(zones_.size()),
-          last);
+          false, missed,
+          static_cast<double>(next_) - static_cast<double>(zones_.size()), at);
     }
     TickView at = last;
     at.tick = reached_tick_;
@@ -58,6 +82,11 @@ class CheckpointWatcher : public GoalWatcher {
   std::size_t next_ = 0;
   int64_t reached_tick_ = 0;
   int reached_line_ = -1;
+  // The closest the car came to the next checkpoint since the last, and
+  // when; 0 for not yet.
+  double closest_ = std::numeric_limits<double>::infinity();
+  int64_t closest_tick_ = 0;
+  int closest_line_ = -1;
 };
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal,

@@ -2,6 +2,7 @@
 // floor pixel the run changed.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "simulation/floor_canvas.h"
 #include "tasks/goal_kind.h"
@@ -86,7 +87,16 @@ class DrawingWatcher : public GoalWatcher {
       }
     }
   }
-  void Observe(const TickView&) override {}
+  // The pen inks the floor at the car's centre: where it does so off the
+  // line, or last, is what a failed drawing comes from.
+  void Observe(const TickView& view) override {
+    if (!view.pen_down) return;
+    last_ink_ = Moment(view);
+    if (!first_stray_ &&
+        PolylineDistance(spec_.path, view.car) > spec_.tolerance_units) {
+      first_stray_ = last_ink_;
+    }
+  }
   GoalStatus Status(const TickView&, const FloorBytes& floor) const override {
     // The ink off the line needs the whole floor: the end of the run judges
     // it, while the checklist follows the cover.
@@ -117,6 +127,14 @@ class DrawingWatcher : public GoalWatcher {
                                            static_cast<double>(ink_count);
     const bool passed = coverage >= spec_.coverage_percent &&
                         stray_percent <= spec_.max_stray_percent;
+    // Too much ink off the line comes from where the pen first left it; too
+    // little on it, from where the pen stopped drawing. A pen never put
+    // down leaves the end to decide.
+    TickView at = last;
+    const std::optional<TickView>& cause =
+        stray_percent > spec_.max_stray_percent && first_stray_ ? first_stray_
+                                                                : last_ink_;
+    if (!passed && cause) at = *cause;
     return VerdictAt(
         passed,
         "ink covers " + NumberWords(coverage) + "% of the line (at least " +
@@ -125,7 +143,7 @@ class DrawingWatcher : public GoalWatcher {
             NumberWords(spec_.max_stray_percent) + "%)",
         std::min(coverage - spec_.coverage_percent,
                  spec_.max_stray_percent - stray_percent),
-        last);
+        at);
   }
 
  private:
@@ -168,8 +186,19 @@ class DrawingWatcher : public GoalWatcher {
            static_cast<double>(samples_.size());
   }
 
+  // The moment of a tick, named by the statement that drove the pen.
+  static TickView Moment(const TickView& view) {
+    TickView moment;
+    moment.tick = view.tick;
+    moment.program_line =
+        view.driving_line >= 0 ? view.driving_line : view.program_line;
+    return moment;
+  }
+
   const DrawingGoal& spec_;
   std::vector<GridCell> samples_;
+  std::optional<TickView> first_stray_;
+  std::optional<TickView> last_ink_;
 };
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {

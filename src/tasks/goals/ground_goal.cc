@@ -18,6 +18,10 @@ GoalSpec Read(const TaskFields& fields) {
   if (!spec.color && !spec.dark) {
     FailGoalNeeds(fields, "color = CODE or dark = true");
   }
+  // Only one of them would be judged.
+  if (spec.color && spec.dark) {
+    fields.Fail("dark", "give dark = true or color = CODE, not both");
+  }
   return spec;
 }
 

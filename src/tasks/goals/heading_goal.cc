@@ -32,10 +32,14 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
         return HeadingDifference(view.heading, spec.heading_degrees) -
                spec.tolerance_degrees;
       },
-      [&spec](double value) {
-        return "heading " + NumberWords(value + spec.tolerance_degrees) +
-               " degrees off " + NumberWords(spec.heading_degrees) +
-               " (at most " + NumberWords(spec.tolerance_degrees) + ")";
+      [&spec](double value, const TickView&) {
+        return "heading " + DegreesWords(value + spec.tolerance_degrees) +
+               " off " + NumberWords(spec.heading_degrees) + " (at most " +
+               NumberWords(spec.tolerance_degrees) + ")";
+      },
+      [&spec](double closest) {
+        return DegreesWords(closest + spec.tolerance_degrees) +
+               " off at its closest";
       });
 }
 
@@ -49,6 +53,7 @@ std::string Words(const Goal& goal) {
 const GoalKind& HeadingGoal::Kind() {
   static const GoalKind kind{.name = "heading",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"heading", "tolerance", "hold"},
                              .read = Read,
                              .watch = Watch,

@@ -36,14 +36,11 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
   const LedGoal& spec = SpecOf<LedGoal>(goal);
   const Zone* zone =
       spec.zone.empty() ? nullptr : FindZone(context.setting, spec.zone);
-  // The last state seen, for the words: the verdict's value says only how
-  // many conditions failed.
-  auto seen = std::make_shared<TickView>();
   return std::make_unique<StateWatcher>(
-      StateRule{goal.when, false, spec.hold_ticks},
-      [&spec, zone, seen](const TickView& view) {
-        seen->leds = view.leds;
-        seen->car = view.car;
+      // The LED statement that set what the LEDs ended as is the one to
+      // change.
+      StateRule{goal.when, false, spec.hold_ticks, MissedAt::kLastChange},
+      [&spec, zone](const TickView& view) {
         double misses = 0;
         for (std::size_t i = 0; i < 3; ++i) {
           if (spec.leds[i] >= 0 && view.leds[i] != (spec.leds[i] == 1)) {
@@ -53,9 +50,11 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
         if (zone && SignedZoneDistance(*zone, view.car) > 0) ++misses;
         return misses;
       },
-      [seen, zone](double) {
-        std::string words = LedWords(seen->leds);
-        if (zone && SignedZoneDistance(*zone, seen->car) > 0) {
+      // The value says only how many conditions failed: the words tell the
+      // LEDs as they were.
+      [zone](double, const TickView& view) {
+        std::string words = LedWords(view.leds);
+        if (zone && SignedZoneDistance(*zone, view.car) > 0) {
           words += " outside zone '" + zone->name + "'";
         }
         return words;
@@ -73,6 +72,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& LedGoal::Kind() {
   static const GoalKind kind{.name = "led",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"leds", "zone", "hold"},
                              .read = Read,
                              .watch = Watch,

@@ -1,5 +1,7 @@
 // The car in a zone: at the end, at some tick for hold ticks in a row, or
 // at every tick.
+#include <cmath>
+
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
 #include "tasks/task_fields.h"
@@ -18,12 +20,28 @@ GoalSpec Read(const TaskFields& fields) {
   return spec;
 }
 
-std::string ZoneWords(double distance, const std::string& name) {
+// Which way the zone lies from the car as it stood: ahead, behind or to a
+// side, by quarters round its heading.
+std::string WayWords(const Zone& zone, const TickView& view) {
+  const TaskPoint to = NearestZonePoint(zone, view.car);
+  // Compass degrees: 0 up the arena (towards -y), 90 to the right.
+  const double bearing =
+      std::atan2(to.x - view.car.x, view.car.y - to.y) * 180 / M_PI;
+  double turn = std::fmod(bearing - view.heading, 360.0);
+  if (turn >= 180) turn -= 360;
+  if (turn < -180) turn += 360;
+  if (std::abs(turn) <= 45) return "ahead of the car";
+  if (std::abs(turn) >= 135) return "behind the car";
+  return turn > 0 ? "to the car's right" : "to the car's left";
+}
+
+std::string ZoneWords(double distance, const Zone& zone, const TickView& view) {
   if (distance <= 0) {
-    return "inside zone '" + name + "' (" + UnitsWords(-distance) +
+    return "inside zone '" + zone.name + "' (" + UnitsWords(-distance) +
            " from its edge)";
   }
-  return UnitsWords(distance) + " from zone '" + name + "'";
+  return UnitsWords(distance) + " from zone '" + zone.name + "', " +
+         WayWords(zone, view);
 }
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
@@ -35,7 +53,13 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
       [&zone](const TickView& view) {
         return SignedZoneDistance(zone, view.car);
       },
-      [name = zone.name](double value) { return ZoneWords(value, name); });
+      [&zone](double value, const TickView& view) {
+        return ZoneWords(value, zone, view);
+      },
+      [](double closest) {
+        return closest <= 0 ? std::string("after being inside it")
+                            : UnitsWords(closest) + " at its closest";
+      });
 }
 
 std::string Words(const Goal& goal) {
@@ -52,6 +76,7 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
 const GoalKind& ReachGoal::Kind() {
   static const GoalKind kind{.name = "reach",
                              .when = WhenJudged::kEnd,
+                             .any_when = true,
                              .keys = {"zone", "stopped", "hold"},
                              .read = Read,
                              .watch = Watch,

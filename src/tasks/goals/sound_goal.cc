@@ -1,4 +1,7 @@
 // A sound played (PLAY, VOICEX, CLOCK), anywhere or in a zone.
+#include <algorithm>
+
+#include "interpreter/statement_rule.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -6,6 +9,35 @@
 
 namespace varnock {
 namespace {
+
+// A clip VOICEX says; a voice names a VOICEX, so a goal without a sound
+// listens for one.
+void ReadVoice(const TaskFields& fields, SoundGoal& spec) {
+  const int16_t highest = kVoiceClipNumbers.back()[1];
+  spec.voice = static_cast<int>(fields.Whole("voice", -1, 0, highest));
+  const bool said =
+      std::any_of(kVoiceClipNumbers.begin(), kVoiceClipNumbers.end(),
+                  [&](const auto& group) {
+                    return spec.voice >= group[0] && spec.voice <= group[1];
+                  });
+  if (!said) {
+    std::string groups;
+    for (std::size_t i = 0; i < kVoiceClipNumbers.size(); ++i) {
+      groups += (i == 0                              ? ""
+                 : i + 1 == kVoiceClipNumbers.size() ? " or "
+                                                     : ", ") +
+                std::to_string(kVoiceClipNumbers[i][0]) + " to " +
+                std::to_string(kVoiceClipNumbers[i][1]);
+    }
+    fields.Fail("voice", "voice must be a clip VOICEX says: " + groups);
+  }
+  if (!fields.Has("sound")) spec.sound = SoundKind::kVoice;
+  if (spec.sound != SoundKind::kVoice) {
+    fields.Fail("voice",
+                "voice names a clip of VOICEX: write sound = \"voice\" "
+                "with it");
+  }
+}
 
 GoalSpec Read(const TaskFields& fields) {
   SoundGoal spec;
@@ -23,7 +55,7 @@ GoalSpec Read(const TaskFields& fields) {
     fields.Fail("sound",
                 "sound must be \"any\", \"play\", \"voice\" or \"clock\"");
   }
-  spec.voice = static_cast<int>(fields.Whole("voice", -1, 0, 393));
+  if (fields.Has("voice")) ReadVoice(fields, spec);
   return spec;
 }
 
@@ -46,13 +78,19 @@ class SoundWatcher : public GoalWatcher {
   void Observe(const TickView& view) override {
     for (const SoundEvent& sound : view.sounds) {
       if (found_ || !Matches(sound)) continue;
-      heard_ = SoundName(sound.kind);
+      std::string heard = SoundName(sound.kind);
       if (sound.kind == SoundEventKind::kVoice)
-        heard_ += " " + std::to_string(sound.number);
+        heard += " " + std::to_string(sound.number);
       if (zone_ && SignedZoneDistance(*zone_, view.car) > 0) {
+        // The first sound heard outside is the one to move.
+        if (!outside_) {
+          outside_at_ = view;
+          heard_ = std::move(heard);
+        }
         outside_ = true;
         continue;
       }
+      heard_ = std::move(heard);
       found_ = true;
       found_tick_ = view.tick;
       found_line_ = view.program_line;
@@ -74,7 +112,7 @@ class SoundWatcher : public GoalWatcher {
           "heard " + heard_ + (zone_ ? " in zone '" + zone_->name + "'" : ""),
           1, at);
     }
-    if (outside_) return VerdictAt(false, OutsideWords(), 0, last);
+    if (outside_) return VerdictAt(false, OutsideWords(), 0, outside_at_);
     return VerdictAt(false, std::string("heard no ") + Wanted(), 0, last);
   }
 
@@ -115,6 +153,7 @@ class SoundWatcher : public GoalWatcher {
   const Zone* zone_;
   bool found_ = false;
   bool outside_ = false;
+  TickView outside_at_;
   std::string heard_;
   int64_t found_tick_ = 0;
   int found_line_ = -1;

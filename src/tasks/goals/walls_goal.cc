@@ -1,6 +1,8 @@
 // At most so many wall touches, by the bumpers, the chassis or either.
 #include <algorithm>
+#include <filesystem>
 
+#include "base/ascii.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -58,8 +60,10 @@ class WallWatcher : public GoalWatcher {
       if (last_touch_[i] < 0 || view.tick - last_touch_[i] > kTouchGapTicks) {
         ++touches_;
         if (touches_ == spec_.max_touches + 1) {
+          // The line to change is the one that drove the car there.
           first_excess_tick_ = view.tick;
-          first_excess_line_ = view.program_line;
+          first_excess_line_ =
+              view.driving_line >= 0 ? view.driving_line : view.program_line;
         }
       }
       last_touch_[i] = view.tick;
@@ -100,6 +104,59 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
                                        context.wall_names);
 }
 
+// The names a list of walls shows: at most a dozen, as the file has them.
+std::string NamesWords(const std::vector<std::string>& names) {
+  constexpr std::size_t kShown = 12;
+  std::string words;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+    words += (i == 0 ? "'" : ", '") + names[i] + "'";
+  }
+  if (names.size() > kShown) words += ", ...";
+  return words;
+}
+
+// A wall goal counts touches of the setting's walls: a setting without a
+// wall file, or a name its file lacks, would count none without a word.
+void Check(const Goal& goal, const SettingCheck& context) {
+  const std::string where = context.setting.name.empty()
+                                ? std::string("the task")
+                                : "variant '" + context.setting.name + "'";
+  if (context.setting.walls.empty()) {
+    context.fields.Fail("kind", "this goal counts touches of walls, but " +
+                                    where +
+                                    " has no wall file: give walls = "
+                                    "\"FILE.wls\"");
+  }
+  const std::vector<std::string>& names = SpecOf<WallsGoal>(goal).walls;
+  if (context.wall_names == nullptr) return;
+  const std::vector<std::string>& walls = *context.wall_names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::find(walls.begin(), walls.end(), names[i]) != walls.end()) {
+      continue;
+    }
+    const auto like =
+        std::find_if(walls.begin(), walls.end(), [&](const std::string& wall) {
+          return EqualsIgnoringCase(wall, names[i]);
+        });
+    const std::string file =
+        std::filesystem::path(context.setting.walls).filename().string();
+    std::vector<std::string> distinct;
+    for (const std::string& wall : walls) {
+      if (std::find(distinct.begin(), distinct.end(), wall) == distinct.end()) {
+        distinct.push_back(wall);
+      }
+    }
+    context.fields.Fail(
+        context.fields.Array("walls").get(i)->source(),
+        "no wall '" + names[i] + "' in " + file +
+            (context.setting.name.empty() ? "" : " of " + where) +
+            (like != walls.end()
+                 ? ": write '" + *like + "', as the wall file does"
+             : distinct.empty() ? ", which holds no walls"
+                                : ": its walls are " + NamesWords(distinct)));
+  }
+}
+
 std::string Words(const Goal& goal) {
   const int most = SpecOf<WallsGoal>(goal).max_touches;
   return most == 0 ? std::string("touch no wall")
@@ -114,7 +171,8 @@ const GoalKind& WallsGoal::Kind() {
                              .keys = {"max_touches", "by", "walls"},
                              .read = Read,
                              .watch = Watch,
-                             .words = Words};
+                             .words = Words,
+                             .check = Check};
   return kind;
 }
 

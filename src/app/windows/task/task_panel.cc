@@ -217,13 +217,12 @@ void TaskPanel::ShowClock(const TaskSession& session) {
 }
 
 void TaskPanel::ShowChecklist(const TaskSession& session) {
-  const Task& task = *session.task();
   std::vector<GoalStatus> status;
   if (const TaskWatch* watch = session.shown_watch()) status = watch->Status();
   const bool judged = session.state() == TaskRunState::kJudged;
   const bool played = session.played_back() != nullptr;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
-    const Goal& goal = task.goals[i];
+    const Goal& goal = session.setting().goals[i];
     QString row;
     if (judged && !played) {
       const GoalResult& result = session.result()->goals[i];
@@ -317,7 +316,8 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
       for (std::size_t i = 0; i < run.goals.size(); ++i) {
         const GoalResult& result = run.goals[i];
         if (result.passed) continue;
-        text += "<br>• " + FailureHtml(session, i, task.goals[i], result);
+        text += "<br>• " +
+                FailureHtml(session, i, session.setting().goals[i], result);
       }
       background = "#fde2e1";
     }

@@ -37,6 +37,9 @@ std::vector<ZoneUse> ZoneRolesOf(const Task& task, bool with_hidden = false);
 /// wall-file units; hidden goals' only with_hidden.
 std::vector<std::vector<TaskPoint>> DrawingLinesOf(const Task& task,
                                                    bool with_hidden = false);
+/// The same for goals as a setting judges them.
+std::vector<std::vector<TaskPoint>> DrawingLinesOf(
+    const std::vector<Goal>& goals, bool with_hidden = false);
 
 /// The names of the zones a goal names, in its order, each as often as it
 /// names it.

@@ -92,12 +92,18 @@ struct DrawingGoal {
   double max_stray_percent = 10;
 };
 
-/// A printed line.
+/// A line of the message pane, or the PRINT lines in order.
 struct PrintGoal {
   static const GoalKind& Kind();
   /// What the program must print: the whole line, or a part of one.
   std::string printed_text;
   bool contains = false;
+  /// The program must never print such a line.
+  bool never = false;
+  /// When sequence, the values or lines the PRINT statements write, in
+  /// order, nothing more and nothing less.
+  bool sequence = false;
+  std::vector<std::string> lines;
 };
 
 /// A variable's final value.

@@ -16,22 +16,25 @@ struct TaskGrade {
   /// Where the program breaks the task's rules; a breach leaves the task
   /// unsolved and scores 0 points, though its runs are still judged.
   std::vector<std::string> rule_breaches;
-  /// One run per variant of the task, in its order.
+  /// One run per variant of the task, in its order; with a broken rule,
+  /// none is solved and none scores.
   std::vector<VariantRun> runs;
   bool solved = false;
   /// Points averaged over the variants, out of max_points.
   double points = 0;
   double max_points = 0;
   int variants_passed = 0;
-  /// Ticks run over all variants.
+  /// Ticks run, summed over all variants.
   int64_t ticks = 0;
 };
 
 /// One program's results on the lesson.
 struct ProgramGrade {
-  /// The path as given, and its name in reports (the file name).
+  /// The path as given, and its name in reports (Submission::name).
   std::string path;
   std::string name;
+  /// The task it was handed in for; "" when graded against every task.
+  std::string task_id;
   /// Why it was not run: it cannot be read ("cannot read ..."), or `check`
   /// finds an error ("line 40:12: ..."); "" when it ran.
   std::string problem;
@@ -39,6 +42,17 @@ struct ProgramGrade {
   bool unreadable = false;
   /// One per task graded, in the lesson's order; empty with a problem.
   std::vector<TaskGrade> tasks;
+};
+
+/// A program to grade, and what it is graded against.
+struct Submission {
+  /// The file to read.
+  std::string path;
+  /// Its name in reports, told apart from every other's.
+  std::string name;
+  /// The one task it was handed in for; "" for every task of the lesson,
+  /// or GradeOptions::task_id.
+  std::string task_id;
 };
 
 struct GradeOptions {
@@ -65,11 +79,20 @@ inline constexpr double kRunSecondsPerTick = 0.002;
 /// that uses more processor time than kRunBaseSeconds plus
 /// kRunSecondsPerTick for each tick of its limit, or whose process stands
 /// still, fails saying so. Throws TaskRunError when an arena file of the
-/// lesson cannot be read, and TaskFileError when options.task_id names no
-/// task.
+/// lesson cannot be read, and TaskFileError when options.task_id or a
+/// program's task_id names no task.
+std::vector<ProgramGrade> GradeClass(
+    const Lesson& lesson, const std::vector<Submission>& programs,
+    const GradeOptions& options);
+
+/// GradeClass of programs named by their file names, each against every
+/// task (or options.task_id).
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
+
+/// The goals as the run's variant judges them, with its values.
+const std::vector<Goal>& RunGoals(const Task& task, const VariantRun& run);
 
 /// What failed in one run of a task, a sentence each: why the run did not
 /// run, or else each failed goal's sentence (GoalFailureSentence); empty

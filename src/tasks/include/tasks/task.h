@@ -45,7 +45,31 @@ struct RecoCue {
   int16_t code = 0;
 };
 
-/// Everything a variant may change: the arena, the start, the limits.
+/// When a goal is judged: at the end of the run, at some tick, or at every
+/// tick.
+enum class WhenJudged { kEnd, kEver, kAlways };
+
+/// One goal of a task: what every kind has, and what its kind asks for.
+struct Goal {
+  GoalSpec spec;
+  /// Names the goal for a variant that changes it; "" for none.
+  std::string name;
+  /// What the pupil reads: "Stop inside the green box"; "" for words made
+  /// from the kind.
+  std::string text;
+  double points = 1;
+  WhenJudged when = WhenJudged::kEnd;
+  /// Shown to the pupil only after the run, as a check by the teacher.
+  bool hidden = false;
+  /// What the teacher offers a pupil whose run broke this goal, one after
+  /// another.
+  std::vector<std::string> hints;
+  /// The task file's line that defines it, for messages.
+  int task_file_line = 0;
+};
+
+/// Everything a variant may change: the arena, the start, the limits, the
+/// goals' values.
 struct TaskSetting {
   /// The variant's name; "" for a task without variants.
   std::string name;
@@ -62,36 +86,19 @@ struct TaskSetting {
   std::tm clock{};
   std::vector<RecoCue> reco;
   std::vector<Zone> zones;
+  /// The task's goals as this setting judges them, in the task's order:
+  /// each with the values the variant gives it.
+  std::vector<Goal> goals;
 };
 
 /// What a program must or must not contain, checked without running it.
 struct ProgramRules {
-  /// Statement keywords as a pupil writes them (GOTO, FOR).
+  /// Words of the language in capitals: statements, functions, sensors
+  /// and operators (GOTO, RANDOM, COMPASS, AND).
   std::vector<std::string> forbidden;
   std::vector<std::string> required;
   /// Most program lines allowed, the header included; 0 for no limit.
   int max_lines = 0;
-};
-
-/// When a goal is judged: at the end of the run, at some tick, or at every
-/// tick.
-enum class WhenJudged { kEnd, kEver, kAlways };
-
-/// One goal of a task: what every kind has, and what its kind asks for.
-struct Goal {
-  GoalSpec spec;
-  /// What the pupil reads: "Stop inside the green box"; "" for words made
-  /// from the kind.
-  std::string text;
-  double points = 1;
-  WhenJudged when = WhenJudged::kEnd;
-  /// Shown to the pupil only after the run, as a check by the teacher.
-  bool hidden = false;
-  /// What the teacher offers a pupil whose run broke this goal, one after
-  /// another.
-  std::vector<std::string> hints;
-  /// The task file's line that defines it, for messages.
-  int task_file_line = 0;
 };
 
 /// One challenge of a lesson.
@@ -101,6 +108,8 @@ struct Task {
   /// What the pupil reads.
   std::string text;
   ProgramRules rules;
+  /// The goals as the task file gives them; each variant holds them with
+  /// its own values.
   std::vector<Goal> goals;
   /// Every variant with the task's fields overridden; one, named "", when
   /// the task has none.
@@ -117,6 +126,8 @@ struct Task {
   /// Whether the pupil may see the path the solution takes from the same
   /// start, drawn under the run's own.
   bool show_solution_path = false;
+  /// The task file's line of its [[task]], for messages.
+  int task_file_line = 0;
 };
 
 /// A task file: a lesson's title and its tasks in file order.

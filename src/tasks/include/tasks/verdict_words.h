@@ -16,6 +16,9 @@ std::string NumberWords(double value, int decimals = 1);
 /// A distance in words, to a tenth: "1 unit", "0.5 units".
 std::string UnitsWords(double units);
 
+/// An angle in words, to a tenth: "1 degree", "12.5 degrees".
+std::string DegreesWords(double degrees);
+
 /// Ticks as seconds in words, to a tenth, as a clock counts: "4.1 s".
 std::string SecondsWords(int64_t ticks);
 

@@ -1,0 +1,70 @@
+#include "tasks/toml_words.h"
+
+#include <array>
+
+namespace varnock {
+namespace {
+
+// A fault the TOML reader describes, found by a part of its description,
+// and the words for it. A row that is a special case of a later one comes
+// first.
+struct FaultWords {
+  std::string_view described;
+  std::string_view words;
+};
+
+constexpr std::array<FaultWords, 17> kFaults = {{
+    // A line break in a text is the reader's view of a closing quote left
+    // out.
+    {"string: unescaped control characters",
+     "this text has no closing quote: end it with \" on the same line, or "
+     "write a text of several lines between \"\"\" and \"\"\""},
+    {"literal string: control characters",
+     "this text has no closing quote: end it with ' on the same line"},
+    {"string: encountered end-of-file",
+     "this text has no closing quote: end it with \""},
+    {"unknown escape sequence",
+     "a \\ in a text starts a sign such as \\n or \\\": write \\\\ for a \\, "
+     "or put the text between ' and '"},
+    {"could not determine value type",
+     "this value is no number, text, list or table: put a text between "
+     "quotes (zone = \"box\"), and write true or false in small letters"},
+    {"boolean: expected", "write true or false, in small letters"},
+    {"leading zeroes are prohibited",
+     "a number starts with no 0: write 9, not 09, and a time as "
+     "\"09:30\""},
+    {"floating-point: expected decimal digit",
+     "a number with a point needs a digit after it: write 1.0 or 1"},
+    {"table header: cannot redefine existing table",
+     "this table comes twice: write [[task]], [[task.zone]] or "
+     "[[task.goal]] with two brackets for each one of a list"},
+    {"cannot redefine existing",
+     "this key is given twice: give each key once in a table"},
+    {"table header: expected ']'",
+     "a table's name ends with ] as it began: [task.rules], or [[task]] "
+     "with two brackets"},
+    {"array: encountered end-of-file",
+     "this list has no closing ]: end it with ]"},
+    {"dangling comma", "a comma stands before the closing }: leave it out"},
+    {"inline table: expected key or closing '}'",
+     "a table between { and } ends on the line it starts on: close it with "
+     "} there, or write it as a [table] of its own"},
+    {"expected '='", "write each setting as key = value: the = is missing"},
+    {"expected a comment or whitespace",
+     "one setting to a line: key = value, then a new line or a # comment"},
+    {"root table: expected keys",
+     "a line holds key = value, a [table] or a # comment"},
+}};
+
+}  // namespace
+
+std::string TomlFaultWords(std::string_view description) {
+  for (const FaultWords& fault : kFaults) {
+    if (description.find(fault.described) != std::string_view::npos) {
+      return std::string(fault.words);
+    }
+  }
+  return std::string(description);
+}
+
+}  // namespace varnock
