@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <map>
 
 #include "main_window_fixture.h"
 #include "simulation/simulator.h"
+#include "tasks/progress_file.h"
 #include "windows/arena/top_view.h"
 #include "windows/playback/playback.h"
 #include "windows/playback/timeline.h"
@@ -156,11 +158,17 @@ TEST_F(TaskPlaybackTest, HintsComeOneByOneAfterTheRunsTheTaskSets) {
   ASSERT_TRUE(w.OpenTask(
       WriteLesson("hints = [\"Turn before you drive.\", \"RT 38 is a quarter "
                   "turn.\"]\nhints_after = 2")));
+  // A saved program: its folder's progress file counts the hints.
+  const QString program = folder_.filePath("band.txt");
+  QFile file(program);
+  file.open(QIODevice::WriteOnly);
+  file.write(kThroughTheBand.toUtf8());
+  file.close();
+  ASSERT_TRUE(w.OpenProgramFile(program));
   auto* button = FindChild<QPushButton>(w, "ButtonHint");
   EXPECT_TRUE(Label(w, "TaskHints").contains("3 hints"));
   EXPECT_TRUE(Label(w, "TaskHints").contains("after 2 runs that fail"));
   EXPECT_FALSE(button->isEnabled());
-  Type(w, kThroughTheBand);
   RunToVerdict(w);
   EXPECT_FALSE(Label(w, "TaskHints").contains("Hint 1"));
   EXPECT_FALSE(button->isEnabled());
@@ -179,6 +187,12 @@ TEST_F(TaskPlaybackTest, HintsComeOneByOneAfterTheRunsTheTaskSets) {
   EXPECT_TRUE(Label(w, "TaskHints").contains("Hint 3:</b> RT 38"));
   EXPECT_EQ(button->text(), "No hints left");
   EXPECT_FALSE(button->isEnabled());
+  QApplication::processEvents();
+  const Progress progress = ReadProgressFile(
+      std::filesystem::path(folder_.path().toStdString()) / kProgressFileName);
+  ASSERT_EQ(progress.tasks.size(), 1u);
+  EXPECT_EQ(progress.tasks[0].runs, 3);
+  EXPECT_EQ(progress.tasks[0].hints, 3);
 }
 
 // The arena view's pixel at a world point.

@@ -72,6 +72,9 @@ void TaskControl::BuildPlayback() {
   connect(panel_, &TaskPanel::GoalClicked, playback_, &TaskPlayback::ShowGoal);
   connect(panel_, &TaskPanel::HintAsked, session_, &TaskSession::AskHint);
   connect(session_, &TaskSession::HintOffered, this, &TaskControl::HintOffered);
+  // After the frame that offered it: the frame's ticks end first.
+  connect(session_, &TaskSession::HintOffered, this, &TaskControl::KeepHint,
+          Qt::QueuedConnection);
   // The checklist and the overlay follow the tick played back.
   connect(parts_.playback, &Playback::Shown, this, [this] {
     ShowPanel();
@@ -255,6 +258,18 @@ void TaskControl::OnJudged() {
   KeepRuns(parts_.document->ProgramFileName(), session_->run_program(), 1,
            session_->solved(), task.variants.size() == 1);
   ShowPanel();
+}
+
+void TaskControl::KeepHint() {
+  const QString program_file = parts_.document->ProgramFileName();
+  // A program never saved keeps nothing; its runs say so.
+  if (session_->task() == nullptr || program_file.isEmpty() ||
+      parts_.document->IsInProtectedFolder(program_file)) {
+    return;
+  }
+  const QString why = KeepProgress(session_->lesson(), *session_->task(),
+                                   {program_file, {}, 0, false, true, 1});
+  if (!why.isEmpty()) emit Message(why);
 }
 
 void TaskControl::KeepRuns(const QString& program_file,

@@ -101,7 +101,7 @@ class TaskControl : public QObject {
   /// (from 0).
   void RowChosen(int row);
   /// A hint was offered on the task of id; count is how many the pupil has
-  /// had on it. (What a progress file of the pupil's would count.)
+  /// had on it.
   void HintOffered(const QString& task_id, int count);
 
  private:
@@ -120,6 +120,8 @@ class TaskControl : public QObject {
   void OnJudged();
   /// Keeps judged runs of the task open in the progress file beside the
   /// program, or says in the message pane why they are not kept.
+  /// A hint was offered: the progress file counts it.
+  void KeepHint();
   void KeepRuns(const QString& program_file,
                 const std::vector<std::string>& lines, int runs, bool passed,
                 bool every_start);
