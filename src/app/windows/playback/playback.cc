@@ -118,6 +118,10 @@ void Playback::BuildBar(QWidget* parent) {
   connect(timeline_, &Timeline::TickChosen, this, &Playback::ShowTick);
   time_ = new QLabel(bar_);
   time_->setObjectName("PlaybackTime");
+  // As wide as the longest time it shows, so that the timeline keeps its
+  // length as the time changes.
+  time_->setMinimumWidth(time_->fontMetrics().horizontalAdvance(
+      "600.00 s (tick 600000 of 600000)"));
   row->addWidget(play_button_);
   row->addWidget(timeline_, 1);
   row->addWidget(time_);
