@@ -226,6 +226,23 @@ TEST_F(PlaybackTest, AClickOnTheTimelineShowsItsTick) {
   EXPECT_EQ(&w.arena().shown(), &playback(w).shown()->simulator());
 }
 
+TEST_F(PlaybackTest, AChangeOfTheArenaDuringARunCutsTheRunPlayedBack) {
+  auto window = Make(PlaybackOptions());
+  MainWindow& w = *window;
+  // The car drives on after END, and the run with it.
+  Type(w,
+       "10 REM \"VIDIZAV\"\n20 REM \"FDX\"\n30 REM \"WAIT 30\"\n"
+       "40 REM \"END\"\n");
+  w.Run();
+  Ticks(w, 50);
+  ASSERT_FALSE(w.simulator().interpreter().running());
+  w.ResetCar();
+  Settle(w);
+  ASSERT_TRUE(playback(w).ready());
+  EXPECT_EQ(playback(w).last_tick(), 50);
+  EXPECT_FALSE(MessageText(w).contains("cannot be played back"));
+}
+
 TEST_F(PlaybackTest, ChangingTheProgramOrTheArenaOrRunningAgainEndsIt) {
   const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>>
       changes = {

@@ -275,9 +275,11 @@ void MainWindow::ConnectParts() {
   connect(run_control_, &RunControl::RunRecorded, playback_,
           &Playback::OfferRecorded);
   connect(run_control_, &RunControl::RunStarting, playback_, &Playback::End);
+  // A change of the arena ends the playback shown, then offers the run it
+  // cut, up to the tick before.
+  connect(arena_, &Arena::ChangedByCommand, playback_, &Playback::End);
   connect(arena_, &Arena::ChangedByCommand, run_control_,
           &RunControl::ArenaChanged);
-  connect(arena_, &Arena::ChangedByCommand, playback_, &Playback::End);
   connect(playback_, &Playback::Message, edit_, &EditColumn::Say);
   connect(tasks_, &TaskControl::Message, edit_, &EditColumn::Say);
   connect(tasks_, &TaskControl::RowChosen, edit_, &EditColumn::ShowRow);

@@ -8,9 +8,9 @@ namespace varnock {
 namespace {
 
 // The most ticks a run's start may take to make again when it continues
-// from the runs before it: two minutes of simulated time, a fifth of a
-// second to make again each time the playback starts afresh.
-constexpr int64_t kLongestStart = 12'000;
+// from the runs before it: a minute of simulated time, some 60 ms to make
+// again each time the playback starts afresh, which the window waits for.
+constexpr int64_t kLongestStart = 6'000;
 // The most runs a start may be made again from: each keeps the floor it
 // started on.
 constexpr int kMostRunsBefore = 8;
@@ -91,7 +91,13 @@ void RunRecorder::Begin(std::shared_ptr<RunRecipe> recipe,
   recipe_->program = program;
   tape_ = std::make_shared<RunTape>();
   ended_at_ = -1;
+  KeepEnd();
   simulator_.interpreter().RecordInputs(tape_.get());
+}
+
+void RunRecorder::KeepEnd() {
+  end_car_ = simulator_.world().BodyPose(CarPart::kCarBody);
+  end_variables_ = simulator_.interpreter().variables();
 }
 
 void RunRecorder::Abandon() {
@@ -102,6 +108,7 @@ void RunRecorder::Abandon() {
 
 std::optional<RecordedRun> RunRecorder::AfterTick(bool watcher_done) {
   if (!recipe_) return std::nullopt;
+  KeepEnd();
   if (ended_at_ < 0 && !simulator_.interpreter().running()) {
     ended_at_ = tape_->steps;
   }
@@ -119,8 +126,8 @@ std::optional<RecordedRun> RunRecorder::Finish() {
   recipe_->ticks = tape_->steps;
   RecordedRun run;
   run.recipe = recipe_;
-  run.car = simulator_.world().BodyPose(CarPart::kCarBody);
-  run.variables = simulator_.interpreter().variables();
+  run.car = end_car_;
+  run.variables = end_variables_;
   SetOrigin([recipe = recipe_](
                 Simulator& sim) { MakeRunOn(sim, *recipe, recipe->ticks); },
             recipe_cost_ + recipe_->ticks, recipe_runs_ + 1);

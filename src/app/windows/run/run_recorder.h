@@ -68,6 +68,8 @@ class RunRecorder {
   /// what making its start costs in ticks and how many runs it makes
   /// again; an empty start when it cannot.
   std::function<void(Simulator&)> StartHere(int64_t& cost, int& runs);
+  /// Keeps the car and the variables after the recording's last tick.
+  void KeepEnd();
   /// The world as it stands is made by origin, at cost ticks, from runs
   /// runs.
   void SetOrigin(std::function<void(Simulator&)> origin, int64_t cost,
@@ -81,6 +83,9 @@ class RunRecorder {
   int recipe_runs_ = 0;
   /// The recording's tick its program ended at; -1 while it runs.
   int64_t ended_at_ = -1;
+  /// The chassis and the variables after the recording's last tick.
+  Pose end_car_;
+  Variables end_variables_{};
   /// How the world as it stands was made, what that costs in ticks, and
   /// the simulator's ticks and changes then; empty when unknown.
   std::function<void(Simulator&)> origin_;
