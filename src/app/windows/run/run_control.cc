@@ -4,8 +4,6 @@
 
 #include "check/diagnostic_messages.h"
 #include "check/diagnostics.h"
-#include "simulation/car_layout.h"
-#include "simulation/physics_world.h"
 #include "simulation/run_replay.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
