@@ -152,6 +152,58 @@ TEST_F(TaskPlaybackTest, ABrokenGoalClickedShowsTheTickThatDecidedIt) {
   ExpectCarAt(w, car.at(box.tick));
 }
 
+TEST_F(TaskPlaybackTest, TheTimelineMarksCheckpointsPassedAndWallsTouched) {
+  QFile walls(folder_.filePath("ahead.wls"));
+  walls.open(QIODevice::WriteOnly);
+  walls.write(
+      "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<ZAVAVerev><record>"
+      "<CtrlNode NAME=\"Ahead\"><POSX>0</POSX><POSY>-6</POSY><WIDTH>8"
+      "</WIDTH><ANGLE>0</ANGLE></CtrlNode></record></ZAVAVerev>\n");
+  walls.close();
+  const QString path = folder_.filePath("checkpoints.toml");
+  QFile lesson(path);
+  lesson.open(QIODevice::WriteOnly);
+  lesson.write(R"([[task]]
+id = "up"
+walls = "ahead.wls"
+[[task.zone]]
+name = "first"
+circle = [0, -1.5, 0.5]
+[[task.zone]]
+name = "second"
+circle = [0, -3, 0.5]
+[[task.goal]]
+kind = "checkpoints"
+zones = ["first", "second"]
+)");
+  lesson.close();
+  auto window = Make();
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(path));
+  // Straight up through both, into the wall.
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 250\"\n30 REM \"END\"\n");
+  RunToVerdict(w);
+  ASSERT_TRUE(w.playback().ready());
+  std::vector<std::pair<int64_t, QString>> checkpoints;
+  int touches = 0;
+  for (const TimelineMark& mark : FindChild<Timeline>(w, "Timeline")->marks()) {
+    if (mark.kind == MarkKind::kCheckpoint) {
+      checkpoints.push_back({mark.tick, mark.text});
+    }
+    if (mark.kind == MarkKind::kWallTouch) ++touches;
+  }
+  ASSERT_EQ(checkpoints.size(), 2u);
+  EXPECT_LT(checkpoints[0].first, checkpoints[1].first);
+  EXPECT_TRUE(
+      checkpoints[0].second.startsWith("Checkpoint 1 ('first') passed"));
+  EXPECT_TRUE(checkpoints[1].second.startsWith("Checkpoint 2 ('second')"));
+  EXPECT_GE(touches, 1);
+  // The overlay's checkpoints as they stood: at the first's tick only it.
+  w.playback().ShowTick(checkpoints[0].first);
+  Settle(w);
+  EXPECT_EQ(w.task_session().shown_watch()->StatusOf(0).reached, 1);
+}
+
 TEST_F(TaskPlaybackTest, HintsComeOneByOneAfterTheRunsTheTaskSets) {
   auto window = Make();
   MainWindow& w = *window;
