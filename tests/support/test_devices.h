@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interpreter/robot_device.h"
+#include "interpreter/sound_port.h"
 #include "interpreter/tracing_device.h"
 
 namespace varnock {
@@ -53,6 +54,23 @@ class RecordingDevice : public TracingDevice {
 
  private:
   StubDevice stub_;
+};
+
+/// A sound port whose melodies last a different number of polls each time,
+/// as melodies heard on a sound card in real time do.
+class UnevenSoundPort : public SoundPort {
+ public:
+  void PlayVoiceClip(int16_t) override {}
+  void PlayDigits(std::string_view, int, int16_t) override {
+    left_ = 3 + (++melodies_ * 7) % 11;
+  }
+  bool IsMelodyPlaying() override { return left_-- > 0; }
+  void StartClock() override {}
+  bool IsClockRunning() override { return false; }
+
+ private:
+  int left_ = 0;
+  int melodies_ = 0;
 };
 
 }  // namespace varnock

@@ -202,6 +202,13 @@ class RollBuilder {
     pupil.not_graded.push_back({"", reason});
   }
 
+  // Adds a count of a progress file to a sum, which stops at the largest.
+  static void AddCount(int64_t& sum, int64_t count) {
+    sum = count > std::numeric_limits<int64_t>::max() - sum
+              ? std::numeric_limits<int64_t>::max()
+              : sum + count;
+  }
+
   void ReadProgress(const std::string& class_folder, Pupil& pupil) {
     const fs::path path = fs::path(pupil.folder) / kProgressFileName;
     std::error_code error;
@@ -218,10 +225,10 @@ class RollBuilder {
         if (entry.lesson != lesson) continue;
         if (!task_id_.empty() && entry.task != task_id_) continue;
         // A file written by hand may name a task twice with any count.
-        int64_t& runs = pupil.window_runs[entry.task];
-        runs = entry.runs > std::numeric_limits<int64_t>::max() - runs
-                   ? std::numeric_limits<int64_t>::max()
-                   : runs + entry.runs;
+        AddCount(pupil.window_runs[entry.task], entry.runs);
+        if (entry.hints > 0) {
+          AddCount(pupil.window_hints[entry.task], entry.hints);
+        }
       }
       pupil.has_progress = true;
     } catch (const ProgressFileError& e) {

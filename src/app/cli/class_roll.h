@@ -35,6 +35,9 @@ struct Pupil {
   /// Runs judged in the window, by task id, from the progress file of the
   /// pupil's folder.
   std::map<std::string, int64_t> window_runs;
+  /// Hints the pupil was offered in the window, by task id, from the same
+  /// file; a task without any is not there.
+  std::map<std::string, int64_t> window_hints;
   /// Whether the pupil's folder had a progress file that was read.
   bool has_progress = false;
 };

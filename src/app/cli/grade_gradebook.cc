@@ -5,8 +5,10 @@ namespace varnock::cli {
 
 std::string GradeGradebook(const GradeReport& report) {
   bool window_runs = false;
+  bool window_hints = false;
   for (const Pupil& pupil : report.roll.pupils) {
     window_runs = window_runs || pupil.has_progress;
+    window_hints = window_hints || !pupil.window_hints.empty();
   }
   std::vector<std::string> header = {"pupil"};
   for (const Task* task : report.tasks) header.push_back(task->id);
@@ -16,6 +18,11 @@ std::string GradeGradebook(const GradeReport& report) {
   if (window_runs) {
     for (const Task* task : report.tasks) {
       header.push_back(task->id + " runs in the window");
+    }
+  }
+  if (window_hints) {
+    for (const Task* task : report.tasks) {
+      header.push_back(task->id + " hints in the window");
     }
   }
   std::string text = CsvRow(header);
@@ -37,13 +44,20 @@ std::string GradeGradebook(const GradeReport& report) {
     }
     row.push_back(PointsWords(points));
     row.push_back(std::to_string(solved));
-    if (window_runs) {
-      for (const Task* task : report.tasks) {
-        const auto runs = pupil.window_runs.find(task->id);
-        row.push_back(runs == pupil.window_runs.end()
-                          ? ""
-                          : std::to_string(runs->second));
-      }
+    for (const Task* task : report.tasks) {
+      if (!window_runs) break;
+      const auto runs = pupil.window_runs.find(task->id);
+      row.push_back(
+          runs == pupil.window_runs.end() ? "" : std::to_string(runs->second));
+    }
+    for (const Task* task : report.tasks) {
+      if (!window_hints) break;
+      // A task run in the window without a hint had none.
+      const auto hints = pupil.window_hints.find(task->id);
+      row.push_back(hints != pupil.window_hints.end()
+                        ? std::to_string(hints->second)
+                    : pupil.window_runs.contains(task->id) ? "0"
+                                                           : "");
     }
     text += CsvRow(row);
   }

@@ -116,10 +116,16 @@ std::string GridCell(const GradeReport& report, std::size_t p, std::size_t t) {
   const Task& task = *report.tasks[t];
   const HandedIn handed_in = HandedInFor(report, pupil, task);
   const auto runs = pupil.window_runs.find(task.id);
+  const auto hints = pupil.window_hints.find(task.id);
   const std::string window =
       runs == pupil.window_runs.end()
           ? ""
-          : "<br/><small>" + std::to_string(runs->second) + " runs</small>";
+          : "<br/><small>" + std::to_string(runs->second) + " runs" +
+                (hints == pupil.window_hints.end()
+                     ? ""
+                     : ", " + std::to_string(hints->second) +
+                           (hints->second == 1 ? " hint" : " hints")) +
+                "</small>";
   if (handed_in.program == nullptr) {
     return "<td class=\"missing\" title=\"not handed in\">–" + window + "</td>";
   }

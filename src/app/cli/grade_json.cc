@@ -57,12 +57,20 @@ nlohmann::ordered_json PupilJson(const GradeReport& report,
   }
   nlohmann::ordered_json window_runs = nlohmann::ordered_json::object();
   for (const auto& [task, runs] : pupil.window_runs) window_runs[task] = runs;
-  return {{"pupil", pupil.name},
-          {"programs", programs},
-          {"not_handed_in", missing},
-          {"not_graded", not_graded},
-          {"window_runs",
-           pupil.has_progress ? window_runs : nlohmann::ordered_json()}};
+  nlohmann::ordered_json entry = {
+      {"pupil", pupil.name},
+      {"programs", programs},
+      {"not_handed_in", missing},
+      {"not_graded", not_graded},
+      {"window_runs",
+       pupil.has_progress ? window_runs : nlohmann::ordered_json()}};
+  // Only progress files that counted hints say how many.
+  if (!pupil.window_hints.empty()) {
+    nlohmann::ordered_json hints = nlohmann::ordered_json::object();
+    for (const auto& [task, count] : pupil.window_hints) hints[task] = count;
+    entry["window_hints"] = hints;
+  }
+  return entry;
 }
 
 }  // namespace

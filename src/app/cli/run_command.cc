@@ -6,159 +6,50 @@
 #include <string>
 #include <thread>
 
+#include "cli/car_state_json.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/json_line.h"
 #include "cli/option_checks.h"
+#include "cli/run_options.h"
+#include "cli/run_to_tick.h"
+#include "cli/task_place.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
 #include "sound/live_sound_port.h"
-#include "tasks/task_file.h"
 #include "tasks/task_watch.h"
 #include "walls/wall_error.h"
 #include "walls/wall_records.h"
 
 namespace varnock::cli {
-namespace {
 
-// Longest wait for the last sounds of a run with --sound before exiting.
-constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
-
-// What the command line of run says.
-struct RunOptions {
-  std::string program;
-  int64_t max_ticks = 100000;
-  int64_t seed = 0;
-  const CLI::Option* seed_option = nullptr;
-  bool trace = false;
-  bool state = false;
-  std::string walls;
-  std::string floor;
-  std::string floor_out;
-  bool sound = false;
-  /// The task file, the task's id and the variant whose place the run
-  /// takes; "" for none, the first task, the first variant.
-  std::string task_file;
-  std::string task_id;
-  std::string variant;
-};
-
-// The task a run takes its place from: its arena, start, seed, clock and
-// spoken commands, and the watch that goes on after END as grading does.
-struct TaskPlace {
-  Lesson lesson;
-  const Task* task = nullptr;
-  const TaskSetting* setting = nullptr;
-  TaskArena arena;
-  std::unique_ptr<TaskWatch> watch;
-};
-
-// "a, b, c".
-template <typename Items, typename Name>
-std::string NameList(const Items& items, Name name) {
-  std::string list;
-  for (const auto& item : items) {
-    list += (list.empty() ? "" : ", ") + std::string(name(item));
-  }
-  return list;
-}
-
-// Reads the task file and finds the task and variant the options name.
-std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
-  auto place = std::make_unique<TaskPlace>();
-  try {
-    place->lesson = ReadLessonFile(options.task_file);
-  } catch (const TaskFileError& e) {
-    throw UsageError(e.what());
-  }
-  const std::vector<Task>& tasks = place->lesson.tasks;
-  for (const Task& task : tasks) {
-    if (options.task_id.empty() || task.id == options.task_id) {
-      place->task = &task;
-      break;
-    }
-  }
-  if (place->task == nullptr) {
-    throw UsageError(options.task_file + ": no task '" + options.task_id +
-                     "'; its tasks are " +
-                     NameList(tasks, [](const Task& t) { return t.id; }));
-  }
-  const Task& task = *place->task;
-  for (const TaskSetting& setting : task.variants) {
-    if (options.variant.empty() || setting.name == options.variant) {
-      place->setting = &setting;
-      break;
-    }
-  }
-  if (place->setting == nullptr ||
-      (!options.variant.empty() && task.variants.front().name.empty())) {
-    throw UsageError(
-        "task '" + task.id + "' has no variant '" + options.variant + "'" +
-        (task.variants.front().name.empty()
-             ? ": it has none"
-             : "; its variants are " +
-                   NameList(task.variants,
-                            [](const TaskSetting& s) { return s.name; })));
-  }
-  try {
-    place->arena = LoadTaskArena(*place->setting);
-  } catch (const TaskRunError& e) {
-    throw UsageError(e.what());
-  }
-  return place;
-}
-
-template <typename T>
-nlohmann::ordered_json WholeNumbers(const T& values) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const auto value : values) array.push_back(static_cast<int64_t>(value));
-  return array;
-}
-
-// The --state line.
-std::string StateJson(int64_t ticks, const Simulator& sim) {
-  const SensorState& s = sim.Sensors();
-  const Vec3 car = sim.world().BodyPose(CarPart::kCarBody).position;
-  nlohmann::ordered_json vars = nlohmann::ordered_json::object();
-  const Variables& values = sim.interpreter().variables();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    vars[std::string(1, static_cast<char>('A' + i))] = values[i];
-  }
-  const nlohmann::ordered_json state = {
-      {"ticks", ticks},
-      {"running", sim.interpreter().running()},
-      {"vars", vars},
-      {"x", car.x},
-      {"z", car.z},
-      {"heading", s.Heading},
-      {"wall", WholeNumbers(std::array{s.WallLeft, s.WallFront, s.WallRight})},
-      {"color", WholeNumbers(s.ColorCode)},
-      {"bright", WholeNumbers(s.GroundBright)},
-      {"jkx", JkPortValue(s)},
-      {"leds", WholeNumbers(sim.leds())},
-      {"pen_down", sim.floor().pen_is_down()},
-  };
-  return JsonLine(state);
-}
-
-// The language's view of the computer, with RANDOM's seeds drawn from one
-// seed when given so that a run can be repeated; a task's own.
-Environment RunEnvironment(const RunOptions& options, const TaskPlace* place) {
-  if (place != nullptr) {
-    Environment environment = SeededEnvironment(place->setting->seed);
-    environment.local_time = [clock = place->setting->clock] { return clock; };
-    return environment;
-  }
+Environment RunEnvironment(const RunOptions& options) {
   if (options.seed_option->count() > 0) {
     return SeededEnvironment(static_cast<uint32_t>(options.seed));
   }
   return SystemEnvironment();
 }
 
+namespace {
+
+// Longest wait for the last sounds of a run with --sound before exiting.
+constexpr auto kSoundDrainLimit = std::chrono::seconds(30);
+
+// The language's view of the computer under a task: its own seed and
+// clock.
+Environment RunEnvironment(const RunOptions& options, const TaskPlace* place) {
+  if (place != nullptr) {
+    Environment environment = SeededEnvironment(place->setting->seed);
+    environment.local_time = [clock = place->setting->clock] { return clock; };
+    return environment;
+  }
+  return RunEnvironment(options);
+}
+
 int RunProgram(const RunOptions& options) {
+  if (options.state_at >= 0) return RunToTick(options);
   // A run may take hours: find an unwritable picture file before it starts.
   if (!options.floor_out.empty()) CheckOutputFile(options.floor_out);
 
@@ -265,7 +156,7 @@ int RunProgram(const RunOptions& options) {
       throw UsageError(e.what());
     }
   }
-  if (options.state) std::cout << StateJson(tick, sim) << "\n";
+  if (options.state) std::cout << CarStateJson(tick, sim) << "\n";
   return 0;
 }
 
@@ -276,10 +167,11 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_option("PROGRAM.txt", options->program,
                  "the program; - reads it from standard input")
       ->required();
-  app.add_option("--max-ticks", options->max_ticks,
-                 "stops the run after N ticks of 0.01 s (default 100000)")
-      ->type_name("N")
-      ->check(WholeNumber(0, 2'000'000'000));
+  CLI::Option* max_ticks =
+      app.add_option("--max-ticks", options->max_ticks,
+                     "stops the run after N ticks of 0.01 s (default 100000)")
+          ->type_name("N")
+          ->check(WholeNumber(0, 2'000'000'000));
   options->seed_option =
       app.add_option("--seed", options->seed,
                      "RANDOM draws the same numbers on every run with the "
@@ -289,9 +181,10 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_flag("--trace", options->trace,
                "writes each statement and each operation on the car to "
                "stderr: tick T: ...");
-  app.add_flag("--state", options->state,
-               "ends the output with one JSON line: ticks, running, vars, x, "
-               "z, heading, wall, color, bright, jkx, leds, pen_down");
+  CLI::Option* state = app.add_flag(
+      "--state", options->state,
+      "ends the output with one JSON line: ticks, running, vars, x, z, "
+      "heading, wall, color, bright, jkx, leds, pen_down");
   app.add_option("--walls", options->walls, "puts these walls in the arena")
       ->type_name("FILE.wls");
   app.add_option("--floor", options->floor, "the floor picture")
@@ -299,8 +192,17 @@ CommandAction DefineRunCommand(CLI::App& app) {
   app.add_option("--floor-out", options->floor_out,
                  "saves the floor with the pen's tracks when the run ends")
       ->type_name("FILE.png");
-  app.add_flag("--sound", options->sound,
-               "plays the sounds on the sound card and ticks in real time");
+  CLI::Option* sound =
+      app.add_flag("--sound", options->sound,
+                   "plays the sounds on the sound card and ticks in real time");
+  app.add_option("--state-at", options->state_at,
+                 "runs to tick T, after the program's end too, and ends the "
+                 "output with the --state line of that tick")
+      ->type_name("T")
+      ->check(WholeNumber(0, 2'000'000'000))
+      ->excludes(max_ticks)
+      ->excludes(state)
+      ->excludes(sound);
   CLI::Option* task =
       app.add_option("--task", options->task_file,
                      "runs in the place of a task, as grading does: its "
