@@ -1,4 +1,4 @@
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 namespace varnock::cli {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 #include "tasks/verdict_words.h"

@@ -1,4 +1,4 @@
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "cli/json_line.h"
 #include "tasks/verdict_words.h"
 

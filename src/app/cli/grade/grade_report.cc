@@ -1,4 +1,4 @@
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 #include "base/ascii.h"
 #include "base/shown_text.h"

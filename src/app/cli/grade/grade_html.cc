@@ -1,7 +1,7 @@
 #include <QByteArray>
 #include <map>
 
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cli/run_options.h"
+#include "cli/run/run_options.h"
 #include "tasks/task.h"
 #include "tasks/task_watch.h"
 

@@ -1,6 +1,6 @@
-#include "cli/report_formats.h"
+#include "cli/grade/report_formats.h"
 
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 namespace varnock::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/run_to_tick.h"
+#include "cli/run/run_to_tick.h"
 
 #include <iostream>
 #include <memory>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/car_state_json.h"
+#include "cli/run/car_state_json.h"
 #include "cli/command_line.h"
-#include "cli/task_place.h"
+#include "cli/run/task_place.h"
 #include "interpreter/program_text.h"
 #include "simulation/floor_picture.h"
 #include "simulation/run_replay.h"

@@ -13,11 +13,11 @@
 
 #include "base/files.h"
 #include "base/shown_text.h"
-#include "cli/class_roll.h"
+#include "cli/grade/class_roll.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
-#include "cli/report_formats.h"
+#include "cli/grade/report_formats.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 namespace varnock::cli {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/class_roll.h"
+#include "cli/grade/class_roll.h"
 #include "tasks/grading.h"
 #include "tasks/task.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
-#include "cli/car_state_json.h"
+#include "cli/run/car_state_json.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
-#include "cli/run_options.h"
-#include "cli/run_to_tick.h"
-#include "cli/task_place.h"
+#include "cli/run/run_options.h"
+#include "cli/run/run_to_tick.h"
+#include "cli/run/task_place.h"
 #include "interpreter/program_text.h"
 #include "interpreter/sound_port.h"
 #include "simulation/floor_picture.h"

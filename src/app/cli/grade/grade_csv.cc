@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {

@@ -1,4 +1,4 @@
-#include "cli/class_roll.h"
+#include "cli/grade/class_roll.h"
 
 #include <algorithm>
 #include <filesystem>

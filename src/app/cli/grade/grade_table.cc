@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "base/shown_text.h"
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {

@@ -1,4 +1,4 @@
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {

@@ -1,4 +1,4 @@
-#include "cli/car_state_json.h"
+#include "cli/run/car_state_json.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "cli/task_place.h"
+#include "cli/run/task_place.h"
 
 #include <string>
 
