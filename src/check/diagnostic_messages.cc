@@ -41,8 +41,8 @@ constexpr std::array kTexts = {
                 "The statement is missing: write it in double quotes after "
                 "REM, like {0}"},
     FindingText{kBadNumber, kE,
-                "{0} is not a line number, so this line is skipped: use a "
-                "whole number like 20"},
+                "{0} is not a line number, so this line is skipped: write "
+                "{1}"},
     FindingText{kRemCapitals, kE, "REM must be written in capitals: {0} → REM"},
     FindingText{kNoRem, kE, "REM is missing after the line number: write {0}"},
     FindingText{kSingleQuotes, kE,
@@ -70,6 +70,15 @@ constexpr std::array kTexts = {
                 "skipped: to make it run, write {0}; for a comment, start "
                 "the line with ;"},
     FindingText{kRejectedLine, kE, "This line is skipped: write it like {0}"},
+    FindingText{kLineSkipped, kE,
+                "This line is skipped, so it does not run: a program line is "
+                "a free line number, REM and the statement in double quotes"},
+    FindingText{kLeadingMark, kE,
+                "{0} in front of the line number makes the robot skip this "
+                "line: write {1}"},
+    FindingText{kBareStatement, kE,
+                "This statement has no line number and no REM, so the robot "
+                "skips it: write {0}"},
     FindingText{kSpecialSpace, kE,
                 "Here is an invisible special space ({0}), and the robot does "
                 "not count it as a blank: delete it and type an ordinary "
@@ -198,6 +207,9 @@ constexpr std::array kTexts = {
     FindingText{kTextAfterStatement, kW,
                 "Only the statement in quotes runs, so {0} is left out: "
                 "start a comment with ;"},
+    FindingText{kTrailingMark, kW,
+                "The robot leaves out the {0} at the end, and the line runs "
+                "as meant: a statement needs no {0} after it"},
     FindingText{kLineNegative, kW,
                 "Line {0} is below 0, so the program never gets there: use "
                 "numbers from 0 to 32767"},

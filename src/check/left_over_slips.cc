@@ -124,6 +124,16 @@ constexpr Slip kSlips[] = {
          found.AddExecutable(kStrayBracket, left.stop, left.stop + 1, {});
        }
      }},
+    {"a ; or a full stop at the end, a habit of other languages (FD 20;)",
+     [](const LeftOver& left) {
+       return left.stop == left.end - 1 &&
+              left.end == left.text.text().size() && IsTrailingMark(left.rest);
+     },
+     [](const LeftOver& left, StatementFindings& found) {
+       found.Use(left.stop, left.end);
+       found.AddExecutable(kTrailingMark, left.stop, left.end,
+                           {left.text.Written(left.stop, left.end)});
+     }},
     {"a leading 0 makes a number octal, so 08 stops after its 0",
      [](const LeftOver& left) {
        return left.in_number && IsAsciiDigit(left.At(left.stop)) &&

@@ -102,20 +102,24 @@ void CheckDigits(const StatementText& text, const ArgumentReading& argument,
     found.AddKeyword(kPlayNeedsDigits, {});
     return;
   }
+  // Only whole pairs are played: a last digit alone is dropped, not read.
   const std::size_t played = digits.size() / 2 * 2;
-  const std::size_t bad = RunEnd(digits, 0, IsAsciiHexDigit);
+  const std::size_t bad = RunEnd(digits.substr(0, played), 0, IsAsciiHexDigit);
   const std::size_t begin = argument.begin;
-  if (bad < digits.size()) {
+  if (bad < played) {
     found.AddExecutable(kPlayBadDigit, begin + bad, begin + bad + 1,
                         {text.Written(begin + bad, begin + bad + 1)});
   }
-  if (played < digits.size()) {
-    found.AddExecutable(kPlayOddDigit, begin + played, begin + played + 1,
-                        {text.Written(begin + played, begin + played + 1)});
+  const std::size_t last = begin + played;
+  if (played < digits.size() && IsTrailingMark(digits.substr(played))) {
+    found.Use(last, argument.end);
+    found.AddExecutable(kTrailingMark, last, last + 1,
+                        {text.Written(last, last + 1)});
+  } else if (played < digits.size()) {
+    found.AddExecutable(kPlayOddDigit, last, last + 1,
+                        {text.Written(last, last + 1)});
   }
-  if (bad == digits.size() && played == digits.size()) {
-    found.Use(argument.begin, argument.end);
-  }
+  if (bad == played) found.Use(argument.begin, last);
 }
 
 // An argument with no text: what the statement needs there.
@@ -194,7 +198,9 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   const std::string& executable = text.text();
   const std::size_t begin = rule.keyword.size();
   const std::size_t end = executable.size();
-  if (begin < end && executable.find_first_not_of(')', begin) == kNoPosition) {
+  if (begin < end &&
+      (executable.find_first_not_of(')', begin) == kNoPosition ||
+       IsTrailingMark(std::string_view(executable).substr(begin)))) {
     CheckLeftOver(text, begin, begin, end, found);
   } else if (begin < end) {
     found.AddExecutable(kTakesNothing, begin, end,

@@ -12,6 +12,18 @@ StatementFindings::StatementFindings(const StatementText& text,
 
 void StatementFindings::AddSource(FindingKind kind, std::size_t begin,
                                   std::size_t end, std::string message) {
+  AddSource(kind, begin, end, std::move(message), std::string());
+}
+
+std::string StatementFindings::Fix(std::string_view statement) const {
+  std::string line = text_.LineWith(statement);
+  if (!findings_.FixWorks(text_.line_number(), line)) return {};
+  return line;
+}
+
+void StatementFindings::AddSource(FindingKind kind, std::size_t begin,
+                                  std::size_t end, std::string message,
+                                  std::string fix) {
   end = std::max(end, begin + 1);
   // Whole characters, so that a finding inside one is covered by it.
   while (begin > 0 && text_.InsideCharacter(begin)) --begin;
@@ -19,7 +31,7 @@ void StatementFindings::AddSource(FindingKind kind, std::size_t begin,
   const LineSpan span = text_.Span(begin, end);
   if (SeverityOf(kind) == Severity::kError) error_spans_.push_back(span);
   findings_.Add(kind, text_.line_number(), span.offset, span.length,
-                std::move(message));
+                std::move(message), std::move(fix));
 }
 
 void StatementFindings::AddSource(
@@ -29,9 +41,10 @@ void StatementFindings::AddSource(
 }
 
 void StatementFindings::AddExecutable(FindingKind kind, std::size_t begin,
-                                      std::size_t end, std::string message) {
+                                      std::size_t end, std::string message,
+                                      std::string fix) {
   AddSource(kind, text_.Source(begin), text_.Source(std::max(end, begin + 1)),
-            std::move(message));
+            std::move(message), std::move(fix));
 }
 
 void StatementFindings::AddExecutable(

@@ -27,10 +27,17 @@ class StatementFindings {
                  std::string message);
   void AddSource(FindingKind kind, std::size_t begin, std::size_t end,
                  std::initializer_list<std::string_view> details);
+  /// The same, offering fix, a whole text line Fix gave.
+  void AddSource(FindingKind kind, std::size_t begin, std::size_t end,
+                 std::string message, std::string fix);
+  /// The whole text line with the statement written as statement, when
+  /// that line loads in its place and runs without an error; empty when it
+  /// does not, and the statement is not to be offered.
+  std::string Fix(std::string_view statement) const;
   /// A finding over what executable positions begin to end (at least one)
   /// were written as.
   void AddExecutable(FindingKind kind, std::size_t begin, std::size_t end,
-                     std::string message);
+                     std::string message, std::string fix = {});
   void AddExecutable(FindingKind kind, std::size_t begin, std::size_t end,
                      std::initializer_list<std::string_view> details);
   /// A finding on the statement's first word.

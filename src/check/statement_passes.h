@@ -117,6 +117,12 @@ int DepthAfter(const std::vector<ReadStep>& steps, std::size_t k, int depth);
 
 // --- Text left over (left_over_slips.cc).
 
+/// Whether text is a ; or a full stop alone, which a statement may end
+/// with and still run as meant.
+inline bool IsTrailingMark(std::string_view text) {
+  return text == ";" || text == ".";
+}
+
 /// Text after an argument read from executable position begin that the
 /// executor leaves unread, from stop to end: the slip it is, by the first
 /// row of the slip table that fits.

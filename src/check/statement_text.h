@@ -40,6 +40,8 @@ class StatementText {
   int line_number() const { return line_number_; }
   /// The characters of that line.
   const LineCharacters& characters() const { return characters_; }
+  /// The whole text line with its statement written as statement instead.
+  std::string LineWith(std::string_view statement) const;
   /// The statement as written, without its quotes.
   const std::string& source() const { return source_; }
   /// The executable form, whole, even where it is longer than the executor
@@ -91,6 +93,8 @@ class StatementText {
  private:
   std::string source_;
   std::string executable_;
+  std::size_t quoted_offset_;
+  std::size_t quoted_size_;
   int line_number_;
   const LineCharacters& characters_;
   StatementReading reading_;

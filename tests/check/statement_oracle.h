@@ -72,8 +72,13 @@ inline bool RunsAsWritten(std::string_view statement) {
     if (kind == ArgumentKind::kDigits) {
       const std::string_view digits = std::string_view(text).substr(
           argument.begin, argument.end - argument.begin);
-      if (digits.size() < 2 || digits.size() % 2 != 0) return false;
-      for (const char c : digits) {
+      // A last digit alone is dropped; a ; or . there is a habit, as meant.
+      const std::size_t played = digits.size() / 2 * 2;
+      if (played == 0 || (played < digits.size() && digits.back() != ';' &&
+                          digits.back() != '.')) {
+        return false;
+      }
+      for (const char c : digits.substr(0, played)) {
         if (AsciiDigitValue(c, 16) < 0) return false;
       }
       use(argument.begin, argument.end);
@@ -119,9 +124,16 @@ inline bool RunsAsWritten(std::string_view statement) {
       use(step.begin, step.end);
     }
     for (std::size_t i = argument.stop; i < argument.end; ++i) {
-      if (text[i] != ')') return false;
+      const bool mark_at_end = i + 1 == text.size() && i == argument.stop &&
+                               (text[i] == ';' || text[i] == '.');
+      if (text[i] != ')' && !mark_at_end) return false;
     }
     use_brackets(argument.stop);
+  }
+  // A ; or a full stop that ends a statement is left out, as meant.
+  if (used.size() > 1 && !used.back() && used[used.size() - 2] &&
+      (text.back() == ';' || text.back() == '.')) {
+    used.back() = true;
   }
   for (const bool u : used) {
     if (!u) return false;

@@ -40,6 +40,9 @@ enum class FindingKind {
   kTextAfterQuote,
   kCommentStatement,
   kRejectedLine,
+  kLineSkipped,
+  kLeadingMark,
+  kBareStatement,
   // Characters the language does not know, in a line or a statement.
   kSpecialSpace,
   kDash,
@@ -91,6 +94,7 @@ enum class FindingKind {
   kLooksLikeComment,
   kSemicolonLine,
   kTextAfterStatement,
+  kTrailingMark,
   kLineNegative,
   kLineTooBigGoesOn,
   kLineTooBigEnds,
@@ -140,6 +144,10 @@ struct Finding {
   Severity severity = Severity::kError;
   FindingKind kind = FindingKind::kRejectedLine;
   std::string message;  ///< one plain sentence, valid UTF-8
+  /// The whole text line as the message says to write it, checked to load
+  /// where it stands and to run without an error; empty when the message
+  /// offers no line to write.
+  std::string fix;
 };
 
 /// "error" or "warning".
