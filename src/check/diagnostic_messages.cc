@@ -298,6 +298,11 @@ constexpr std::array kTexts = {
                 "The lines from line {0} on never come to a RETURN, so the "
                 "program does not come back after this GOSUB: end the "
                 "subroutine with RETURN"},
+    FindingText{kReturnWithoutGosub, kW,
+                "The program comes to this RETURN without a GOSUB, so there "
+                "is nothing to go back to: it does nothing, and the program "
+                "goes on with the next line. To end the program here, write "
+                "END"},
     FindingText{kNeverRuns, kW,
                 "Nothing leads to line {0}: the line before it {1}, and no "
                 "GOTO, GOSUB or THEN goes here, so it never runs"},

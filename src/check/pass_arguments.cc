@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/diagnostic_messages.h"
+#include "check/statement_effect.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
 
@@ -209,11 +210,12 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   if (!keyword.joined.empty()) {
     // FD X reads as FDX.
     const std::size_t own = keyword.joined.size();
-    found.AddSource(
-        kLetterJoinsKeyword, text.word_begin(), text.source().size(),
-        {TrimBlanks(text.source()), rule.keyword, rule.does, keyword.joined,
-         std::string(keyword.joined) + " (" +
-             text.Written(own, executable.size()) + ")"});
+    found.AddSource(kLetterJoinsKeyword, text.word_begin(),
+                    text.source().size(),
+                    {TrimBlanks(text.source()), rule.keyword,
+                     StatementEffect(text.source()), keyword.joined,
+                     std::string(keyword.joined) + " (" +
+                         text.Written(own, executable.size()) + ")"});
   }
 }
 

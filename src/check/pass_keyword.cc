@@ -90,7 +90,7 @@ KeywordReading CheckKeyword(const StatementText& text,
     found.AddSource(
         kReadAsOther, text.word_begin(), text.source().size(),
         {text.Written(0, rule->keyword.size()), rule->keyword,
-         StatementEffect(reading),
+         StatementEffect(text.source()),
          std::string(keyword) + " (" +
              text.Written(keyword.size(), executable.size()) + ")"});
     return {};
@@ -105,7 +105,7 @@ KeywordReading CheckKeyword(const StatementText& text,
   if (rule == nullptr) {
     AddUnknown(text, kUnknownStatement, {word}, suggestion, found);
   } else {
-    AddUnknown(text, kMisreadStatement, {word, StatementEffect(reading)},
+    AddUnknown(text, kMisreadStatement, {word, StatementEffect(text.source())},
                suggestion, found);
   }
   return {};

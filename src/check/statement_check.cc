@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "check/statement_effect.h"
 #include "check/statement_findings.h"
 #include "check/statement_passes.h"
 #include "check/statement_text.h"
@@ -84,8 +83,12 @@ void NoteFlow(const StatementText& text, StatementFacts& facts) {
   if (facts.for_letter != 0) facts.sets.push_back(facts.for_letter);
   if (facts.next_letter != 0) facts.sets.push_back(facts.next_letter);
   facts.gosub = rule->keyword == "GOSUB";
-  if (rule->keyword == "END" ||
-      StatementEffect(text.reading()) == "ends the program") {
+  const StatementReading& reading = text.reading();
+  const bool to_line_0 = rule->shape == StatementShape::kJump &&
+                         !reading.arguments.empty() &&
+                         reading.arguments[0].constant &&
+                         reading.arguments[0].value == 0 && !facts.gosub;
+  if (rule->keyword == "END" || to_line_0) {
     facts.flow = Flow::kEnds;
   } else if (rule->keyword == "GOTO") {
     facts.flow = Flow::kJumps;

@@ -184,9 +184,10 @@ const std::vector<FindingCase> kErrorCases = {
                 "GO is not a statement, so this line ends the program. Did "
                 "you mean GOTO 50?",
                 2},  // and line 50 never runs
-    FindingCase{"LetTurnsTheCar", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
+    // Read as LT with T A = 5 after it: T is 0, so the car does not turn.
+    FindingCase{"LetDoesNothing", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
                 kMisreadStatement,
-                "LET is not a statement, so this line turns the car left. Did "
+                "LET is not a statement, so this line does nothing. Did "
                 "you mean A = 5?"},
     FindingCase{"LetterMakesAnotherStatement", WithHeader({R"(20 REM "LT D")"}),
                 2, 9, kReadAsOther,
@@ -551,6 +552,12 @@ const std::vector<FindingCase> kWarningCases = {
                 "The program runs on from line 30 into the subroutine at line "
                 "100, so the subroutine runs once more: put an END before it, "
                 "like 40 REM \"END\""},
+    FindingCase{"ReturnWithNothingToReturnTo",
+                WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "RETURN")",
+                            R"(100 REM "RETURN")"}),
+                3, 9, kReturnWithoutGosub,
+                "comes to this RETURN without a GOSUB, so there is nothing "
+                "to go back to"},
     FindingCase{"SubroutineWithoutReturn",
                 WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "END")",
                             R"(100 REM "PRINT 2")"}),

@@ -125,6 +125,7 @@ enum class FindingKind {
   kStrayBracket,
   kNoEndBeforeSubroutine,
   kNoReturn,
+  kReturnWithoutGosub,
   kNeverRuns,
   kNeverSet,
 };
