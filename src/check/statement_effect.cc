@@ -11,35 +11,6 @@
 namespace varnock {
 namespace {
 
-// A car that stands still and hears nothing: what a statement asks of it is
-// seen through the tracing device in front of it.
-class StillCar : public RobotDevice {
- public:
-  void MotorsBrake() override {}
-  void MotorsForward() override {}
-  void MotorsBackward() override {}
-  void MotorsTurnLeft() override {}
-  void MotorsTurnRight() override {}
-  void MotorsSet(int16_t, int16_t) override {}
-  void SetCarXY(int16_t, int16_t) override {}
-  void SetLeds(int16_t) override {}
-  void PenDown() override {}
-  void PenUp() override {}
-  void PenResetForRun() override {}
-  void SetPenColor(int16_t) override {}
-  void FillFloor(int16_t) override {}
-  void SetPenWidth(int16_t) override {}
-  void PlayVoiceClip(int16_t) override {}
-  void PlayDigits(std::string_view, int, int16_t) override {}
-  bool IsMelodyPlaying() override { return false; }
-  void StartClock() override {}
-  bool IsClockRunning() override { return false; }
-  const SensorState& Sensors() const override { return sensors_; }
-
- private:
-  SensorState sensors_;
-};
-
 // Counts the lines written to the message pane.
 class CountingPane : public MessageSink {
  public:
@@ -55,7 +26,7 @@ constexpr int16_t kLine = 1;
 }  // namespace
 
 std::string StatementEffect(std::string_view statement) {
-  StillCar car;
+  IdleDevice car;
   std::vector<std::string> operations;
   TracingDevice recorder(car, [&operations](const std::string& operation) {
     operations.push_back(operation);
