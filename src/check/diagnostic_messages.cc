@@ -354,6 +354,23 @@ std::string_view StatementWordHint() {
   return ": start it with a word like FD, PRINT or GOTO";
 }
 
+std::string RepeatHint(std::string_view for_line, char letter) {
+  return Fill(": to repeat lines, write {0} here and NEXT {1} after them",
+              {for_line, std::string(1, letter)});
+}
+
+std::string WhileHint(std::string_view condition) {
+  return Fill(
+      ": to repeat lines while {0}, end them with IF {0} THEN and the "
+      "number of the first of them",
+      {condition});
+}
+
+std::string_view ForeverHint() {
+  return ": to repeat lines for ever, end them with GOTO and the number of "
+         "the first of them";
+}
+
 std::string DidYouMean(std::string_view suggestion) {
   return Fill(kDidYouMean, {suggestion});
 }

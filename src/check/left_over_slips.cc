@@ -195,10 +195,19 @@ constexpr Slip kSlips[] = {
      },
      [](const LeftOver& left, StatementFindings& found) {
        const StatementText& text = left.text;
-       found.AddExecutable(kCommentInQuotes, left.stop, left.end,
-                           {text.Written(left.stop, left.end),
-                            QuoteStatement(text.Written(0, left.stop)) + " " +
-                                text.Written(left.stop, left.end)});
+       const std::string before = text.Written(0, left.stop);
+       const std::string comment = text.Written(left.stop, left.end);
+       std::string fix = found.Fix(before, " " + comment);
+       if (!fix.empty()) {
+         found.AddExecutable(
+             kCommentInQuotes, left.stop, left.end,
+             FindingMessage(kCommentInQuotes,
+                            {comment, QuoteStatement(before) + " " + comment}),
+             std::move(fix));
+       } else {
+         // SETXY 10; 20: no comment, but a ; for something else.
+         found.AddExecutable(kIgnoredText, left.stop, left.end, {";"});
+       }
      }},
     {"a second statement after a colon (PRINT 1 : PRINT 2)",
      [](const LeftOver& left) {
@@ -260,10 +269,11 @@ constexpr Slip kSlips[] = {
     {"a name run together with the variable before it (SPEED)", HasName,
      [](const LeftOver& left, StatementFindings& found) {
        std::string message = FindingMessage(kUnknownName, {left.name});
-       const std::string suggestion = SuggestName(left.name);
+       auto [suggestion, fix] = found.NameThatWorks(SuggestName(left.name),
+                                                    left.word, left.word_end);
        if (!suggestion.empty()) message += DidYouMean(suggestion);
        found.AddExecutable(kUnknownName, left.word, left.word_end,
-                           std::move(message));
+                           std::move(message), std::move(fix));
      }},
     {"anything else, from its first word or sign",
      [](const LeftOver&) { return true; },

@@ -6,7 +6,6 @@
 
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
-#include "check/statement_words.h"
 #include "interpreter/program_table.h"
 
 namespace varnock {
@@ -434,20 +433,6 @@ class RejectedLine {
       const std::string_view after = quoted.substr(close + 1);
       Add(kTextAfterQuote, 2, close + 1, after.size(), {after});
     }
-  }
-
-  // Whether the text from field i on reads as a statement: it starts with
-  // a keyword, a word close to one, or an assignment.
-  bool LooksLikeStatement(std::size_t i) const {
-    const std::string& field = fields_[i];
-    const std::string word =
-        ToUpper(std::string_view(field).substr(0, RunEnd(field, 0, IsLetter)));
-    if (word.empty() || IsStatementKeyword(word) || !AliasOf(word).empty() ||
-        !SuggestStatement(word, "").empty()) {
-      return true;
-    }
-    const std::string squeezed = RewriteStatement(line_.substr(offsets_[i]));
-    return squeezed.size() > 1 && squeezed[1] == '=';
   }
 
   void AddAt(FindingKind kind, std::size_t offset, std::size_t length,

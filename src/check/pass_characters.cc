@@ -83,6 +83,17 @@ std::size_t CheckSpecialCharacter(const StatementText& text, std::size_t i,
   return end;
 }
 
+// Whether the x at source position at stands between two numbers or
+// brackets, as a times sign on paper.
+bool IsTimesSign(std::string_view source, std::size_t at) {
+  std::size_t before = at;
+  while (before > 0 && IsBlank(source[before - 1])) --before;
+  const std::size_t after = RunEnd(source, at + 1, IsBlank);
+  return before > 0 && after < source.size() &&
+         (IsAsciiDigit(source[before - 1]) || source[before - 1] == ')') &&
+         (IsAsciiDigit(source[after]) || source[after] == '(');
+}
+
 // A name in small letters, source positions begin to end: the keyword,
 // function or variable it stands for, or a word the language does not know.
 void CheckLowerCase(const StatementText& text, std::size_t begin,
@@ -100,6 +111,18 @@ void CheckLowerCase(const StatementText& text, std::size_t begin,
           begin + written.size(), {written, upper});
       return;
     }
+  }
+  const std::string& source = text.source();
+  const auto written_as = [&source, begin](std::string_view sign) {
+    return source.substr(0, begin) + std::string(sign) +
+           source.substr(begin + 1);
+  };
+  if (name == "x" && IsTimesSign(source, begin)) {
+    // 3 x 4: the x of a sum on paper, where X would still give 3.
+    found.AddSource(kWrongOperator, begin, begin + 1,
+                    FindingMessage(kWrongOperator, {"x", "*"}),
+                    found.Fix(written_as("*")));
+    return;
   }
   if (letters.size() == 1 && HasLowerLetter(letters)) {
     found.AddSource(kCapitalsVariable, begin, begin + 1,

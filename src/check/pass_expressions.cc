@@ -115,10 +115,11 @@ void CheckFunction(const StatementText& text, const ReadStep& step,
   const std::size_t letters = RunEnd(written, 0, IsAlnum);
   const std::string name = text.Written(step.begin, step.begin + letters);
   std::string message = FindingMessage(kUnknownName, {name});
-  const std::string suggestion = SuggestName(name);
+  auto [suggestion, fix] =
+      found.NameThatWorks(SuggestName(name), step.begin, step.begin + letters);
   if (!suggestion.empty()) message += DidYouMean(suggestion);
   found.AddExecutable(kUnknownName, step.begin, step.begin + letters,
-                      std::move(message));
+                      std::move(message), std::move(fix));
 }
 
 // function ( expression ): SIN 90 takes the 9 as its bracket.

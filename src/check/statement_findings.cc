@@ -15,10 +15,21 @@ void StatementFindings::AddSource(FindingKind kind, std::size_t begin,
   AddSource(kind, begin, end, std::move(message), std::string());
 }
 
-std::string StatementFindings::Fix(std::string_view statement) const {
-  std::string line = text_.LineWith(statement);
+std::string StatementFindings::Fix(std::string_view statement,
+                                   std::string_view after_quote) const {
+  std::string line = text_.LineWith(statement, after_quote);
   if (!findings_.FixWorks(text_.line_number(), line)) return {};
   return line;
+}
+
+std::pair<std::string, std::string> StatementFindings::NameThatWorks(
+    const std::vector<std::string>& names, std::size_t begin,
+    std::size_t end) const {
+  for (const std::string& name : names) {
+    std::string line = Fix(text_.Replaced(begin, end, name));
+    if (!line.empty()) return {name, std::move(line)};
+  }
+  return {};
 }
 
 void StatementFindings::AddSource(FindingKind kind, std::size_t begin,

@@ -32,10 +32,11 @@ StatementText::StatementText(std::string_view quoted, std::size_t quoted_offset,
   word_end_ = RunEnd(source_, word_begin_, IsLetter);
 }
 
-std::string StatementText::LineWith(std::string_view statement) const {
+std::string StatementText::LineWith(std::string_view statement,
+                                    std::string_view after_quote) const {
   const std::string_view line = characters_.line();
   return std::string(line.substr(0, quoted_offset_)) +
-         QuoteStatement(statement) +
+         QuoteStatement(statement) + std::string(after_quote) +
          std::string(line.substr(quoted_offset_ + quoted_size_));
 }
 
