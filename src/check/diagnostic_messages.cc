@@ -192,6 +192,10 @@ constexpr std::array kTexts = {
     FindingText{kCommentInQuotes, kE,
                 "A comment goes after the closing quote, so {0} is left out "
                 "of the statement: write {1}"},
+    FindingText{kForeignComment, kE,
+                "{0} starts a comment in other languages, but the robot "
+                "reads it as part of the statement: put the comment after "
+                "the closing quote with a ;, like {1}"},
     FindingText{kTwoStatements, kE,
                 "A line holds only one statement, so {0} is left out: put "
                 "{1} on a line of its own"},

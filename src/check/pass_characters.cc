@@ -8,6 +8,7 @@
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
+#include "interpreter/program_table.h"
 #include "interpreter/statement_buffer.h"
 
 namespace varnock {
@@ -180,6 +181,35 @@ void CheckCharacters(const StatementText& text, StatementFindings& found) {
       ++i;
     }
   }
+}
+
+// comment ::= after the closing quote: # and // of other languages start
+// none inside it, where # is <> and / divides.
+bool CheckForeignComment(const StatementText& text, StatementFindings& found) {
+  const std::string& source = text.source();
+  for (const std::string_view mark : {"//", "#"}) {
+    const std::size_t at = source.find(mark);
+    if (at == std::string::npos) continue;
+    const std::string_view before =
+        TrimBlanks(std::string_view(source).substr(0, at));
+    const std::string_view comment =
+        TrimBlanks(std::string_view(source).substr(at + mark.size()));
+    // A # between two values is the sign <>; words in small letters after
+    // it are a comment.
+    if (before.empty() || comment.empty() ||
+        (mark == "#" && !HasLowerLetter(comment))) {
+      continue;
+    }
+    std::string fix = found.Fix(before, " ; " + std::string(comment));
+    if (fix.empty()) continue;
+    found.AddSource(
+        kForeignComment, at, source.size(),
+        FindingMessage(kForeignComment, {mark, QuoteStatement(before) + " ; " +
+                                                   std::string(comment)}),
+        std::move(fix));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace varnock

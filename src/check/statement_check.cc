@@ -126,6 +126,10 @@ StatementFacts CheckStatement(std::string_view quoted,
   facts.rule = reading.rule;
   CheckLength(text, found);
   if (TakesAnyText(text)) return facts;
+  if (CheckForeignComment(text, found)) {
+    NoteFlow(text, facts);
+    return facts;
+  }
   CheckCharacters(text, found);
   if (reading.assignment) {
     const ArgumentShape variable = CheckAssignedVariable(text, found);

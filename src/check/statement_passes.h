@@ -29,6 +29,11 @@ void CheckLength(const StatementText& text, StatementFindings& found);
 /// digits: signs that are not ASCII, text in quotes, names in small letters.
 void CheckCharacters(const StatementText& text, StatementFindings& found);
 
+/// A comment written as in Python (#) or C (//) inside the quotes, which
+/// the robot reads as part of the statement; whether one was found, and
+/// the other passes have nothing to add.
+bool CheckForeignComment(const StatementText& text, StatementFindings& found);
+
 // --- The keyword (pass_keyword.cc).
 
 /// What the keyword pass found.

@@ -88,6 +88,7 @@ enum class FindingKind {
   kLetterForDigit,
   kCapitalX,
   kCommentInQuotes,
+  kForeignComment,
   kTwoStatements,
   kTooLong,
   // Warnings: the line runs, perhaps not as meant.
