@@ -145,7 +145,7 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"StatementWithoutNumberOrRem", WithHeader({"FD 20"}), 2, 1,
                 kBareStatement, R"(write 20 REM "FD 20")"},
     FindingCase{"PythonCommentInTheQuotes",
-                WithHeader({R"(20 REM "FD 20 # forward")"}), 2, 14,
+                WithHeader({R"(20 REM "FD 20 # forward")"}), 2, 15,
                 kForeignComment, R"(like "FD 20" ; forward)"},
     FindingCase{"EmptyStatement", WithHeader({R"(20 REM "")"}), 2, 8,
                 kEmptyStatement, "no statement"},
