@@ -288,6 +288,10 @@ constexpr std::array kTexts = {
     FindingText{kAlwaysTrue, kW,
                 "{0} is 0 or {1}, never {2}, so this condition is always "
                 "true: compare it with 0 or {1}"},
+    FindingText{kValueNeverTrue, kW,
+                "{0} is {1}, so this condition is never true{2}"},
+    FindingText{kValueAlwaysTrue, kW,
+                "{0} is {1}, so this condition is always true{2}"},
     FindingText{kAndInCondition, kW,
                 "AND and OR work before = < and >, so this does not mean "
                 "what it looks like: put each comparison in brackets, like "

@@ -30,6 +30,7 @@ constexpr ProgramPass kProgramPasses[] = {
     {"FOR and NEXT", CheckLoops},
     {"jumps to lines that do not exist", CheckJumps},
     {"where the program goes", CheckFlow},
+    {"conditions never or always true", CheckConditionValues},
     {"variables never set", CheckVariables},
 };
 

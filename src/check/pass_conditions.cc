@@ -19,41 +19,6 @@ bool IsComparison(char c) {
   return c == '=' || c == '#' || c == '<' || c == '>' || c == '!' || c == '$';
 }
 
-// JKn = m or JKn <> m: a port bit is 0 or its own value 2^n.
-void CheckPortBits(const StatementText& text, const ArgumentReading& condition,
-                   StatementFindings& found) {
-  const std::vector<ReadStep>& steps = condition.steps;
-  for (std::size_t k = 0; k + 2 < steps.size(); ++k) {
-    const ReadStep* function = nullptr;
-    const ReadStep* number = nullptr;
-    if (steps[k].kind == Step::kFunction &&
-        steps[k + 2].kind == Step::kNumber) {
-      function = &steps[k];
-      number = &steps[k + 2];
-    } else if (steps[k].kind == Step::kNumber &&
-               steps[k + 2].kind == Step::kFunction) {
-      number = &steps[k];
-      function = &steps[k + 2];
-    }
-    const char op = text.At(steps[k + 1].begin);
-    if (function == nullptr || steps[k + 1].kind != Step::kOperator ||
-        (op != '=' && op != '#') || function->end - function->begin != 3 ||
-        function->function->pattern != "JK") {
-      continue;
-    }
-    const char bit = text.At(function->begin + 2);
-    if (bit < '0' || bit > '5') continue;
-    const int on = 1 << (bit - '0');
-    const int compared = Wrap16(number->number);
-    if (compared == 0 || compared == on) continue;
-    const std::string name =
-        text.text().substr(function->begin, function->end - function->begin);
-    found.AddExecutable(op == '=' ? kNeverTrue : kAlwaysTrue, function->begin,
-                        std::max(function->end, number->end),
-                        {name, std::to_string(on), std::to_string(compared)});
-  }
-}
-
 // The statement with each part of its condition between AND and OR put in
 // brackets.
 std::string BracketedCondition(const StatementText& text,
@@ -110,7 +75,6 @@ void CheckCondition(const StatementText& text, const StatementFacts&,
       reading.arguments.size() != 2) {
     return;
   }
-  CheckPortBits(text, reading.arguments[0], found);
   CheckAndOr(text, reading.arguments[0], found);
 }
 

@@ -152,6 +152,7 @@ StatementFacts CheckStatement(std::string_view quoted,
   }
   NoteFlow(text, facts);
   if (found.errors() == 0) CheckEverythingUsed(text, found);
+  facts.clean = found.errors() == 0;
   // The S of SQR(4) is no variable the pupil meant to read.
   std::erase_if(facts.reads, [&found](const auto& read) {
     return found.InError(read.second);

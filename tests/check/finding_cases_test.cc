@@ -423,6 +423,17 @@ const std::vector<FindingCase> kWarningCases = {
                 WithHeader({R"(20 REM "FD 20;")"}), 2, 14, kTrailingMark,
                 "leaves out the ; at the end, and the "
                 "line runs as meant"},
+    FindingCase{"ComparisonsChained",
+                WithHeader({R"(20 REM "A = COMPASS")",
+                            R"(30 REM "IF 5 < A < 10 THEN 20")"}),
+                3, 12, kValueNeverTrue,
+                "5 < A < 10 is always 0, so this condition is never true: "
+                "write IF (5 < A) AND (A < 10) THEN 20"},
+    FindingCase{"NotOfASensorBit",
+                WithHeader({R"(20 REM "IF NOT JK1 THEN 20")"}), 2, 12,
+                kValueAlwaysTrue,
+                "NOT JK1 is -3 or -1, never 0, so this condition is always "
+                "true: write IF JK1 = 0 THEN 20"},
     FindingCase{"NegativeLineNumber", WithHeader({R"(-20 REM "FD 50")"}), 2, 1,
                 kLineNegative, "Line -20 is below 0"},
     FindingCase{"LineNumberTooBig", WithHeader({R"(40000 REM "FD 5")"}), 2, 1,

@@ -122,6 +122,8 @@ enum class FindingKind {
   kNotOnThisCar,
   kNeverTrue,
   kAlwaysTrue,
+  kValueNeverTrue,
+  kValueAlwaysTrue,
   kAndInCondition,
   kStrayBracket,
   kNoEndBeforeSubroutine,
