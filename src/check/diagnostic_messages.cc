@@ -247,6 +247,15 @@ constexpr std::array kTexts = {
     FindingText{kForCountsDown, kW,
                 "FOR counts up by 1 only, so from {0} to {1} the lines after "
                 "it run just once: count up, like {2}"},
+    FindingText{kForNeverEnds, kW,
+                "This loop never ends: NEXT {0} counts on from 32767 to "
+                "-32768, which is not past 32767, so it goes round again: "
+                "write {1}"},
+    FindingText{kThenAssignment, kW,
+                "After THEN comes the number of a line, so {0} is a "
+                "comparison that gives -1 or 0, and a jump to line 0 ends "
+                "the program: to set {1}, put {0} on a line of its own and "
+                "write its number after THEN"},
     FindingText{kWordSplit, kW, "{0} is one word: write it without the blank"},
     FindingText{kOperatorSplit, kE,
                 "{0} is one sign: write it without the blank, or the robot "
@@ -277,6 +286,9 @@ constexpr std::array kTexts = {
     FindingText{kSumTooBig, kW,
                 "{0} comes out bigger than 32767 or smaller than -32768, "
                 "which the robot cannot count, so it gets {1} instead"},
+    FindingText{kFromTheRight, kW,
+                "The robot works out {0} from the right, as {1}{2}: to work "
+                "it out from the left, {3}"},
     FindingText{kDivisionByZero, kW,
                 "A division by zero gives 0: divide by another number"},
     FindingText{kNotOnThisCar, kW,

@@ -65,6 +65,20 @@ void CheckAndOr(const StatementText& text, const ArgumentReading& condition,
   }
 }
 
+// IF A > 3 THEN B = 1: an assignment after THEN is read as the line
+// number, a comparison of the variable.
+void CheckThenAssignment(const StatementText& text, const ArgumentReading& line,
+                         StatementFindings& found) {
+  const std::vector<ReadStep>& steps = line.steps;
+  if (steps.size() < 3 || steps[0].kind != Step::kVariable ||
+      steps[1].kind != Step::kOperator || text.At(steps[1].begin) != '=') {
+    return;
+  }
+  found.AddExecutable(kThenAssignment, line.begin, line.stop,
+                      {text.Written(line.begin, line.stop),
+                       text.Written(steps[0].begin, steps[0].end)});
+}
+
 }  // namespace
 
 // IF condition THEN line: the condition as the evaluator reads it.
@@ -76,6 +90,7 @@ void CheckCondition(const StatementText& text, const StatementFacts&,
     return;
   }
   CheckAndOr(text, reading.arguments[0], found);
+  CheckThenAssignment(text, reading.arguments[1], found);
 }
 
 }  // namespace varnock

@@ -135,8 +135,10 @@ StatementFacts CheckStatement(std::string_view quoted,
     const ArgumentShape variable = CheckAssignedVariable(text, found);
     if (variable.letter != 0) facts.sets.push_back(variable.letter);
     if (variable.expression) {
-      facts.reads =
-          CheckExpression(text, reading.arguments[0], variable, found).reads;
+      const ExpressionReading expression =
+          CheckExpression(text, reading.arguments[0], variable, found);
+      facts.reads = expression.reads;
+      CheckValue(text, reading.arguments[0], expression, found);
     }
   } else if (const KeywordReading keyword = CheckKeyword(text, found);
              keyword.runs) {

@@ -434,6 +434,21 @@ const std::vector<FindingCase> kWarningCases = {
                 kValueAlwaysTrue,
                 "NOT JK1 is -3 or -1, never 0, so this condition is always "
                 "true: write IF JK1 = 0 THEN 20"},
+    FindingCase{"SumFromTheRight",
+                WithHeader({R"(20 REM "A = 100 - 20 - 30")"}), 2, 13,
+                kFromTheRight,
+                "as 100 - (20 - 30), which gives 110: to work it out from the "
+                "left, write (100 - 20) - 30"},
+    FindingCase{
+        "LoopToTheLargestNumber",
+        WithHeader({R"(20 REM "FOR I = 1 TO 32767")", R"(30 REM "NEXT I")"}), 2,
+        22, kForNeverEnds, "write FOR I = 1 TO 32766"},
+    FindingCase{"AssignmentAfterThen",
+                WithHeader({R"(20 REM "B = COMPASS")",
+                            R"(30 REM "IF B > 3 THEN B = 1")"}),
+                3, 23, kThenAssignment,
+                "B = 1 is a comparison that gives -1 or 0, and a jump to line "
+                "0 ends the program"},
     FindingCase{"NegativeLineNumber", WithHeader({R"(-20 REM "FD 50")"}), 2, 1,
                 kLineNegative, "Line -20 is below 0"},
     FindingCase{"LineNumberTooBig", WithHeader({R"(40000 REM "FD 5")"}), 2, 1,
