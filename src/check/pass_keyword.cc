@@ -44,11 +44,14 @@ std::string LoopHint(const StatementText& text, std::string_view word,
 // A word that is no statement, with the statement likely meant: the first
 // of suggestions that runs in its place, or how to repeat lines, or the
 // words a statement starts with.
-void AddUnknown(const StatementText& text, FindingKind kind,
-                std::initializer_list<std::string_view> details,
+void AddUnknown(const StatementText& text, std::string_view word,
                 const std::vector<std::string>& suggestions,
                 StatementFindings& found) {
-  std::string message = FindingMessage(kind, details);
+  // What the line does is taken from a run of it: PRIxNT runs as PRINT.
+  const std::string does = StatementEffect(text.source());
+  const FindingKind kind =
+      text.reading().rule == nullptr ? kUnknownStatement : kMisreadStatement;
+  std::string message = FindingMessage(kind, {word, does});
   for (const std::string& suggestion : suggestions) {
     std::string fix = found.Fix(suggestion);
     if (fix.empty()) continue;
@@ -113,8 +116,7 @@ KeywordReading CheckKeyword(const StatementText& text,
     if (upper == kHeaderStatement || IsStatementKeyword(upper)) {
       found.AddKeyword(kCapitalsKeyword, {word, upper});
     } else {
-      AddUnknown(text, kUnknownStatement, {word}, SuggestStatement(upper, rest),
-                 found);
+      AddUnknown(text, word, SuggestStatement(upper, rest), found);
     }
     return {};
   }
@@ -136,12 +138,7 @@ KeywordReading CheckKeyword(const StatementText& text,
     found.AddKeyword(kUnknownName, {text.Written(0, equals)});
     return {};
   }
-  if (rule == nullptr) {
-    AddUnknown(text, kUnknownStatement, {word}, suggestion, found);
-  } else {
-    AddUnknown(text, kMisreadStatement, {word, StatementEffect(text.source())},
-               suggestion, found);
-  }
+  AddUnknown(text, word, suggestion, found);
   return {};
 }
 

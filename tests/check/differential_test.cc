@@ -81,11 +81,81 @@ TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
     runs += RunsAsWritten(statement) ? 1 : 0;
     const std::string disagreement = Disagreement(statement);
     EXPECT_EQ(disagreement, "") << "statement: " << statement;
-    if (!disagreement.empty() && ++compared > 20) break;
+    // What the checker offers and claims for the line holds as well.
+    const std::string offer = OfferDisagreement(
+        {R"(0 REM "VIDIZAV")", "1 REM " + QuoteStatement(statement)});
+    EXPECT_EQ(offer, "") << "statement: " << statement;
+    if ((!disagreement.empty() || !offer.empty()) && ++compared > 20) break;
   }
   // Both kinds of line are made, many of each.
   EXPECT_GT(runs, 1000);
   EXPECT_LT(runs, 19000);
+}
+
+// Whole text lines put together from what pupils type around a statement:
+// numbers with letters in them, REM in any case, quotes of every kind,
+// bullets, comments and bare statements. Every line the checker offers to
+// write loads in its place and has no error, and every claim of what a
+// line does is what a run of it shows.
+TEST(DifferentialTest, FixesAndClaimsHoldForGeneratedTextLines) {
+  const std::vector<std::string> pieces = {"20",
+                                           "2 0",
+                                           "3O",
+                                           "l30",
+                                           "1.",
+                                           "\u2022",
+                                           "-",
+                                           "REM",
+                                           "rem",
+                                           "Rem",
+                                           "REM\"",
+                                           "\"",
+                                           "'",
+                                           "''",
+                                           "\u201C",
+                                           "\u201D",
+                                           ";",
+                                           "FD 50",
+                                           "FD 20;",
+                                           "GOTO 40.",
+                                           "LEFT 90",
+                                           "MOVE 20",
+                                           "PEN DOWN",
+                                           "REPEAT 4",
+                                           "RND(6)",
+                                           "COLOUR4",
+                                           "x",
+                                           "# forward",
+                                           "// forward",
+                                           "** MAIN PART **",
+                                           "robot contest",
+                                           "SETXY 10; 20",
+                                           "A = 3 x 4",
+                                           "IF 5 < A < 10 THEN 30",
+                                           "END",
+                                           " ",
+                                           "  "};
+  std::mt19937 random(36);
+  int compared = 0;
+  int offered = 0;
+  for (int n = 0; n < 4000; ++n) {
+    std::string line;
+    const int count = static_cast<int>(random() % 6) + 1;
+    for (int p = 0; p < count; ++p) {
+      line += pieces[random() % pieces.size()];
+      if (random() % 2 == 0) line += ' ';
+    }
+    const std::vector<std::string> program = {R"(10 REM "VIDIZAV")", line,
+                                              R"(30 REM "FD 10")"};
+    const std::string offer = OfferDisagreement(program);
+    EXPECT_EQ(offer, "") << "line: " << line;
+    if (!offer.empty() && ++compared > 20) break;
+    for (const Finding& f : DiagnoseProgram(program)) {
+      offered += f.fix.empty() ? 0 : 1;
+    }
+  }
+  // Lines to write are offered for many of them.
+  EXPECT_GT(offered, 100);
 }
 
 }  // namespace
