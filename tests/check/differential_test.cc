@@ -9,6 +9,19 @@
 namespace varnock {
 namespace {
 
+// Up to most pieces drawn at random, each followed by a blank one time in
+// blank_one_in.
+std::string Joined(const std::vector<std::string>& pieces, unsigned most,
+                   unsigned blank_one_in, std::mt19937& random) {
+  std::string joined;
+  const auto count = random() % most + 1;
+  for (unsigned p = 0; p < count; ++p) {
+    joined += pieces[random() % pieces.size()];
+    if (random() % blank_one_in == 0) joined += ' ';
+  }
+  return joined;
+}
+
 // Statements put together from the pieces pupils write, with blanks where
 // they fall, small letters and stray signs: for every one the checker's
 // errors, the plain rule of RunsAsWritten and the executor agree.
@@ -56,11 +69,7 @@ TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
   for (int n = 0; n < 20000; ++n) {
     std::string statement;
     if (n % 2 == 0) {
-      const int count = static_cast<int>(random() % 7) + 1;
-      for (int p = 0; p < count; ++p) {
-        statement += pieces[random() % pieces.size()];
-        if (random() % 3 == 0) statement += ' ';
-      }
+      statement = Joined(pieces, 7, 3, random);
     } else {
       statement = sound[random() % sound.size()];
       for (int slips = static_cast<int>(random() % 3); slips > 0; --slips) {
@@ -139,12 +148,7 @@ TEST(DifferentialTest, FixesAndClaimsHoldForGeneratedTextLines) {
   int compared = 0;
   int offered = 0;
   for (int n = 0; n < 4000; ++n) {
-    std::string line;
-    const int count = static_cast<int>(random() % 6) + 1;
-    for (int p = 0; p < count; ++p) {
-      line += pieces[random() % pieces.size()];
-      if (random() % 2 == 0) line += ' ';
-    }
+    const std::string line = Joined(pieces, 6, 2, random);
     const std::vector<std::string> program = {R"(10 REM "VIDIZAV")", line,
                                               R"(30 REM "FD 10")"};
     const std::string offer = OfferDisagreement(program);
