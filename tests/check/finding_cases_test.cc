@@ -13,41 +13,15 @@ namespace {
 
 using enum FindingKind;
 using check_test::Describe;
+using check_test::ExpectFinding;
+using check_test::FindingCase;
 using check_test::kHeader;
 using check_test::Lines;
 using check_test::WithHeader;
 
-struct FindingCase {
-  const char* name;
-  Lines lines;  // the whole program text
-  int line;     // where the finding stands
-  int column;
-  FindingKind kind;
-  const char* says;       // a key part of its message
-  std::size_t count = 1;  // findings in the whole program
-};
-
-void PrintTo(const FindingCase& c, std::ostream* os) { *os << c.name; }
-
 class FindingTest : public testing::TestWithParam<FindingCase> {};
 
-TEST_P(FindingTest, PointsAtTheSlip) {
-  const FindingCase& c = GetParam();
-  const std::vector<Finding> findings = DiagnoseProgram(c.lines);
-  EXPECT_EQ(findings.size(), c.count) << Describe(findings);
-  bool found = false;
-  for (const Finding& f : findings) {
-    if (f.kind != c.kind) continue;
-    found = true;
-    EXPECT_EQ(f.line, c.line) << Describe(findings);
-    EXPECT_EQ(f.column, c.column) << Describe(findings);
-    EXPECT_EQ(f.severity, SeverityOf(c.kind));
-    EXPECT_GE(f.length, 1);
-    EXPECT_NE(f.message.find(c.says), std::string::npos) << f.message;
-    EXPECT_EQ(f.message.find('{'), std::string::npos) << f.message;
-  }
-  EXPECT_TRUE(found) << Describe(findings);
-}
+TEST_P(FindingTest, PointsAtTheSlip) { ExpectFinding(GetParam()); }
 
 const std::string kLongSum = [] {
   std::string sum = "PRINT 1";
