@@ -321,6 +321,12 @@ std::string Grouped(const StatementText& text,
 void CheckGrouping(const StatementText& text, const ArgumentReading& argument,
                    StatementFindings& found) {
   const std::vector<ReadStep>& steps = argument.steps;
+  // A chain needs two signs of one level: most arguments have none.
+  const auto sums = std::ranges::count_if(steps, [&text](const ReadStep& step) {
+    const int level = OperatorLevel(text.At(step.begin));
+    return step.kind == Step::kOperator && (level == 4 || level == 5);
+  });
+  if (sums < 2) return;
   std::vector<int> depth(steps.size());
   for (std::size_t k = 0, d = 0; k < steps.size(); ++k) {
     depth[k] = static_cast<int>(d);

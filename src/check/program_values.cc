@@ -45,13 +45,24 @@ VariableValues ValuesOfVariables(const std::vector<Setting>& settings) {
     if (s.value == nullptr)
       counted[static_cast<std::size_t>(s.letter - 'A')] = true;
   }
+  // What reads no variable gives the same in every round: once is enough.
+  std::vector<bool> reads(settings.size(), false);
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    if (settings[i].value == nullptr) continue;
+    for (const ReadStep& step : settings[i].value->steps) {
+      reads[i] = reads[i] || step.kind == Step::kVariable;
+    }
+  }
   for (int round = 0; round <= kRounds; ++round) {
     VariableValues next = values;
-    for (const Setting& s : settings) {
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      const Setting& s = settings[i];
       const auto v = static_cast<std::size_t>(s.letter - 'A');
-      next[v] = s.value == nullptr || counted[v]
-                    ? ValueSet()
-                    : next[v].Union(ValuesOf(*s.text, s.value->steps, values));
+      if (s.value == nullptr || counted[v]) {
+        next[v] = ValueSet();
+      } else if (round == 0 || reads[i]) {
+        next[v] = next[v].Union(ValuesOf(*s.text, s.value->steps, values));
+      }
     }
     if (next == values) break;
     if (round == kRounds) {
@@ -280,6 +291,15 @@ void CheckConditionValues(const ProgramFacts& program, FindingList& findings) {
   if (conditions.empty()) return;
   const VariableValues variables = ValuesOfVariables(settings);
   for (const std::size_t i : conditions) {
+    // Most conditions can be either: only those that cannot are looked at
+    // again, with where each of their parts stands.
+    const StatementReading& reading = readings[i];
+    if (reading.separator_missing || reading.arguments.size() != 2) continue;
+    const ValueSet whole =
+        ValuesOf(reading.text, reading.arguments[0].steps, variables);
+    if (whole.Contains(0) && !(whole.exact() && whole.values().size() == 1)) {
+      continue;
+    }
     ConditionCheck(program, i, findings).Check(variables, set);
   }
 }

@@ -295,7 +295,10 @@ inline std::string OfferDisagreement(const std::vector<std::string>& program) {
     }
     constexpr std::string_view kSo = "so this line ";
     const std::size_t so = f.message.find(kSo);
-    if (so == std::string::npos) continue;
+    // A line that holds the words itself cannot tell its claim apart.
+    if (so == std::string::npos || line.find(kSo) != std::string::npos) {
+      continue;
+    }
     const std::size_t from = so + kSo.size();
     const std::string claim =
         f.message.substr(from, f.message.find_first_of(":.", from) - from);
