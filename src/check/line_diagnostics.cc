@@ -87,6 +87,12 @@ class RejectedLine {
       const std::string rest(TrimBlanks(line_.substr(first)));
       if (const std::string fix = WithFreeNumber(" " + rest); !fix.empty()) {
         Offer(kMissingLineNumber, 0, 0, fields_[0].size(), fix);
+      } else if (rest.find('"') == std::string::npos) {
+        // REM this program drives: a comment as other BASICs write one.
+        const std::string_view words =
+            TrimBlanks(std::string_view(rest).substr(3));
+        AddAt(kLooksLikeComment, first, rest.size(),
+              {"; " + std::string(words)});
       } else if (FreeLineNumber(neighbours_)) {
         Add(kLineSkipped, 0, 0, fields_[0].size(), {});
       } else {
@@ -331,6 +337,12 @@ class RejectedLine {
       if (!StartsWithRemInAnyCase(rem)) {
         // Without REM the third field is no statement: say only that.
         Offer(kNoRem, 1, 0, rem.size(), Number() + " REM " + QuotedRest(1));
+        return;
+      }
+      // rem turn here is a comment either way: only a statement in quotes
+      // was meant to run.
+      if (!fields_[2].starts_with('"') && !fields_[2].starts_with('\'')) {
+        CheckQuotes(fields_[2]);
         return;
       }
       Add(kRemCapitals, 1, 0, 3, {rem.substr(0, 3)});

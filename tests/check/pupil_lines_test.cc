@@ -128,6 +128,8 @@ TEST(PupilLineTest, LinesThatRunAsMeantHaveNoError) {
                   R"(40 REM "PLAY 1333538A;")", R"(50 REM "END;")"}),
       WithHeader({"20 REM ** MAIN PART **", "; drive a square",
                   "2024 robot contest, team 3", "1. Drive a square",
+                  "REM this program drives", "25 rem turn here",
+                  "Task 3: drive to the wall", "*** END ***", "Step 1. FD 50",
                   R"(30 REM "FD 20")"}),
       // Two subroutines that share their last lines.
       WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "GOSUB 110")",
