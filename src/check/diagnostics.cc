@@ -63,8 +63,6 @@ class FixCheck {
         lowest = std::min(lowest.value_or(*n), *n);
       }
     }
-    header_first_ =
-        first_row_ && table[*first_row_].StatementText == kHeaderStatement;
   }
 
   bool operator()(int line, std::string_view fixed) const {
@@ -86,8 +84,7 @@ class FixCheck {
     const std::string statement = UnquoteStatement(parsed.quoted);
     const std::string executable = RewriteStatement(statement);
     // The first program line must be the header, or Run does nothing.
-    if ((!first_row_ || row <= *first_row_) && executable != kHeaderStatement &&
-        (header_first_ || !first_row_)) {
+    if ((!first_row_ || row <= *first_row_) && executable != kHeaderStatement) {
       return false;
     }
     const std::vector<std::string> fields = SplitLineFields(fixed);
@@ -115,7 +112,6 @@ class FixCheck {
   std::vector<std::optional<int32_t>> lowest_after_;
   std::unordered_map<int32_t, int> uses_;  // line number to rows that have it
   std::optional<std::size_t> first_row_;   // the first program line
-  bool header_first_ = false;
 };
 
 }  // namespace
