@@ -155,11 +155,12 @@ constexpr Slip kSlips[] = {
        const StatementText& text = left.text;
        const std::size_t end = RunEnd(text.text(), left.stop + 1, IsAsciiDigit);
        const std::string whole = text.Written(left.number, left.stop);
-       found.AddExecutable(
+       const std::string fixed = text.Replaced(left.number, end, whole);
+       found.AddFixed(
            kNotWholeNumber, left.number, end,
-           {text.Written(left.number, end), whole,
-            text.Replaced(left.number, end, whole),
-            text.Replaced(left.number, end, std::to_string(left.value + 1))});
+           {text.Written(left.number, end), whole, fixed,
+            text.Replaced(left.number, end, std::to_string(left.value + 1))},
+           fixed);
      }},
     {"0X1F: only a small x makes a number hexadecimal",
      [](const LeftOver& left) {
@@ -170,9 +171,11 @@ constexpr Slip kSlips[] = {
               left.alnum_end > left.stop + 1;
      },
      [](const LeftOver& left, StatementFindings& found) {
-       found.AddExecutable(kCapitalX, left.number, left.alnum_end,
-                           {left.text.Written(left.number, left.alnum_end),
-                            left.text.Replaced(left.stop, left.stop + 1, "x")});
+       const std::string fixed =
+           left.text.Replaced(left.stop, left.stop + 1, "x");
+       found.AddFixed(kCapitalX, left.number, left.alnum_end,
+                      {left.text.Written(left.number, left.alnum_end), fixed},
+                      fixed);
      }},
     {"the letter O written for a zero (GOTO 2O)",
      [](const LeftOver& left) {
@@ -185,9 +188,10 @@ constexpr Slip kSlips[] = {
        std::string digits = left.text.Written(left.number, left.alnum_end);
        const std::string written = digits;
        std::ranges::replace(digits, 'O', '0');
-       found.AddExecutable(
-           kLetterForDigit, left.number, left.alnum_end,
-           {written, left.text.Replaced(left.number, left.alnum_end, digits)});
+       const std::string fixed =
+           left.text.Replaced(left.number, left.alnum_end, digits);
+       found.AddFixed(kLetterForDigit, left.number, left.alnum_end,
+                      {written, fixed}, fixed);
      }},
     {"a ; comment inside the quotes (WAIT 100 ; a second)",
      [](const LeftOver& left) {

@@ -159,15 +159,18 @@ void ReportStatementAfterThen(const StatementText& text,
   const std::string_view after =
       std::string_view(executable).substr(target.begin);
   const std::size_t number = target.begin + 4;
-  std::string fix = "put " + text.Written(target.begin, target.end) +
-                    " on a line of its own and write that line's number "
-                    "after THEN";
   if (after.starts_with("GOTO") && number < target.end &&
       RunEnd(executable, number, IsAsciiDigit) == target.end) {
-    fix = "write IF " + text.Written(2, target.separator) + " THEN " +
-          text.Written(number, target.end);
+    const std::string statement = "IF " + text.Written(2, target.separator) +
+                                  " THEN " + text.Written(number, target.end);
+    found.AddFixed(kThenNotNumber, target.begin, target.end,
+                   {"write " + statement}, statement);
+    return;
   }
-  found.AddExecutable(kThenNotNumber, target.begin, target.end, {fix});
+  found.AddExecutable(kThenNotNumber, target.begin, target.end,
+                      {"put " + text.Written(target.begin, target.end) +
+                       " on a line of its own and write that line's number "
+                       "after THEN"});
 }
 
 }  // namespace

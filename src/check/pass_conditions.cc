@@ -60,8 +60,9 @@ void CheckAndOr(const StatementText& text, const ArgumentReading& condition,
     if ((op == '}' || op == '|') && compared) mixed = true;
   }
   if (mixed) {
-    found.AddExecutable(kAndInCondition, condition.begin, condition.stop,
-                        {BracketedCondition(text, condition)});
+    const std::string bracketed = BracketedCondition(text, condition);
+    found.AddFixed(kAndInCondition, condition.begin, condition.stop,
+                   {bracketed}, bracketed);
   }
 }
 

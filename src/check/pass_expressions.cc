@@ -104,12 +104,13 @@ void CheckFunction(const StatementText& text, const ReadStep& step,
     const std::size_t end =
         step.begin + stem.size() +
         (stem.size() < written.size() && IsAlnum(written[stem.size()]) ? 1 : 0);
-    found.AddExecutable(
-        kSensorNumberMissing, step.begin, end,
-        {stem,
-         color ? "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)"
-               : "JKX, or JK0 to JK5",
-         text.Replaced(step.begin, end, fixed)});
+    const std::string statement = text.Replaced(step.begin, end, fixed);
+    found.AddFixed(kSensorNumberMissing, step.begin, end,
+                   {stem,
+                    color ? "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)"
+                          : "JKX, or JK0 to JK5",
+                    statement},
+                   statement);
     return;
   }
   // A misspelt name that the function takes up, with what follows it.
@@ -158,8 +159,13 @@ void ReportNeedsBrackets(const StatementText& text,
           ? text.Replaced(function.begin, meant_end,
                           name + "(" + text.Written(open, meant_end) + ")")
           : name + (name == "RANDOM" ? "(10)" : "(90)");
-  found.AddExecutable(kNeedsBrackets, function.begin,
-                      std::max(meant_end, open + 1), {name, worked, fix});
+  if (meant_end > operand) {
+    found.AddFixed(kNeedsBrackets, function.begin,
+                   std::max(meant_end, open + 1), {name, worked, fix}, fix);
+  } else {
+    found.AddExecutable(kNeedsBrackets, function.begin, open + 1,
+                        {name, worked, fix});
+  }
 }
 
 // ( expression ) and function ( expression ): the character taken as a

@@ -23,9 +23,8 @@ void CheckLoopCount(const StatementText& text, const StatementFacts& facts,
   if (end.constant && end.value == 32767 && end.stop == end.end) {
     // The counter wraps round to -32768, which is never past the end.
     const std::string shorter = text.Replaced(end.begin, end.end, "32766");
-    found.AddExecutable(kForNeverEnds, end.begin, end.end,
-                        FindingMessage(kForNeverEnds, {letter, shorter}),
-                        found.Fix(shorter));
+    found.AddFixed(kForNeverEnds, end.begin, end.end, {letter, shorter},
+                   shorter);
     return;
   }
   if (!start.constant || !end.constant || start.value <= end.value ||
@@ -34,8 +33,8 @@ void CheckLoopCount(const StatementText& text, const StatementFacts& facts,
   }
   const std::string from = text.Written(start.begin, start.end);
   const std::string to = text.Written(end.begin, end.end);
-  found.AddExecutable(kForCountsDown, start.begin, end.end,
-                      {from, to, "FOR " + letter + " = " + to + " TO " + from});
+  const std::string up = "FOR " + letter + " = " + to + " TO " + from;
+  found.AddFixed(kForCountsDown, start.begin, end.end, {from, to, up}, up);
 }
 
 }  // namespace varnock

@@ -51,6 +51,26 @@ void StatementFindings::AddSource(
   AddSource(kind, begin, end, FindingMessage(kind, details));
 }
 
+void StatementFindings::AddFixed(
+    FindingKind kind, std::size_t begin, std::size_t end,
+    std::initializer_list<std::string_view> details,
+    std::string_view statement) {
+  std::string message = FindingMessage(kind, details);
+  std::string fix = Fix(statement);
+  if (fix.empty()) {
+    // What happens is still said; only what to write goes.
+    std::size_t cut = std::string::npos;
+    for (const std::string_view write : {": write ", ". Write ", ", like "}) {
+      const std::size_t at = message.rfind(write);
+      if (at != std::string::npos && (cut == std::string::npos || at > cut)) {
+        cut = at;
+      }
+    }
+    if (cut != std::string::npos) message.resize(cut);
+  }
+  AddExecutable(kind, begin, end, std::move(message), std::move(fix));
+}
+
 void StatementFindings::AddExecutable(FindingKind kind, std::size_t begin,
                                       std::size_t end, std::string message,
                                       std::string fix) {

@@ -36,6 +36,13 @@ class StatementFindings {
   /// does not, and the statement is not to be offered.
   std::string Fix(std::string_view statement,
                   std::string_view after_quote = {}) const;
+  /// A finding over what executable positions begin to end were written as,
+  /// whose message says to write statement: offered with its whole line
+  /// when that line works in its place (Fix), else said without the
+  /// statement to write.
+  void AddFixed(FindingKind kind, std::size_t begin, std::size_t end,
+                std::initializer_list<std::string_view> details,
+                std::string_view statement);
   /// The first of names that, written in place of executable positions
   /// begin to end, gives a line Fix accepts: the name and that line; both
   /// empty when none does.
