@@ -135,8 +135,7 @@ class ConditionCheck {
     }
     const std::string& text = text_.text();
     const ValueSet whole = ValuesOf(text, steps, variables);
-    const bool never =
-        whole.exact() && whole.values() == std::vector<int16_t>{0};
+    const bool never = whole.Only(0);
     const bool always = !whole.Contains(0);
     if (!never && !always) return;
     const std::size_t root = RootOperator(text, steps, 0, steps.size());
@@ -182,12 +181,11 @@ class ConditionCheck {
                                  ? text_.text().substr(begin, end - begin)
                                  : text_.Written(begin, end);
     const std::string compared = std::to_string(number);
-    if (values.exact() && values.values().size() == 2 &&
-        values.values()[0] == 0 && values.values()[1] > 0) {
+    if (values.size() == 2 && values.low() == 0 && values.high() > 0) {
       found_.AddExecutable(
           op == '=' ? kNeverTrue : kAlwaysTrue, begin,
           std::max(end, number_right ? right[0].end : left[0].end),
-          {name, std::to_string(values.values()[1]), compared});
+          {name, std::to_string(values.high()), compared});
     } else {
       const FindingKind kind = op == '=' ? kValueNeverTrue : kValueAlwaysTrue;
       found_.AddExecutable(
@@ -297,7 +295,7 @@ void CheckConditionValues(const ProgramFacts& program, FindingList& findings) {
     if (reading.separator_missing || reading.arguments.size() != 2) continue;
     const ValueSet whole =
         ValuesOf(reading.text, reading.arguments[0].steps, variables);
-    if (whole.Contains(0) && !(whole.exact() && whole.values().size() == 1)) {
+    if (whole.Contains(0) && !whole.Only(0)) {
       continue;
     }
     ConditionCheck(program, i, findings).Check(variables, set);

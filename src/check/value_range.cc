@@ -120,13 +120,13 @@ ValueSet CombineRanges(char op, const ValueSet& a, const ValueSet& b) {
 }
 
 ValueSet CombineSets(char op, const ValueSet& a, const ValueSet& b) {
-  if (a.exact() && b.exact() &&
-      a.values().size() * b.values().size() <= kMostPairs) {
+  if (a.exact() && b.exact() && a.size() * b.size() <= kMostPairs) {
     std::vector<int16_t> values;
-    for (const int16_t x : a.values()) {
-      for (const int16_t y : b.values()) values.push_back(Combine(op, x, y));
-    }
-    return ValueSet::Of(values);
+    values.reserve(a.size() * b.size());
+    a.ForEach([&](int16_t x) {
+      b.ForEach([&](int16_t y) { values.push_back(Combine(op, x, y)); });
+    });
+    return ValueSet::Of(std::move(values));
   }
   return CombineRanges(op, a, b);
 }
@@ -136,8 +136,9 @@ template <typename F>
 ValueSet Map(const ValueSet& a, F f, ValueSet otherwise) {
   if (!a.exact()) return otherwise;
   std::vector<int16_t> values;
-  for (const int16_t x : a.values()) values.push_back(f(x));
-  return ValueSet::Of(values);
+  values.reserve(a.size());
+  a.ForEach([&](int16_t x) { values.push_back(f(x)); });
+  return ValueSet::Of(std::move(values));
 }
 
 ValueSet Counting(int16_t low, int16_t high) { return ValueSet(low, high); }
@@ -280,37 +281,46 @@ class ValueReader {
 
 }  // namespace
 
-ValueSet::ValueSet(int16_t low, int16_t high) : low_(low), high_(high) {
-  if (static_cast<std::size_t>(high - low) < kMostValues) {
-    for (int v = low; v <= high; ++v) {
-      values_.push_back(static_cast<int16_t>(v));
-    }
-  }
-}
+ValueSet::ValueSet(int16_t low, int16_t high) : low_(low), high_(high) {}
 
 ValueSet ValueSet::Of(std::vector<int16_t> values) {
   if (values.empty()) values.push_back(0);
   std::ranges::sort(values);
   values.erase(std::unique(values.begin(), values.end()), values.end());
   ValueSet set(values.front(), values.back());
-  if (values.size() <= kMostValues) set.values_ = std::move(values);
+  // A run without gaps is its range; too many values keep only the range.
+  if (values.size() != set.size() && values.size() <= kMostValues) {
+    set.listed_ = std::move(values);
+  }
   return set;
 }
 
+bool ValueSet::exact() const {
+  return !listed_.empty() ||
+         int32_t{high_} - low_ < static_cast<int32_t>(kMostValues);
+}
+
+std::vector<int16_t> ValueSet::values() const {
+  std::vector<int16_t> all;
+  if (exact()) ForEach([&all](int16_t v) { all.push_back(v); });
+  return all;
+}
+
 std::size_t ValueSet::size() const {
-  return exact() ? values_.size()
-                 : static_cast<std::size_t>(int32_t{high_} - low_ + 1);
+  return !listed_.empty() ? listed_.size()
+                          : static_cast<std::size_t>(int32_t{high_} - low_ + 1);
 }
 
 bool ValueSet::Contains(int16_t value) const {
-  if (exact()) return std::ranges::binary_search(values_, value);
+  if (!listed_.empty()) return std::ranges::binary_search(listed_, value);
   return value >= low_ && value <= high_;
 }
 
 ValueSet ValueSet::Union(const ValueSet& other) const {
-  if (exact() && other.exact()) {
-    std::vector<int16_t> values = values_;
-    values.insert(values.end(), other.values_.begin(), other.values_.end());
+  if (exact() && other.exact() && size() + other.size() <= 2 * kMostValues) {
+    std::vector<int16_t> values = this->values();
+    const std::vector<int16_t> more = other.values();
+    values.insert(values.end(), more.begin(), more.end());
     return Of(std::move(values));
   }
   return ValueSet(std::min(low_, other.low_), std::max(high_, other.high_));
@@ -318,15 +328,14 @@ ValueSet ValueSet::Union(const ValueSet& other) const {
 
 std::string ValueSet::Describe() const {
   const auto n = [](int16_t v) { return std::to_string(v); };
-  if (exact() && values_.size() == 1) return "always " + n(values_[0]);
-  const bool run =
-      !exact() || size() == static_cast<std::size_t>(int32_t{high_} - low_ + 1);
-  if (run && size() > 3) return n(low_) + " to " + n(high_);
-  if (exact() && values_.size() <= 4) {
+  if (low_ == high_) return "always " + n(low_);
+  if (listed_.empty() && size() > 3) return n(low_) + " to " + n(high_);
+  if (exact() && size() <= 4) {
+    const std::vector<int16_t> all = values();
     std::string words;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      words += i == 0 ? "" : i + 1 == values_.size() ? " or " : ", ";
-      words += n(values_[i]);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      words += i == 0 ? "" : i + 1 == all.size() ? " or " : ", ";
+      words += n(all[i]);
     }
     return words;
   }

@@ -24,13 +24,24 @@ class ValueSet {
   static ValueSet Of(int16_t value) { return Of(std::vector<int16_t>{value}); }
 
   /// Whether each value is known, or only the range they lie in.
-  bool exact() const { return !values_.empty(); }
+  bool exact() const;
   /// The values, from the lowest, when exact.
-  const std::vector<int16_t>& values() const { return values_; }
+  std::vector<int16_t> values() const;
+  /// Calls f with each value, from the lowest, when exact.
+  template <typename F>
+  void ForEach(F f) const {
+    if (!listed_.empty()) {
+      for (const int16_t v : listed_) f(v);
+    } else {
+      for (int v = low_; v <= high_; ++v) f(static_cast<int16_t>(v));
+    }
+  }
   int16_t low() const { return low_; }
   int16_t high() const { return high_; }
   /// How many values there are, counted in the range when not exact.
   std::size_t size() const;
+  /// Whether value is the only one.
+  bool Only(int16_t value) const { return low_ == value && high_ == value; }
 
   bool Contains(int16_t value) const;
   /// Every value of this one and of other.
@@ -41,7 +52,9 @@ class ValueSet {
   std::string Describe() const;
 
  private:
-  std::vector<int16_t> values_;  // sorted, no repeats; empty for a range
+  // The values when they are not every one from low_ to high_: sorted, no
+  // repeats; empty for a range, whose values are listed by counting.
+  std::vector<int16_t> listed_;
   int16_t low_;
   int16_t high_;
 };
