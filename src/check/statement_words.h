@@ -40,9 +40,11 @@ std::vector<std::string> SuggestName(std::string_view name);
 std::vector<std::string> SuggestStatement(std::string_view word,
                                           std::string_view rest);
 
-/// What a word of other languages that repeats lines (REPEAT, WHILE,
-/// FOREVER) is written as here.
+/// A word of other languages that repeats lines, each written here in
+/// its own way: REPEAT as a FOR loop, WHILE as IF ... THEN, FOREVER as GOTO.
 enum class LoopWord { kNone, kRepeat, kWhile, kForever };
+
+/// The loop word word (upper case) is; kNone for any other word.
 LoopWord LoopWordOf(std::string_view word);
 
 }  // namespace varnock
