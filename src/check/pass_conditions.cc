@@ -47,19 +47,7 @@ std::string BracketedCondition(const StatementText& text,
 // A = 1 AND B = 2: AND and OR bind tighter than the comparisons.
 void CheckAndOr(const StatementText& text, const ArgumentReading& condition,
                 StatementFindings& found) {
-  const std::vector<ReadStep>& steps = condition.steps;
-  int depth = 0;
-  bool compared = false;
-  bool mixed = false;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    const ReadStep& step = steps[k];
-    depth = DepthAfter(steps, k, depth);
-    if (step.kind != Step::kOperator || depth != 0) continue;
-    const char op = text.At(step.begin);
-    if (IsComparison(op)) compared = true;
-    if ((op == '}' || op == '|') && compared) mixed = true;
-  }
-  if (mixed) {
+  if (MixesAndWithComparison(text, condition)) {
     const std::string bracketed = BracketedCondition(text, condition);
     found.AddFixed(kAndInCondition, condition.begin, condition.stop,
                    {bracketed}, bracketed);
@@ -81,6 +69,22 @@ void CheckThenAssignment(const StatementText& text, const ArgumentReading& line,
 }
 
 }  // namespace
+
+bool MixesAndWithComparison(const StatementText& text,
+                            const ArgumentReading& condition) {
+  const std::vector<ReadStep>& steps = condition.steps;
+  int depth = 0;
+  bool compared = false;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const ReadStep& step = steps[k];
+    depth = DepthAfter(steps, k, depth);
+    if (step.kind != Step::kOperator || depth != 0) continue;
+    const char op = text.At(step.begin);
+    if (IsComparison(op)) compared = true;
+    if ((op == '}' || op == '|') && compared) return true;
+  }
+  return false;
+}
 
 // IF condition THEN line: the condition as the evaluator reads it.
 void CheckCondition(const StatementText& text, const StatementFacts&,

@@ -12,6 +12,7 @@
 #include "check/diagnostic_text.h"
 #include "check/program_passes.h"
 #include "check/statement_findings.h"
+#include "check/statement_passes.h"
 #include "check/statement_text.h"
 #include "check/value_range.h"
 #include "interpreter/int16.h"
@@ -133,6 +134,8 @@ class ConditionCheck {
         return;
       }
     }
+    // A = 1 AND B = 2 is said already: AND works first.
+    if (MixesAndWithComparison(text_, condition)) return;
     const std::string& text = text_.text();
     const ValueSet whole = ValuesOf(text, steps, variables);
     const bool never = whole.Only(0);
@@ -220,6 +223,11 @@ class ConditionCheck {
           RootOperator(text_.text(), steps, root + 1, steps.size());
       if (inner >= steps.size() ||
           OperatorLevel(text_.At(steps[inner].begin)) > 3) {
+        return {};
+      }
+      // Only a plain chain, 5 < A < 10, is two comparisons meant.
+      if (inner != root + 2 ||
+          RootOperator(text_.text(), steps, 0, root) < root) {
         return {};
       }
       const std::string middle = written(root + 1, inner);

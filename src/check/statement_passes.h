@@ -148,6 +148,11 @@ void CheckValue(const StatementText& text, const ArgumentReading& argument,
 void CheckCondition(const StatementText& text, const StatementFacts& facts,
                     StatementFindings& found);
 
+/// Whether an AND or OR of condition stands outside brackets after a
+/// comparison, so that it works before the comparison (pass_conditions.cc).
+bool MixesAndWithComparison(const StatementText& text,
+                            const ArgumentReading& condition);
+
 /// A FOR counting down, whose body runs once (pass_loops.cc).
 void CheckLoopCount(const StatementText& text, const StatementFacts& facts,
                     StatementFindings& found);

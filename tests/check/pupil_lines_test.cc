@@ -95,6 +95,10 @@ const std::vector<FindingCase> kPupilLines = {
     {"SlashesComment", WithHeader({R"(20 REM "FD 20 // forward")"}), 2, 15,
      kForeignComment, R"(like "FD 20" ; forward)", 1, "division"},
     // Conditions judged by their values.
+    {"AndBeforeTheComparisons",
+     WithHeader({R"(20 REM "IF JK1 = 0 AND JK3 = 0 THEN 20")"}), 2, 12,
+     kAndInCondition, "like IF (JK1 = 0) AND (JK3 = 0) THEN 20", 1,
+     "never true"},
     {"RandomNeverReachesItsNumber",
      WithHeader({R"(20 REM "IF RANDOM(6) = 6 THEN 20")"}), 2, 12,
      kValueNeverTrue, "RANDOM(6) is 0 to 5, never 6"},
@@ -135,6 +139,17 @@ TEST(PupilLineTest, LinesThatRunAsMeantHaveNoError) {
       WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "GOSUB 110")",
                   R"(40 REM "END")", R"(100 REM "FD 10")", R"(110 REM "LT 90")",
                   R"(120 REM "RETURN")"}),
+      // Conditions that can come true either way, by their values.
+      WithHeader({R"(20 REM "IF JK1 = 0 THEN 20")",
+                  R"(30 REM "IF COLOR4 = 12 THEN 20")",
+                  R"x(40 REM "A = RANDOM(4)")x", R"(50 REM "IF A = 3 THEN 20")",
+                  R"(60 REM "S = JK1 + JK2")", R"(70 REM "IF S = 6 THEN 20")",
+                  R"(80 REM "D = JKX AND 7")", R"(90 REM "IF D = 7 THEN 20")",
+                  R"(100 REM "C = C + 1")", R"(110 REM "IF C < 10 THEN 20")",
+                  R"(120 REM "IF HOUR > 12 THEN 20")",
+                  R"(130 REM "IF COMPASS > 180 THEN 20")",
+                  R"(140 REM "IF RECO = 3 THEN 20")",
+                  R"x(150 REM "IF NOT (JK1 = 0) THEN 20")x"}),
       // RETURN with no GOSUB waiting does nothing: the next line runs.
       WithHeader(
           {R"(20 REM "FD 10")", R"(30 REM "RETURN")", R"(40 REM "FD 20")"}),
