@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "interpreter/interpreter.h"
+#include "interpreter/program_table.h"
+#include "interpreter/statement_reading.h"
 #include "interpreter/tracing_device.h"
 
 namespace varnock {
@@ -46,8 +48,18 @@ std::string StatementEffect(std::string_view statement) {
   const LoopTable loops = interpreter.loop_table();
   const int16_t key = interpreter.melody_key();
   interpreter.StepProgram();
+  // A sensor, the clock or RANDOM may make the statement act, or end the
+  // program, where this run's car at rest did not: then only what it does
+  // when it acts is said.
+  bool reads_car = false;
+  for (const ArgumentReading& argument :
+       ReadStatement(RewriteStatement(statement)).arguments) {
+    for (const ReadStep& step : argument.steps) {
+      reads_car = reads_car || step.kind == ReadStep::Kind::kFunction;
+    }
+  }
   const int16_t next = interpreter.program_counter();
-  if (next == 0) return "ends the program";
+  if (next == 0 && !reads_car) return "ends the program";
   const bool loops_changed =
       !std::ranges::equal(loops, interpreter.loop_table(),
                           [](const LoopEntry& a, const LoopEntry& b) {
@@ -57,9 +69,9 @@ std::string StatementEffect(std::string_view statement) {
                     interpreter.run_state().Waiting || next != kLine + 1 ||
                     interpreter.variables() != before || loops_changed ||
                     interpreter.melody_key() != key;
-  if (!done) return "does nothing";
   const StatementRule* rule =
       Interpreter::DispatchRule(interpreter.statement_buffer());
+  if (!(done || (reads_car && rule != nullptr))) return "does nothing";
   return rule != nullptr ? std::string(rule->does) : "sets a variable";
 }
 

@@ -12,7 +12,9 @@ namespace varnock {
 /// "ends the program" when the run ends after it, "does nothing" when the
 /// run shows nothing done: no move, sound, light, pen, message, wait, jump
 /// or variable changed; else the words the statement table has for the
-/// statement carried out.
+/// statement carried out. A statement that reads a sensor, the clock or
+/// RANDOM is said to do what its statement does when it acts, since it may
+/// act where the run's car at rest did not.
 std::string StatementEffect(std::string_view statement);
 
 }  // namespace varnock

@@ -203,12 +203,27 @@ class CountingMessages : public MessageSink {
   int count = 0;
 };
 
-inline RecordedRun RecordRun(std::string_view statement) {
+// busy: every sensor on and the clock at 23:59:59, else all at rest and
+// midnight; the random seeds differ as well.
+inline RecordedRun RecordRun(std::string_view statement, bool busy) {
   RecordingDevice device;
+  if (busy) {
+    SensorState& s = device.stub().sensors;
+    s.WallLeft = s.WallFront = s.WallRight = true;
+    s.GroundBright[0] = s.GroundBright[1] = s.GroundBright[2] = true;
+    s.ColorCode[0] = s.ColorCode[1] = s.ColorCode[2] = 73;
+    s.Heading = 360;
+  }
   CountingMessages messages;
-  Interpreter interpreter(device, messages,
-                          Environment{.local_time = [] { return std::tm{}; },
-                                      .random_seed = [] { return 7u; }});
+  std::tm late{};
+  late.tm_hour = 23;
+  late.tm_min = 59;
+  late.tm_sec = 59;
+  const std::tm at = busy ? late : std::tm{};
+  Interpreter interpreter(
+      device, messages,
+      Environment{.local_time = [at] { return at; },
+                  .random_seed = [busy] { return busy ? 0xFFFFFFF0u : 7u; }});
   RecordedRun run;
   if (!interpreter.Run(
           {R"(0 REM "VIDIZAV")", "1 REM " + QuoteStatement(statement)})) {
@@ -234,14 +249,11 @@ inline RecordedRun RecordRun(std::string_view statement) {
   return run;
 }
 
-// Whether a claim of what a line does, in the checker's words, is what the
-// recorded run shows.
-inline bool ClaimHolds(std::string_view claim, const RecordedRun& run) {
+// Whether a claim of an action is what run shows.
+inline bool ActionShown(std::string_view claim, const RecordedRun& run) {
   const bool nothing = run.operations.empty() && run.messages == 0 &&
                        !run.waits && run.next_line == 2 &&
                        !run.variables_changed;
-  if (claim == "does nothing") return nothing;
-  if (claim == "ends the program") return run.next_line == 0;
   // The words for the car's moves, and the operation the car is asked for.
   constexpr std::pair<std::string_view, std::string_view> kMoves[] = {
       {"drives the car forwards", "motors forward"},
@@ -271,6 +283,32 @@ inline bool ClaimHolds(std::string_view claim, const RecordedRun& run) {
   if (claim == "writes a number in the message pane") return run.messages > 0;
   if (claim == "waits") return run.waits;
   return !nothing;
+}
+
+// Whether a claim of what a line does, in the checker's words, is what the
+// runs of statement on a car at rest and on a busy one show: doing nothing
+// or ending the program on both; an action on one of them, or on neither
+// only where the statement reads the car, the clock or RANDOM, which may
+// make it act elsewhere.
+inline bool ClaimHolds(std::string_view claim, std::string_view statement) {
+  const RecordedRun run = RecordRun(statement, false);
+  const RecordedRun busy = RecordRun(statement, true);
+  const auto nothing = [](const RecordedRun& r) {
+    return r.operations.empty() && r.messages == 0 && !r.waits &&
+           r.next_line == 2 && !r.variables_changed;
+  };
+  if (claim == "does nothing") return nothing(run) && nothing(busy);
+  if (claim == "ends the program") {
+    return run.next_line == 0 && busy.next_line == 0;
+  }
+  bool reads_car = false;
+  for (const ArgumentReading& argument :
+       ReadStatement(RewriteStatement(statement)).arguments) {
+    for (const ReadStep& step : argument.steps) {
+      reads_car = reads_car || step.kind == ReadStep::Kind::kFunction;
+    }
+  }
+  return reads_car || ActionShown(claim, run) || ActionShown(claim, busy);
 }
 
 // What program's findings offer or claim that is not so: a line offered to
@@ -304,7 +342,7 @@ inline std::string OfferDisagreement(const std::vector<std::string>& program) {
         f.message.substr(from, f.message.find_first_of(":.", from) - from);
     const ParsedLine parsed = ParseProgramLine(line);
     if (parsed.code != LineCheck::kAccepted) continue;
-    if (!ClaimHolds(claim, RecordRun(UnquoteStatement(parsed.quoted)))) {
+    if (!ClaimHolds(claim, UnquoteStatement(parsed.quoted))) {
       return "claims \"" + line + "\" " + claim +
              ", which a run of it does not show";
     }
