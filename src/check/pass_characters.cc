@@ -194,10 +194,12 @@ bool CheckForeignComment(const StatementText& text, StatementFindings& found) {
         TrimBlanks(std::string_view(source).substr(0, at));
     const std::string_view comment =
         TrimBlanks(std::string_view(source).substr(at + mark.size()));
-    // A # between two values is the sign <>; words in small letters after
-    // it are a comment.
-    if (before.empty() || comment.empty() ||
-        (mark == "#" && !HasLowerLetter(comment))) {
+    // A # between two values is the sign <>, 0x9 after it a number; a word
+    // in small letters after it is a comment.
+    const bool word = std::ranges::adjacent_find(comment, [](char a, char b) {
+                        return IsLowerLetter(a) && IsLowerLetter(b);
+                      }) != comment.end();
+    if (before.empty() || comment.empty() || (mark == "#" && !word)) {
       continue;
     }
     std::string fix = found.Fix(before, " ; " + std::string(comment));
