@@ -165,7 +165,9 @@ void CheckCharacters(const StatementText& text, StatementFindings& found) {
     } else if (IsAsciiDigit(c)) {
       i = RunEnd(source, i, IsAlnum);
     } else if (IsLetter(c)) {
-      const std::size_t name_end = RunEnd(source, i, IsAlnum);
+      // PLA Yccc: PLAY's digits start inside the word, and take any case.
+      const std::size_t name_end =
+          std::min(RunEnd(source, i, IsAlnum), digits_begin);
       bool outside_numbers = false;
       for (std::size_t j = i; j < name_end; ++j) {
         outside_numbers =
