@@ -97,6 +97,8 @@ class Interpreter {
   }
   /// Statements StepProgram executed since the interpreter was made.
   int64_t statements_executed() const { return statements_executed_; }
+  /// The line number the next step looks for (0 once END has run).
+  int16_t program_counter() const { return program_counter_; }
   /// Row of the program table (the editor line) of the statement executed
   /// last; -1 before the first.
   int current_row() const { return current_row_; }
