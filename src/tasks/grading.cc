@@ -1,9 +1,12 @@
 #include "tasks/grading.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "base/files.h"
 #include "interpreter/program_text.h"
@@ -17,6 +20,14 @@
 
 namespace varnock {
 namespace {
+
+// A worker takes and frees the same large buffers on every run (the arena's
+// floor, the floor at the start, the run's bytes): glibc would give them
+// back to the kernel each time, to fault them in again on the next run.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
 
 // A program read and checked, ready to run.
 struct LoadedProgram {
@@ -143,6 +154,17 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       }
     }
   }
+  // The runs that may last longest go first, so that no worker is left
+  // with one at the end while the others wait; each run still lands in
+  // its own slot.
+  const auto tick_limit = [&](const RunJob& job) {
+    return grades[job.program].tasks[job.task].task->variants[job.variant]
+        .tick_limit;
+  };
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [&](const RunJob& a, const RunJob& b) {
+                     return tick_limit(a) > tick_limit(b);
+                   });
 
   // The arenas of the tasks run are read here, once, so that the workers
   // run on plain data and never reach Qt's image code, which can leave a
@@ -156,13 +178,20 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       read.push_back(LoadTaskArena(setting));
     }
   }
+  // Each worker makes its runner with its first job and keeps it for the
+  // rest: the parent never runs one.
+  std::optional<VariantRunner> runner;
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
-    VariantRun run = RunVariant(*grade.task, grade.task->variants[job.variant],
-                                arenas.at(grade.task)[job.variant],
-                                loaded[job.program].lines,
-                                loaded[job.program].folder, options.keep);
+    if (!runner) {
+      KeepFreedMemory();
+      runner.emplace();
+    }
+    VariantRun run = runner->Run(*grade.task, grade.task->variants[job.variant],
+                                 arenas.at(grade.task)[job.variant],
+                                 loaded[job.program].lines,
+                                 loaded[job.program].folder, options.keep);
     if (!options.keep.picture) {
       run.path.clear();
       run.walls.clear();

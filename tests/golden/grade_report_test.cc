@@ -1,6 +1,6 @@
 // The HTML report as a browser reads it: well-formed, a part per pupil
 // with one per task, every arena picture a PNG that shows the run.
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/front_end.h"
-#include "cli/report_formats.h"
+#include "cli/grade/report_formats.h"
 #include "painting/arena_picture.h"
 #include "painting/picture_text.h"
 #include "tasks/grading.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -37,9 +38,16 @@ std::string ReadProgramFile(const std::string& path);
 /// The program's name in messages: its path, or "<stdin>" for "-".
 std::string ProgramName(const std::string& path);
 
+/// The argument that stands for standard output where a command's output
+/// file is expected (-o -).
+inline constexpr std::string_view kStandardOutput = "-";
+
 /// Checks before any work that an output file can be written there; throws
 /// UsageError with the reason.
 void CheckOutputFile(const std::string& path);
+/// As CheckOutputFile, for an output that may be standard output ("-"),
+/// which needs no check.
+void CheckOutput(const std::string& path);
 
 /// Replaces the output file with bytes through a temporary file, so that a
 /// failure leaves any old file as it was; a link in its place is followed or
@@ -52,5 +60,10 @@ void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteOutputFile(const std::string& path,
                      const std::function<void(const ByteSink&)>& write,
                      AtLink at_link = AtLink::kFollow);
+/// As WriteOutputFile, or to standard output when path is "-".
+void WriteOutput(const std::string& path, std::string_view bytes);
+void WriteOutput(const std::string& path, std::span<const uint8_t> bytes);
+void WriteOutput(const std::string& path,
+                 const std::function<void(const ByteSink&)>& write);
 
 }  // namespace varnock::cli

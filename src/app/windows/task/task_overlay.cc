@@ -13,7 +13,7 @@ namespace {
 // says during the run, all of them once the run was judged and the goal
 // met.
 int Reached(const TaskSession& session, std::size_t goal) {
-  if (const TaskWatch* watch = session.watch()) {
+  if (const TaskWatch* watch = session.shown_watch()) {
     return watch->StatusOf(goal).reached;
   }
   if (session.state() == TaskRunState::kJudged &&
