@@ -210,6 +210,33 @@ std::vector<SceneZone> SceneZones(
   return scene;
 }
 
+QRectF SceneBounds(const TaskScene& scene, double margin) {
+  QRectF bounds;
+  const auto add = [&](TaskPoint p, double reach) {
+    const QRectF around(p.x - reach, p.y - reach, 2 * reach, 2 * reach);
+    bounds = bounds.isNull() ? around : bounds.united(around);
+  };
+  for (const SceneZone& scene_zone : scene.zones) {
+    const Zone& zone = *scene_zone.zone;
+    add(zone.first, margin + (zone.circle ? zone.radius : 0));
+    if (!zone.circle) add(zone.second, margin);
+  }
+  for (const std::vector<TaskPoint>& line : scene.lines) {
+    for (const TaskPoint& p : line) add(p, margin);
+  }
+  if (scene.walls) {
+    for (const ArenaWall& wall : *scene.walls) {
+      add(wall.first, margin);
+      add(wall.second, margin);
+    }
+  }
+  for (const SceneStart& start : scene.starts) add(start.pose.at, margin);
+  if (scene.path) {
+    for (const TaskPoint& p : *scene.path) add(p, margin);
+  }
+  return bounds;
+}
+
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,
                     const FloorToDevice& to_device) {
   painter.save();

@@ -145,6 +145,17 @@ struct TaskWatch::Seen {
   int64_t heard_at = -1;
 };
 
+std::vector<ArenaWall> ArenaWallsOf(const TaskArena& arena) {
+  std::vector<ArenaWall> walls;
+  for (const WallRecord& wall : arena.walls) {
+    const WallEnds ends =
+        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+    walls.push_back(
+        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
+  }
+  return walls;
+}
+
 TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
                      Simulator& simulator, const TaskArena& arena,
                      std::string* trace)
@@ -155,13 +166,8 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
       start_floor_(simulator.floor().canvas().bytes()),
       seen_(std::make_unique<Seen>(simulator.events())) {
   std::vector<std::string> wall_names;
-  for (const WallRecord& wall : arena.walls) {
-    wall_names.push_back(wall.name);
-    const WallEnds ends =
-        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
-    walls_.push_back(
-        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
-  }
+  for (const WallRecord& wall : arena.walls) wall_names.push_back(wall.name);
+  walls_ = ArenaWallsOf(arena);
   wall_names_ = std::move(wall_names);
   context_ = std::make_unique<WatchContext>(
       WatchContext{setting, setting.tick_limit, wall_names_});

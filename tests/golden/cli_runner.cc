@@ -63,6 +63,7 @@ struct OutputCheck {
   std::optional<std::string> bytes;  // exactly these bytes
   bool wave = false;     // a RIFF wave file of at least kMinWaveBytes
   int png = 0;           // a PNG picture this many pixels square
+  int pdf = 0;           // a PDF document of this many pages
   bool regular = false;  // a file of its own, not a link, whatever its bytes
 };
 
@@ -231,13 +232,12 @@ class CaseReader {
     if (c.name.empty()) Fail("a case without a name");
     for (auto&& [key, node] : row_) {
       static const std::set<std::string> kFields = {
-          "name",          "args",           "env",
-          "dir",           "files",          "stdin",
-          "stdin_file",    "code",           "stdout",
-          "stdout_file",   "stdout_hex",     "stdout_pattern",
-          "stdout_schema", "stderr",         "stdout_to",
-          "file_size_limit", "cpu_limit",    "robot",
-          "robot_image",   "outputs",        "complete"};
+          "name",          "args",        "env",         "dir",
+          "files",         "stdin",       "stdin_file",  "code",
+          "stdout",        "stdout_file", "stdout_hex",  "stdout_pattern",
+          "stdout_schema", "stderr",      "stdout_to",   "file_size_limit",
+          "cpu_limit",     "robot",       "robot_image", "outputs",
+          "complete"};
       if (!kFields.contains(std::string(key.str()))) {
         Fail("unknown field " + std::string(key.str()));
       }
@@ -412,11 +412,13 @@ class CaseReader {
         check.wave = true;
       } else if (const auto side = (*expect)["png"].value<int64_t>()) {
         check.png = static_cast<int>(*side);
+      } else if (const auto pages = (*expect)["pdf"].value<int64_t>()) {
+        check.pdf = static_cast<int>(*pages);
       } else if ((*expect)["regular"].value<bool>().value_or(false)) {
         check.regular = true;
       } else {
         Fail("output " + check.path +
-             " needs text, hex, same_as, wave, png or regular");
+             " needs text, hex, same_as, wave, png, pdf or regular");
       }
       c.outputs.push_back(std::move(check));
     }
@@ -701,6 +703,22 @@ bool IsSquarePng(const std::string& bytes, int side) {
          number(20) == static_cast<uint32_t>(side);
 }
 
+// How many pages a PDF file's bytes hold, as its page objects count them;
+// -1 for bytes that are no PDF file.
+int PdfPages(const std::string& bytes) {
+  if (!bytes.starts_with("%PDF-") || bytes.find("%%EOF") == std::string::npos) {
+    return -1;
+  }
+  int pages = 0;
+  const std::string_view page = "/Type /Page";
+  for (std::size_t at = bytes.find(page); at != std::string::npos;
+       at = bytes.find(page, at + page.size())) {
+    // "/Type /Pages" is the tree that holds them.
+    if (bytes.compare(at + page.size(), 1, "s") != 0) ++pages;
+  }
+  return pages;
+}
+
 // How the files in work differ from the case's: outputs missing or wrong,
 // files that are neither inputs nor outputs.
 std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
@@ -727,6 +745,9 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
     } else if (check.png > 0 && !IsSquarePng(ReadFile(path), check.png)) {
       failures.push_back(check.path + " is no PNG picture of " +
                          std::to_string(check.png) + " pixels square");
+    } else if (check.pdf > 0 && PdfPages(ReadFile(path)) != check.pdf) {
+      failures.push_back(check.path + " is no PDF document of " +
+                         std::to_string(check.pdf) + " pages");
     }
   }
   for (const std::string& file : FilesUnder(work)) {

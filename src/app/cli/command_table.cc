@@ -42,6 +42,14 @@ std::span<const CommandRow> CommandTable() {
        DefineGradeCommand,
        "TASKFILE [--task ID] [--jobs N] [--format FORMAT] [-o FILE] "
        "[--evidence FOLDER] PROGRAM.txt... | FOLDER"},
+      {"print",
+       "Prints a program on paper, into a PDF file: its lines with their "
+       "numbers, each with what check finds in it.",
+       DefinePrintCommand},
+      {"sheet",
+       "Prints task sheets into a PDF file, a task a page: its title, text "
+       "and goals, and a picture of the floor with its zones and starts.",
+       DefineSheetCommand},
       {"task", "Works on task files.", nullptr},
       {"task check",
        "Checks a task file: reads it, and runs each task's solution, which "

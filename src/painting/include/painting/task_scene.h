@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,15 @@ struct TaskScene {
   bool numbers = true;
   bool names = false;
 };
+
+/// Room left round each thing a picture of the floor shows, in wall-file
+/// units: a car's length round a start.
+inline constexpr double kSceneMargin = 1.5;
+
+/// The part of the floor scene shows, in wall-file units: its zones, lines
+/// to draw, walls, starts and path, each with margin round it; null when
+/// it shows none of them.
+QRectF SceneBounds(const TaskScene& scene, double margin = kSceneMargin);
 
 /// The scene's zones for zones (a setting's), each with the role goals
 /// give it (ZoneRolesOf; hidden goals' only with_hidden) and passed when

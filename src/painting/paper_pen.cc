@@ -1,0 +1,113 @@
+#include "painting/paper_pen.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace varnock {
+namespace {
+
+constexpr double kHeaderPoints = 8;
+const QColor kHeaderColor(90, 90, 90);
+
+// The lines text makes at width in font: its words where they fit, and a
+// word longer than a line cut where the line ends.
+QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics,
+                         double width) {
+  QStringList lines;
+  QString line;
+  const auto fits = [&](const QString& s) {
+    return metrics.horizontalAdvance(s) <= width;
+  };
+  for (const QString& word : text.split(' ')) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (fits(longer)) {
+      line = longer;
+      continue;
+    }
+    if (!line.isEmpty()) lines << line;
+    line = word;
+    while (!fits(line) && line.size() > 1) {
+      qsizetype cut = line.size() - 1;
+      while (cut > 1 && !fits(line.left(cut))) --cut;
+      lines << line.left(cut);
+      line = line.mid(cut);
+    }
+  }
+  lines << line;
+  return lines;
+}
+
+}  // namespace
+
+PaperPen::PaperPen(QPainter& painter, QPagedPaintDevice& device, QString header)
+    : painter_(painter),
+      device_(device),
+      header_(std::move(header)),
+      page_(0, 0, device.width(), device.height()) {
+  WriteHeader();
+}
+
+double PaperPen::Points(double points) const {
+  return points * device_.logicalDpiY() / 72.0;
+}
+
+QRectF PaperPen::Write(const QString& text, const QFont& font, double indent,
+                       const QColor& color) {
+  painter_.setFont(font);
+  painter_.setPen(color);
+  const QFontMetricsF metrics(font, &device_);
+  QRectF first;
+  for (const QString& line :
+       WrappedLines(text, metrics, page_.width() - indent)) {
+    const QRectF row = Take(metrics.lineSpacing());
+    if (first.isNull()) first = row;
+    painter_.setFont(font);
+    painter_.setPen(color);
+    painter_.drawText(
+        QPointF(row.left() + indent, row.top() + metrics.ascent()), line);
+  }
+  return first;
+}
+
+void PaperPen::Skip(double points) {
+  y_ = std::min(page_.bottom(), y_ + Points(points));
+}
+
+QRectF PaperPen::Take(double height) {
+  if (height > room() && !at_top()) NewPage();
+  const QRectF taken(page_.left(), y_, page_.width(), height);
+  y_ += height;
+  return taken;
+}
+
+void PaperPen::NewPage() {
+  device_.newPage();
+  ++page_number_;
+  WriteHeader();
+}
+
+void PaperPen::WriteHeader() {
+  QFont font = painter_.font();
+  font.setPointSizeF(kHeaderPoints);
+  font.setBold(false);
+  font.setItalic(false);
+  painter_.setFont(font);
+  painter_.setPen(kHeaderColor);
+  const QFontMetricsF metrics(font, &device_);
+  const QRectF line(page_.left(), page_.top(), page_.width(),
+                    metrics.lineSpacing());
+  painter_.drawText(
+      line, Qt::AlignLeft | Qt::AlignVCenter,
+      metrics.elidedText(header_, Qt::ElideMiddle, page_.width() * 0.75));
+  painter_.drawText(
+      line, Qt::AlignRight | Qt::AlignVCenter,
+      QCoreApplication::translate("Paper", "page %1").arg(page_number_));
+  painter_.drawLine(line.bottomLeft(), line.bottomRight());
+  top_ = line.bottom() + Points(10);
+  y_ = top_;
+}
+
+}  // namespace varnock
