@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace varnock {
 namespace {
@@ -28,6 +30,7 @@ const QColor kStartColor(20, 20, 20);
 const QColor kPathColor(240, 140, 0, 150);
 const QColor kPathStart(0, 160, 0);
 const QColor kPathEnd(210, 0, 0);
+const QColor kPathArrow(150, 70, 0);
 constexpr int kStartAlpha = 220;
 constexpr int kOtherStartAlpha = 60;
 
@@ -176,19 +179,75 @@ void DrawStart(QPainter& painter, const SceneStart& start,
                 corner(-size * 0.3, 0), corner(-size * 0.6, -size * 0.6)});
 }
 
+// A head pointing along direction (of length 1) with its tip at tip:
+// an open chevron along the path, or filled at its end.
+QPolygonF ArrowHead(QPointF tip, QPointF direction, double size) {
+  const QPointF across(-direction.y(), direction.x());
+  const QPointF back = tip - direction * size;
+  return QPolygonF{back + across * size * 0.6, tip, back - across * size * 0.6};
+}
+
+// Where the path has got to after each kArrowEvery pixels of its length
+// (from half that), with the way it goes there.
+std::vector<std::pair<QPointF, QPointF>> ArrowPlaces(const QPolygonF& points) {
+  constexpr double kArrowEvery = 90;  // pixels
+  std::vector<std::pair<QPointF, QPointF>> places;
+  double next = kArrowEvery / 2;
+  double walked = 0;
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    const QPointF step = points[i] - points[i - 1];
+    const double length = std::hypot(step.x(), step.y());
+    if (length <= 0) continue;
+    while (walked + length >= next) {
+      places.push_back(
+          {points[i - 1] + step * ((next - walked) / length), step / length});
+      next += kArrowEvery;
+    }
+    walked += length;
+  }
+  return places;
+}
+
+// The way the path goes at its end: its last step that moves.
+std::optional<QPointF> EndDirection(const QPolygonF& points) {
+  for (qsizetype i = points.size() - 1; i > 0; --i) {
+    const QPointF step = points[i] - points[i - 1];
+    const double length = std::hypot(step.x(), step.y());
+    if (length > 0) return step / length;
+  }
+  return std::nullopt;
+}
+
+// The path from a green dot at its start, with chevrons along it the way
+// the car went, to a red arrow head at its end (a red dot when it never
+// moved): its direction told by shape, not by colour alone.
 void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
               const FloorToDevice& to_device) {
-  constexpr double kDotRadius = 7;  // pixels
+  constexpr double kDotRadius = 7;    // pixels
+  constexpr double kChevronSize = 9;  // pixels
+  constexpr double kEndSize = 16;     // pixels
   QPolygonF points;
   for (const TaskPoint& p : path) points << to_device(p);
   painter.setPen(QPen(kPathColor, 4));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(points);
+  painter.setPen(
+      QPen(kPathArrow, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const auto& [at, direction] : ArrowPlaces(points)) {
+    painter.drawPolyline(
+        ArrowHead(at + direction * kChevronSize / 2, direction, kChevronSize));
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(kPathStart);
   painter.drawEllipse(points.front(), kDotRadius, kDotRadius);
   painter.setBrush(kPathEnd);
-  painter.drawEllipse(points.back(), kDotRadius, kDotRadius);
+  if (const auto direction = EndDirection(points)) {
+    // Round the end, so that the head covers it.
+    painter.drawPolygon(ArrowHead(points.back() + *direction * kEndSize / 2,
+                                  *direction, kEndSize));
+  } else {
+    painter.drawEllipse(points.back(), kDotRadius, kDotRadius);
+  }
 }
 
 }  // namespace

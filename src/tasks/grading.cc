@@ -158,7 +158,9 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // with one at the end while the others wait; each run still lands in
   // its own slot.
   const auto tick_limit = [&](const RunJob& job) {
-    return grades[job.program].tasks[job.task].task->variants[job.variant]
+    return grades[job.program]
+        .tasks[job.task]
+        .task->variants[job.variant]
         .tick_limit;
   };
   std::stable_sort(jobs.begin(), jobs.end(),
@@ -237,6 +239,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     run.path = std::vector<TaskPoint>();
     run.walls = std::vector<ArenaWall>();
     run.floor = std::vector<uint8_t>();
+    run.printed = std::vector<std::string>();
   };
   try {
     RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done, limits);

@@ -313,7 +313,15 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
     run.goals.push_back(std::move(result));
   }
   run.path = seen_->path.Points();
-  if (keep.picture) run.floor = HalfSizeFloor(end_floor);
+  if (keep.picture) {
+    run.floor = HalfSizeFloor(end_floor);
+    const std::vector<std::string>& printed = seen_->printed;
+    run.printed.assign(
+        printed.begin(),
+        printed.begin() + static_cast<std::ptrdiff_t>(
+                              std::min(printed.size(), kKeptPrintedLines)));
+    run.printed_count = static_cast<int64_t>(printed.size());
+  }
   if (trace_ && lines_left_out_ > 0) {
     *trace_ += "(the trace stops here, at " + std::to_string(kMaxTraceBytes) +
                " bytes: " + std::to_string(lines_left_out_) +

@@ -75,7 +75,8 @@ std::vector<SceneZone> SceneZones(
 /// keep out of striped red, checkpoints numbered and green once passed,
 /// other zones dotted, lines to draw dashed violet, walls brown, each start
 /// an arrow the way the car faces (the others faint), and the car's path
-/// orange from a green dot to a red one, and over all each zone's name on a
+/// orange with chevrons the way it went, from a green dot to a red arrow
+/// head, and over all each zone's name on a
 /// light label beside it, where there is room. Line widths and gaps are in the
 /// painter's pixels; to_device places the floor's points.
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,
