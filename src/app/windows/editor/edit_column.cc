@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "windows/common/command_action.h"
+#include "windows/common/text_size.h"
 #include "windows/editor/diagnostics_marker.h"
 #include "windows/editor/help_window.h"
 #include "windows/editor/problems_panel.h"
@@ -23,6 +24,7 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
     : QSplitter(Qt::Vertical, parent),
       editor_(new ProgramEditor(this)),
       document_(new ProgramDocument(editor_, dialogs, this)),
+      problems_(nullptr),
       message_pane_(nullptr),
       help_action_(NewCommandAction(
           "ActionHelpLanguage", "VIDIZAV language", "F1",
@@ -31,7 +33,7 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   setHandleWidth(5);
   setMinimumWidth(128);
   setChildrenCollapsible(false);
-  auto* problems = new ProblemsPanel(
+  problems_ = new ProblemsPanel(
       new DiagnosticsMarker(editor_, document_, this), editor_, this);
   message_pane_ = new QPlainTextEdit(this);
   message_pane_->setObjectName("MemoMessage");
@@ -43,12 +45,12 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
   // The editor takes the height; an empty problems list only its title.
-  setSizes({280, problems->sizeHint().height(), 160});
+  setSizes({280, problems_->sizeHint().height(), 160});
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
   setStretchFactor(2, 0);
-  connect(problems, &ProblemsPanel::RowsShown, this,
-          [this, problems] { GiveRoomTo(problems); });
+  connect(problems_, &ProblemsPanel::RowsShown, this,
+          [this] { GiveRoomTo(problems_); });
   connect(help_action_, &QAction::triggered, this, &EditColumn::ShowHelp);
 }
 
@@ -77,6 +79,12 @@ void EditColumn::ShowRow(int row) {
   editor_->setCursorPosition(row, 0);
   editor_->ensureLineVisible(row);
   editor_->setFocus();
+}
+
+void EditColumn::SetTextScale(double scale) {
+  editor_->SetTextScale(scale);
+  problems_->SetTextScale(scale);
+  message_pane_->setFont(ScaledFont(font(), scale));
 }
 
 void EditColumn::ShowHelp() {

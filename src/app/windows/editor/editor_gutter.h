@@ -43,6 +43,10 @@ constexpr unsigned MarkerBit(int marker) { return 1u << marker; }
 /// column of the gutter answers a click.
 void SetUpEditorGutter(QsciScintilla& editor);
 
+/// Draws the gutter's marks and sizes its symbol columns for lines scale
+/// times their usual height.
+void ScaleEditorGutter(QsciScintilla& editor, double scale);
+
 /// The mark of a finding of that severity, size pixels square: a white cross
 /// on red for an error, a "!" on a yellow triangle for a warning.
 QImage ProblemIcon(Severity severity, int size);

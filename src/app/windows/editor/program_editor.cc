@@ -43,7 +43,7 @@ int DigitCount(int value) {
 
 }  // namespace
 
-QFont ProgramEditorFont() {
+QFont ProgramEditorFont(double scale) {
   QFont font = CourierOrFixedFont();
   // Scintilla takes sizes in points only, so the pixel height is turned
   // into points at the screen's resolution.
@@ -51,7 +51,7 @@ QFont ProgramEditorFont() {
   const qreal dpi = screen != nullptr && screen->logicalDotsPerInchY() > 0
                         ? screen->logicalDotsPerInchY()
                         : 96.0;
-  font.setPointSizeF(kFontPixelSize * 72.0 / dpi);
+  font.setPointSizeF(kFontPixelSize * scale * 72.0 / dpi);
   return font;
 }
 
@@ -69,11 +69,11 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setFont(font_);
-  auto* lexer = new VidizavLexer(font_, this);
-  setLexer(lexer);
+  lexer_ = new VidizavLexer(font_, this);
+  setLexer(lexer_);
   // setLexer() leaves Scintilla's own word characters and resets the margin
   // style, so both are set after it.
-  SendScintilla(SCI_SETWORDCHARS, 0ul, lexer->wordCharacters());
+  SendScintilla(SCI_SETWORDCHARS, 0ul, lexer_->wordCharacters());
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
   setMarginLineNumbers(kLineNumberMargin, true);
@@ -103,6 +103,15 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::SetTextScale(double scale) {
+  font_ = ProgramEditorFont(scale);
+  setFont(font_);
+  lexer_->SetFont(font_);
+  setMarginsFont(font_);
+  ScaleEditorGutter(*this, scale);
+  FitLineNumberMargin();
+}
 
 void ProgramEditor::CreateEditActions() {
   const auto make = [this](const char* name, const char* caption) {

@@ -13,9 +13,11 @@ class QMenu;
 
 namespace varnock {
 
-/// Courier New 13 pixels high where installed, else the system's
-/// fixed-width font at that height.
-QFont ProgramEditorFont();
+class VidizavLexer;
+
+/// Courier New 13 pixels high (times scale) where installed, else the
+/// system's fixed-width font at that height.
+QFont ProgramEditorFont(double scale = 1.0);
 
 /// The program editor (object name "Editor"): VIDIZAV highlighting, a gutter
 /// of line numbers, breakpoints and problem marks (editor_gutter.h), the
@@ -53,6 +55,10 @@ class ProgramEditor : public QsciScintilla {
   /// has the focus.
   void GiveUpKeys(const QList<QKeySequence>& keys);
 
+  /// Shows the text, its line numbers and the gutter's marks scale times
+  /// their usual size.
+  void SetTextScale(double scale);
+
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();
 
@@ -84,6 +90,7 @@ class ProgramEditor : public QsciScintilla {
   void FitLineNumberMargin();
 
   QFont font_;
+  VidizavLexer* lexer_ = nullptr;
   // The Edit actions and the context menu that lists them; tests find them
   // by object name.
   QAction* undo_action_ = nullptr;

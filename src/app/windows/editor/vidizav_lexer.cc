@@ -68,6 +68,13 @@ VidizavLexer::VidizavLexer(const QFont& font, QObject* parent)
   setObjectName("SynVIDIZAVSyn");
 }
 
+void VidizavLexer::SetFont(const QFont& font) {
+  font_ = font;
+  for (int style = kVidizavDefault; style <= kVidizavIdentifier; ++style) {
+    setFont(defaultFont(style), style);
+  }
+}
+
 const char* VidizavLexer::language() const { return "VIDIZAV"; }
 
 QString VidizavLexer::description(int style) const {

@@ -41,6 +41,9 @@ class VidizavLexer : public QsciLexerCustom {
   /// font is the editor's font; keywords get its bold form.
   explicit VidizavLexer(const QFont& font, QObject* parent = nullptr);
 
+  /// Gives every style the new font, keywords its bold form.
+  void SetFont(const QFont& font);
+
   const char* language() const override;
   QString description(int style) const override;
   QFont defaultFont(int style) const override;

@@ -20,6 +20,7 @@
 #include "windows/common/fonts.h"
 #include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
+#include "windows/common/text_size.h"
 #include "windows/common/tool_bar.h"
 #include "windows/download/download_command.h"
 #include "windows/editor/breakpoints.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                     ? QCoreApplication::applicationFilePath()
                     : options.grader);
   dock_->Dock(tasks_->panel(), tasks_->panel_action());
+  text_size_ = new TextSize(settings_.get(), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -199,13 +201,7 @@ QMenuBar* MainWindow::BuildMenuBar() {
       new FileMenu(edit_->document(), settings_.get(), examples_folder_, bar);
   connect(file, &FileMenu::Message, edit_, &EditColumn::Say);
   connect(file, &FileMenu::WallsChosen, arena_, &Arena::LoadArena);
-  const ViewCamera& camera = arena_->camera();
-  QMenu* view = NewCommandMenu(
-      "MenuView", "&View",
-      {camera.fit_action(), camera.follow_action(), camera.centre_action()},
-      bar);
-  view->addSeparator();
-  view->addAction(run_tools_->inspect_action());
+  QMenu* view = NewViewMenu(bar);
   QMenu* const menus[] = {
       file,
       run_tools_->NewRunMenu(bar),
@@ -231,6 +227,22 @@ QMenuBar* MainWindow::BuildMenuBar() {
   // command from the pupil.
   edit_->editor()->GiveUpKeys(keys);
   return bar;
+}
+
+QMenu* MainWindow::NewViewMenu(QWidget* parent) {
+  const ViewCamera& camera = arena_->camera();
+  QMenu* view = NewCommandMenu(
+      "MenuView", tr("&View"),
+      {camera.fit_action(), camera.follow_action(), camera.centre_action()},
+      parent);
+  view->addSeparator();
+  view->addAction(run_tools_->inspect_action());
+  view->addSeparator();
+  view->addAction(text_size_->larger_action());
+  view->addAction(text_size_->smaller_action());
+  view->addAction(text_size_->normal_action());
+  view->addAction(text_size_->large_interface_action());
+  return view;
 }
 
 void MainWindow::ConnectParts() {
@@ -259,6 +271,13 @@ void MainWindow::ConnectParts() {
   connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
+  connect(text_size_, &TextSize::Changed, this, &MainWindow::ShowTextScale);
+  connect(text_size_, &TextSize::Message, edit_, &EditColumn::Say);
+}
+
+void MainWindow::ShowTextScale(double scale) {
+  edit_->SetTextScale(scale);
+  tasks_->panel()->SetTextScale(scale);
 }
 
 void MainWindow::StartUp() {
@@ -325,6 +344,7 @@ void MainWindow::RestoreSettings() {
     }
     edit_->Say(ExamplesWelcome(examples_folder_));
   }
+  ShowTextScale(text_size_->scale());
   RestoreSplitterState(dock_, settings_->splitter_state("main"));
   RestoreSplitterState(edit_, settings_->splitter_state("edit"));
   TopView* view = arena_->view();

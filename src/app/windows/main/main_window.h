@@ -13,6 +13,7 @@
 #include "windows/run/run_pacer.h"
 
 class QCloseEvent;
+class QMenu;
 class QMenuBar;
 
 namespace varnock {
@@ -28,6 +29,7 @@ class RunTools;
 class Settings;
 class TaskControl;
 class TaskSession;
+class TextSize;
 class ViewCamera;
 class WallEditorCommand;
 class WindowSound;
@@ -134,7 +136,12 @@ class MainWindow : public QWidget, private MessageSink {
   /// The menu bar above the tool bar, with the commands the tool bar has
   /// no room for; every key of its commands acts in the whole window.
   QMenuBar* BuildMenuBar();
+  /// "View": the camera's commands, the inspector and the sizes of text and
+  /// interface.
+  QMenu* NewViewMenu(QWidget* parent);
   void ConnectParts();
+  /// The panes the pupil reads show their text scale times its usual size.
+  void ShowTextScale(double scale);
   /// Puts the window in its state at start: title, floor picture, empty
   /// document and messages, indicators, focus, then speech.
   void StartUp();
@@ -170,6 +177,7 @@ class MainWindow : public QWidget, private MessageSink {
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
   TaskControl* tasks_ = nullptr;
+  TextSize* text_size_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;
 };

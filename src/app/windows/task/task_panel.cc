@@ -6,10 +6,14 @@
 
 #include "tasks/grading.h"
 #include "tasks/verdict_words.h"
+#include "windows/common/text_size.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {
+
+// The title's size against the rest of the panel's text.
+constexpr double kTitleScale = 1.2;
 
 const char* const kMetColor = "#1a7f37";
 const char* const kBrokenColor = "#c62828";
@@ -98,14 +102,6 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
     return l;
   };
   title_ = label("TaskTitle");
-  QFont font = title_->font();
-  font.setBold(true);
-  if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-  } else {
-    font.setPixelSize(font.pixelSize() * 6 / 5);
-  }
-  title_->setFont(font);
   text_ = label("TaskText");
   text_->setTextFormat(Qt::PlainText);
   start_ = label("TaskStart");
@@ -130,6 +126,14 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   column_->addWidget(check_button_);
   column_->addStretch(1);
   setWidget(content);
+  SetTextScale(1.0);
+}
+
+void TaskPanel::SetTextScale(double scale) {
+  widget()->setFont(ScaledFont(font(), scale));
+  QFont title = ScaledFont(font(), scale * kTitleScale);
+  title.setBold(true);
+  title_->setFont(title);
 }
 
 void TaskPanel::AddBelow(QWidget* widget) {

@@ -31,6 +31,9 @@ class TaskPanel : public QScrollArea {
   /// labels whose text differs are set.
   void Show(const TaskSession& session);
 
+  /// Shows every text of the panel scale times its usual size.
+  void SetTextScale(double scale);
+
   /// Where the variants' results go, under the button.
   void AddBelow(QWidget* widget);
   QPushButton* check_button() const { return check_button_; }
