@@ -276,10 +276,9 @@ void TopView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
     case Qt::Key_Minus: {
-      const double factor = event->key() == Qt::Key_Minus ? 1 / kWheelStep
-                                                          : kWheelStep;
-      ZoomAround(QPointF(width() / 2.0, height() / 2.0),
-                 zoom_factor_ * factor);
+      const double factor =
+          event->key() == Qt::Key_Minus ? 1 / kWheelStep : kWheelStep;
+      ZoomAround(QPointF(width() / 2.0, height() / 2.0), zoom_factor_ * factor);
       emit Zoomed();
       return;
     }

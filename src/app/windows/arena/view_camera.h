@@ -27,10 +27,10 @@ void FitView(TopView& view, const QRectF& world);
 
 /// The commands that move an arena view's camera and nothing else: "Fit
 /// arena", "Follow car" and "Centre on car". While the view has the focus,
-/// Ctrl+0 fits the arena too (elsewhere it is the text size's). While following, every new
-/// place of the car that comes near the view's edge moves the view just
-/// enough to keep the car well inside it. Not following, the view still
-/// keeps the whole car in sight when it drives out of view, until the
+/// Ctrl+0 fits the arena too (elsewhere it is the text size's). While
+/// following, every new place of the car that comes near the view's edge moves
+/// the view just enough to keep the car well inside it. Not following, the view
+/// still keeps the whole car in sight when it drives out of view, until the
 /// pupil drags the floor or turns the wheel; a camera command gives the
 /// view back to the car. A fitted arena is fitted again when the view
 /// changes its size, until the camera moves otherwise.

@@ -27,11 +27,11 @@ QFont ScaledFont(const QFont& font, double scale) {
 }
 
 void ApplyLargeInterface(const Settings& settings) {
-  if (!settings.large_interface() || qEnvironmentVariableIsSet(kScaleVariable)) {
+  if (!settings.large_interface() ||
+      qEnvironmentVariableIsSet(kScaleVariable)) {
     return;
   }
-  qputenv(kScaleVariable,
-          QByteArray::number(TextSize::kLargeInterfaceScale));
+  qputenv(kScaleVariable, QByteArray::number(TextSize::kLargeInterfaceScale));
 }
 
 TextSize::TextSize(Settings* settings, QObject* parent)
@@ -42,9 +42,8 @@ TextSize::TextSize(Settings* settings, QObject* parent)
                              this);
   // "+" shares its key with "=" on many keyboards.
   larger_->setShortcuts({larger_->shortcut(), QKeySequence("Ctrl+=")});
-  smaller_ =
-      NewCommandAction("ActionSmallerText", tr("Smaller text"), "Ctrl+-",
-                       tr("Make the text of the panes smaller"), this);
+  smaller_ = NewCommandAction("ActionSmallerText", tr("Smaller text"), "Ctrl+-",
+                              tr("Make the text of the panes smaller"), this);
   normal_ = NewCommandAction(
       "ActionNormalText", tr("Normal text size"), "Ctrl+0",
       tr("Give the text of the panes its usual size (in the arena, Ctrl+0 "

@@ -33,8 +33,8 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   setHandleWidth(5);
   setMinimumWidth(128);
   setChildrenCollapsible(false);
-  problems_ = new ProblemsPanel(
-      new DiagnosticsMarker(editor_, document_, this), editor_, this);
+  problems_ = new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this),
+                                editor_, this);
   message_pane_ = new QPlainTextEdit(this);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
