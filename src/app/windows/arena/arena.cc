@@ -33,7 +33,6 @@ Arena::Arena(Simulator& simulator, Dialogs& dialogs, QWidget* view_parent)
       camera_(new ViewCamera(view_, this)) {
   view_->setObjectName("GLSceneViewer1");
   view_->setMinimumWidth(128);
-  view_->setFocusPolicy(Qt::NoFocus);
   CreateActions();
 }
 

@@ -9,6 +9,7 @@
 
 #include "simulation/car_layout.h"
 #include "simulation/ground_sensors.h"
+#include "windows/common/focus_frame.h"
 
 namespace varnock {
 namespace {
@@ -21,8 +22,6 @@ constexpr double kCarPictureSize = 2.0;
 constexpr double kWheelStep = 1.15;
 // An arrow key moves the floor this part of the view's shorter side.
 constexpr double kKeyPanShare = 0.125;
-// The frame that shows the view has the focus, pixels.
-constexpr int kFocusFrameWidth = 3;
 
 }  // namespace
 
@@ -241,14 +240,7 @@ void TopView::DrawHandles(QPainter& painter) const {
 void TopView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Render(painter);
-  if (hasFocus()) {
-    QPen pen(palette().color(QPalette::Highlight), kFocusFrameWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const double inset = kFocusFrameWidth / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-  }
+  if (hasFocus()) DrawFocusFrame(painter, *this);
   emit Painted();
 }
 

@@ -10,7 +10,8 @@ QPushButton* NewActionButton(const char* name, const QString& caption,
                              QAction* action, QSize size, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it; a click leaves the focus where the pupil types.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setFixedSize(size);
   button->setToolTip(action->toolTip());
   button->setCheckable(action->isCheckable());

@@ -38,6 +38,11 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   message_pane_ = new QPlainTextEdit(this);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
+  // Read by the keys too, a caret showing where; Tab goes on to the next
+  // control.
+  message_pane_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                         Qt::TextSelectableByKeyboard);
+  message_pane_->setTabChangesFocus(true);
   // A message is read where it stands, whole, at any width of the pane.
   message_pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Wrapped lines need no horizontal scroll bar.

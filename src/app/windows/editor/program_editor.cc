@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -178,6 +179,21 @@ void ProgramEditor::UpdateEditActions() {
 void ProgramEditor::contextMenuEvent(QContextMenuEvent* event) {
   context_menu_->exec(event->globalPos());
   event->accept();
+}
+
+bool ProgramEditor::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && (key->modifiers() & Qt::ControlModifier)) {
+      const bool back = key->key() == Qt::Key_Backtab ||
+                        (key->modifiers() & Qt::ShiftModifier);
+      // The widget's own move, not Scintilla's, which keeps the focus.
+      QWidget::focusNextPrevChild(!back);
+      return true;
+    }
+  }
+  return QsciScintilla::event(event);
 }
 
 QString ProgramEditor::Text() const {

@@ -83,6 +83,9 @@ class ProgramEditor : public QsciScintilla {
  protected:
   /// Shows the editor's own context menu instead of the component's.
   void contextMenuEvent(QContextMenuEvent* event) override;
+  /// Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back: Tab itself
+  /// is typed.
+  bool event(QEvent* event) override;
 
  private:
   void CreateEditActions();

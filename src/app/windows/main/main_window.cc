@@ -20,6 +20,7 @@
 #include "windows/common/fonts.h"
 #include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
+#include "windows/common/tab_order.h"
 #include "windows/common/text_size.h"
 #include "windows/common/tool_bar.h"
 #include "windows/download/download_command.h"
@@ -90,12 +91,18 @@ MainWindow::MainWindow(MainWindowOptions options)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* top_row = new QHBoxLayout;
-  top_row->addWidget(BuildToolBar(), 1);
+  QWidget* tool_bar = BuildToolBar();
+  top_row->addWidget(tool_bar, 1);
   top_row->addWidget(run_tools_);
   layout->addLayout(top_row);
   layout->addWidget(dock_, 1);
   layout->addWidget(indicator_panel_);
   layout->setMenuBar(BuildMenuBar());
+  // Tab follows the window's layout: along the tool bar, then the arena,
+  // the panels and the edit column left to right, then the strip below.
+  last_tab_stop_ =
+      ChainTabOrder({tool_bar, run_tools_, arena_->view(), inspector_,
+                     tasks_->panel(), edit_, indicator_panel_});
   ConnectParts();
 
   StartUp();
@@ -306,6 +313,7 @@ void MainWindow::LoadAfterFirstFrame() {
       simulator_->interpreter(), [this] { return tasks_->session().MayHear(); },
       this, WindowSpeech::SavedOptions());
   layout()->addWidget(speech->bar());
+  ChainTabOrder({last_tab_stop_, speech->bar()});
   connect(speech, &WindowSpeech::Message, edit_, &EditColumn::Say);
   edit_->Say(speech->commands().warning());
 }

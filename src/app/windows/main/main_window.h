@@ -180,6 +180,8 @@ class MainWindow : public QWidget, private MessageSink {
   TextSize* text_size_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;
+  /// Where Tab goes last before the rows added later (the speech bar).
+  QWidget* last_tab_stop_ = nullptr;
 };
 
 }  // namespace varnock

@@ -119,6 +119,8 @@ QString RecoText(int16_t code) {
 InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName("Inspector");
   setWidgetResizable(true);
+  // Its rows are read, not used: Tab passes it by.
+  setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(this);

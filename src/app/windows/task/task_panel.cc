@@ -6,6 +6,7 @@
 
 #include "tasks/grading.h"
 #include "tasks/verdict_words.h"
+#include "windows/common/focus_frame.h"
 #include "windows/common/text_size.h"
 #include "windows/task/task_session.h"
 
@@ -87,14 +88,17 @@ QString FailureHtml(const TaskSession& session, const Goal& goal,
 TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName("TaskPanel");
   setWidgetResizable(true);
+  // Tab stops at what the panel holds, which it scrolls into view.
+  setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(this);
   column_ = new QVBoxLayout(content);
   column_->setContentsMargins(4, 2, 4, 2);
   column_->setSpacing(4);
-  const auto label = [&](const char* name) {
-    auto* l = new QLabel(content);
+  // What the pupil reads in turn with Tab is a FocusLabel.
+  const auto label = [&](const char* name, bool read_in_turn = false) {
+    QLabel* l = read_in_turn ? new FocusLabel(content) : new QLabel(content);
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextFormat(Qt::RichText);
@@ -102,7 +106,7 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
     return l;
   };
   title_ = label("TaskTitle");
-  text_ = label("TaskText");
+  text_ = label("TaskText", true);
   text_->setTextFormat(Qt::PlainText);
   start_ = label("TaskStart");
   clock_ = label("TaskClock");
@@ -110,7 +114,7 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   checklist_ = new QVBoxLayout;
   checklist_->setSpacing(2);
   column_->addLayout(checklist_);
-  banner_ = label("TaskBanner");
+  banner_ = label("TaskBanner", true);
   banner_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                    Qt::LinksAccessibleByKeyboard);
   banner_->setMargin(6);
@@ -144,13 +148,17 @@ void TaskPanel::AddBelow(QWidget* widget) {
 void TaskPanel::BuildGoalRows(int count) {
   for (QLabel* row : goals_) delete row;
   goals_.clear();
+  QWidget* before = text_;
   for (int i = 0; i < count; ++i) {
-    auto* row = new QLabel(widget());
+    auto* row = new FocusLabel(widget());
     row->setObjectName(QString("TaskGoal%1").arg(i));
     row->setWordWrap(true);
     row->setTextFormat(Qt::RichText);
     checklist_->addWidget(row);
     goals_.push_back(row);
+    // Tab reads the goals in their order, after the task's text.
+    setTabOrder(before, row);
+    before = row;
   }
 }
 

@@ -1,0 +1,30 @@
+#include "windows/common/focus_frame.h"
+
+#include <QPainter>
+
+namespace varnock {
+
+void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
+  painter.save();
+  QPen pen(widget.palette().color(QPalette::Highlight), kFocusFrameWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const double inset = kFocusFrameWidth / 2.0;
+  painter.drawRect(
+      QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
+  painter.restore();
+}
+
+FocusLabel::FocusLabel(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void FocusLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  DrawFocusFrame(painter, *this);
+}
+
+}  // namespace varnock
