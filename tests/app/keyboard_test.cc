@@ -7,15 +7,25 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "windows/common/focus_frame.h"
+#include "windows/common/focus_style.h"
 #include "windows/common/tab_order.h"
 #include "windows/task/task_session.h"
 
@@ -194,6 +204,97 @@ TEST_F(KeyboardTest, APupilSolvesACourseTaskWithoutTheMouse) {
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->text(QAccessible::Name).startsWith("Solved"))
       << read->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(KeyboardTest, EnterOnTheBannersLineLinkShowsThatLine) {
+  auto window = Start();
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(QString(VARNOCK_EXAMPLES_DIR) + "/tasks/course.toml",
+                         "green-box"));
+  // Too short: "Not yet", with the line that ran when it was decided.
+  Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 40\"\n30 REM \"END\"\n");
+  auto* editor = FindChild<ProgramEditor>(w, "Editor");
+  editor->setCursorPosition(3, 0);
+  w.Run();
+  for (int i = 0; i < 3000 && w.task_session().state() != TaskRunState::kJudged;
+       ++i) {
+    Frame(w);
+  }
+  QApplication::processEvents();
+  auto* banner = FindChild<QLabel>(w, "TaskBanner");
+  const QRegularExpressionMatch link =
+      QRegularExpression("href=\"line:(\\d+)\"").match(banner->text());
+  ASSERT_TRUE(link.hasMatch()) << banner->text().toStdString();
+  const int row = link.captured(1).toInt() / 10 - 1;
+  // Tab reaches the banner, then its link; Enter follows it.
+  banner->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), banner);
+  Press(Qt::Key_Return);
+  int line = -1;
+  int index = -1;
+  editor->getCursorPosition(&line, &index);
+  EXPECT_EQ(line, row);
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST(FocusStyleTest, EveryKindOfControlShowsItHasTheFocus) {
+  // Each kind of control that Tab stops at, in a window of its own, drawn
+  // with the focus and without.
+  const std::function<QWidget*()> makers[] = {
+      [] { return new QPushButton("Run"); },
+      [] {
+        auto* list = new QComboBox;
+        list->addItems({"1×", "4×"});
+        return list;
+      },
+      [] {
+        auto* rows = new QListWidget;
+        rows->addItems({"first row", "second row"});
+        return rows;
+      },
+      [] { return new QPlainTextEdit("START"); },
+      [] { return new QLineEdit("North"); },
+      [] {
+        auto* label = new FocusLabel;
+        label->setText("Stop inside the bay");
+        return label;
+      },
+  };
+  FocusStyle style;
+  for (const auto& make : makers) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QWidget* control = make();
+    SCOPED_TRACE(control->metaObject()->className());
+    control->setStyle(&style);
+    layout->addWidget(control);
+    auto* other = new QPushButton("other");
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QColor highlight = control->palette().color(QPalette::Highlight);
+    // Pixels of the highlight colour along the control's edges.
+    const auto framed = [&] {
+      const QImage image = control->grab().toImage();
+      int count = 0;
+      for (int x = 0; x < image.width(); ++x) {
+        for (int y : {0, image.height() / 2, image.height() - 1}) {
+          count += image.pixelColor(x, y) == highlight;
+        }
+      }
+      for (int y = 0; y < image.height(); ++y) {
+        count += image.pixelColor(0, y) == highlight;
+      }
+      return count;
+    };
+    other->setFocus(Qt::TabFocusReason);
+    const int without = framed();
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    EXPECT_GT(framed(), without + control->height() / 2);
+  }
 }
 
 }  // namespace

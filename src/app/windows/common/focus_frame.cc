@@ -18,6 +18,9 @@ void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
 
 FocusLabel::FocusLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::TabFocus);
+  // The frame lies around the text, not over it.
+  const int room = kFocusFrameWidth + 1;
+  setContentsMargins(room, room, room, room);
 }
 
 void FocusLabel::paintEvent(QPaintEvent* event) {

@@ -142,8 +142,8 @@ QSplitter* WallEditorWindow::BuildMainArea() {
   view_->setObjectName("GLSceneViewer1");
   view_->setMinimumWidth(128);
   // A click on the view takes the focus, so that Delete and Ctrl+Z act on
-  // the walls rather than on a field's text.
-  view_->setFocusPolicy(Qt::ClickFocus);
+  // the walls rather than on a field's text; Tab reaches it too.
+  view_->setFocusPolicy(Qt::StrongFocus);
   history_ = new WallEditHistory(model_, this);
   mouse_tool_ = new WallMouseTool(view_, model_, *history_, this);
   QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
