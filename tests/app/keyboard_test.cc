@@ -73,6 +73,14 @@ class KeyboardTest : public MainWindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     return w;
   }
+  // Frames until the task's run was judged, then its queued end.
+  void RunToVerdict(MainWindow& w) {
+    for (int i = 0;
+         i < 3000 && w.task_session().state() != TaskRunState::kJudged; ++i) {
+      Frame(w);
+    }
+    QApplication::processEvents();
+  }
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) target = QApplication::focusWidget();
@@ -90,11 +98,7 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInTheOrderOfTheLayout) {
                          "green-box"));
   Type(w, "10 REM \"VIDIZAV\"\n20 REM \"FD 40\"\n30 REM \"GOTO 99\"\n");
   w.Run();
-  for (int i = 0; i < 3000 && w.task_session().state() != TaskRunState::kJudged;
-       ++i) {
-    Frame(w);
-  }
-  QApplication::processEvents();
+  RunToVerdict(w);
   ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
   // The Problems list fills a moment after the typing stops.
   auto* problems = FindChild<QWidget>(w, "ProblemList");
@@ -186,11 +190,7 @@ TEST_F(KeyboardTest, APupilSolvesACourseTaskWithoutTheMouse) {
   EXPECT_EQ(editor->text(),
             "10 REM \"VIDIZAV\"\n20 REM \"FD 250\"\n30 REM \"END\"\n");
   Press(Qt::Key_F5);
-  for (int i = 0; i < 3000 && w.task_session().state() != TaskRunState::kJudged;
-       ++i) {
-    Frame(w);
-  }
-  QApplication::processEvents();
+  RunToVerdict(w);
 
   // Back from the editor to the banner, which says so in words.
   Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -216,11 +216,7 @@ TEST_F(KeyboardTest, EnterOnTheBannersLineLinkShowsThatLine) {
   auto* editor = FindChild<ProgramEditor>(w, "Editor");
   editor->setCursorPosition(3, 0);
   w.Run();
-  for (int i = 0; i < 3000 && w.task_session().state() != TaskRunState::kJudged;
-       ++i) {
-    Frame(w);
-  }
-  QApplication::processEvents();
+  RunToVerdict(w);
   auto* banner = FindChild<QLabel>(w, "TaskBanner");
   const QRegularExpressionMatch link =
       QRegularExpression("href=\"line:(\\d+)\"").match(banner->text());

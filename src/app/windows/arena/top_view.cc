@@ -240,7 +240,7 @@ void TopView::DrawHandles(QPainter& painter) const {
 void TopView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Render(painter);
-  if (hasFocus()) DrawFocusFrame(painter, *this);
+  if (hasFocus()) DrawFocusFrame(painter, rect(), palette());
   emit Painted();
 }
 

@@ -4,15 +4,15 @@
 
 namespace varnock {
 
-void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
+void DrawFocusFrame(QPainter& painter, const QRect& rect,
+                    const QPalette& palette) {
   painter.save();
-  QPen pen(widget.palette().color(QPalette::Highlight), kFocusFrameWidth);
+  QPen pen(palette.color(QPalette::Highlight), kFocusFrameWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   const double inset = kFocusFrameWidth / 2.0;
-  painter.drawRect(
-      QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
+  painter.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
   painter.restore();
 }
 
@@ -27,7 +27,7 @@ void FocusLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  DrawFocusFrame(painter, *this);
+  DrawFocusFrame(painter, rect(), palette());
 }
 
 }  // namespace varnock

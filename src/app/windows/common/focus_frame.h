@@ -3,15 +3,18 @@
 #include <QLabel>
 
 class QPainter;
+class QPalette;
+class QRect;
 
 namespace varnock {
 
 /// The width of a focus frame, pixels.
 inline constexpr int kFocusFrameWidth = 2;
 
-/// Draws the frame that shows widget has the focus, just inside its edges,
-/// in the desktop's highlight colour.
-void DrawFocusFrame(QPainter& painter, const QWidget& widget);
+/// Draws the frame that shows the focus just inside the edges of rect, in
+/// the highlight colour of palette.
+void DrawFocusFrame(QPainter& painter, const QRect& rect,
+                    const QPalette& palette);
 
 /// A label that Tab reaches, so that a pupil at the keyboard, or a screen
 /// reader, can read it in turn, with a focus frame while it has the focus.

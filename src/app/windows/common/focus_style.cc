@@ -14,15 +14,7 @@ bool HasFocus(const QStyleOption* option) {
 }
 
 void DrawFrame(QPainter* painter, const QStyleOption* option) {
-  painter->save();
-  QPen pen(option->palette.color(QPalette::Highlight), kFocusFrameWidth);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter->setPen(pen);
-  painter->setBrush(Qt::NoBrush);
-  const double inset = kFocusFrameWidth / 2.0;
-  painter->drawRect(
-      QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
-  painter->restore();
+  DrawFocusFrame(*painter, option->rect, option->palette);
 }
 
 }  // namespace
