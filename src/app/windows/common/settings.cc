@@ -13,7 +13,6 @@ constexpr char kLargeInterface[] = "view/large_interface";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
-constexpr char kSolvedTasks[] = "tasks/solved";
 
 }  // namespace
 
@@ -105,17 +104,6 @@ QString Settings::serial_port() const {
 
 void Settings::SetSerialPort(const QString& device) {
   settings_->setValue(kSerialPort, device);
-}
-
-QStringList Settings::solved_tasks() const {
-  return settings_->value(kSolvedTasks).toStringList();
-}
-
-void Settings::AddSolvedTask(const QString& key) {
-  QStringList solved = solved_tasks();
-  if (solved.contains(key)) return;
-  solved << key;
-  settings_->setValue(kSolvedTasks, solved);
 }
 
 }  // namespace varnock
