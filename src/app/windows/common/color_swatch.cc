@@ -6,12 +6,18 @@ namespace varnock {
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {
   setFixedSize(sizeHint());
+  ShowName();
 }
 
 void ColorSwatch::SetColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
   update();
+  ShowName();
+}
+
+void ColorSwatch::ShowName() {
+  setAccessibleName(tr("Colour %1").arg(color_.name()));
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {

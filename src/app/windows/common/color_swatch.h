@@ -5,7 +5,8 @@
 
 namespace varnock {
 
-/// A small square of one colour with a thin frame.
+/// A small square of one colour with a thin frame; its accessible name
+/// says the colour ("Colour #ff0000").
 class ColorSwatch : public QWidget {
   Q_OBJECT
 
@@ -22,6 +23,8 @@ class ColorSwatch : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void ShowName();
+
   QColor color_{Qt::black};
 };
 

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "windows/common/command_action.h"
+
 namespace varnock {
 
 QPushButton* NewActionButton(const char* name, const QString& caption,
@@ -14,6 +16,9 @@ QPushButton* NewActionButton(const char* name, const QString& caption,
   button->setFocusPolicy(Qt::TabFocus);
   button->setFixedSize(size);
   button->setToolTip(action->toolTip());
+  // The caption may be short ("SavAs"); the command's words are read out.
+  button->setAccessibleName(SpokenText(action->text()));
+  button->setAccessibleDescription(action->toolTip());
   button->setCheckable(action->isCheckable());
   button->setEnabled(action->isEnabled());
   button->setChecked(action->isChecked());

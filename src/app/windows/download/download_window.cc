@@ -68,13 +68,20 @@ void DownloadWindow::BuildLayout() {
   QHBoxLayout* port_row = BuildPortRow();
   program_text_ = new QPlainTextEdit(this);
   program_text_->setObjectName("Memo2");
+  program_text_->setAccessibleName(tr("Program to send"));
+  program_text_->setAccessibleDescription(
+      tr("The program's lines as the robot receives them"));
   program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   download_button_ = new QPushButton("Download", this);
   download_button_->setObjectName("Button6");
+  download_button_->setAccessibleDescription(
+      tr("Send the program to the robot through the open port"));
   auto* exit_button = new QPushButton("Exit", this);
   exit_button->setObjectName("Button5");
+  exit_button->setAccessibleDescription(
+      tr("Close this window; a transfer under way goes on"));
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
   button_row->addWidget(download_button_);
@@ -101,13 +108,18 @@ QHBoxLayout* DownloadWindow::BuildPortRow() {
   port_label->setObjectName("Label1");
   port_list_ = new QComboBox(this);
   port_list_->setObjectName("ComboBox1");
+  port_list_->setAccessibleName(tr("Serial port"));
+  port_list_->setAccessibleDescription(
+      tr("The port the robot's cable is plugged into"));
   port_list_->setEditable(true);
   port_list_->setInsertPolicy(QComboBox::NoInsert);
   port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   open_button_ = new QPushButton("Open", this);
   open_button_->setObjectName("Button1");
+  open_button_->setAccessibleDescription(tr("Open the chosen serial port"));
   close_button_ = new QPushButton("Close", this);
   close_button_->setObjectName("Button2");
+  close_button_->setAccessibleDescription(tr("Close the serial port"));
   close_button_->setEnabled(false);
   auto* row = new QHBoxLayout;
   row->addWidget(port_label);
@@ -120,6 +132,9 @@ QHBoxLayout* DownloadWindow::BuildPortRow() {
 QHBoxLayout* DownloadWindow::BuildStatusRow() {
   progress_bar_ = new QProgressBar(this);
   progress_bar_->setObjectName("ProgressBar1");
+  progress_bar_->setAccessibleName(tr("Blocks sent"));
+  progress_bar_->setAccessibleDescription(
+      tr("How many of the program's data blocks the robot has received"));
   progress_bar_->setFormat("%v / %m");
   QSizePolicy keep_place = progress_bar_->sizePolicy();
   keep_place.setRetainSizeWhenHidden(true);
@@ -127,6 +142,8 @@ QHBoxLayout* DownloadWindow::BuildStatusRow() {
   progress_bar_->hide();
   status_label_ = new QLabel(this);
   status_label_->setObjectName("LabelStatus");
+  status_label_->setAccessibleDescription(
+      tr("Whether the port is open, and how the last transfer ended"));
   status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A failure's whole explanation shows, over as many lines as it needs and
   // in a smaller type, so that the program text keeps its room.

@@ -30,6 +30,10 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
           "ActionHelpLanguage", "VIDIZAV language", "F1",
           "The language reference, at the keyword under the cursor", this)) {
   setObjectName("PanelEdit");
+  editor_->setAccessibleName(tr("Program"));
+  editor_->setAccessibleDescription(
+      tr("The VIDIZAV program. Tab is typed; Ctrl+Tab goes on to the next "
+         "control"));
   setHandleWidth(5);
   setMinimumWidth(128);
   setChildrenCollapsible(false);
@@ -43,6 +47,9 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   message_pane_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                          Qt::TextSelectableByKeyboard);
   message_pane_->setTabChangesFocus(true);
+  message_pane_->setAccessibleName(tr("Messages"));
+  message_pane_->setAccessibleDescription(
+      tr("What the program prints and what the simulator tells you"));
   // A message is read where it stands, whole, at any width of the pane.
   message_pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Wrapped lines need no horizontal scroll bar.

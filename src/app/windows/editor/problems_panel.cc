@@ -40,6 +40,9 @@ ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
   layout->addWidget(title_);
   list_ = new QListWidget(this);
   list_->setObjectName("ProblemList");
+  list_->setAccessibleName(tr("Problems"));
+  list_->setAccessibleDescription(
+      tr("The lines that will not run as written. Enter goes to the line"));
   list_->setWordWrap(true);
   list_->setTextElideMode(Qt::ElideNone);
   list_->setResizeMode(QListView::Adjust);

@@ -20,6 +20,7 @@
 #include "windows/common/fonts.h"
 #include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
+#include "windows/common/status_line.h"
 #include "windows/common/tab_order.h"
 #include "windows/common/text_size.h"
 #include "windows/common/tool_bar.h"
@@ -277,6 +278,10 @@ void MainWindow::ConnectParts() {
   connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
+  StatusLine* status = indicator_panel_->status_line();
+  connect(run_control_, &RunControl::RunEnded, status,
+          [status] { status->Announce(tr("The run has ended.")); });
+  connect(tasks_, &TaskControl::Announcement, status, &StatusLine::Announce);
   connect(text_size_, &TextSize::Changed, this, &MainWindow::ShowTextScale);
   connect(text_size_, &TextSize::Message, edit_, &EditColumn::Say);
 }

@@ -142,6 +142,8 @@ class RunControl : public QObject {
   void Message(const QString& line);
   /// The speed changed.
   void SpeedChanged(RunSpeed speed);
+  /// A run ended: the program ended itself, or was stopped.
+  void RunEnded();
 
  private:
   void CreateActions();
@@ -169,6 +171,8 @@ class RunControl : public QObject {
   /// when it has a breakpoint.
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
+  /// The phase the actions were last shown for.
+  RunPhase shown_phase_ = RunPhase::kIdle;
   RunWatcher* watcher_ = nullptr;
 };
 

@@ -129,6 +129,8 @@ QComboBox* RunTools::NewSpeedList() {
     control_->SetSpeed(static_cast<RunSpeed>(speeds->itemData(index).toInt()));
   });
   speeds->setFixedSize(2 * kButtonWidth + 1, 22);
+  speeds->setAccessibleName(tr("Speed"));
+  speeds->setAccessibleDescription(speeds->toolTip());
   return speeds;
 }
 

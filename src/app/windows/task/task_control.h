@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tasks/task_watch.h"
+#include <string>
+#include <vector>
+
 class QAction;
 class QWidget;
 
@@ -94,6 +98,9 @@ class TaskControl : public QObject {
   /// The program line clicked in the panel's banner, as the editor's row
   /// (from 0).
   void RowChosen(int row);
+  /// Something to announce: a goal met or broken during a run, the
+  /// verdict at its end.
+  void Announcement(const QString& words);
 
  private:
   void BuildVariantCheck();
@@ -120,6 +127,9 @@ class TaskControl : public QObject {
   QRectF TaskRegion() const;
   /// The banner's link to program line number was clicked.
   void ChooseLine(int number);
+  /// Announces the goals of the run watched that were met or broken since
+  /// the last frame; hidden goals wait for the verdict.
+  void AnnounceGoals();
 
   TaskControlParts parts_;
   QWidget* window_;
@@ -132,6 +142,9 @@ class TaskControl : public QObject {
   /// The program file and lines Check all variants was started on.
   QString checked_file_;
   std::vector<std::string> checked_lines_;
+  /// The run whose goals were announced, and their states as announced.
+  const TaskWatch* announced_run_ = nullptr;
+  std::vector<GoalState> announced_;
 };
 
 }  // namespace varnock

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "tasks/grading.h"
@@ -20,7 +21,8 @@ const char* const kMetColor = "#1a7f37";
 const char* const kBrokenColor = "#c62828";
 const char* const kPendingColor = "#808080";
 // What a hidden goal says until the run was judged.
-const char* const kHiddenGoal = "one more check by your teacher";
+const char* const kHiddenGoal =
+    QT_TRANSLATE_NOOP("varnock::TaskPanel", "one more check by your teacher");
 
 void SetText(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
@@ -60,6 +62,25 @@ QString GoalRow(GoalState state, const QString& goal,
                .arg(kPendingColor, Html(count));
   }
   return row;
+}
+
+// A goal's row as words to be read out: its state first.
+QString GoalWords(GoalState state, const QString& goal,
+                  const std::string& count) {
+  QString words = state == GoalState::kMet      ? TaskPanel::tr("Met: %1")
+                  : state == GoalState::kBroken ? TaskPanel::tr("Broken: %1")
+                                                : TaskPanel::tr("Pending: %1");
+  words = words.arg(goal);
+  if (!count.empty()) words += " — " + QString::fromStdString(count);
+  return words;
+}
+
+// A row of the checklist: its marks and colours, and its words.
+void ShowGoal(QLabel* row, GoalState state, const QString& goal,
+              const std::string& count) {
+  SetText(row, GoalRow(state, goal.toHtmlEscaped(), count));
+  const QString words = GoalWords(state, goal, count);
+  if (row->accessibleName() != words) row->setAccessibleName(words);
 }
 
 QString Points(double points) {
@@ -107,6 +128,7 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   };
   title_ = label("TaskTitle");
   text_ = label("TaskText", true);
+  text_->setAccessibleDescription(tr("What the task asks"));
   text_->setTextFormat(Qt::PlainText);
   start_ = label("TaskStart");
   clock_ = label("TaskClock");
@@ -118,12 +140,18 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   banner_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                    Qt::LinksAccessibleByKeyboard);
   banner_->setMargin(6);
+  banner_->setAccessibleDescription(
+      tr("The verdict of the last run; Tab reaches its link to the program "
+         "line, Enter follows it"));
   banner_->hide();
   connect(banner_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (link.startsWith("line:")) emit LineClicked(link.mid(5).toInt());
   });
   check_button_ = new QPushButton("Check all variants", content);
   check_button_->setObjectName("ButtonCheckVariants");
+  check_button_->setAccessibleDescription(
+      tr("Run the program from every start of the task at full speed, as "
+         "your teacher grades it"));
   check_button_->setToolTip(
       "Run the program from every start of the task at full speed, as your "
       "teacher grades it");
@@ -140,6 +168,12 @@ void TaskPanel::SetTextScale(double scale) {
   title_->setFont(title);
 }
 
+QString TaskPanel::BannerWords() const {
+  if (banner_->isHidden()) return {};
+  // The bullets of the broken goals stay, as a pause between them.
+  return QTextDocumentFragment::fromHtml(banner_->text()).toPlainText();
+}
+
 void TaskPanel::AddBelow(QWidget* widget) {
   // Above the stretch that keeps the rows at the top.
   column_->insertWidget(column_->count() - 1, widget);
@@ -154,6 +188,7 @@ void TaskPanel::BuildGoalRows(int count) {
     row->setObjectName(QString("TaskGoal%1").arg(i));
     row->setWordWrap(true);
     row->setTextFormat(Qt::RichText);
+    row->setAccessibleDescription(tr("A goal of the task"));
     checklist_->addWidget(row);
     goals_.push_back(row);
     // Tab reads the goals in their order, after the task's text.
@@ -207,19 +242,19 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
   const bool judged = session.state() == TaskRunState::kJudged;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     const Goal& goal = session.setting().goals[i];
-    QString row;
+    const QString text = QString::fromStdString(GoalText(goal));
     if (judged) {
       const GoalResult& result = session.result()->goals[i];
-      row = GoalRow(result.passed ? GoalState::kMet : GoalState::kBroken,
-                    Html(GoalText(goal)), result.measured);
+      ShowGoal(goals_[i],
+               result.passed ? GoalState::kMet : GoalState::kBroken, text,
+               result.measured);
     } else if (goal.hidden) {
-      row = GoalRow(GoalState::kPending, kHiddenGoal, {});
+      ShowGoal(goals_[i], GoalState::kPending, tr(kHiddenGoal), {});
     } else if (i < status.size()) {
-      row = GoalRow(status[i].state, Html(GoalText(goal)), status[i].counter);
+      ShowGoal(goals_[i], status[i].state, text, status[i].counter);
     } else {
-      row = GoalRow(GoalState::kPending, Html(GoalText(goal)), {});
+      ShowGoal(goals_[i], GoalState::kPending, text, {});
     }
-    SetText(goals_[i], row);
   }
 }
 
@@ -260,7 +295,10 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
   }
   SetShown(banner_, !text.isEmpty());
   if (text.isEmpty()) return;
-  SetText(banner_, text);
+  if (banner_->text() != text) {
+    banner_->setText(text);
+    banner_->setAccessibleName(BannerWords());
+  }
   const QString style =
       QString("QLabel#TaskBanner { background: %1; border-radius: 4px; }")
           .arg(background);

@@ -20,7 +20,9 @@ struct Task;
 /// (red) with a live count, and after a run a banner ("TaskBanner"):
 /// "Solved" with points and time, or "Not yet" with each broken goal, what
 /// was measured and a link to the program line that was running then.
-/// "Check all variants" ("ButtonCheckVariants") sits below.
+/// "Check all variants" ("ButtonCheckVariants") sits below. The rows and
+/// the banner say their state in words to assistive technology ("Met:
+/// Stop in the box — 1.4 units inside").
 class TaskPanel : public QScrollArea {
   Q_OBJECT
 
@@ -33,6 +35,10 @@ class TaskPanel : public QScrollArea {
 
   /// Shows every text of the panel scale times its usual size.
   void SetTextScale(double scale);
+
+  /// The banner as words to be read out ("Solved — 2 of 2 points in 2.5
+  /// s"); empty while it is hidden.
+  QString BannerWords() const;
 
   /// Where the variants' results go, under the button.
   void AddBelow(QWidget* widget);

@@ -22,6 +22,10 @@ QListWidgetItem* Row(const QString& text, const QColor& color) {
 
 VariantResultsList::VariantResultsList(QWidget* parent) : QListWidget(parent) {
   setObjectName(kObjectName);
+  setAccessibleName(tr("Results of every start"));
+  setAccessibleDescription(
+      tr("A row for each start of the task. Enter puts that start in the "
+         "arena"));
   // A row says why a start failed: it wraps rather than hides the words.
   setWordWrap(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
