@@ -73,14 +73,6 @@ class KeyboardTest : public MainWindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     return w;
   }
-  // Frames until the task's run was judged, then its queued end.
-  void RunToVerdict(MainWindow& w) {
-    for (int i = 0;
-         i < 3000 && w.task_session().state() != TaskRunState::kJudged; ++i) {
-      Frame(w);
-    }
-    QApplication::processEvents();
-  }
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) target = QApplication::focusWidget();

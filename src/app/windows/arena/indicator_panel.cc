@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "windows/arena/zoom_list.h"
+#include "windows/common/color_swatch.h"
 #include "windows/common/status_line.h"
 
 namespace varnock {
@@ -32,12 +33,11 @@ void Label(QWidget* parent, const char* text, QPoint at) {
   label->adjustSize();
 }
 
-QFrame* Swatch(QWidget* parent, const char* name, QPoint at) {
-  auto* swatch = new QFrame(parent);
+ColorSwatch* Swatch(QWidget* parent, const char* name, QPoint at) {
+  auto* swatch = new ColorSwatch(parent);
   swatch->setObjectName(name);
-  swatch->setGeometry(QRect(at, QSize(24, 24)));
-  swatch->setFrameShape(QFrame::Box);
-  swatch->setAutoFillBackground(true);
+  swatch->setFixedSize(24, 24);
+  swatch->move(at);
   return swatch;
 }
 
@@ -137,9 +137,9 @@ void IndicatorPanel::DescribeControls() {
         tr("The colour this ground sensor sees, and its COLOR code"));
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    car_leds_[i]->SetMeaning(QString("LED%1").arg(i), tr("lit"), tr("dark"),
-                             tr("The car's LED%1, lit by a 0 bit of LED")
-                                 .arg(i));
+    car_leds_[i]->SetMeaning(
+        QString("LED%1").arg(i), tr("lit"), tr("dark"),
+        tr("The car's LED%1, lit by a 0 bit of LED").arg(i));
   }
   heading_label_->setAccessibleDescription(
       tr("Direction sensor: the car's heading, as COMPASS reads it"));
@@ -164,19 +164,14 @@ void IndicatorPanel::ShowSensors(const SensorState& s) {
   }
   for (std::size_t i = 0; i < 3; ++i) {
     ground_leds_[i]->SetOn(s.GroundBright[i]);
-    // Restyling a widget is costly; only a new colour is shown.
     if (shown_colors_[i] == s.GroundColor[i]) continue;
     shown_colors_[i] = s.GroundColor[i];
     const uint32_t c = s.GroundColor[i];
-    QPalette palette = ground_swatches_[i]->palette();
     const QColor color(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    palette.setColor(QPalette::Window, color);
-    ground_swatches_[i]->setPalette(palette);
-    ground_swatches_[i]->setAccessibleName(
-        tr("%1 colour: code %2 (%3)")
-            .arg(tr(kGrounds[i]))
-            .arg(s.ColorCode[i])
-            .arg(color.name()));
+    ground_swatches_[i]->SetColor(color, tr("%1 colour: code %2 (%3)")
+                                             .arg(tr(kGrounds[i]))
+                                             .arg(s.ColorCode[i])
+                                             .arg(color.name()));
   }
   ShowHeading(s.Heading);
 }

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace varnock {
 
+class ColorSwatch;
 class StatusLine;
 
 /// The strip under the arena view: the wall, ground and light sensors, the
@@ -53,10 +54,10 @@ class IndicatorPanel : public QWidget {
   void DescribeControls();
 
   // Tests find these by object name.
-  std::array<LedIndicator*, 3> wall_leds_{};    ///< left, front, right
-  std::array<LedIndicator*, 3> ground_leds_{};  ///< left, middle, right
-  std::array<QFrame*, 3> ground_swatches_{};    ///< left, middle, right
-  std::array<LedIndicator*, 3> car_leds_{};     ///< LED0, LED1, LED2
+  std::array<LedIndicator*, 3> wall_leds_{};       ///< left, front, right
+  std::array<LedIndicator*, 3> ground_leds_{};     ///< left, middle, right
+  std::array<ColorSwatch*, 3> ground_swatches_{};  ///< left, middle, right
+  std::array<LedIndicator*, 3> car_leds_{};        ///< LED0, LED1, LED2
   QLabel* heading_label_ = nullptr;
   QComboBox* zoom_list_ = nullptr;
   std::array<uint32_t, 3> shown_colors_{1, 1, 1};

@@ -6,18 +6,23 @@ namespace varnock {
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {
   setFixedSize(sizeHint());
-  ShowName();
+  ShowName({});
 }
 
-void ColorSwatch::SetColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
-  update();
-  ShowName();
+void ColorSwatch::SetColor(const QColor& color, const QString& words) {
+  if (color != color_) {
+    color_ = color;
+    update();
+  } else if (words.isEmpty()) {
+    return;
+  }
+  ShowName(words);
 }
 
-void ColorSwatch::ShowName() {
-  setAccessibleName(tr("Colour %1").arg(color_.name()));
+void ColorSwatch::ShowName(const QString& words) {
+  const QString name =
+      words.isEmpty() ? tr("Colour %1").arg(color_.name()) : words;
+  if (accessibleName() != name) setAccessibleName(name);
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {

@@ -13,8 +13,9 @@ class ColorSwatch : public QWidget {
  public:
   explicit ColorSwatch(QWidget* parent = nullptr);
 
-  /// Repaints only when the colour changes.
-  void SetColor(const QColor& color);
+  /// Repaints only when the colour changes; words, when given, are its
+  /// accessible name instead of the colour's ("Colour #ff0000").
+  void SetColor(const QColor& color, const QString& words = {});
   const QColor& color() const { return color_; }
 
   QSize sizeHint() const override { return {14, 14}; }
@@ -23,7 +24,7 @@ class ColorSwatch : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowName();
+  void ShowName(const QString& words);
 
   QColor color_{Qt::black};
 };

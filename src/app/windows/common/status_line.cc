@@ -26,6 +26,7 @@ void StatusLine::Announce(const QString& text) {
   }
   QAccessibleValueChangeEvent value(this, text);
   QAccessible::updateAccessibility(&value);
+  emit Announced(text);
 }
 
 }  // namespace varnock

@@ -19,6 +19,10 @@ class StatusLine : public QLabel {
   /// Shows text and tells assistive technology; an announcement the same
   /// as the last is told again.
   void Announce(const QString& text);
+
+ signals:
+  /// text was announced.
+  void Announced(const QString& text);
 };
 
 }  // namespace varnock

@@ -15,10 +15,10 @@
 
 #include "download/download_image.h"
 #include "interpreter/program_text.h"
-#include "windows/download/download_messages.h"
 #include "windows/common/fonts.h"
-#include "windows/download/port_choices.h"
 #include "windows/common/settings.h"
+#include "windows/download/download_messages.h"
+#include "windows/download/port_choices.h"
 
 namespace varnock {
 namespace {
@@ -144,6 +144,7 @@ QHBoxLayout* DownloadWindow::BuildStatusRow() {
   status_label_->setObjectName("LabelStatus");
   status_label_->setAccessibleDescription(
       tr("Whether the port is open, and how the last transfer ended"));
+  ShowStatus({});
   status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A failure's whole explanation shows, over as many lines as it needs and
   // in a smaller type, so that the program text keeps its room.
@@ -204,15 +205,14 @@ void DownloadWindow::OpenPort() {
   if (settings_ != nullptr) {
     settings_->SetSerialPort(QString::fromStdString(port_.device()));
   }
-  status_label_->setText(
-      QString("%1 open").arg(QString::fromStdString(port_.device())));
+  ShowStatus(QString("%1 open").arg(QString::fromStdString(port_.device())));
   open_button_->setEnabled(false);
   close_button_->setEnabled(true);
 }
 
 void DownloadWindow::ClosePort() {
   port_.Close();
-  status_label_->clear();
+  ShowStatus({});
   open_button_->setEnabled(true);
   close_button_->setEnabled(false);
 }
@@ -232,7 +232,7 @@ void DownloadWindow::StartDownload() {
   progress_bar_->setRange(0, static_cast<int>(blocks));
   progress_bar_->setValue(0);
   progress_bar_->show();
-  status_label_->setText(QString("Sending %1 bytes").arg(image.size()));
+  ShowStatus(QString("Sending %1 bytes").arg(image.size()));
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.
@@ -251,6 +251,11 @@ void DownloadWindow::StartDownload() {
       timings_);
 }
 
+void DownloadWindow::ShowStatus(const QString& text) {
+  status_label_->setText(text);
+  status_label_->setAccessibleName(text.isEmpty() ? tr("No port open") : text);
+}
+
 void DownloadWindow::ShowProgress(std::size_t sent, std::size_t total) {
   progress_bar_->setRange(0, static_cast<int>(total));
   progress_bar_->setValue(static_cast<int>(sent));
@@ -261,8 +266,8 @@ void DownloadWindow::TransferFinished(const TransferResult& result) {
   progress_bar_->hide();
   const QString text = QString::fromStdString(CompletionText(result));
   const QString reason = QString::fromStdString(result.reason);
-  status_label_->setText(
-      reason.isEmpty() ? text : text + ". " + ExplainDownloadFailure(reason));
+  ShowStatus(reason.isEmpty() ? text
+                              : text + ". " + ExplainDownloadFailure(reason));
   download_button_->setEnabled(true);
   ShowMessage({DownloadMessage::Kind::kInformation, text, reason});
 }

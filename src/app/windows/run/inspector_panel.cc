@@ -227,6 +227,7 @@ void InspectorPanel::BuildDriveRows(QGridLayout* car) {
 
 ColorSwatch* InspectorPanel::PutSwatchBefore(QGridLayout* grid, QLabel* value) {
   auto* swatch = new ColorSwatch;
+  swatch->setAccessibleDescription(value->toolTip());
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   grid->removeWidget(value);

@@ -215,6 +215,7 @@ void TaskPanel::Show(const TaskSession& session) {
   check_button_->setEnabled(true);
   SetText(title_, Html(task->title.empty() ? task->id : task->title));
   SetText(text_, QString::fromStdString(task->text));
+  SetShown(text_, !task->text.empty());
   const std::size_t variants = task->variants.size();
   SetShown(start_, variants > 1);
   if (variants > 1) {
@@ -245,9 +246,8 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
     const QString text = QString::fromStdString(GoalText(goal));
     if (judged) {
       const GoalResult& result = session.result()->goals[i];
-      ShowGoal(goals_[i],
-               result.passed ? GoalState::kMet : GoalState::kBroken, text,
-               result.measured);
+      ShowGoal(goals_[i], result.passed ? GoalState::kMet : GoalState::kBroken,
+               text, result.measured);
     } else if (goal.hidden) {
       ShowGoal(goals_[i], GoalState::kPending, tr(kHiddenGoal), {});
     } else if (i < status.size()) {
