@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "windows/common/theme_colors.h"
+
 namespace varnock {
 namespace {
 
@@ -90,7 +92,7 @@ void SetUpEditorGutter(QsciScintilla& editor) {
   }
 
   editor.markerDefine(QsciScintilla::Background, kRunningLineMarker);
-  editor.setMarkerBackgroundColor(kRunningLineBackground, kRunningLineMarker);
+  ShowEditorMarks(editor, Qt::white);
   editor.markerDefine(QsciScintilla::RightArrow, kRunningArrowMarker);
   editor.setMarkerBackgroundColor(kRunningArrowColor, kRunningArrowMarker);
   editor.setMarkerForegroundColor(QColor(0x60, 0x40, 0x00),
@@ -101,6 +103,11 @@ void SetUpEditorGutter(QsciScintilla& editor) {
   editor.setIndicatorForegroundColor(kErrorColor, kErrorIndicator);
   editor.indicatorDefine(QsciScintilla::SquiggleIndicator, kWarningIndicator);
   editor.setIndicatorForegroundColor(kWarningColor, kWarningIndicator);
+}
+
+void ShowEditorMarks(QsciScintilla& editor, const QColor& background) {
+  editor.setMarkerBackgroundColor(
+      MarkGround(kRunningLineBackground, background), kRunningLineMarker);
 }
 
 void ScaleEditorGutter(QsciScintilla& editor, double scale) {

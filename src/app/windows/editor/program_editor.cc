@@ -80,6 +80,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setMarginLineNumbers(kLineNumberMargin, true);
   SetUpEditorGutter(*this);
   FitLineNumberMargin();
+  ShowPalette();
   connect(this, &QsciScintilla::linesChanged, this,
           &ProgramEditor::FitLineNumberMargin);
 
@@ -104,6 +105,25 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::changeEvent(QEvent* event) {
+  QsciScintilla::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange ||
+      event->type() == QEvent::ApplicationPaletteChange) {
+    ShowPalette();
+  }
+}
+
+void ProgramEditor::ShowPalette() {
+  const QPalette& colors = palette();
+  lexer_->SetPalette(colors);
+  setCaretForegroundColor(colors.color(QPalette::Text));
+  setSelectionBackgroundColor(colors.color(QPalette::Highlight));
+  setSelectionForegroundColor(colors.color(QPalette::HighlightedText));
+  setMarginsBackgroundColor(colors.color(QPalette::Window));
+  setMarginsForegroundColor(colors.color(QPalette::WindowText));
+  ShowEditorMarks(*this, colors.color(QPalette::Base));
+}
 
 void ProgramEditor::SetTextScale(double scale) {
   font_ = ProgramEditorFont(scale);

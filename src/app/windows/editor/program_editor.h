@@ -81,6 +81,8 @@ class ProgramEditor : public QsciScintilla {
   void GutterClicked(int line);
 
  protected:
+  /// Follows a new palette of the desktop.
+  void changeEvent(QEvent* event) override;
   /// Shows the editor's own context menu instead of the component's.
   void contextMenuEvent(QContextMenuEvent* event) override;
   /// Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back: Tab itself
@@ -91,6 +93,9 @@ class ProgramEditor : public QsciScintilla {
   void CreateEditActions();
   void CreateContextMenu();
   void FitLineNumberMargin();
+  /// The text, gutter, caret, selection and running line in the colours of
+  /// the palette.
+  void ShowPalette();
 
   QFont font_;
   VidizavLexer* lexer_ = nullptr;

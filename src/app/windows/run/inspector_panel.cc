@@ -9,6 +9,7 @@
 #include "simulation/simulator.h"
 #include "sound/speech/phrase_list.h"
 #include "windows/common/color_swatch.h"
+#include "windows/common/theme_colors.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {
@@ -302,10 +303,16 @@ void InspectorPanel::ShowVariables(const Simulator& simulator) {
     const bool marked = changed_at_[v] > since && changed_at_[v] > 0;
     if (marked == marked_[v]) continue;
     marked_[v] = marked;
-    QPalette palette = variables_[v]->palette();
-    palette.setColor(QPalette::Window,
-                     marked ? kChangedBackground : QColor(Qt::transparent));
-    variables_[v]->setPalette(palette);
+    QPalette colors = variables_[v]->palette();
+    colors.setColor(QPalette::Window,
+                    marked ? MarkGround(kChangedBackground,
+                                        palette().color(QPalette::Window))
+                           : QColor(Qt::transparent));
+    variables_[v]->setPalette(colors);
+    // Bold as well as yellow: the change shows without its colour too.
+    QFont font = variables_[v]->font();
+    font.setBold(marked);
+    variables_[v]->setFont(font);
   }
 }
 

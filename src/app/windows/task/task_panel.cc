@@ -9,6 +9,7 @@
 #include "tasks/verdict_words.h"
 #include "windows/common/focus_frame.h"
 #include "windows/common/text_size.h"
+#include "windows/common/theme_colors.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -17,9 +18,6 @@ namespace {
 // The title's size against the rest of the panel's text.
 constexpr double kTitleScale = 1.2;
 
-const char* const kMetColor = "#1a7f37";
-const char* const kBrokenColor = "#c62828";
-const char* const kPendingColor = "#808080";
 // What a hidden goal says until the run was judged.
 const char* const kHiddenGoal =
     QT_TRANSLATE_NOOP("varnock::TaskPanel", "one more check by your teacher");
@@ -42,24 +40,32 @@ QString Seconds(int64_t ticks) {
   return QString::fromStdString(SecondsWords(ticks));
 }
 
-QString GoalRow(GoalState state, const QString& goal,
-                const std::string& count) {
-  const char* mark = "○";
-  const char* color = kPendingColor;
-  if (state == GoalState::kMet) {
-    mark = "✔";
-    color = kMetColor;
-  } else if (state == GoalState::kBroken) {
-    mark = "✘";
-    color = kBrokenColor;
-  }
+// The colour of a row's text in state, on the panel's ground.
+QString RowColor(GoalState state, const QPalette& palette) {
+  const VerdictHue hue = state == GoalState::kMet      ? VerdictHue::kPass
+                         : state == GoalState::kBroken ? VerdictHue::kFail
+                                                       : VerdictHue::kPending;
+  return VerdictText(hue, palette.color(QPalette::Window),
+                     palette.color(QPalette::WindowText))
+      .name();
+}
+
+// A row of the checklist: its mark (a ring, a tick or a cross, so that the
+// shape says what the colour says), the goal and what was measured.
+QString GoalRow(GoalState state, const QString& goal, const std::string& count,
+                const QPalette& palette) {
+  const char* mark = state == GoalState::kMet      ? "✔"
+                     : state == GoalState::kBroken ? "✘"
+                                                   : "○";
+  const QString color = RowColor(state, palette);
+  const QString pending = RowColor(GoalState::kPending, palette);
   QString row = QString("<span style=\"color:%1\">%2</span> ").arg(color, mark);
   row += state == GoalState::kPending
              ? goal
              : QString("<span style=\"color:%1\">%2</span>").arg(color, goal);
   if (!count.empty()) {
     row += QString(" <span style=\"color:%1\">— %2</span>")
-               .arg(kPendingColor, Html(count));
+               .arg(pending, Html(count));
   }
   return row;
 }
@@ -78,7 +84,7 @@ QString GoalWords(GoalState state, const QString& goal,
 // A row of the checklist: its marks and colours, and its words.
 void ShowGoal(QLabel* row, GoalState state, const QString& goal,
               const std::string& count) {
-  SetText(row, GoalRow(state, goal.toHtmlEscaped(), count));
+  SetText(row, GoalRow(state, goal.toHtmlEscaped(), count, row->palette()));
   const QString words = GoalWords(state, goal, count);
   if (row->accessibleName() != words) row->setAccessibleName(words);
 }
@@ -260,10 +266,10 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
 
 void TaskPanel::ShowBanner(const TaskSession& session) {
   QString text;
-  QString background;
+  VerdictHue hue = VerdictHue::kPending;
   if (session.state() == TaskRunState::kStopped) {
     text = "<b>Stopped</b> — " + session.stop_reason().toHtmlEscaped();
-    background = "#ececec";
+    hue = VerdictHue::kPending;
   } else if (session.state() == TaskRunState::kJudged) {
     const Task& task = *session.task();
     const VariantRun& run = *session.result();
@@ -278,7 +284,7 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
             "<br>This start is solved. Check all variants to try every "
             "start.";
       }
-      background = "#d8f5d0";
+      hue = VerdictHue::kPass;
     } else {
       text = "<b>Not yet</b>";
       for (const std::string& breach : session.breaches()) {
@@ -290,7 +296,7 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
         text +=
             "<br>• " + FailureHtml(session, session.setting().goals[i], result);
       }
-      background = "#fde2e1";
+      hue = VerdictHue::kFail;
     }
   }
   SetShown(banner_, !text.isEmpty());
@@ -300,8 +306,13 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
     banner_->setAccessibleName(BannerWords());
   }
   const QString style =
-      QString("QLabel#TaskBanner { background: %1; border-radius: 4px; }")
-          .arg(background);
+      QString(
+          "QLabel#TaskBanner { background: %1; color: %2; border-radius: "
+          "4px; }")
+          .arg(VerdictGround(hue, palette().color(QPalette::Window),
+                             palette().color(QPalette::WindowText))
+                   .name(),
+               palette().color(QPalette::WindowText).name());
   if (banner_->styleSheet() != style) banner_->setStyleSheet(style);
 }
 
