@@ -131,6 +131,7 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInTheOrderOfTheLayout) {
   EXPECT_TRUE(names.contains("TaskBanner"));
   EXPECT_TRUE(names.contains("ProblemList"));
   EXPECT_TRUE(names.contains("GLSceneViewer1"));
+  EXPECT_TRUE(names.contains("Timeline"));
   // The text was not touched on the way.
   EXPECT_TRUE(
       FindChild<ProgramEditor>(w, "Editor")->text().endsWith("\"GOTO 99\"\n"));
@@ -214,8 +215,12 @@ TEST_F(KeyboardTest, EnterOnTheBannersLineLinkShowsThatLine) {
       QRegularExpression("href=\"line:(\\d+)\"").match(banner->text());
   ASSERT_TRUE(link.hasMatch()) << banner->text().toStdString();
   const int row = link.captured(1).toInt() / 10 - 1;
-  // Tab reaches the banner, then its link; Enter follows it.
+  // Tab reaches the banner, then its links: the goal's, then the line's;
+  // Enter follows the one that has the focus.
+  ASSERT_LT(banner->text().indexOf("href=\"goal:"),
+            banner->text().indexOf("href=\"line:"));
   banner->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), banner);
   Press(Qt::Key_Return);
