@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <cmath>
 #include <string>
 
 #include "color_vision.h"
 #include "main_window_fixture.h"
 #include "windows/editor/vidizav_lexer.h"
+#include "windows/playback/timeline.h"
 
 namespace varnock {
 namespace {
@@ -73,6 +75,38 @@ TEST(ThemeColorsTest, PassAndFailStayApartForEveryColourVision) {
       EXPECT_GE(SeenDifference(pass, fail, vision), kApart);
     }
   }
+}
+
+TEST(TimelineShapesTest, AGoalMetAndOneBrokenDifferInShapeNotOnlyColour) {
+  Timeline timeline;
+  timeline.resize(400, 30);
+  timeline.SetLastTick(1000);
+  timeline.SetMarks({{250, MarkKind::kGoalMet, "met"},
+                     {750, MarkKind::kGoalBroken, "broken"}});
+  const QImage image = timeline.grab().toImage();
+  const QColor ground = image.pixelColor(2, 2);
+  // Which pixels round the top of a goal's line its mark covers: the same
+  // shape in another colour covers the same ones.
+  const auto shape = [&](int64_t tick) {
+    QString cells;
+    const int x = static_cast<int>(std::lround(timeline.XOfTick(tick)));
+    const int top = timeline.height() / 2 - 11;
+    for (int dy = -4; dy <= 4; ++dy) {
+      for (int dx = -4; dx <= 4; ++dx) {
+        cells += image.pixelColor(x + dx, top + dy) == ground ? '.' : '#';
+      }
+    }
+    return cells;
+  };
+  EXPECT_NE(shape(250), shape(750));
+  // The cross's middle is drawn; the ring's is open.
+  const int mid = timeline.height() / 2 - 11;
+  EXPECT_EQ(image.pixelColor(
+                static_cast<int>(std::lround(timeline.XOfTick(250))), mid),
+            ground);
+  EXPECT_NE(image.pixelColor(
+                static_cast<int>(std::lround(timeline.XOfTick(750))), mid),
+            ground);
 }
 
 // Puts the desktop's palette back however the test ends.
