@@ -11,12 +11,14 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 
 #include "main_window_fixture.h"
 #include "windows/arena/top_view.h"
 #include "windows/arena/view_camera.h"
+#include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
 
 namespace varnock {
@@ -121,6 +123,24 @@ TEST_F(MainWindowTest, TheTextSizeStaysWithinItsLimits) {
     EXPECT_EQ(action->isEnabled(), c.percent != TextSize::kMinPercent &&
                                        c.percent != TextSize::kMaxPercent);
   }
+}
+
+TEST_F(MainWindowTest, AtALargeTextSizeTheTaskPanelWidensAndCutsNothingOff) {
+  MainWindowOptions options = Options();
+  options.examples_folder = VARNOCK_EXAMPLES_DIR;
+  auto w = Make(std::move(options));
+  w->resize(1400, 800);
+  ASSERT_TRUE(w->OpenTask(QString(VARNOCK_EXAMPLES_DIR) + "/tasks/course.toml",
+                          "park-bay"));
+  auto* panel = FindChild<QScrollArea>(*w, "TaskPanel");
+  auto* larger = FindChild<QAction>(*w, "ActionLargerText");
+  for (int i = 0; i < 4; ++i) larger->trigger();
+  QApplication::processEvents();
+  EXPECT_GE(panel->width(), 2 * PanelDock::kPanelWidth);
+  // Every row wraps inside the panel: none is wider than what it shows.
+  EXPECT_LE(panel->widget()->width(), panel->viewport()->width());
+  EXPECT_LE(panel->widget()->minimumSizeHint().width(),
+            panel->viewport()->width());
 }
 
 TEST(LargeInterfaceTest, ScalesTheNextStartUnlessTheDesktopDoes) {

@@ -325,6 +325,7 @@ void MainWindow::ConnectParts() {
 void MainWindow::ShowTextScale(double scale) {
   edit_->SetTextScale(scale);
   tasks_->panel()->SetTextScale(scale);
+  dock_->SetTextScale(scale);
 }
 
 void MainWindow::StartUp() {
