@@ -15,6 +15,7 @@
 
 #include "color_vision.h"
 #include "main_window_fixture.h"
+#include "tasks/verdict_colors.h"
 #include "windows/editor/vidizav_lexer.h"
 #include "windows/playback/timeline.h"
 
@@ -37,6 +38,8 @@ const Theme kThemes[] = {
 };
 // Text that a pupil must read: WCAG's level AA for body text.
 constexpr double kReadable = 4.5;
+// Colours at least this far apart (CIE 1976 ΔE) are two at a glance.
+constexpr double kApart = 20;
 
 TEST(ThemeColorsTest, VerdictsAndMarksReadOnEveryTheme) {
   for (const Theme& theme : kThemes) {
@@ -60,8 +63,6 @@ TEST(ThemeColorsTest, VerdictsAndMarksReadOnEveryTheme) {
 }
 
 TEST(ThemeColorsTest, PassAndFailStayApartForEveryColourVision) {
-  // At least this far apart (CIE 1976 ΔE): two colours at a glance.
-  constexpr double kApart = 20;
   for (const Theme& theme : kThemes) {
     SCOPED_TRACE(theme.name);
     const QColor pass =
@@ -73,6 +74,31 @@ TEST(ThemeColorsTest, PassAndFailStayApartForEveryColourVision) {
           ColorVision::kDeuteranopia}) {
       SCOPED_TRACE(static_cast<int>(vision));
       EXPECT_GE(SeenDifference(pass, fail, vision), kApart);
+    }
+  }
+}
+
+TEST(ThemeColorsTest, TheReportsVerdictColoursStayApartAndRead) {
+  const auto of = [](VerdictColor c) { return QColor(c.red, c.green, c.blue); };
+  // Each pair, and the text that goes on the pair's grounds.
+  const struct {
+    const char* what;
+    VerdictColor pass;
+    VerdictColor fail;
+    QColor text;
+  } pairs[] = {
+      {"badges", kPassDark, kFailDark, Qt::white},
+      {"cells", kPassPale, kFailPale, Qt::black},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.what);
+    EXPECT_GE(ContrastRatio(of(pair.pass), pair.text), kReadable);
+    EXPECT_GE(ContrastRatio(of(pair.fail), pair.text), kReadable);
+    for (const ColorVision vision :
+         {ColorVision::kFull, ColorVision::kProtanopia,
+          ColorVision::kDeuteranopia}) {
+      SCOPED_TRACE(static_cast<int>(vision));
+      EXPECT_GE(SeenDifference(of(pair.pass), of(pair.fail), vision), kApart);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "cli/grade/grade_report.h"
+#include "tasks/verdict_colors.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {
@@ -9,18 +10,24 @@ namespace {
 
 // On paper the grid keeps to the first page and each pupil's runs start a
 // page of their own, so that each pupil can be handed theirs.
+// The verdicts' colours stay apart for every colour vision; the CSS after
+// them is the same whatever they are.
+std::string VerdictStyle() {
+  return ".grid td.solved{background:" + CssColor(kPassPale) +
+         "}\n.grid td.not-yet{background:" + CssColor(kFailPale) +
+         "}\n.pass{color:#fff;background:" + CssColor(kPassDark) +
+         ";padding:0 4px;border-radius:3px}\n.FAIL{color:#fff;background:" +
+         CssColor(kFailDark) + ";padding:0 4px;border-radius:3px}\n";
+}
+
 constexpr const char* kStyle = R"(body{font-family:sans-serif;margin:1em}
 table{border-collapse:collapse}
 th,td{border:1px solid #bbb;padding:4px;vertical-align:top;text-align:left}
 .grid td,.grid th{padding:2px 5px;white-space:nowrap}
 .grid th.task-id{writing-mode:vertical-rl;transform:rotate(180deg);vertical-align:bottom}
 .grid td{text-align:center}
-.grid td.solved{background:#dcefdc}
-.grid td.not-yet{background:#f6dcdc}
 .grid a{color:inherit;text-decoration:none}
 .grid small,.tasks small{color:#555}
-.pass{color:#fff;background:#2a8a2a;padding:0 4px;border-radius:3px}
-.FAIL{color:#fff;background:#c0282d;padding:0 4px;border-radius:3px}
 .task{display:inline-block;vertical-align:top;margin:0.5em 1.5em 1em 0}
 figure{display:inline-block;margin:2px;font-size:smaller;max-width:260px;vertical-align:top}
 figure img{display:block;border:1px solid #888}
@@ -272,7 +279,7 @@ std::string GradeHtml(const GradeReport& report) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
       "<title>" +
-      title + "</title>\n<style>\n" + kStyle +
+      title + "</title>\n<style>\n" + kStyle + VerdictStyle() +
       "</style>\n</head>\n<body>\n<section class=\"glance\">\n<h1>" + title +
       "</h1>\n<p>✓ solved and ✗ not yet, with the points; – not handed in. "
       "A cell leads to the pupil's runs.</p>\n" +

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tasks/verdict_colors.h"
+
 namespace varnock {
 namespace {
 
-// The hues of Okabe and Ito's palette for readers with any colour vision,
-// each darkened for a light background and lightened for a dark one until
-// it reads on the background of its kind.
-const QColor kPassOnLight(0x00, 0x69, 0x4d);
-const QColor kPassOnDark(0x5c, 0xd6, 0xae);
-const QColor kFailOnLight(0xb2, 0x3c, 0x00);
-const QColor kFailOnDark(0xff, 0x9a, 0x5c);
-const QColor kPassHue(0x00, 0x9e, 0x73);
-const QColor kFailHue(0xd5, 0x5e, 0x00);
+QColor Of(VerdictColor c) { return QColor(c.red, c.green, c.blue); }
+
+const QColor kPassOnLight = Of(kPassDark);
+const QColor kPassOnDark = Of(kPassLight);
+const QColor kFailOnLight = Of(kFailDark);
+const QColor kFailOnDark = Of(kFailLight);
 // How far pending text lies from the background towards the text.
 constexpr double kPendingShare = 0.7;
 // The banner's grounds on a light background, and how much of the hue it
@@ -81,9 +80,11 @@ QColor VerdictGround(VerdictHue hue, const QColor& background,
   const bool light = IsLight(background);
   switch (hue) {
     case VerdictHue::kPass:
-      return light ? kPassGround : Blend(background, kPassHue, kGroundShare);
+      return light ? kPassGround
+                   : Blend(background, Of(kPassHue), kGroundShare);
     case VerdictHue::kFail:
-      return light ? kFailGround : Blend(background, kFailHue, kGroundShare);
+      return light ? kFailGround
+                   : Blend(background, Of(kFailHue), kGroundShare);
     case VerdictHue::kPending:
       break;
   }
