@@ -28,8 +28,9 @@ void ColorSwatch::ShowName(const QString& words) {
 void ColorSwatch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), color_);
-  painter.setPen(Qt::black);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // A hairline on the pixels' middles: whole at any scale of the screen.
+  painter.setPen(QPen(Qt::black, 0));
+  painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace varnock
