@@ -63,6 +63,7 @@ class IndicatorPanel : public QWidget {
   std::array<uint32_t, 3> shown_colors_{1, 1, 1};
   /// The bumpers touching at the last readings: left, front, right.
   std::array<bool, 3> touching_{};
+  /// Right of the zoom list, as wide as the strip leaves.
   StatusLine* status_line_ = nullptr;
 };
 

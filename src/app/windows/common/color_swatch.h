@@ -24,6 +24,7 @@ class ColorSwatch : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  /// Gives the swatch words, or the colour's, as its accessible name.
   void ShowName(const QString& words);
 
   QColor color_{Qt::black};

@@ -33,6 +33,7 @@ class LedIndicator : public QWidget {
   void ShowState();
 
   bool on_ = false;
+  /// What the lamp shows, and its states in words; no name while empty.
   QString what_;
   QString on_words_;
   QString off_words_;

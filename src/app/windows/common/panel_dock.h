@@ -57,6 +57,7 @@ class PanelDock : public QSplitter {
   int panel_width() const;
 
   int column_width_ = 0;
+  /// The panels' text size, as a factor of the usual one.
   double text_scale_ = 1.0;
   // What the window grew by for each docked panel shown.
   QHash<QWidget*, QSize> grown_for_panel_;
