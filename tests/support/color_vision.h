@@ -10,6 +10,15 @@ namespace varnock {
 /// The colour visions a palette is checked for.
 enum class ColorVision { kFull, kProtanopia, kDeuteranopia };
 
+/// color as it shows over white, its see-through part mixed in.
+inline QColor OverWhite(const QColor& color) {
+  const double a = color.alphaF();
+  const auto mix = [a](int channel) {
+    return static_cast<int>(std::lround(channel * a + 255 * (1 - a)));
+  };
+  return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
+
 /// How a colour looks with vision, as linear RGB from 0 to 1: Machado,
 /// Oliveira and Fernandes' simulation (2009) at full severity, applied to
 /// the linear channels.

@@ -288,11 +288,11 @@ void WriteGradeHtml(const GradeReport& report, const ByteSink& out) {
       "A cell leads to the pupil's runs.</p>\n" +
       Grid(report) + TaskSummary(report) +
       "<p>Each picture shows the arena after a run as the window shows the "
-      "task: zones to reach in blue, zones to keep out of striped red, "
-      "checkpoints numbered and green once passed, lines to draw dashed in "
-      "violet, the pen's ink, walls in brown, the start as an arrow, the "
-      "car's path from the green dot to the red one and the zones' "
-      "names.</p>\n</section>\n");
+      "task: zones to reach in blue, zones to keep out of striped "
+      "vermilion, checkpoints numbered and bluish green with a tick once "
+      "passed, lines to draw dashed in violet, the pen's ink, walls in "
+      "brown, the start as an arrow, the car's path from the round dot to "
+      "the square and the zones' names.</p>\n</section>\n");
   // A pupil's part at a time: the pictures make the page's bulk.
   for (std::size_t p = 0; p < report.roll.pupils.size(); ++p) {
     out(PupilSection(report, p));
