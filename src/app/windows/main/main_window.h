@@ -13,8 +13,6 @@
 #include "windows/run/run_pacer.h"
 
 class QCloseEvent;
-class QMenu;
-class QMenuBar;
 
 namespace varnock {
 
@@ -136,14 +134,6 @@ class MainWindow : public QWidget, private MessageSink {
   /// The tasks, and the download and wall editor windows the tool bar
   /// opens.
   void BuildFeatures(Dialogs* wall_editor_dialogs, const QString& grader);
-  /// The tool bar, from one table of buttons.
-  QWidget* BuildToolBar();
-  /// The menu bar above the tool bar, with the commands the tool bar has
-  /// no room for; every key of its commands acts in the whole window.
-  QMenuBar* BuildMenuBar();
-  /// "View": the camera's commands, the inspector and the sizes of text and
-  /// interface.
-  QMenu* NewViewMenu(QWidget* parent);
   void ConnectParts();
   /// The panes the pupil reads show their text scale times its usual size.
   void ShowTextScale(double scale);
