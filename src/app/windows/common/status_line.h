@@ -23,6 +23,11 @@ class StatusLine : public QLabel {
  signals:
   /// text was announced.
   void Announced(const QString& text);
+
+ protected:
+  /// The text in as many whole lines as fit, the last cut short with "…"
+  /// when the rest does not fit; the tool tip shows it all.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace varnock
