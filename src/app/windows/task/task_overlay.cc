@@ -35,6 +35,8 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
       scene.starts.push_back({task.variants[v].start, true});
     }
     scene.starts.push_back({session.setting().start, false});
+    // The messages name the zones: the pupil finds them by their labels.
+    scene.names = true;
     PaintTaskScene(painter, scene,
                    [&view](TaskPoint p) { return view.WorldToView(p.x, p.y); });
   };
