@@ -42,7 +42,7 @@ ProgramPaper ProgramPrint::Paper() const {
 }
 
 void ProgramPrint::Print() {
-  QPrinter printer;
+  QPrinter printer(QPrinter::HighResolution);
   SetUpPaper(printer);
   printer.setDocName(Paper().name);
   if (!document_->dialogs()->ChoosePrinter(document_->window(), &printer)) {

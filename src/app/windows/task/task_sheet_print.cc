@@ -52,7 +52,7 @@ void TaskSheetPrint::PrintSheets(const std::vector<const Task*>& tasks) {
     return;
   }
   const Lesson& lesson = session_.lesson();
-  QPrinter printer;
+  QPrinter printer(QPrinter::HighResolution);
   SetUpPaper(printer);
   printer.setDocName(QString::fromStdString(lesson.title));
   if (!dialogs_->ChoosePrinter(window_, &printer)) return;
