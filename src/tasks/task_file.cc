@@ -14,7 +14,6 @@
 #include "tasks/goal_kind.h"
 #include "tasks/program_rules.h"
 #include "tasks/task_fields.h"
-#include "tasks/toml_words.h"
 #include "tasks/verdict_words.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
@@ -554,15 +553,7 @@ class LessonReader {
 }  // namespace
 
 Lesson ParseLesson(std::string_view text, const std::string& path) {
-  toml::table root;
-  try {
-    root = toml::parse(text, path);
-  } catch (const toml::parse_error& e) {
-    throw TaskFileError(path + ":" + std::to_string(e.source().begin.line) +
-                        ":" + std::to_string(e.source().begin.column) +
-                        ": error: " + TomlFaultWords(e.description()));
-  }
-  return LessonReader(path).Read(root);
+  return LessonReader(path).Read(ParseTaskToml(text, path));
 }
 
 Lesson ReadLessonFile(const std::string& path) {
