@@ -115,6 +115,8 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
   return uses;
 }
 
+bool NeedsMoving(const Goal&) { return true; }
+
 }  // namespace
 
 const GoalKind& CheckpointsGoal::Kind() {
@@ -124,6 +126,7 @@ const GoalKind& CheckpointsGoal::Kind() {
                              .read = Read,
                              .watch = Watch,
                              .words = Words,
+                             .needs_moving = NeedsMoving,
                              .zones = Zones};
   return kind;
 }
