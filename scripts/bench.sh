@@ -2,8 +2,8 @@
 # Runs every benchmark and prints one table of the figures that matter:
 # simulation speed, the arena view's frame time, the inspector's update,
 # ticks a second at "fastest" with the window open, start-up and closing
-# time, speech and melody speed, the diagnostics of a long program, and peak
-# memory. docs/performance.md keeps a copy.
+# time, speech and melody speed, the diagnostics of a long program, grading
+# a class, and peak memory. docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
@@ -69,6 +69,13 @@ ticks_two=$(grade_field "2 jobs" 14)
 speedup=$(grade_field "speed-up" 5)
 run_cost=$(grade_field "a tick:" 10)
 
+# The course for 30 pupils in folders of their own, and the same runs task
+# by task: the fastest of three rounds each, in turn.
+class_grading=$("$bench/app/class_grade_bench" 2 3 2>/dev/null)
+class_seconds() { printf '%s\n' "$class_grading" | awk -v what="$1" 'index($0, what) == 1 { print $(NF-3) }' | sort -n | head -1; }
+by_folder=$(class_seconds "a folder per pupil")
+task_by_task=$(class_seconds "task by task")
+
 machine=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
 printf 'Machine: %s, %s cores, %s\n\n' "${machine:-unknown}" "$(nproc)" \
   "$(date +%Y-%m-%d)"
@@ -90,5 +97,6 @@ printf '| grading 30 programs against the course: runs a second, 1 job / 2 jobs 
 printf '| grading with 2 jobs: ticks a second | %s | |\n' "$ticks_two"
 printf '| grading: 2 jobs against 1 | %s | at least 1.7 |\n' "$speedup"
 printf '| grading: a run beyond its ticks | %s ms | under 5 ms |\n' "$run_cost"
+printf '| grading the course for 30 pupils in their folders / the same runs task by task, 2 jobs | %s / %s s | no longer |\n' "$by_folder" "$task_by_task"
 printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"
 printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"

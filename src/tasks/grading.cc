@@ -89,28 +89,47 @@ void Summarise(TaskGrade& grade) {
                      : 0;
 }
 
+// The tasks a program is graded against, in the lesson's order.
+std::vector<const Task*> TasksOf(const Lesson& lesson,
+                                 const std::string& task_id) {
+  std::vector<const Task*> tasks;
+  for (const Task& task : lesson.tasks) {
+    if (task_id.empty() || task.id == task_id) tasks.push_back(&task);
+  }
+  if (tasks.empty()) {
+    throw TaskFileError(lesson.path + ": no task '" + task_id + "'");
+  }
+  return tasks;
+}
+
 }  // namespace
 
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options) {
-  std::vector<const Task*> tasks;
-  for (const Task& task : lesson.tasks) {
-    if (options.task_id.empty() || task.id == options.task_id) {
-      tasks.push_back(&task);
-    }
+  std::vector<Submission> submissions;
+  for (const std::string& path : programs) {
+    submissions.push_back(
+        {path, std::filesystem::path(path).filename().string(), ""});
   }
-  if (tasks.empty()) {
-    throw TaskFileError(lesson.path + ": no task '" + options.task_id + "'");
-  }
+  return GradeClass(lesson, submissions, options);
+}
+
+std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
+                                     const std::vector<Submission>& programs,
+                                     const GradeOptions& options) {
+  const std::vector<const Task*> every_task = TasksOf(lesson, options.task_id);
 
   std::vector<ProgramGrade> grades(programs.size());
   std::vector<LoadedProgram> loaded(programs.size());
   std::vector<RunJob> jobs;
   for (std::size_t p = 0; p < programs.size(); ++p) {
     ProgramGrade& grade = grades[p];
-    grade.path = programs[p];
-    grade.name = std::filesystem::path(programs[p]).filename().string();
+    grade.path = programs[p].path;
+    grade.name = programs[p].name;
+    grade.task_id = programs[p].task_id;
+    const std::vector<const Task*> tasks =
+        grade.task_id.empty() ? every_task : TasksOf(lesson, grade.task_id);
     loaded[p] = LoadProgram(grade, options);
     if (!grade.problem.empty()) continue;
     for (std::size_t t = 0; t < tasks.size(); ++t) {

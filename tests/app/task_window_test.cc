@@ -1,11 +1,12 @@
 // A task in the window: opening it, its checklist and banner through runs,
 // the same verdict as grading at every speed, and the marks of solved tasks
-// kept between starts.
+// kept in the progress file beside the program.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -435,18 +436,22 @@ TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
 }
 
 TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {
+  // The pupil's program, saved in a folder of the pupil's.
+  const QString program = folder_.filePath("count.txt");
+  ASSERT_TRUE(QFile::copy(
+      QString(VARNOCK_EXAMPLES_DIR) + "/tasks/solutions/count.txt", program));
   {
     auto window = Make(TaskOptions());
     MainWindow& w = *window;
+    ASSERT_TRUE(w.OpenProgramFile(program));
     ASSERT_TRUE(w.OpenTask(kCourse, "count"));
-    Type(w, ProgramText(QString(VARNOCK_EXAMPLES_DIR) +
-                        "/tasks/solutions/count.txt"));
     w.Run();
     RunToVerdict(w);
     ASSERT_TRUE(w.task_session().solved())
         << Label(w, "TaskBanner").toStdString();
   }
   auto window = Make(TaskOptions());
+  ASSERT_TRUE(window->OpenProgramFile(program));
   auto* menu = window->findChild<QMenu*>("MenuTask");
   ASSERT_NE(menu, nullptr);
   emit menu->aboutToShow();
@@ -461,6 +466,57 @@ TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {
   const_cast<QAction*>(unsolved)->trigger();
   ASSERT_NE(window->task_session().task(), nullptr);
   EXPECT_EQ(window->task_session().task()->id, "square");
+}
+
+// The marks travel with the pupil's folder: a run that solves a task puts
+// the progress file beside the program, a changed program loses the mark,
+// and another folder shows its own.
+TEST_F(TaskWindowTest, TheMarksComeFromTheProgressFileBesideTheProgram) {
+  const QString tasks = QString(VARNOCK_EXAMPLES_DIR) + "/tasks/";
+  QDir(folder_.path()).mkpath("anna");
+  QDir(folder_.path()).mkpath("ben");
+  const QString anna = folder_.filePath("anna/count.txt");
+  const QString ben = folder_.filePath("ben/count.txt");
+  ASSERT_TRUE(QFile::copy(tasks + "solutions/count.txt", anna));
+  ASSERT_TRUE(QFile::copy(tasks + "wrong/count_four.txt", ben));
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  const auto marked = [&] {
+    emit w.findChild<QMenu*>("MenuTask")->aboutToShow();
+    const auto* item = w.findChild<QAction*>("ActionTask_count");
+    return item != nullptr && item->text().startsWith("✓");
+  };
+
+  ASSERT_TRUE(w.OpenProgramFile(anna));
+  EXPECT_FALSE(marked());
+  ASSERT_TRUE(w.OpenTask(kCourse, "count"));
+  w.Run();
+  RunToVerdict(w);
+  ASSERT_TRUE(w.task_session().solved());
+  const QString progress = folder_.filePath("anna/varnock-progress.toml");
+  ASSERT_TRUE(QFile::exists(progress));
+  EXPECT_TRUE(ProgramText(progress).contains("program = \"count.txt\""));
+  EXPECT_TRUE(marked());
+
+  // Another pupil's folder has marks of its own.
+  ASSERT_TRUE(w.OpenProgramFile(ben));
+  EXPECT_FALSE(marked());
+  w.Run();
+  RunToVerdict(w);
+  ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+  ASSERT_FALSE(w.task_session().solved());
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(QFile::exists(folder_.filePath("ben/varnock-progress.toml")));
+  ASSERT_TRUE(w.OpenProgramFile(anna));
+  EXPECT_TRUE(marked());
+
+  // Anna's program changes so that it no longer solves the task.
+  {
+    QFile file(anna);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ProgramText(ben).toUtf8());
+  }
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

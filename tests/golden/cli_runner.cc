@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -98,6 +99,7 @@ struct Case {
   std::optional<std::string> robot;  // "answers", "silent"
   std::optional<std::string> robot_image;
   std::vector<OutputCheck> outputs;
+  std::optional<fs::path> stdout_schema;  // an XML schema stdout must meet
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -113,6 +115,23 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
   if (!out) throw TableError("cannot write " + path.string());
+}
+
+// A file name of the table with each \xHH written as its byte, so that a
+// case can name a file that is no UTF-8, which TOML cannot hold.
+std::string NameBytes(const std::string& name) {
+  std::string bytes;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "\\x") == 0 && i + 4 <= name.size() &&
+        std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
+        std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
+      bytes += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      bytes += name[i];
+    }
+  }
+  return bytes;
 }
 
 // "00 CA 19" as bytes.
@@ -207,24 +226,14 @@ class CaseReader {
     c.name = Text("name").value_or("");
     if (c.name.empty()) Fail("a case without a name");
     for (auto&& [key, node] : row_) {
-      static const std::set<std::string> kFields = {"name",
-                                                    "args",
-                                                    "env",
-                                                    "dir",
-                                                    "files",
-                                                    "stdin",
-                                                    "stdin_file",
-                                                    "code",
-                                                    "stdout",
-                                                    "stdout_file",
-                                                    "stdout_pattern",
-                                                    "stderr",
-                                                    "stdout_to",
-                                                    "file_size_limit",
-                                                    "cpu_limit",
-                                                    "robot",
-                                                    "robot_image",
-                                                    "outputs"};
+      static const std::set<std::string> kFields = {
+          "name",        "args",           "env",
+          "dir",         "files",          "stdin",
+          "stdin_file",  "code",           "stdout",
+          "stdout_file", "stdout_pattern", "stdout_schema",
+          "stderr",      "stdout_to",      "file_size_limit",
+          "cpu_limit",   "robot",          "robot_image",
+          "outputs"};
       if (!kFields.contains(std::string(key.str()))) {
         Fail("unknown field " + std::string(key.str()));
       }
@@ -261,6 +270,11 @@ class CaseReader {
       c.stdout_text = ReadFile(table_dir_ / *file);
     }
     c.stdout_pattern = Text("stdout_pattern");
+    if (const auto schema = Text("stdout_schema")) {
+      c.stdout_schema = table_dir_ / *schema;
+      if (!fs::exists(*c.stdout_schema))
+        Fail("no file " + c.stdout_schema->string());
+    }
     c.stderr_pattern = Text("stderr");
     c.stdout_to = Text("stdout_to").value_or(c.stdout_to);
     if (c.stdout_to != "pipe" && c.stdout_to != "full" &&
@@ -308,7 +322,7 @@ class CaseReader {
     const toml::table* files = row_["files"].as_table();
     if (files == nullptr) return;
     for (auto&& [key, node] : *files) {
-      const std::string name(key.str());
+      const std::string name = NameBytes(std::string(key.str()));
       if (const auto text = node.value<std::string>()) {
         c.files.emplace_back(
             name, [text = *text](const fs::path& path, const Placeholders&) {
@@ -351,6 +365,11 @@ class CaseReader {
                                fs::create_directories(path.parent_path());
                                fs::create_symlink(Expand(target, values), path);
                              });
+      } else if ((*maker)["folder"].value<bool>().value_or(false)) {
+        c.files.emplace_back(name,
+                             [](const fs::path& path, const Placeholders&) {
+                               fs::create_directories(path);
+                             });
       } else if ((*maker)["fifo"].value<bool>().value_or(false)) {
         c.files.emplace_back(
             name, [](const fs::path& path, const Placeholders&) {
@@ -360,7 +379,8 @@ class CaseReader {
               }
             });
       } else {
-        Fail("file " + name + " needs from, speak, seconds, link or fifo");
+        Fail("file " + name +
+             " needs from, speak, seconds, link, folder or fifo");
       }
     }
   }
@@ -370,7 +390,7 @@ class CaseReader {
     if (outputs == nullptr) return;
     for (auto&& [key, node] : *outputs) {
       OutputCheck check;
-      check.path = std::string(key.str());
+      check.path = NameBytes(std::string(key.str()));
       const toml::table* expect = node.as_table();
       if (expect == nullptr) Fail("output " + check.path + " is no table");
       if (const auto text = (*expect)["text"].value<std::string>()) {
@@ -716,6 +736,19 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
   const Outcome outcome = Execute(binary, args, dir, c, stdin_path);
 
   std::vector<std::string> failures = StreamFailures(c, outcome, values);
+  if (c.stdout_schema) {
+    const fs::path written = folder.stdin_path().parent_path() / "stdout.xml";
+    WriteFile(written, outcome.out);
+    const Outcome checked =
+        Execute("/usr/bin/xmllint",
+                {"--noout", "--schema", c.stdout_schema->string(), "-"}, dir,
+                Case{}, written);
+    if (checked.code != 0) {
+      failures.push_back("standard output does not meet " +
+                         c.stdout_schema->filename().string() + ":\n" +
+                         checked.err);
+    }
+  }
   for (const std::string& failure : FileFailures(c, folder.work(), values)) {
     failures.push_back(failure);
   }

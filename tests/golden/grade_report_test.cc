@@ -1,5 +1,5 @@
-// The HTML report as a browser reads it: well-formed, a row per program
-// and a cell per task, every arena picture a PNG that shows the run.
+// The HTML report as a browser reads it: well-formed, a part per pupil
+// with one per task, every arena picture a PNG that shows the run.
 #include "cli/grade_report.h"
 
 #include <gtest/gtest.h>
@@ -22,34 +22,54 @@ namespace {
 
 const std::string kFolder = VARNOCK_SOURCE_DIR "/tests/golden/grade/";
 
-// A table row: its header cell and the text and pictures of its cells.
+// A pupil's part of the page: its name, the total and a part per task, and
+// the pictures in them.
 struct Row {
   std::string name;
   std::vector<std::string> cells;
   std::vector<QImage> pictures;
 };
 
+// The pupils' parts of the page; a task's heading is left out of its text.
 std::vector<Row> ParseRows(const std::string& html) {
   QXmlStreamReader xml(QByteArray::fromStdString(html));
   std::vector<Row> rows;
   std::string* text = nullptr;
+  int depth = 0;
+  int section_depth = -1;
+  bool in_heading = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement()) {
+      ++depth;
       const QStringView name = xml.name();
-      if (name == u"tr") rows.emplace_back();
-      if (name == u"th" && !rows.empty()) text = &rows.back().name;
-      if (name == u"td") text = &rows.back().cells.emplace_back();
+      const QStringView css = xml.attributes().value("class");
+      if (name == u"section" && css == u"pupil") {
+        rows.emplace_back();
+        section_depth = depth;
+      }
+      if (section_depth < 0) continue;
+      if (name == u"h2") text = &rows.back().name;
+      if (name == u"h3") in_heading = true;
+      if (name == u"p" && depth == section_depth + 1)
+        text = &rows.back().cells.emplace_back();
+      if (name == u"div" && css == u"task")
+        text = &rows.back().cells.emplace_back();
       if (name == u"img") {
         const QString src = xml.attributes().value("src").toString();
         EXPECT_TRUE(src.startsWith("data:image/png;base64,"));
         rows.back().pictures.push_back(QImage::fromData(
             QByteArray::fromBase64(src.mid(22).toLatin1()), "PNG"));
       }
-    } else if (xml.isEndElement() &&
-               (xml.name() == u"th" || xml.name() == u"td")) {
-      text = nullptr;
-    } else if (xml.isCharacters() && text) {
+    } else if (xml.isEndElement()) {
+      const QStringView name = xml.name();
+      if (name == u"h3") in_heading = false;
+      if (name == u"h2" || name == u"div" ||
+          (name == u"p" && depth == section_depth + 1))
+        text = nullptr;
+      if (depth == section_depth) section_depth = -1;
+      --depth;
+    } else if (xml.isCharacters() && text && !in_heading) {
       *text += xml.text().toString().toStdString();
     }
   }
@@ -82,16 +102,17 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
                  {kFolder + "class/anna.txt", kFolder + "class/ben.txt",
                   kFolder + "class/cleo.txt"},
                  options);
-  const std::vector<Row> rows = ParseRows(GradeHtml(lesson, grades));
+  const std::vector<Row> rows =
+      ParseRows(GradeHtml(ProgramsReport(lesson, grades)));
 
-  ASSERT_EQ(rows.size(), 4u);  // the header and three programs
-  const Row& anna = rows[1];
-  const Row& ben = rows[2];
-  const Row& cleo = rows[3];
+  ASSERT_EQ(rows.size(), 3u);  // three pupils, a program each
+  const Row& anna = rows[0];
+  const Row& ben = rows[1];
+  const Row& cleo = rows[2];
   EXPECT_EQ(anna.name, "anna.txt");
   // The total, then one cell per task.
   ASSERT_EQ(anna.cells.size(), 3u);
-  EXPECT_EQ(anna.cells[0], "2/25/5 points");
+  EXPECT_EQ(anna.cells[0], "2/2 tasks solved, 5/5 points");
   EXPECT_TRUE(anna.cells[1].starts_with("pass 3/3 points, 2/2 variants"))
       << anna.cells[1];
   // Box has two variants, count one: a picture for each run.
@@ -156,8 +177,10 @@ zone = "box"
       "10 was running at "))
       << sentences[1];
   for (const ReportFormat& format : ReportFormats()) {
+    // The gradebook is a sheet of grades, a number per pupil and task.
+    if (format.name == "gradebook") continue;
     SCOPED_TRACE(format.name);
-    const std::string report = format.write(lesson, grades);
+    const std::string report = format.write(ProgramsReport(lesson, grades));
     for (const std::string& sentence : sentences) {
       EXPECT_NE(report.find(sentence), std::string::npos) << report;
     }
@@ -190,7 +213,8 @@ line = "3"
   const std::map<std::string, std::string> reports = [&] {
     std::map<std::string, std::string> written;
     for (const ReportFormat& format : ReportFormats()) {
-      written[std::string(format.name)] = format.write(lesson, grades);
+      written[std::string(format.name)] =
+          format.write(ProgramsReport(lesson, grades));
     }
     return written;
   }();

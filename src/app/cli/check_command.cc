@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/shown_text.h"
 #include "check/diagnostics.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -25,11 +26,11 @@ int CheckPrograms(const std::vector<std::string>& paths) {
       text = ReadProgramFile(path);
     } catch (const UsageError& e) {
       // Check the other files first; the exit code tells of this one.
-      std::cerr << "varnock-sim check: " << e.what() << "\n";
+      std::cerr << "varnock-sim check: " << ShownText(e.what()) << "\n";
       unreadable = true;
       continue;
     }
-    const std::string name = ProgramName(path);
+    const std::string name = ShownText(ProgramName(path));
     std::string out;
     for (const Finding& finding : DiagnoseProgram(SplitProgramText(text))) {
       out += name + ":" + std::to_string(finding.line) + ":" +

@@ -35,8 +35,10 @@ std::span<const CommandRow> CommandTable() {
        DefineCheckCommand},
       {"grade",
        "Grades programs against the tasks of a task file: each program runs "
-       "under every task and variant and every goal is judged. Exits 1 when "
-       "a program did not solve a task, 2 when a file cannot be read.",
+       "under every task it is graded against, in every variant, and every "
+       "goal is judged; a pupil's folder hands in a program per task, named "
+       "after it. Exits 1 when a program did not solve a task or a pupil did "
+       "not hand one in, 2 when a file cannot be read.",
        DefineGradeCommand,
        "TASKFILE [--task ID] [--jobs N] [--format FORMAT] [-o FILE] "
        "[--evidence FOLDER] PROGRAM.txt... | FOLDER"},

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/shown_text.h"
 #include "cli/command_line.h"
 #include "cli/command_tree.h"
 
@@ -127,14 +128,14 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
               << "\n";
     return 1;
   } catch (const CommandLineError& e) {
-    std::cerr << prefix << e.what() << "; usage: " << tree.Usage(command)
-              << "\n";
+    std::cerr << prefix << ShownText(e.what())
+              << "; usage: " << tree.Usage(command) << "\n";
     return 2;
   } catch (const UsageError& e) {
-    std::cerr << prefix << e.what() << "\n";
+    std::cerr << prefix << ShownText(e.what()) << "\n";
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << prefix << e.what() << "\n";
+    std::cerr << prefix << ShownText(e.what()) << "\n";
     return 1;
   }
 }
@@ -177,8 +178,8 @@ std::variant<int, WindowRequest> RunCommandLineOf(
     });
   } catch (const CLI::ParseError& e) {
     const CLI::App& command = NamedCommand(root);
-    std::cerr << MessagePrefix(command) << ParseErrorText(e, tree, command)
-              << "\n";
+    std::cerr << MessagePrefix(command)
+              << ShownText(ParseErrorText(e, tree, command)) << "\n";
     return 2;
   }
 
@@ -193,7 +194,7 @@ std::variant<int, WindowRequest> RunCommandLineOf(
   }
   const std::optional<std::string> program = tree.WindowProgram();
   if (program && !program->ends_with(".txt")) {
-    std::cerr << "varnock-sim: unknown command " << *program
+    std::cerr << "varnock-sim: unknown command " << ShownText(*program)
               << " (commands: " << CommandNames(root)
               << "; or a program FILE.txt to open)\n";
     return 2;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -10,8 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "base/ascii.h"
 #include "base/files.h"
+#include "base/shown_text.h"
+#include "cli/class_roll.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
@@ -32,62 +34,47 @@ struct GradeCommandOptions {
   std::string evidence;
 };
 
-// Why a program found in folder is not read: it is a link that leads out
-// of the folder, where a pupil could reach the teacher's solution or any
-// file of the machine; "" when it may be read.
-std::string LinkOutOfFolder(const std::filesystem::path& entry,
-                            const std::string& folder) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(entry, error)) return "";
-  const std::filesystem::path target = std::filesystem::canonical(entry, error);
-  // A link to nothing: reading it says so.
-  if (error) return "";
-  const std::filesystem::path inside =
-      std::filesystem::canonical(folder, error);
-  const std::filesystem::path relative = target.lexically_relative(inside);
-  if (!error && !relative.empty() && *relative.begin() != "..") return "";
-  return "cannot read " + entry.string() +
-         ": it is a link that leads out of the folder " + folder;
-}
-
-// The programs named: files as they are, and the .txt files of a folder in
-// the order of their names, whatever the case of .txt. Links in a folder
-// that lead out of it go into refused with the reason.
-std::vector<std::string> ProgramPaths(
-    const std::vector<std::string>& names,
-    std::map<std::string, std::string>& refused) {
-  std::vector<std::string> paths;
-  for (const std::string& name : names) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(name, error)) {
-      paths.push_back(name);
-      continue;
+// A part of an evidence file's name: letters, digits, - and _ as they are,
+// every other byte written as %XX, so that names that differ give files
+// that differ ("anna smith" and "anna_smith", "a/anna.txt" and "a_anna").
+std::string EvidencePart(std::string_view text) {
+  std::string part;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+        (c >= '0' && c <= '9') || c == '-' || c == '_') {
+      part += c;
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      part += {'%', kHex[byte >> 4], kHex[byte & 0xFu]};
     }
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(name, error)) {
-      if (EqualsIgnoringCase(entry.path().extension().string(), ".txt") &&
-          !entry.is_directory(error)) {
-        found.push_back(entry.path().string());
-        const std::string reason = LinkOutOfFolder(entry.path(), name);
-        if (!reason.empty()) refused[found.back()] = reason;
-      }
-    }
-    if (error) throw UsageError(name + ": " + error.message());
-    std::sort(found.begin(), found.end());
-    paths.insert(paths.end(), found.begin(), found.end());
   }
-  return paths;
+  return part;
 }
 
-// A file name made of a program's, a task's and a variant's names.
+// A file name made of a program's name without .txt, a task's id and a
+// variant's name: anna.count, anna%2Fcount.count.far.
 std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
                          const VariantRun& run) {
+  std::string_view program_name = program.name;
+  if (program_name.ends_with(".txt")) program_name.remove_suffix(4);
   std::string name =
-      std::filesystem::path(program.name).stem().string() + "." + task.task->id;
-  if (!run.variant.empty()) name += "." + run.variant;
-  std::replace_if(
-      name.begin(), name.end(),
-      [](char c) { return c == '/' || c == '\\' || c == ' '; }, '_');
+      EvidencePart(program_name) + "." + EvidencePart(task.task->id);
+  if (!run.variant.empty()) name += "." + EvidencePart(run.variant);
+  // A file name holds at most 255 bytes with ".trace.txt" after it: a
+  // longer one keeps its start and a hash of the whole (FNV-1a), which
+  // tells it apart from the others.
+  constexpr std::size_t kLongest = 200;
+  if (name.size() > kLongest) {
+    uint64_t hash = 14695981039346656037u;
+    for (const char c : name) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(hash));
+    name = name.substr(0, kLongest - 17) + "~" + hex;
+  }
   return name;
 }
 
@@ -139,13 +126,22 @@ void CheckOutputIsNoInput(const std::string& output,
   }
 }
 
-int ExitCode(const std::vector<ProgramGrade>& grades) {
-  bool unreadable = false;
+// 2 when a file could not be read, else 1 when a program did not solve a
+// task it was graded against, or a pupil of a class did not hand one in.
+int ExitCode(const GradeReport& report) {
+  bool unreadable = report.roll.unreadable;
   bool failed = false;
-  for (const ProgramGrade& program : grades) {
+  for (const ProgramGrade& program : report.grades) {
     unreadable = unreadable || program.unreadable;
     failed = failed || !program.problem.empty();
     for (const TaskGrade& task : program.tasks) failed = failed || !task.solved;
+  }
+  if (report.roll.by_task) {
+    for (const Pupil& pupil : report.roll.pupils) {
+      for (const Task* task : report.tasks) {
+        failed = failed || HandedInFor(report, pupil, *task).program == nullptr;
+      }
+    }
   }
   if (unreadable) return 2;
   return failed ? 1 : 0;
@@ -173,27 +169,42 @@ int Grade(const GradeCommandOptions& options) {
   const ReportFormat& format = *FindReportFormat(options.format);
   grade_options.keep.picture = format.pictures || !options.evidence.empty();
   grade_options.keep.trace = !options.evidence.empty();
+  // The task looked for first, so that a folder is not read for nothing.
+  GradeReport report = ProgramsReport(lesson, {}, options.task_id);
+  if (report.tasks.empty()) {
+    throw UsageError(lesson.path + ": no task '" + options.task_id + "'");
+  }
+  report.roll = ReadClassRoll(options.programs, lesson, options.task_id,
+                              options.evidence);
+  for (const std::string& note : report.roll.notes) {
+    std::cerr << "varnock-sim grade: " << ShownText(note) << "\n";
+  }
+  grade_options.refused = report.roll.refused;
   std::vector<ProgramGrade> grades;
   try {
-    const std::vector<std::string> programs =
-        ProgramPaths(options.programs, grade_options.refused);
     if (!options.output.empty()) {
+      std::vector<std::string> programs;
+      for (const Submission& program : report.roll.programs) {
+        programs.push_back(program.path);
+      }
       CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
     }
-    grades = GradeClass(lesson, programs, grade_options);
+    grades = GradeClass(lesson, report.roll.programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
-  const std::string report = format.write(lesson, grades);
+  const GradeReport graded{lesson, grades, std::move(report.roll),
+                           std::move(report.tasks)};
+  const std::string text = format.write(graded);
   if (options.output.empty()) {
-    std::cout << report << std::flush;
+    std::cout << text << std::flush;
   } else {
-    WriteOutputFile(options.output, report);
+    WriteOutputFile(options.output, text);
   }
   if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
-  return ExitCode(grades);
+  return ExitCode(graded);
 }
 
 }  // namespace
@@ -203,8 +214,10 @@ CommandAction DefineGradeCommand(CLI::App& app) {
   app.add_option("TASKFILE", options->task_file, "the lesson's task file")
       ->required();
   app.add_option("PROGRAM", options->programs,
-                 "the pupils' programs, or folders whose .txt files are "
-                 "graded in the order of their names")
+                 "the pupils' programs, or folders of them: a folder's .txt "
+                 "files are graded in the order of their names, and each "
+                 "folder inside it is a pupil whose files are named after "
+                 "the tasks they are handed in for")
       ->required();
   app.add_option("--task", options->task_id,
                  "grades only the task with this id")

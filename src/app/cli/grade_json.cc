@@ -5,6 +5,10 @@
 namespace varnock::cli {
 namespace {
 
+// The version of the report's layout: it grows when a key changes its
+// meaning or goes, not when one is added.
+constexpr int kJsonReportVersion = 1;
+
 // A run's numbers, and the sentences every report gives for what failed:
 // the run's problem, and each failed goal's ("" for a goal that passed or
 // was not judged).
@@ -31,12 +35,41 @@ nlohmann::ordered_json RunJson(const TaskGrade& task, const VariantRun& run) {
           {"goals", goals},         {"problem", RunProblem(task, run)}};
 }
 
+// A pupil: the programs handed in, the tasks not handed in, the files not
+// graded and the runs judged in the window.
+nlohmann::ordered_json PupilJson(const GradeReport& report,
+                                 const Pupil& pupil) {
+  nlohmann::ordered_json programs = nlohmann::ordered_json::array();
+  for (const std::size_t index : pupil.programs) {
+    programs.push_back(report.grades[index].name);
+  }
+  nlohmann::ordered_json missing = nlohmann::ordered_json::array();
+  if (report.roll.by_task) {
+    for (const Task* task : report.tasks) {
+      if (HandedInFor(report, pupil, *task).program == nullptr) {
+        missing.push_back(task->id);
+      }
+    }
+  }
+  nlohmann::ordered_json not_graded = nlohmann::ordered_json::array();
+  for (const NotGraded& file : pupil.not_graded) {
+    not_graded.push_back({{"file", file.name}, {"reason", file.reason}});
+  }
+  nlohmann::ordered_json window_runs = nlohmann::ordered_json::object();
+  for (const auto& [task, runs] : pupil.window_runs) window_runs[task] = runs;
+  return {{"pupil", pupil.name},
+          {"programs", programs},
+          {"not_handed_in", missing},
+          {"not_graded", not_graded},
+          {"window_runs",
+           pupil.has_progress ? window_runs : nlohmann::ordered_json()}};
+}
+
 }  // namespace
 
-std::string GradeJson(const Lesson& lesson,
-                      const std::vector<ProgramGrade>& grades) {
+std::string GradeJson(const GradeReport& report) {
   nlohmann::ordered_json programs = nlohmann::ordered_json::array();
-  for (const ProgramGrade& program : grades) {
+  for (const ProgramGrade& program : report.grades) {
     nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
     for (const TaskGrade& task : program.tasks) {
       nlohmann::ordered_json runs = nlohmann::ordered_json::array();
@@ -54,10 +87,19 @@ std::string GradeJson(const Lesson& lesson,
     }
     programs.push_back({{"program", program.name},
                         {"path", program.path},
+                        {"handed_in_for", program.task_id},
                         {"problem", program.problem},
                         {"tasks", tasks}});
   }
-  return JsonLine({{"lesson", lesson.title}, {"programs", programs}}) + "\n";
+  nlohmann::ordered_json pupils = nlohmann::ordered_json::array();
+  for (const Pupil& pupil : report.roll.pupils) {
+    pupils.push_back(PupilJson(report, pupil));
+  }
+  return JsonLine({{"version", kJsonReportVersion},
+                   {"lesson", report.lesson.title},
+                   {"programs", programs},
+                   {"pupils", pupils}}) +
+         "\n";
 }
 
 }  // namespace varnock::cli

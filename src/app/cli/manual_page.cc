@@ -91,14 +91,20 @@ std::string ManualPageOf(const CommandTree& tree) {
           "version was printed\n"
        << ".TP\n.B 1\n"
        << Roff(
-              "the command ran and failed: check found an error, listen "
-              "heard no command, download failed, or the output could not "
-              "be written")
+              "the command ran and failed: check found an error; grade found "
+              "a program that did not solve a task it was graded against, or "
+              "a pupil of a class who did not hand a task in; task check "
+              "found a solution that fails or a wrong program that passes; "
+              "listen heard no command; download failed; or the output could "
+              "not be written")
        << "\n.TP\n.B 2\n"
        << "a bad command line, or input that cannot be read\n"
        << ".SH EXAMPLES\n.nf\n"
        << Roff("varnock-sim run square.txt --walls square.wls --state") << "\n"
        << Roff("varnock-sim check *.txt") << "\n"
+       << Roff("varnock-sim grade course.toml class/ --format gradebook -o "
+               "grades.csv")
+       << "\n"
        << Roff("generate | varnock-sim check -") << "\n"
        << Roff("varnock-sim help run") << "\n"
        << ".fi\n"
@@ -106,6 +112,12 @@ std::string ManualPageOf(const CommandTree& tree) {
        << ".TP\n.I ~/.config/varnock\\-sim/varnock\\-sim.conf\n"
        << "the window's size, the recent programs and the other settings the "
           "window keeps\n"
+       << ".TP\n.I varnock\\-progress.toml\n"
+       << Roff(
+              "in the folder of a pupil's programs: the tasks their runs in "
+              "the window solved, which the Task menu marks and grade reads; "
+              "the README describes it")
+       << "\n"
        << ".TP\n.I /usr/share/varnock\\-sim/examples\n"
        << "example programs with their wall files\n"
        << ".SH SEE ALSO\n"

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tasks/grading.h"
-#include "tasks/task.h"
+#include "cli/grade_report.h"
 
 namespace varnock::cli {
 
@@ -16,8 +15,7 @@ struct ReportFormat {
   /// Whether it shows a picture of each run's arena.
   bool pictures = false;
   /// The whole report.
-  std::string (*write)(const Lesson& lesson,
-                       const std::vector<ProgramGrade>& grades) = nullptr;
+  std::string (*write)(const GradeReport& report) = nullptr;
 };
 
 /// Every format, the default first.

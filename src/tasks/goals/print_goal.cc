@@ -138,16 +138,12 @@ class PrintWatcher : public GoalWatcher {
     return spec_.contains ? line.find(spec_.printed_text) != std::string::npos
                           : Matches(spec_.printed_text, line);
   }
-  // The PRINT lines' values, the last five after "...".
+  // The PRINT lines' values from the first, as the pupil reads the message
+  // pane: the start of what was printed tells most of what went wrong.
   std::string ShownValues() const {
-    if (print_lines_.empty()) return "nothing";
-    std::string shown;
-    const std::size_t first =
-        print_lines_.size() > 5 ? print_lines_.size() - 5 : 0;
-    for (std::size_t i = first; i < print_lines_.size(); ++i) {
-      shown += (shown.empty() ? "" : ", ") + print_lines_[i].text;
-    }
-    return first > 0 ? "..., " + shown : shown;
+    std::vector<std::string> values;
+    for (const SeenLine& line : print_lines_) values.push_back(line.text);
+    return ValuesWords(values);
   }
   // The place of the first PRINT line that is not the one wanted there, or
   // one more than wanted; the count printed when there is none.

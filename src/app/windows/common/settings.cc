@@ -11,7 +11,6 @@ constexpr char kZoom[] = "view/zoom";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
-constexpr char kSolvedTasks[] = "tasks/solved";
 
 }  // namespace
 
@@ -85,17 +84,6 @@ QString Settings::serial_port() const {
 
 void Settings::SetSerialPort(const QString& device) {
   settings_->setValue(kSerialPort, device);
-}
-
-QStringList Settings::solved_tasks() const {
-  return settings_->value(kSolvedTasks).toStringList();
-}
-
-void Settings::AddSolvedTask(const QString& key) {
-  QStringList solved = solved_tasks();
-  if (solved.contains(key)) return;
-  solved << key;
-  settings_->setValue(kSolvedTasks, solved);
 }
 
 }  // namespace varnock

@@ -50,10 +50,6 @@ class Settings {
   QString serial_port() const;
   void SetSerialPort(const QString& device);
 
-  /// The tasks the pupil solved, by TaskKey.
-  QStringList solved_tasks() const;
-  void AddSolvedTask(const QString& key);
-
  private:
   std::unique_ptr<QSettings> settings_;
 };

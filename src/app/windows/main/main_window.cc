@@ -144,7 +144,6 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.run_control = run_control_;
   parts.document = edit_->document();
   parts.editor = edit_->editor();
-  parts.settings = settings_.get();
   parts.dialogs = dialogs_;
   parts.frame_clock = frame_clock_;
   parts.lessons_folder = QDir(examples_folder_).filePath("tasks");

@@ -13,7 +13,6 @@
 #include "windows/arena/view_camera.h"
 #include "windows/common/command_action.h"
 #include "windows/common/dialogs.h"
-#include "windows/common/settings.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
 #include "windows/run/frame_clock.h"
@@ -21,6 +20,7 @@
 #include "windows/task/task_menu.h"
 #include "windows/task/task_overlay.h"
 #include "windows/task/task_panel.h"
+#include "windows/task/task_progress.h"
 #include "windows/task/task_session.h"
 #include "windows/task/variant_check.h"
 #include "windows/task/variant_results_list.h"
@@ -104,9 +104,10 @@ TaskMenu* TaskControl::NewMenu(QWidget* parent) {
       NewCommandAction("ActionCloseTask", "Close task", "Ctrl+Alt+T",
                        "Leave the task; the arena stays", window_);
   connect(close, &QAction::triggered, this, &TaskControl::Close);
-  auto* menu =
-      new TaskMenu(parts_.lessons_folder, parts_.settings,
-                   {check_variants_action_, panel_action_, close}, parent);
+  auto* menu = new TaskMenu(
+      parts_.lessons_folder,
+      [document = parts_.document] { return document->ProgramFileName(); },
+      {check_variants_action_, panel_action_, close}, parent);
   connect(menu, &TaskMenu::OpenFileChosen, this, &TaskControl::ChooseTaskFile);
   connect(menu, &TaskMenu::TaskChosen, this,
           [this](const QString& file, const QString& id) { Open(file, id); });
@@ -155,6 +156,8 @@ void TaskControl::CheckAllVariants() {
   const ProgramDocument& document = *parts_.document;
   const QString saved =
       document.ProgramModified() ? QString() : document.ProgramFileName();
+  checked_file_ = document.ProgramFileName();
+  checked_lines_ = document.Lines();
   variant_check_->Start(session_->task_file(), QString::fromStdString(task->id),
                         parts_.editor->text(), saved);
 }
@@ -178,13 +181,14 @@ void TaskControl::ShowVariantRows(const QVector<VariantCheckRow>& rows) {
       std::count_if(rows.begin(), rows.end(),
                     [](const VariantCheckRow& row) { return row.solved; });
   const Task* task = session_->task();
-  if (task != nullptr && solved == rows.size() &&
-      rows.size() == static_cast<qsizetype>(task->variants.size())) {
-    parts_.settings->AddSolvedTask(TaskKey(session_->lesson(), *task));
-  }
   emit Message(QString("Check all variants: %1 of %2 solved.")
                    .arg(solved)
                    .arg(rows.size()));
+  if (task != nullptr && !rows.isEmpty()) {
+    KeepRuns(checked_file_, checked_lines_, static_cast<int>(rows.size()),
+             solved == rows.size(),
+             rows.size() == static_cast<qsizetype>(task->variants.size()));
+  }
 }
 
 void TaskControl::ShowVariant(int index) {
@@ -201,11 +205,24 @@ void TaskControl::OnJudged() {
     parts_.run_control->StopNow();
   }
   const Task& task = *session_->task();
-  if (session_->solved() && task.variants.size() == 1) {
-    parts_.settings->AddSolvedTask(TaskKey(session_->lesson(), task));
-  }
   emit Message(session_->solved() ? "Task: solved." : "Task: not yet solved.");
+  KeepRuns(parts_.document->ProgramFileName(), session_->run_program(), 1,
+           session_->solved(), task.variants.size() == 1);
   ShowPanel();
+}
+
+void TaskControl::KeepRuns(const QString& program_file,
+                           const std::vector<std::string>& lines, int runs,
+                           bool passed, bool every_start) {
+  // The examples are never written into: a pupil saves a copy first.
+  if (!program_file.isEmpty() &&
+      parts_.document->IsInProtectedFolder(program_file)) {
+    return;
+  }
+  const QString why =
+      KeepProgress(session_->lesson(), *session_->task(),
+                   {program_file, lines, runs, passed, every_start});
+  if (!why.isEmpty()) emit Message(why);
 }
 
 void TaskControl::FitInView() {

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <string>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -16,7 +18,6 @@ class FrameClock;
 class ProgramDocument;
 class ProgramEditor;
 class RunControl;
-class Settings;
 class Simulator;
 class TaskMenu;
 class TaskPanel;
@@ -40,8 +41,6 @@ struct TaskControlParts {
   const ProgramDocument* document = nullptr;
   /// The document's editor, whose text Check all variants grades.
   const ProgramEditor* editor = nullptr;
-  /// Keeps the marks of the tasks solved.
-  Settings* settings = nullptr;
   /// Chooses the task file of "Open task file…".
   Dialogs* dialogs = nullptr;
   /// Woken when the task changes what the arena shows; may be null.
@@ -101,14 +100,18 @@ class TaskControl : public QObject {
   void ConnectSession();
   /// Shows the session in the panel, when the panel is shown.
   void ShowPanel();
-  /// The rows of Check all variants; a task solved on every start is
-  /// remembered.
+  /// The rows of Check all variants, kept in the pupil's progress.
   void ShowVariantRows(const QVector<VariantCheckRow>& rows);
   /// Puts start index of the task in the arena, to watch it.
   void ShowVariant(int index);
   /// A run of the task was judged: the program stops if it still runs,
-  /// and a solved task is remembered.
+  /// and the run is kept in the pupil's progress.
   void OnJudged();
+  /// Keeps judged runs of the task open in the progress file beside the
+  /// program, or says in the message pane why they are not kept.
+  void KeepRuns(const QString& program_file,
+                const std::vector<std::string>& lines, int runs, bool passed,
+                bool every_start);
   /// Fits the task's zones, starts and walls into the arena view, as Fit
   /// arena does while the task is open.
   void FitInView();
@@ -126,6 +129,9 @@ class TaskControl : public QObject {
   QAction* check_variants_action_ = nullptr;
   VariantCheck* variant_check_ = nullptr;
   VariantResultsList* variant_results_ = nullptr;
+  /// The program file and lines Check all variants was started on.
+  QString checked_file_;
+  std::vector<std::string> checked_lines_;
 };
 
 }  // namespace varnock

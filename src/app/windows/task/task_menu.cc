@@ -6,23 +6,15 @@
 #include "tasks/task.h"
 #include "tasks/task_file.h"
 #include "windows/common/command_action.h"
-#include "windows/common/settings.h"
+#include "windows/task/task_progress.h"
 
 namespace varnock {
 
-QString TaskKey(const Lesson& lesson, const Task& task) {
-  const QString lesson_name =
-      lesson.title.empty()
-          ? QFileInfo(QString::fromStdString(lesson.path)).completeBaseName()
-          : QString::fromStdString(lesson.title);
-  return lesson_name + "/" + QString::fromStdString(task.id);
-}
-
-TaskMenu::TaskMenu(const QString& folder, const Settings* settings,
+TaskMenu::TaskMenu(const QString& folder, std::function<QString()> program_file,
                    std::initializer_list<QAction*> commands, QWidget* parent)
     : QMenu("&Task", parent),
       folder_(folder),
-      settings_(settings),
+      program_file_(std::move(program_file)),
       open_(NewCommandAction("ActionOpenTask", "Open task file…", "Ctrl+T",
                              "Open a task file and its first task", this)) {
   setObjectName("MenuTask");
@@ -43,12 +35,13 @@ void TaskMenu::Rebuild() {
   // Deleting a lesson's menu takes its entry out of this one.
   qDeleteAll(lessons_);
   lessons_.clear();
+  const QString program_file = program_file_();
   const QDir folder(folder_);
   for (const QString& name :
        folder.entryList({"*.toml"}, QDir::Files, QDir::Name)) {
     const QString path = folder.filePath(name);
     try {
-      AddLesson(ReadLessonFile(path.toStdString()), path);
+      AddLesson(ReadLessonFile(path.toStdString()), path, program_file);
     } catch (const TaskFileError&) {
       // A broken lesson is left out of the menu; opening it by its file
       // says what is wrong.
@@ -56,8 +49,9 @@ void TaskMenu::Rebuild() {
   }
 }
 
-void TaskMenu::AddLesson(const Lesson& lesson, const QString& path) {
-  const QStringList solved = settings_->solved_tasks();
+void TaskMenu::AddLesson(const Lesson& lesson, const QString& path,
+                         const QString& program_file) {
+  const QSet<QString> solved = SolvedTaskIds(program_file, lesson);
   const QString base = QFileInfo(path).completeBaseName();
   auto* tasks = new QMenu(
       lesson.title.empty() ? base : QString::fromStdString(lesson.title), this);
@@ -65,7 +59,7 @@ void TaskMenu::AddLesson(const Lesson& lesson, const QString& path) {
   insertMenu(commands_start_, tasks);
   lessons_.push_back(tasks);
   for (const Task& task : lesson.tasks) {
-    const bool done = solved.contains(TaskKey(lesson, task));
+    const bool done = solved.contains(QString::fromStdString(task.id));
     const QString title =
         QString::fromStdString(task.title.empty() ? task.id : task.title);
     QAction* item = tasks->addAction((done ? "✓ " : "    ") + title);

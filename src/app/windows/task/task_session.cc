@@ -161,7 +161,8 @@ void TaskSession::Starting() {
   if (task_ == nullptr) return;
   watch_.reset();
   PutStart();
-  const std::vector<std::string> lines = parts_.program();
+  run_program_ = parts_.program();
+  const std::vector<std::string>& lines = run_program_;
   breaches_ = CheckProgramRules(task_->rules, lines);
   // Grading runs no program the checker finds an error in.
   if (std::string error = FirstCheckError(lines); !error.empty()) {

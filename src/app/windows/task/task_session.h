@@ -76,6 +76,8 @@ class TaskSession : public QObject, public RunWatcher {
   const std::vector<std::string>& breaches() const { return breaches_; }
   /// Whether the last run solved the task on this start.
   bool solved() const;
+  /// The program's lines as the last run started them.
+  const std::vector<std::string>& run_program() const { return run_program_; }
   /// The statement of program line number in the last run; "" when it did
   /// not run.
   std::string Statement(int line) const;
@@ -124,6 +126,7 @@ class TaskSession : public QObject, public RunWatcher {
   std::unique_ptr<TaskWatch> watch_;
   std::optional<VariantRun> result_;
   std::vector<std::string> breaches_;
+  std::vector<std::string> run_program_;
   QString stop_reason_;
 };
 

@@ -30,9 +30,11 @@ struct TaskGrade {
 
 /// One program's results on the lesson.
 struct ProgramGrade {
-  /// The path as given, and its name in reports (the file name).
+  /// The path as given, and its name in reports (Submission::name).
   std::string path;
   std::string name;
+  /// The task it was handed in for; "" when graded against every task.
+  std::string task_id;
   /// Why it was not run: it cannot be read ("cannot read ..."), or `check`
   /// finds an error ("line 40:12: ..."); "" when it ran.
   std::string problem;
@@ -40,6 +42,17 @@ struct ProgramGrade {
   bool unreadable = false;
   /// One per task graded, in the lesson's order; empty with a problem.
   std::vector<TaskGrade> tasks;
+};
+
+/// A program to grade, and what it is graded against.
+struct Submission {
+  /// The file to read.
+  std::string path;
+  /// Its name in reports, told apart from every other's.
+  std::string name;
+  /// The one task it was handed in for; "" for every task of the lesson,
+  /// or GradeOptions::task_id.
+  std::string task_id;
 };
 
 struct GradeOptions {
@@ -69,8 +82,14 @@ inline constexpr double kRunSecondsPerTick = 0.002;
 /// that uses more processor time than kRunBaseSeconds plus
 /// kRunSecondsPerTick for each tick of its limit, or whose process stands
 /// still, fails saying so. Throws TaskRunError when an arena file of the
-/// lesson cannot be read, and TaskFileError when options.task_id names no
-/// task.
+/// lesson cannot be read, and TaskFileError when options.task_id or a
+/// program's task_id names no task.
+std::vector<ProgramGrade> GradeClass(
+    const Lesson& lesson, const std::vector<Submission>& programs,
+    const GradeOptions& options);
+
+/// GradeClass of programs named by their file names, each against every
+/// task (or options.task_id).
 std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                      const std::vector<std::string>& programs,
                                      const GradeOptions& options);
