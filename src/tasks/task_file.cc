@@ -14,6 +14,7 @@
 #include "tasks/goal_kind.h"
 #include "tasks/program_rules.h"
 #include "tasks/task_fields.h"
+#include "tasks/task_file_parts.h"
 #include "tasks/verdict_words.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
@@ -118,6 +119,12 @@ class LessonReader {
     }
     return lesson;
   }
+
+  // A goal or a zone of a task, read alone.
+  Goal ReadTaskGoal(const toml::table& table) const {
+    return ReadGoal(table, nullptr);
+  }
+  Zone ReadTaskZone(const toml::table& table) const { return ReadZone(table); }
 
  private:
   std::string Resolve(const std::string& relative) const {
@@ -501,31 +508,22 @@ class LessonReader {
   // runs, so that it starts elsewhere than the task says.
   void CheckStart(const TaskSetting& setting, const SettingPlaces& places,
                   const std::vector<WallRecord>& walls) const {
+    const std::optional<StartClash> clash =
+        StartAcrossWall(setting.start.at, walls);
+    if (!clash) return;
     const TaskFields at_task(empty_, path_);
-    for (const WallRecord& wall : walls) {
-      if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
-          !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
-        continue;
-      }
-      const WallEnds ends =
-          WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
-      const double distance = PolylineDistance(
-          {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}},
-          setting.start.at);
-      if (distance >= kChassisReach) continue;
-      const toml::source_region& where =
-          places.start.begin.line > 0   ? places.start
-          : places.walls.begin.line > 0 ? places.walls
-                                        : places.table;
-      at_task.Fail(where, "the car starts across wall '" + wall.name + "'" +
-                              (setting.name.empty()
-                                   ? std::string()
-                                   : " in variant '" + setting.name + "'") +
-                              ": its centre is " + UnitsWords(distance) +
-                              " from the wall, and its body reaches " +
-                              UnitsWords(kChassisReach) +
-                              "; move the start farther from the wall");
-    }
+    const toml::source_region& where =
+        places.start.begin.line > 0   ? places.start
+        : places.walls.begin.line > 0 ? places.walls
+                                      : places.table;
+    at_task.Fail(where, "the car starts across wall '" + clash->wall + "'" +
+                            (setting.name.empty()
+                                 ? std::string()
+                                 : " in variant '" + setting.name + "'") +
+                            ": its centre is " + UnitsWords(clash->distance) +
+                            " from the wall, and its body reaches " +
+                            UnitsWords(kChassisReach) +
+                            "; move the start farther from the wall");
   }
 
   // The walls of a wall file, read once; null for none, or for a file
@@ -551,6 +549,30 @@ class LessonReader {
 };
 
 }  // namespace
+
+std::optional<StartClash> StartAcrossWall(
+    TaskPoint at, const std::vector<WallRecord>& walls) {
+  for (const WallRecord& wall : walls) {
+    if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
+        !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
+      continue;
+    }
+    const WallEnds ends =
+        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+    const double distance = PolylineDistance(
+        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}}, at);
+    if (distance < kChassisReach) return StartClash{wall.name, distance};
+  }
+  return std::nullopt;
+}
+
+Goal ParseGoalTable(std::string_view text, const std::string& path) {
+  return LessonReader(path).ReadTaskGoal(ParseTaskToml(text, path));
+}
+
+Zone ParseZoneTable(std::string_view text, const std::string& path) {
+  return LessonReader(path).ReadTaskZone(ParseTaskToml(text, path));
+}
 
 Lesson ParseLesson(std::string_view text, const std::string& path) {
   return LessonReader(path).Read(ParseTaskToml(text, path));

@@ -304,6 +304,7 @@ bool TomlTable::Remove(std::string_view key) {
 bool TomlTable::operator==(const TomlTable& other) const = default;
 bool TomlValue::operator==(const TomlValue& other) const = default;
 bool TomlEntry::operator==(const TomlEntry& other) const = default;
+bool TomlFile::operator==(const TomlFile& other) const = default;
 
 double TomlValue::NumberOr(double fallback) const {
   if (const auto* whole = As<int64_t>()) return static_cast<double>(*whole);

@@ -100,6 +100,8 @@ struct TomlFile {
   /// Whether the file has comments after the opening one, which its tree
   /// does not keep.
   bool other_comments = false;
+
+  bool operator==(const TomlFile& other) const;
 };
 
 /// Reads TOML text into its tree, each table's keys in the order the text
