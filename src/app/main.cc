@@ -29,6 +29,12 @@ int RunWindow(int argc, char** argv,
   if (program && !window.OpenProgramFile(QString::fromStdString(*program))) {
     std::cerr << "varnock-sim: cannot open " << *program << "\n";
   }
+  if (!request.edit_task.empty() &&
+      !window.EditTask(QString::fromStdString(request.edit_task),
+                       QString::fromStdString(request.task_id), &reason)) {
+    std::cerr << "varnock-sim: cannot edit the task: " << reason.toStdString()
+              << "\n";
+  }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up and closing: says when the first frame is on
     // screen and how much processor time the process took to draw it, then

@@ -39,6 +39,7 @@
 #include "windows/task/task_menu.h"
 #include "windows/task/task_panel.h"
 #include "windows/task/task_session.h"
+#include "windows/task_editor/task_editor_command.h"
 #include "windows/wall_editor/wall_editor_command.h"
 
 namespace varnock {
@@ -150,6 +151,13 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.grader = grader;
   tasks_ = new TaskControl(std::move(parts), this);
   ProgramDocument* document = edit_->document();
+  TaskEditorParts editor_parts;
+  editor_parts.dialogs = wall_editor_dialogs;
+  editor_parts.checker = grader;
+  editor_parts.arena = arena_;
+  editor_parts.session = &tasks_->session();
+  editor_parts.document = document;
+  task_editor_ = new TaskEditorCommand(std::move(editor_parts), this);
   download_ =
       new DownloadCommand([document] { return document->TextForDownload(); },
                           settings_.get(), this);
@@ -205,10 +213,17 @@ QMenuBar* MainWindow::BuildMenuBar() {
       bar);
   view->addSeparator();
   view->addAction(run_tools_->inspect_action());
+  TaskMenu* task_menu = tasks_->NewMenu(bar);
+  // The task editor's commands follow Open task file….
+  const QList<QAction*> task_actions = task_menu->actions();
+  const qsizetype open_at = task_actions.indexOf(task_menu->open_action());
+  task_menu->insertActions(
+      task_actions.value(open_at + 1),
+      {task_editor_->new_action(), task_editor_->edit_action()});
   QMenu* const menus[] = {
       file,
       run_tools_->NewRunMenu(bar),
-      tasks_->NewMenu(bar),
+      task_menu,
       NewCommandMenu("MenuArena", "&Arena",
                      {arena_->action(ArenaCommand::kClearFloor),
                       arena_->action(ArenaCommand::kRemoveWalls)},
@@ -360,6 +375,11 @@ bool MainWindow::OpenTask(const QString& task_file, const QString& task_id,
   return tasks_->Open(task_file, task_id, reason);
 }
 
+bool MainWindow::EditTask(const QString& task_file, const QString& task_id,
+                          QString* reason) {
+  return task_editor_->Edit(task_file, task_id, reason);
+}
+
 void MainWindow::Run() { run_control_->Run(); }
 
 void MainWindow::Pause() { run_control_->Pause(); }
@@ -380,7 +400,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (edit_->document()->MayClose()) {
+  if (task_editor_->MayClose() && edit_->document()->MayClose()) {
     SaveSettings();
     event->accept();
   } else {

@@ -27,6 +27,7 @@ class RunControl;
 class RunTools;
 class Settings;
 class TaskControl;
+class TaskEditorCommand;
 class TaskSession;
 class ViewCamera;
 class WallEditorCommand;
@@ -106,6 +107,12 @@ class MainWindow : public QWidget, private MessageSink {
   /// cannot, and the message pane and reason, when given, say why.
   bool OpenTask(const QString& task_file, const QString& task_id = {},
                 QString* reason = nullptr);
+  /// Shows the task editor on task task_id (the first when empty) of a
+  /// task file; false when it cannot be read, and reason says why.
+  bool EditTask(const QString& task_file, const QString& task_id = {},
+                QString* reason = nullptr);
+  /// The task editor's command, which makes its window on first use.
+  TaskEditorCommand& task_editor() { return *task_editor_; }
 
  signals:
   /// The arena view drew a frame on screen.
@@ -170,6 +177,7 @@ class MainWindow : public QWidget, private MessageSink {
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
   TaskControl* tasks_ = nullptr;
+  TaskEditorCommand* task_editor_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;
 };

@@ -1,0 +1,262 @@
+#include "windows/task_editor/task_form.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include "tasks/task_editor_model.h"
+#include "windows/common/dialogs.h"
+#include "windows/common/path_bytes.h"
+#include "windows/task_editor/task_edit_history.h"
+
+namespace varnock {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void Name(QWidget* widget, const char* key, const QString& label) {
+  widget->setObjectName(QString("TaskField_") + key);
+  widget->setAccessibleName(label);
+}
+
+// A field shows the model's text unless it holds it already, keeping the
+// place of the caret.
+void ShowText(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  const int caret = edit->cursorPosition();
+  edit->setText(text);
+  edit->setCursorPosition(caret);
+}
+
+// Rule words typed with blanks or commas between them.
+std::vector<std::string> Words(const QString& text) {
+  std::vector<std::string> words;
+  for (const QString& word :
+       text.split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
+    words.push_back(word.toStdString());
+  }
+  return words;
+}
+
+}  // namespace
+
+TaskForm::TaskForm(TaskEditorModel& model, TaskEditHistory& history,
+                   Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), model_(model), history_(history), dialogs_(dialogs) {
+  layout_ = new QFormLayout(this);
+  layout_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  AddText("lesson_title", tr("Lesson's title"), true);
+  AddText("id", tr("Task's id (for reports and --task)"));
+  AddText("title", tr("Task's title"));
+  AddLongText("text", tr("What the pupil reads"));
+  AddWhole("ticks", tr("Tick limit (0.01 s each; 6000 when empty)"), false);
+  AddWhole("seed", tr("RANDOM's seed (1 when empty)"), false);
+  AddWords("forbid", tr("Words the program must not use"));
+  AddWords("require", tr("Words the program must use"));
+  AddWhole("max_lines", tr("Program lines at most"), true);
+  const QString wall_filter = tr("Wall file (*.wls)");
+  AddFile("walls", tr("Walls"), wall_filter);
+  AddFile("floor", tr("Floor picture"), tr("Picture (*.bmp *.png)"));
+  AddFile("solution", tr("Solution"), tr("Program (*.txt)"));
+  AddWrongList();
+}
+
+void TaskForm::Refresh() {
+  for (const std::function<void()>& refresh : refreshers_) refresh();
+}
+
+QString TaskForm::Merge(std::string_view key) const {
+  return QString("task %1 %2")
+      .arg(model_.chosen_task())
+      .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+}
+
+void TaskForm::AddText(const char* key, const QString& label, bool lesson) {
+  auto* edit = new QLineEdit(this);
+  Name(edit, key, label);
+  layout_->addRow(label, edit);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, key, lesson](const QString& text) {
+            history_.Record(
+                tr("Change %1").arg(key),
+                [&] {
+                  if (lesson) {
+                    model_.SetLessonTitle(text.toStdString());
+                  } else {
+                    model_.SetTaskText(key, text.toStdString());
+                  }
+                },
+                Merge(key));
+          });
+  refreshers_.push_back([this, edit, key, lesson] {
+    ShowText(edit, Q(lesson ? model_.LessonTitle() : model_.TaskText(key)));
+  });
+}
+
+void TaskForm::AddLongText(const char* key, const QString& label) {
+  auto* edit = new QPlainTextEdit(this);
+  Name(edit, key, label);
+  edit->setTabChangesFocus(true);
+  edit->setMaximumHeight(90);
+  layout_->addRow(label, edit);
+  connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, key] {
+    if (edit->signalsBlocked()) return;
+    history_.Record(
+        tr("Change %1").arg(key),
+        [&] { model_.SetTaskText(key, edit->toPlainText().toStdString()); },
+        Merge(key));
+  });
+  refreshers_.push_back([this, edit, key] {
+    const QString text = Q(model_.TaskText(key));
+    if (edit->toPlainText() == text) return;
+    const QSignalBlocker blocker(edit);
+    edit->setPlainText(text);
+  });
+}
+
+void TaskForm::AddWhole(const char* key, const QString& label, bool rules) {
+  auto* edit = new QLineEdit(this);
+  Name(edit, key, label);
+  layout_->addRow(label, edit);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, edit, key, rules](const QString& text) {
+            bool ok = true;
+            std::optional<int64_t> value;
+            if (!text.trimmed().isEmpty())
+              value = text.trimmed().toLongLong(&ok);
+            // A number half typed is not the task's yet.
+            edit->setStyleSheet(ok ? QString() : "color: #c00000");
+            if (!ok) return;
+            history_.Record(
+                tr("Change %1").arg(key),
+                [&] { model_.SetTaskWhole(key, value, rules); }, Merge(key));
+          });
+  refreshers_.push_back([this, edit, key, rules] {
+    const std::optional<int64_t> value = model_.TaskWhole(key, rules);
+    const QString text = value ? QString::number(*value) : QString();
+    if (edit->text().trimmed() != text && !edit->hasFocus())
+      edit->setText(text);
+  });
+}
+
+void TaskForm::AddWords(const char* key, const QString& label) {
+  auto* edit = new QLineEdit(this);
+  Name(edit, key, label);
+  edit->setPlaceholderText(tr("GOTO, RANDOM, …"));
+  layout_->addRow(label, edit);
+  connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+    history_.Record(
+        tr("Change the rules"),
+        [&] { model_.SetTaskTexts(key, Words(text), true); }, Merge(key));
+  });
+  refreshers_.push_back([this, edit, key] {
+    QStringList words;
+    for (const std::string& word : model_.TaskTexts(key, true))
+      words << Q(word);
+    if (!edit->hasFocus()) ShowText(edit, words.join(", "));
+  });
+}
+
+QWidget* TaskForm::ButtonRow(std::vector<std::pair<QString, QString>> buttons,
+                             const std::function<void(int)>& pressed) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = new QPushButton(buttons[i].second, row);
+    button->setObjectName(buttons[i].first);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this,
+            [pressed, i] { pressed(static_cast<int>(i)); });
+  }
+  layout->addStretch();
+  return row;
+}
+
+void TaskForm::AddFile(const char* key, const QString& label,
+                       const QString& filter) {
+  auto* shown = new QLabel(this);
+  Name(shown, key, label);
+  shown->setWordWrap(true);
+  shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout_->addRow(label, shown);
+  const QString name = QString("TaskField_%1_").arg(key);
+  std::vector<std::pair<QString, QString>> buttons = {
+      {name + "choose", tr("Choose…")}, {name + "none", tr("None")}};
+  if (std::string_view(key) == "walls") {
+    buttons.push_back({name + "edit", tr("Edit walls…")});
+  }
+  layout_->addRow(
+      QString(), ButtonRow(buttons, [this, key, label, filter](int which) {
+        if (which == 2) {
+          emit EditWallsAsked();
+          return;
+        }
+        QString path;
+        if (which == 0) {
+          path = dialogs_.OpenFileName(window(), label, filter);
+          if (path.isEmpty()) return;
+        }
+        history_.Record(tr("Change %1").arg(key),
+                        [&] { model_.SetTaskFile(key, PathBytes(path)); });
+      }));
+  refreshers_.push_back([this, shown, key] {
+    const std::string file = model_.TaskText(key);
+    shown->setText(file.empty() ? tr("none") : FromPathBytes(file));
+  });
+}
+
+void TaskForm::AddWrongList() {
+  const QString label = tr("Wrong programs (must fail)");
+  wrong_ = new QListWidget(this);
+  Name(wrong_, "wrong", label);
+  wrong_->setMaximumHeight(90);
+  layout_->addRow(label, wrong_);
+  layout_->addRow(
+      QString(),
+      ButtonRow({{"TaskField_wrong_add", tr("Add…")},
+                 {"TaskField_wrong_remove", tr("Remove")}},
+                [this](int which) {
+                  if (which == 0) {
+                    ChooseWrong();
+                    return;
+                  }
+                  const int row = wrong_->currentRow();
+                  std::vector<std::string> files = model_.WrongFiles();
+                  if (row < 0 || row >= static_cast<int>(files.size())) return;
+                  files.erase(files.begin() + row);
+                  history_.Record(tr("Remove a wrong program"),
+                                  [&] { model_.SetWrongFiles(files); });
+                }));
+  refreshers_.push_back([this] {
+    QStringList names;
+    for (const std::string& file : model_.TaskTexts("wrong")) {
+      names << FromPathBytes(file);
+    }
+    QStringList now;
+    for (int i = 0; i < wrong_->count(); ++i) now << wrong_->item(i)->text();
+    if (now == names) return;
+    wrong_->clear();
+    wrong_->addItems(names);
+  });
+}
+
+void TaskForm::ChooseWrong() {
+  const QString path = dialogs_.OpenFileName(window(), tr("A wrong program"),
+                                             tr("Program (*.txt)"));
+  if (path.isEmpty()) return;
+  std::vector<std::string> files = model_.WrongFiles();
+  files.push_back(PathBytes(QFileInfo(path).absoluteFilePath()));
+  history_.Record(tr("Add a wrong program"),
+                  [&] { model_.SetWrongFiles(files); });
+}
+
+}  // namespace varnock
