@@ -69,6 +69,8 @@ GoalForm::GoalForm(TaskEditorModel& model, TaskEditHistory& history,
     : QWidget(parent), model_(model), history_(history) {
   layout_ = new QFormLayout(this);
   layout_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  // Labels above their fields leave the fields the panel's width.
+  layout_->setRowWrapPolicy(QFormLayout::WrapAllRows);
 }
 
 void GoalForm::ShowGoal(std::optional<std::size_t> goal) {
@@ -98,6 +100,11 @@ void GoalForm::Build() {
     return;
   }
   for (const GoalField* field : GoalFieldsOf(kind)) {
+    // A check box carries its label, which a click toggles too.
+    if (field->type == GoalFieldType::kFlag) {
+      layout_->addRow(FieldWidget(*field));
+      continue;
+    }
     auto* label = new QLabel(FieldLabel(*field), this);
     label->setWordWrap(true);
     QWidget* widget = FieldWidget(*field);
@@ -194,7 +201,7 @@ QWidget* GoalForm::NumberField(const GoalField& field) {
 }
 
 QWidget* GoalForm::FlagField(const GoalField& field) {
-  auto* box = new QCheckBox(this);
+  auto* box = new QCheckBox(FieldLabel(field), this);
   Name(box, field);
   const std::string_view key = field.key;
   connect(box, &QCheckBox::clicked, this, [this, key](bool on) {

@@ -191,7 +191,12 @@ TaskEditorWindow::TaskEditorWindow(TaskEditorOptions options, QWidget* parent)
   FitView(*view_, ArenaBounds({}));
 }
 
-TaskEditorWindow::~TaskEditorWindow() { check_->Cancel(); }
+TaskEditorWindow::~TaskEditorWindow() {
+  check_->Cancel();
+  // The history clears its steps as the window's children go, after the
+  // model has gone.
+  disconnect(&history_->stack(), nullptr, this, nullptr);
+}
 
 QWidget* TaskEditorWindow::BuildToolBar() {
   auto* bar = new QToolBar(this);

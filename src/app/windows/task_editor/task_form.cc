@@ -52,6 +52,8 @@ TaskForm::TaskForm(TaskEditorModel& model, TaskEditHistory& history,
     : QWidget(parent), model_(model), history_(history), dialogs_(dialogs) {
   layout_ = new QFormLayout(this);
   layout_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  // Labels above their fields leave the fields the panel's width.
+  layout_->setRowWrapPolicy(QFormLayout::WrapAllRows);
   AddText("lesson_title", tr("Lesson's title"), true);
   AddText("id", tr("Task's id (for reports and --task)"));
   AddText("title", tr("Task's title"));
@@ -194,20 +196,19 @@ void TaskForm::AddFile(const char* key, const QString& label,
   if (std::string_view(key) == "walls") {
     buttons.push_back({name + "edit", tr("Edit walls…")});
   }
-  layout_->addRow(
-      QString(), ButtonRow(buttons, [this, key, label, filter](int which) {
-        if (which == 2) {
-          emit EditWallsAsked();
-          return;
-        }
-        QString path;
-        if (which == 0) {
-          path = dialogs_.OpenFileName(window(), label, filter);
-          if (path.isEmpty()) return;
-        }
-        history_.Record(tr("Change %1").arg(key),
-                        [&] { model_.SetTaskFile(key, PathBytes(path)); });
-      }));
+  layout_->addRow(ButtonRow(buttons, [this, key, label, filter](int which) {
+    if (which == 2) {
+      emit EditWallsAsked();
+      return;
+    }
+    QString path;
+    if (which == 0) {
+      path = dialogs_.OpenFileName(window(), label, filter);
+      if (path.isEmpty()) return;
+    }
+    history_.Record(tr("Change %1").arg(key),
+                    [&] { model_.SetTaskFile(key, PathBytes(path)); });
+  }));
   refreshers_.push_back([this, shown, key] {
     const std::string file = model_.TaskText(key);
     shown->setText(file.empty() ? tr("none") : FromPathBytes(file));
@@ -221,7 +222,6 @@ void TaskForm::AddWrongList() {
   wrong_->setMaximumHeight(90);
   layout_->addRow(label, wrong_);
   layout_->addRow(
-      QString(),
       ButtonRow({{"TaskField_wrong_add", tr("Add…")},
                  {"TaskField_wrong_remove", tr("Remove")}},
                 [this](int which) {
