@@ -1,11 +1,11 @@
 #include "windows/task_editor/task_edit_history.h"
 
 #include <QAction>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <utility>
 
-#include "windows/common/command_action.h"
+#include "windows/common/state_step.h"
+#include "windows/common/undo_actions.h"
 
 namespace varnock {
 namespace {
@@ -14,27 +14,18 @@ namespace {
 constexpr int kMergingStep = 1;
 
 // One change of the lesson, as the editor's state before and after it.
-class TaskEditCommand : public QUndoCommand {
+class TaskEditCommand : public StateStep<TaskEditorState> {
  public:
   TaskEditCommand(TaskEditorModel& model, TaskEditHistory& history,
                   const QString& text, TaskEditorState before,
                   TaskEditorState after, QString merge_key)
-      : QUndoCommand(text),
-        model_(model),
-        history_(history),
-        before_(std::move(before)),
-        after_(std::move(after)),
+      : StateStep(text, std::move(before), std::move(after),
+                  [&model, &history](const TaskEditorState& state) {
+                    model.Restore(state);
+                    emit history.Restored();
+                  }),
         merge_key_(std::move(merge_key)) {}
 
-  void undo() override { Put(before_); }
-  void redo() override {
-    // The change was made before the step was kept.
-    if (done_) {
-      done_ = false;
-      return;
-    }
-    Put(after_);
-  }
   int id() const override { return merge_key_.isEmpty() ? -1 : kMergingStep; }
   bool mergeWith(const QUndoCommand* other) override {
     const auto* next = static_cast<const TaskEditCommand*>(other);
@@ -44,47 +35,17 @@ class TaskEditCommand : public QUndoCommand {
   }
 
  private:
-  void Put(const TaskEditorState& state) {
-    model_.Restore(state);
-    emit history_.Restored();
-  }
-
-  TaskEditorModel& model_;
-  TaskEditHistory& history_;
-  TaskEditorState before_;
-  TaskEditorState after_;
   QString merge_key_;
-  bool done_ = true;
 };
 
 }  // namespace
 
 TaskEditHistory::TaskEditHistory(TaskEditorModel& model, QObject* parent)
     : QObject(parent), model_(model), stack_(new QUndoStack(this)) {
-  undo_action_ = NewCommandAction("ActionTaskUndo", tr("Undo"), "Ctrl+Z",
-                                  tr("Undo the last change of the task"), this);
-  redo_action_ = NewCommandAction("ActionTaskRedo", tr("Redo"), "Ctrl+Shift+Z",
-                                  tr("Redo the change undone last"), this);
-  undo_action_->setEnabled(false);
-  redo_action_->setEnabled(false);
-  connect(undo_action_, &QAction::triggered, stack_, &QUndoStack::undo);
-  connect(redo_action_, &QAction::triggered, stack_, &QUndoStack::redo);
-  connect(stack_, &QUndoStack::canUndoChanged, undo_action_,
-          &QAction::setEnabled);
-  connect(stack_, &QUndoStack::canRedoChanged, redo_action_,
-          &QAction::setEnabled);
-  connect(stack_, &QUndoStack::undoTextChanged, this,
-          [this](const QString& step) {
-            undo_action_->setToolTip(
-                step.isEmpty() ? tr("Undo the last change of the task (Ctrl+Z)")
-                               : tr("Undo: %1 (Ctrl+Z)").arg(step));
-          });
-  connect(
-      stack_, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-        redo_action_->setToolTip(
-            step.isEmpty() ? tr("Redo the change undone last (Ctrl+Shift+Z)")
-                           : tr("Redo: %1 (Ctrl+Shift+Z)").arg(step));
-      });
+  const UndoActions actions = NewUndoActions(
+      stack_, "ActionTaskUndo", "ActionTaskRedo", tr("the task"), this);
+  undo_action_ = actions.undo;
+  redo_action_ = actions.redo;
 }
 
 void TaskEditHistory::Record(const QString& text,

@@ -2,13 +2,13 @@
 
 #include <QKeyEvent>
 #include <QLineF>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "tasks/goal_kinds.h"
 #include "windows/arena/top_view.h"
+#include "windows/common/left_button_drag.h"
 #include "windows/task_editor/task_edit_history.h"
 #include "windows/wall_editor/wall_mouse_tool.h"
 
@@ -121,24 +121,10 @@ std::vector<QPointF> TaskMouseTool::Handles() const {
 
 bool TaskMouseTool::eventFilter(QObject* watched, QEvent* event) {
   if (watched != view_) return false;
-  const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (mouse == nullptr) return false;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) return false;
-      Press(mouse->position());
-      return true;
-    case QEvent::MouseMove:
-      if (drag_ == Drag::kNone) return false;
-      Move(mouse->position());
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() != Qt::LeftButton) return false;
-      Release();
-      return true;
-    default:
-      return false;
-  }
+  return RouteLeftButton(
+      *event, drag_ != Drag::kNone,
+      {[this](QPointF pixel) { Press(pixel); },
+       [this](QPointF pixel) { Move(pixel); }, [this] { Release(); }});
 }
 
 void TaskMouseTool::Press(QPointF pixel) {
