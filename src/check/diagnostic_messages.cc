@@ -41,8 +41,8 @@ constexpr std::array kTexts = {
                 "The statement is missing: write it in double quotes after "
                 "REM, like {0}"},
     FindingText{kBadNumber, kE,
-                "{0} is not a line number, so this line is skipped: use a "
-                "whole number like 20"},
+                "{0} is not a line number, so this line is skipped: write "
+                "{1}"},
     FindingText{kRemCapitals, kE, "REM must be written in capitals: {0} → REM"},
     FindingText{kNoRem, kE, "REM is missing after the line number: write {0}"},
     FindingText{kSingleQuotes, kE,
@@ -70,6 +70,15 @@ constexpr std::array kTexts = {
                 "skipped: to make it run, write {0}; for a comment, start "
                 "the line with ;"},
     FindingText{kRejectedLine, kE, "This line is skipped: write it like {0}"},
+    FindingText{kLineSkipped, kE,
+                "This line is skipped, so it does not run: a program line is "
+                "a free line number, REM and the statement in double quotes"},
+    FindingText{kLeadingMark, kE,
+                "{0} in front of the line number makes the robot skip this "
+                "line: write {1}"},
+    FindingText{kBareStatement, kE,
+                "This statement has no line number and no REM, so the robot "
+                "skips it: write {0}"},
     FindingText{kSpecialSpace, kE,
                 "Here is an invisible special space ({0}), and the robot does "
                 "not count it as a blank: delete it and type an ordinary "
@@ -183,6 +192,10 @@ constexpr std::array kTexts = {
     FindingText{kCommentInQuotes, kE,
                 "A comment goes after the closing quote, so {0} is left out "
                 "of the statement: write {1}"},
+    FindingText{kForeignComment, kE,
+                "{0} starts a comment in other languages, but the robot "
+                "reads it as part of the statement: put the comment after "
+                "the closing quote with a ;, like {1}"},
     FindingText{kTwoStatements, kE,
                 "A line holds only one statement, so {0} is left out: put "
                 "{1} on a line of its own"},
@@ -198,6 +211,9 @@ constexpr std::array kTexts = {
     FindingText{kTextAfterStatement, kW,
                 "Only the statement in quotes runs, so {0} is left out: "
                 "start a comment with ;"},
+    FindingText{kTrailingMark, kW,
+                "The robot leaves out the {0} at the end, and the line runs "
+                "as meant: a statement needs no {0} after it"},
     FindingText{kLineNegative, kW,
                 "Line {0} is below 0, so the program never gets there: use "
                 "numbers from 0 to 32767"},
@@ -231,6 +247,15 @@ constexpr std::array kTexts = {
     FindingText{kForCountsDown, kW,
                 "FOR counts up by 1 only, so from {0} to {1} the lines after "
                 "it run just once: count up, like {2}"},
+    FindingText{kForNeverEnds, kW,
+                "This loop never ends: NEXT {0} counts on from 32767 to "
+                "-32768, which is not past 32767, so it goes round again: "
+                "write {1}"},
+    FindingText{kThenAssignment, kW,
+                "After THEN comes the number of a line, so {0} is a "
+                "comparison that gives -1 or 0, and a jump to line 0 ends "
+                "the program: to set {1}, put {0} on a line of its own and "
+                "write its number after THEN"},
     FindingText{kWordSplit, kW, "{0} is one word: write it without the blank"},
     FindingText{kOperatorSplit, kE,
                 "{0} is one sign: write it without the blank, or the robot "
@@ -261,6 +286,9 @@ constexpr std::array kTexts = {
     FindingText{kSumTooBig, kW,
                 "{0} comes out bigger than 32767 or smaller than -32768, "
                 "which the robot cannot count, so it gets {1} instead"},
+    FindingText{kFromTheRight, kW,
+                "The robot works out {0} from the right, as {1}{2}: to work "
+                "it out from the left, {3}"},
     FindingText{kDivisionByZero, kW,
                 "A division by zero gives 0: divide by another number"},
     FindingText{kNotOnThisCar, kW,
@@ -272,6 +300,10 @@ constexpr std::array kTexts = {
     FindingText{kAlwaysTrue, kW,
                 "{0} is 0 or {1}, never {2}, so this condition is always "
                 "true: compare it with 0 or {1}"},
+    FindingText{kValueNeverTrue, kW,
+                "{0} is {1}, so this condition is never true{2}"},
+    FindingText{kValueAlwaysTrue, kW,
+                "{0} is {1}, so this condition is always true{2}"},
     FindingText{kAndInCondition, kW,
                 "AND and OR work before = < and >, so this does not mean "
                 "what it looks like: put each comparison in brackets, like "
@@ -286,6 +318,11 @@ constexpr std::array kTexts = {
                 "The lines from line {0} on never come to a RETURN, so the "
                 "program does not come back after this GOSUB: end the "
                 "subroutine with RETURN"},
+    FindingText{kReturnWithoutGosub, kW,
+                "The program comes to this RETURN without a GOSUB, so there "
+                "is nothing to go back to: it does nothing, and the program "
+                "goes on with the next line. To end the program here, write "
+                "END"},
     FindingText{kNeverRuns, kW,
                 "Nothing leads to line {0}: the line before it {1}, and no "
                 "GOTO, GOSUB or THEN goes here, so it never runs"},
@@ -335,6 +372,23 @@ std::string FindingMessage(FindingKind kind,
 
 std::string_view StatementWordHint() {
   return ": start it with a word like FD, PRINT or GOTO";
+}
+
+std::string RepeatHint(std::string_view for_line, char letter) {
+  return Fill(": to repeat lines, write {0} here and NEXT {1} after them",
+              {for_line, std::string(1, letter)});
+}
+
+std::string WhileHint(std::string_view condition) {
+  return Fill(
+      ": to repeat lines while {0}, end them with IF {0} THEN and the "
+      "number of the first of them",
+      {condition});
+}
+
+std::string_view ForeverHint() {
+  return ": to repeat lines for ever, end them with GOTO and the number of "
+         "the first of them";
 }
 
 std::string DidYouMean(std::string_view suggestion) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/diagnostic_messages.h"
+#include "check/statement_effect.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
 
@@ -102,20 +103,24 @@ void CheckDigits(const StatementText& text, const ArgumentReading& argument,
     found.AddKeyword(kPlayNeedsDigits, {});
     return;
   }
+  // Only whole pairs are played: a last digit alone is dropped, not read.
   const std::size_t played = digits.size() / 2 * 2;
-  const std::size_t bad = RunEnd(digits, 0, IsAsciiHexDigit);
+  const std::size_t bad = RunEnd(digits.substr(0, played), 0, IsAsciiHexDigit);
   const std::size_t begin = argument.begin;
-  if (bad < digits.size()) {
+  if (bad < played) {
     found.AddExecutable(kPlayBadDigit, begin + bad, begin + bad + 1,
                         {text.Written(begin + bad, begin + bad + 1)});
   }
-  if (played < digits.size()) {
-    found.AddExecutable(kPlayOddDigit, begin + played, begin + played + 1,
-                        {text.Written(begin + played, begin + played + 1)});
+  const std::size_t last = begin + played;
+  if (played < digits.size() && IsTrailingMark(digits.substr(played))) {
+    found.Use(last, argument.end);
+    found.AddExecutable(kTrailingMark, last, last + 1,
+                        {text.Written(last, last + 1)});
+  } else if (played < digits.size()) {
+    found.AddExecutable(kPlayOddDigit, last, last + 1,
+                        {text.Written(last, last + 1)});
   }
-  if (bad == digits.size() && played == digits.size()) {
-    found.Use(argument.begin, argument.end);
-  }
+  if (bad == played) found.Use(argument.begin, last);
 }
 
 // An argument with no text: what the statement needs there.
@@ -154,15 +159,18 @@ void ReportStatementAfterThen(const StatementText& text,
   const std::string_view after =
       std::string_view(executable).substr(target.begin);
   const std::size_t number = target.begin + 4;
-  std::string fix = "put " + text.Written(target.begin, target.end) +
-                    " on a line of its own and write that line's number "
-                    "after THEN";
   if (after.starts_with("GOTO") && number < target.end &&
       RunEnd(executable, number, IsAsciiDigit) == target.end) {
-    fix = "write IF " + text.Written(2, target.separator) + " THEN " +
-          text.Written(number, target.end);
+    const std::string statement = "IF " + text.Written(2, target.separator) +
+                                  " THEN " + text.Written(number, target.end);
+    found.AddFixed(kThenNotNumber, target.begin, target.end,
+                   {"write " + statement}, statement);
+    return;
   }
-  found.AddExecutable(kThenNotNumber, target.begin, target.end, {fix});
+  found.AddExecutable(kThenNotNumber, target.begin, target.end,
+                      {"put " + text.Written(target.begin, target.end) +
+                       " on a line of its own and write that line's number "
+                       "after THEN"});
 }
 
 }  // namespace
@@ -194,7 +202,9 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   const std::string& executable = text.text();
   const std::size_t begin = rule.keyword.size();
   const std::size_t end = executable.size();
-  if (begin < end && executable.find_first_not_of(')', begin) == kNoPosition) {
+  if (begin < end &&
+      (executable.find_first_not_of(')', begin) == kNoPosition ||
+       IsTrailingMark(std::string_view(executable).substr(begin)))) {
     CheckLeftOver(text, begin, begin, end, found);
   } else if (begin < end) {
     found.AddExecutable(kTakesNothing, begin, end,
@@ -203,11 +213,12 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   if (!keyword.joined.empty()) {
     // FD X reads as FDX.
     const std::size_t own = keyword.joined.size();
-    found.AddSource(
-        kLetterJoinsKeyword, text.word_begin(), text.source().size(),
-        {TrimBlanks(text.source()), rule.keyword, rule.does, keyword.joined,
-         std::string(keyword.joined) + " (" +
-             text.Written(own, executable.size()) + ")"});
+    found.AddSource(kLetterJoinsKeyword, text.word_begin(),
+                    text.source().size(),
+                    {TrimBlanks(text.source()), rule.keyword,
+                     StatementEffect(text.source()), keyword.joined,
+                     std::string(keyword.joined) + " (" +
+                         text.Written(own, executable.size()) + ")"});
   }
 }
 

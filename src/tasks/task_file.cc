@@ -44,8 +44,8 @@ constexpr double kChassisReach =
     kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x +
     kWallThickness / 2;
 
-constexpr std::string_view kCommonGoalKeys[] = {"kind",   "name", "text",
-                                                "points", "when", "hidden"};
+constexpr std::string_view kCommonGoalKeys[] = {
+    "kind", "name", "text", "points", "when", "hidden", "hints"};
 
 // What a variant's goal may not change: what the goal is and what it
 // counts for.
@@ -56,6 +56,19 @@ const GoalKind* FindKind(std::string_view name) {
     if (kind->name == name) return kind;
   }
   return nullptr;
+}
+
+// The hints under key "hints": each must say something, since an empty one
+// would be offered to a pupil as help and give none.
+std::vector<std::string> ReadHints(const TaskFields& fields) {
+  std::vector<std::string> hints = fields.Texts("hints");
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (hints[i].find_first_not_of(" \t\r\n") == std::string::npos) {
+      fields.Fail(fields.Array("hints")[i].source(),
+                  "a hint must say something: write it between the quotes");
+    }
+  }
+  return hints;
 }
 
 const char* WhenWords(WhenJudged when) {
@@ -133,10 +146,11 @@ class LessonReader {
   }
 
   Task ReadTask(const toml::table& table) {
-    const TaskFields fields(table, path_,
-                            {"id", "title", "text", "walls", "floor", "start",
-                             "ticks", "seed", "clock", "reco", "zone", "rules",
-                             "goal", "variant", "solution", "wrong"});
+    const TaskFields fields(
+        table, path_,
+        {"id", "title", "text", "walls", "floor", "start", "ticks", "seed",
+         "clock", "reco", "zone", "rules", "goal", "variant", "solution",
+         "wrong", "hints", "hints_after", "show_solution_path"});
     Task task;
     task.task_file_line = fields.Line();
     task.id = fields.Name("id");
@@ -145,6 +159,15 @@ class LessonReader {
     task.solution = Resolve(fields.Text("solution"));
     for (const std::string& wrong : fields.Texts("wrong")) {
       task.wrong.push_back(Resolve(wrong));
+    }
+    task.hints = ReadHints(fields);
+    task.hints_after = static_cast<int>(
+        fields.Whole("hints_after", task.hints_after, 1, 1000));
+    task.show_solution_path = fields.Flag("show_solution_path");
+    if (task.show_solution_path && task.solution.empty()) {
+      fields.Fail("show_solution_path",
+                  "show_solution_path needs the task's solution: write "
+                  "solution = \"FILE.txt\"");
     }
     if (const toml::table* rules = fields.Table("rules")) {
       task.rules = ReadRules(*rules);
@@ -375,6 +398,7 @@ class LessonReader {
     goal.text = fields.Text("text");
     goal.points = fields.Number("points", 1, 0, 1000);
     goal.hidden = fields.Flag("hidden");
+    goal.hints = ReadHints(fields);
     goal.when = kind->when;
     if (fields.Has("when")) goal.when = ReadWhen(fields, *kind);
     // Both would be ignored under another when.

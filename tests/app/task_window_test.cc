@@ -26,6 +26,7 @@
 #include "tasks/task_run.h"
 #include "windows/arena/top_view.h"
 #include "windows/editor/program_editor.h"
+#include "windows/playback/playback.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
 #include "windows/wall_editor/wall_editor_window.h"
@@ -401,6 +402,36 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
   }
 }
 
+// What an earlier run left in the interpreter (a FOR loop that NEXT would
+// go back to) plays no part in a task's run, as it plays none in grading.
+TEST_F(TaskWindowTest, AnEarlierRunLeavesNothingForTheTasksRun) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson(), "box"));
+  Type(w,
+       "10 REM \"VIDIZAV\"\n20 REM \"FOR I = 1 TO 9\"\n30 REM \"WAIT 1\"\n"
+       "40 REM \"END\"\n");
+  w.Run();
+  RunToVerdict(w);
+  const QString later =
+      "10 REM \"VIDIZAV\"\n20 REM \"FD 40\"\n30 REM \"NEXT I\"\n"
+      "40 REM \"FD 150\"\n50 REM \"END\"\n";
+  const VariantRun graded =
+      RunVariant(*w.task_session().task(), w.task_session().setting(),
+                 SplitProgramText(later.toStdString()), ".");
+  Type(w, later);
+  w.Run();
+  RunToVerdict(w);
+  ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+  const VariantRun& run = *w.task_session().result();
+  EXPECT_EQ(run.ticks, graded.ticks);
+  EXPECT_EQ(run.solved, graded.solved);
+  ASSERT_EQ(run.goals.size(), graded.goals.size());
+  for (std::size_t i = 0; i < run.goals.size(); ++i) {
+    EXPECT_EQ(run.goals[i].measured, graded.goals[i].measured);
+  }
+}
+
 TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
   const Task& task = ParkBay();
   const std::vector<std::string> lines =
@@ -433,6 +464,19 @@ TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
   EXPECT_EQ(w.task_session().variant(), 2);
   const Vec3 car = w.simulator().world().BodyPose(CarPart::kCarBody).position;
   EXPECT_NEAR(car.z, task.variants[2].start.at.y, 0.01);
+  // It makes the start's run again and shows the tick that decided its
+  // first broken goal.
+  for (int i = 0; i < 100000 && w.playback().busy(); ++i) {
+    QApplication::processEvents();
+  }
+  const VariantRun graded = RunVariant(task, task.variants[2], lines, ".");
+  const auto broken =
+      std::find_if(graded.goals.begin(), graded.goals.end(),
+                   [](const GoalResult& goal) { return !goal.passed; });
+  ASSERT_NE(broken, graded.goals.end());
+  ASSERT_TRUE(w.playback().active());
+  EXPECT_EQ(w.playback().shown()->tick(), broken->tick);
+  EXPECT_EQ(w.playback().last_tick(), graded.ticks);
 }
 
 TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {

@@ -24,6 +24,9 @@ clock = "09:30"
 reco = [[300, 4], [100, 2]]
 solution = "box.txt"
 wrong = ["short.txt"]
+hints = ["Which way is the box?", "FD 100 drives about 2.4 units."]
+hints_after = 2
+show_solution_path = true
 
 [task.rules]
 forbid = ["GOTO"]
@@ -40,6 +43,7 @@ zone = "box"
 stopped = true
 text = "Stop in the box"
 points = 2
+hints = ["Stop before you reach the far side."]
 
 [[task.variant]]
 name = "left"
@@ -82,6 +86,13 @@ TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
   EXPECT_TRUE(std::get<ReachGoal>(task.goals[0].spec).stopped);
   EXPECT_EQ(task.goals[0].points, 2);
   EXPECT_EQ(task.goals[0].when, WhenJudged::kEnd);
+  EXPECT_EQ(task.goals[0].hints,
+            std::vector<std::string>{"Stop before you reach the far side."});
+  EXPECT_EQ(task.hints,
+            (std::vector<std::string>{"Which way is the box?",
+                                      "FD 100 drives about 2.4 units."}));
+  EXPECT_EQ(task.hints_after, 2);
+  EXPECT_TRUE(task.show_solution_path);
 
   ASSERT_EQ(task.variants.size(), 2u);
   const TaskSetting& left = task.variants[0];
@@ -209,6 +220,18 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\n"
        "path = [[0, 0], [20.5, 0]]\n",
        "t.toml:5:18: error: x must lie between -20 and 20"},
+      // A hint offered to a pupil must say something.
+      {"[[task]]\nid = \"a\"\nhints = [\"Look\", \" \"]\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:18: error: a hint must say something"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\nhints = [\"\"]\n",
+       "t.toml:5:10: error: a hint must say something"},
+      {"[[task]]\nid = \"a\"\nhints_after = 0\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:15: error: hints_after must lie between 1 and 1000"},
+      {"[[task]]\nid = \"a\"\nshow_solution_path = true\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:22: error: show_solution_path needs the task's solution"},
   };
   for (const Case& c : cases) ExpectRefused(c.text, "t.toml", c.message);
 }

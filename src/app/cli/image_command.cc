@@ -38,14 +38,14 @@ int MakeImage(const ImageOptions& options) {
   if (options.hex == !options.output.empty()) {
     throw CommandLineError("give either -o FILE or --hex");
   }
-  if (!options.output.empty()) CheckOutputFile(options.output);
+  if (!options.output.empty()) CheckOutput(options.output);
 
   const std::vector<uint8_t> image =
       EncodeDownloadImage(SplitProgramText(ReadProgramFile(options.program)));
   if (options.hex) {
     std::cout << HexLines(image);
   } else {
-    WriteOutputFile(options.output, image);
+    WriteOutput(options.output, image);
   }
   return 0;
 }
@@ -57,7 +57,8 @@ CommandAction DefineImageCommand(CLI::App& app) {
   app.add_option("PROGRAM.txt", options->program,
                  "the program; - reads it from standard input")
       ->required();
-  app.add_option("-o", options->output, "writes the image into FILE")
+  app.add_option("-o", options->output,
+                 "writes the image into FILE; - writes it to standard output")
       ->type_name("FILE");
   app.add_flag("--hex", options->hex,
                "prints the image in hex, 16 bytes to a line");

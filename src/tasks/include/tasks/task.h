@@ -61,6 +61,9 @@ struct Goal {
   WhenJudged when = WhenJudged::kEnd;
   /// Shown to the pupil only after the run, as a check by the teacher.
   bool hidden = false;
+  /// What the teacher offers a pupil whose run broke this goal, one after
+  /// another.
+  std::vector<std::string> hints;
   /// The task file's line that defines it, for messages.
   int task_file_line = 0;
 };
@@ -115,6 +118,14 @@ struct Task {
   /// that must not.
   std::string solution;
   std::vector<std::string> wrong;
+  /// What the teacher offers a pupil whose run failed, one after another,
+  /// after the hints of the goals that failed.
+  std::vector<std::string> hints;
+  /// Failed runs before the first hint is offered: 1 to 1000.
+  int hints_after = 1;
+  /// Whether the pupil may see the path the solution takes from the same
+  /// start, drawn under the run's own.
+  bool show_solution_path = false;
   /// The task file's line of its [[task]], for messages.
   int task_file_line = 0;
 };

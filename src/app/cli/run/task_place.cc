@@ -1,0 +1,67 @@
+#include "cli/run/task_place.h"
+
+#include <string>
+
+#include "cli/command_line.h"
+#include "tasks/task_file.h"
+
+namespace varnock::cli {
+namespace {
+
+// "a, b, c".
+template <typename Items, typename Name>
+std::string NameList(const Items& items, Name name) {
+  std::string list;
+  for (const auto& item : items) {
+    list += (list.empty() ? "" : ", ") + std::string(name(item));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
+  auto place = std::make_unique<TaskPlace>();
+  try {
+    place->lesson = ReadLessonFile(options.task_file);
+  } catch (const TaskFileError& e) {
+    throw UsageError(e.what());
+  }
+  const std::vector<Task>& tasks = place->lesson.tasks;
+  for (const Task& task : tasks) {
+    if (options.task_id.empty() || task.id == options.task_id) {
+      place->task = &task;
+      break;
+    }
+  }
+  if (place->task == nullptr) {
+    throw UsageError(options.task_file + ": no task '" + options.task_id +
+                     "'; its tasks are " +
+                     NameList(tasks, [](const Task& t) { return t.id; }));
+  }
+  const Task& task = *place->task;
+  for (const TaskSetting& setting : task.variants) {
+    if (options.variant.empty() || setting.name == options.variant) {
+      place->setting = &setting;
+      break;
+    }
+  }
+  if (place->setting == nullptr ||
+      (!options.variant.empty() && task.variants.front().name.empty())) {
+    throw UsageError(
+        "task '" + task.id + "' has no variant '" + options.variant + "'" +
+        (task.variants.front().name.empty()
+             ? ": it has none"
+             : "; its variants are " +
+                   NameList(task.variants,
+                            [](const TaskSetting& s) { return s.name; })));
+  }
+  try {
+    place->arena = LoadTaskArena(*place->setting);
+  } catch (const TaskRunError& e) {
+    throw UsageError(e.what());
+  }
+  return place;
+}
+
+}  // namespace varnock::cli
