@@ -485,6 +485,20 @@ void TaskEditorModel::SetTaskTexts(std::string_view key,
   Changed();
 }
 
+bool TaskEditorModel::TaskFlag(std::string_view key) const {
+  const TomlValue* value = TaskTable().Find(key);
+  return value != nullptr && *value == TomlValue(true);
+}
+
+void TaskEditorModel::SetTaskFlag(std::string_view key, bool on) {
+  if (on) {
+    TaskTable().SetInOrder(key, true, kTaskOrder);
+  } else {
+    TaskTable().Remove(key);
+  }
+  Changed();
+}
+
 std::optional<int64_t> TaskEditorModel::TaskWhole(std::string_view key,
                                                   bool rules) const {
   const TomlTable* table = &TaskTable();
@@ -784,7 +798,7 @@ void TaskEditorModel::SetGoalValue(std::size_t goal, std::string_view key,
   if (const GoalKind* kind = KindNamed(TextOf(*table, "kind"))) {
     order.insert(order.end(), kind->keys.begin(), kind->keys.end());
   }
-  order.insert(order.end(), {"when", "points", "hidden"});
+  order.insert(order.end(), {"when", "points", "hidden", "hints"});
   table->SetInOrder(key, std::move(*value), order);
   Changed();
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,7 +48,8 @@ constexpr const char* kForward =
 constexpr const char* kWallFile =
     "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<ZAVAVerev>\r\n"
     "  <record>\r\n    <CtrlNode NAME=\"Far\">\r\n      <POSX>-12</POSX>\r\n"
-    "      <POSY>0</POSY>\r\n      <WIDTH>6</WIDTH>\r\n      <ANGLE>90</ANGLE>\r\n"
+    "      <POSY>0</POSY>\r\n      <WIDTH>6</WIDTH>\r\n      "
+    "<ANGLE>90</ANGLE>\r\n"
     "    </CtrlNode>\r\n  </record>\r\n</ZAVAVerev>\r\n";
 
 // A lesson of one task: a box to stop in, a goal that names it.
@@ -230,7 +232,8 @@ TEST_F(TaskEditorWindowTest, ATaskMadeByMouseIsSavedAndPassesTaskCheck) {
             folder_.filePath("forward.txt").toStdString());
 
   // The background check judges it as task check does.
-  ASSERT_TRUE(WaitForCheck()) << window_->check_panel()->state_text().toStdString();
+  ASSERT_TRUE(WaitForCheck())
+      << window_->check_panel()->state_text().toStdString();
   EXPECT_TRUE(window_->check_panel()->state_text().startsWith("✔"))
       << window_->check_panel()->state_text().toStdString();
 

@@ -76,6 +76,11 @@ constexpr GoalField kFields[] = {
      GoalFieldType::kWhole},
     {"points", QT_TRANSLATE_NOOP("GoalField", "Points"),
      GoalFieldType::kNumber},
+    {"hints",
+     QT_TRANSLATE_NOOP("GoalField",
+                       "Hints when this goal fails (one a line, offered one "
+                       "by one)"),
+     GoalFieldType::kTexts},
     {"hidden",
      QT_TRANSLATE_NOOP("GoalField",
                        "Hidden from the pupil until the run is over"),
@@ -88,7 +93,7 @@ std::vector<const GoalField*> GoalFieldsOf(const GoalKindKeys& kind) {
   std::vector<std::string_view> keys = {"text", "name"};
   keys.insert(keys.end(), kind.keys.begin(), kind.keys.end());
   if (kind.any_when) keys.push_back("when");
-  keys.insert(keys.end(), {"points", "hidden"});
+  keys.insert(keys.end(), {"points", "hidden", "hints"});
   std::vector<const GoalField*> fields;
   for (const GoalField& field : kFields) {
     if (std::find(keys.begin(), keys.end(), field.key) != keys.end()) {

@@ -36,8 +36,8 @@ struct GoalField {
 };
 
 /// The fields a goal of kind shows: its name and text, its kind's keys,
-/// when it is judged (for a kind that may say), its points and whether it
-/// is hidden. A key the editor has no field for is left out.
+/// when it is judged (for a kind that may say), its points, whether it is
+/// hidden and its hints. A key the editor has no field for is left out.
 std::vector<const GoalField*> GoalFieldsOf(const GoalKindKeys& kind);
 
 /// The label in the window's language.

@@ -1,5 +1,6 @@
 #include "windows/task_editor/task_form.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -58,6 +59,12 @@ TaskForm::TaskForm(TaskEditorModel& model, TaskEditHistory& history,
   AddText("id", tr("Task's id (for reports and --task)"));
   AddText("title", tr("Task's title"));
   AddLongText("text", tr("What the pupil reads"));
+  AddLines("hints", tr("Hints (one a line, offered one by one after failed "
+                       "runs)"));
+  AddWhole("hints_after",
+           tr("Failed runs before the first hint (1 when empty)"), false);
+  AddFlag("show_solution_path",
+          tr("The pupil may see the path the solution takes"));
   AddWhole("ticks", tr("Tick limit (0.01 s each; 6000 when empty)"), false);
   AddWhole("seed", tr("RANDOM's seed (1 when empty)"), false);
   AddWords("forbid", tr("Words the program must not use"));
@@ -120,6 +127,45 @@ void TaskForm::AddLongText(const char* key, const QString& label) {
     if (edit->toPlainText() == text) return;
     const QSignalBlocker blocker(edit);
     edit->setPlainText(text);
+  });
+}
+
+void TaskForm::AddLines(const char* key, const QString& label) {
+  auto* edit = new QPlainTextEdit(this);
+  Name(edit, key, label);
+  edit->setTabChangesFocus(true);
+  edit->setMaximumHeight(90);
+  layout_->addRow(label, edit);
+  connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, key] {
+    if (edit->signalsBlocked()) return;
+    std::vector<std::string> lines;
+    for (const QString& line : edit->toPlainText().split('\n')) {
+      if (!line.trimmed().isEmpty()) lines.push_back(line.toStdString());
+    }
+    history_.Record(
+        tr("Change %1").arg(key), [&] { model_.SetTaskTexts(key, lines); },
+        Merge(key));
+  });
+  refreshers_.push_back([this, edit, key] {
+    QStringList lines;
+    for (const std::string& line : model_.TaskTexts(key)) lines << Q(line);
+    if (edit->hasFocus() || edit->toPlainText() == lines.join('\n')) return;
+    const QSignalBlocker blocker(edit);
+    edit->setPlainText(lines.join('\n'));
+  });
+}
+
+void TaskForm::AddFlag(const char* key, const QString& label) {
+  auto* box = new QCheckBox(label, this);
+  Name(box, key, label);
+  layout_->addRow(box);
+  connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
+    history_.Record(tr("Change %1").arg(key),
+                    [&] { model_.SetTaskFlag(key, on); });
+  });
+  refreshers_.push_back([this, box, key] {
+    const QSignalBlocker blocker(box);
+    box->setChecked(model_.TaskFlag(key));
   });
 }
 

@@ -16,8 +16,8 @@ class TaskEditHistory;
 class TaskEditorModel;
 
 /// The fields of the lesson and of its chosen task, edited in place: the
-/// lesson's title; the task's id, title, text for the pupil, tick limit,
-/// seed and rules; its wall file, floor picture, solution and wrong
+/// lesson's title; the task's id, title, text for the pupil, hints, tick
+/// limit, seed and rules; its wall file, floor picture, solution and wrong
 /// programs, chosen in file dialogs. Each change is one step of the
 /// history (typing on in one field is one step); a field left empty takes
 /// its key out. The widgets are named "TaskField_KEY" and carry their
@@ -42,6 +42,8 @@ class TaskForm : public QWidget {
   void AddLongText(const char* key, const QString& label);
   void AddWhole(const char* key, const QString& label, bool rules);
   void AddWords(const char* key, const QString& label);
+  void AddLines(const char* key, const QString& label);
+  void AddFlag(const char* key, const QString& label);
   void AddFile(const char* key, const QString& label, const QString& filter);
   void AddWrongList();
   /// A row of buttons under the form's last row.

@@ -156,6 +156,10 @@ class TaskEditorModel {
   /// Sets it; an empty list takes the key out.
   void SetTaskTexts(std::string_view key, const std::vector<std::string>& texts,
                     bool rules = false);
+  /// A flag of the chosen task (show_solution_path): whether it is true.
+  bool TaskFlag(std::string_view key) const;
+  /// Sets it true, or takes it out for false.
+  void SetTaskFlag(std::string_view key, bool on);
   /// A whole number of the chosen task (ticks, seed) or of its rules
   /// (max_lines); none without it.
   std::optional<int64_t> TaskWhole(std::string_view key,
