@@ -109,12 +109,18 @@ void TaskForm::AddText(const char* key, const QString& label, bool lesson) {
   });
 }
 
-void TaskForm::AddLongText(const char* key, const QString& label) {
+QPlainTextEdit* TaskForm::AddTextBox(const char* key, const QString& label) {
   auto* edit = new QPlainTextEdit(this);
   Name(edit, key, label);
+  // Tab moves on to the next field, as in every other field of the form.
   edit->setTabChangesFocus(true);
   edit->setMaximumHeight(90);
   layout_->addRow(label, edit);
+  return edit;
+}
+
+void TaskForm::AddLongText(const char* key, const QString& label) {
+  QPlainTextEdit* edit = AddTextBox(key, label);
   connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, key] {
     if (edit->signalsBlocked()) return;
     history_.Record(
@@ -131,11 +137,7 @@ void TaskForm::AddLongText(const char* key, const QString& label) {
 }
 
 void TaskForm::AddLines(const char* key, const QString& label) {
-  auto* edit = new QPlainTextEdit(this);
-  Name(edit, key, label);
-  edit->setTabChangesFocus(true);
-  edit->setMaximumHeight(90);
-  layout_->addRow(label, edit);
+  QPlainTextEdit* edit = AddTextBox(key, label);
   connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, key] {
     if (edit->signalsBlocked()) return;
     std::vector<std::string> lines;

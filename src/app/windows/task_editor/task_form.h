@@ -8,6 +8,7 @@
 
 class QFormLayout;
 class QListWidget;
+class QPlainTextEdit;
 
 namespace varnock {
 
@@ -39,6 +40,8 @@ class TaskForm : public QWidget {
 
  private:
   void AddText(const char* key, const QString& label, bool lesson = false);
+  /// A box of a few lines under its label.
+  QPlainTextEdit* AddTextBox(const char* key, const QString& label);
   void AddLongText(const char* key, const QString& label);
   void AddWhole(const char* key, const QString& label, bool rules);
   void AddWords(const char* key, const QString& label);
