@@ -261,10 +261,19 @@ TEST_F(TaskEditorWindowTest, ATaskMadeByMouseIsSavedAndPassesTaskCheck) {
 struct ChangeCase {
   const char* name;
   std::function<void(TaskEditorWindowTest&)> change;
+  /// What the change needs first, made on the lesson as it opens.
+  std::function<void(TaskEditorWindowTest&)> setup = nullptr;
 };
 
+// A second start, added with the Start tool.
+void AddStart(TaskEditorWindowTest& t) {
+  t.Press("ActionToolStart");
+  t.Click(-4, 2);
+  t.Press("ActionToolSelect");
+}
+
 TEST_F(TaskEditorWindowTest, EveryKindOfChangeIsUndoneAndRedone) {
-  Open(Write("box.toml", kBoxLesson));
+  const QString lesson = Write("box.toml", kBoxLesson);
   const ChangeCase cases[] = {
       {"add zone",
        [](TaskEditorWindowTest& t) {
@@ -363,10 +372,88 @@ TEST_F(TaskEditorWindowTest, EveryKindOfChangeIsUndoneAndRedone) {
          t.dialogs_.open_names.push_back(t.folder_.filePath("forward.txt"));
          t.Button("TaskField_wrong_add");
        }},
+      {"choose walls",
+       [](TaskEditorWindowTest& t) {
+         t.dialogs_.open_names.push_back(t.folder_.filePath("far.wls"));
+         t.Button("TaskField_walls_choose");
+       }},
+      {"change the lesson's title",
+       [](TaskEditorWindowTest& t) {
+         auto* title =
+             FindChild<QLineEdit>(*t.window_, "TaskField_lesson_title");
+         title->setFocus();
+         QTest::keyClicks(title, " of the week");
+       }},
+      {"rename start",
+       [](TaskEditorWindowTest& t) {
+         auto* starts = FindChild<QListWidget>(*t.window_, "StartList");
+         // A double click opens the name for typing; Enter ends it.
+         const QRect row = starts->visualItemRect(starts->item(1));
+         QTest::mouseClick(starts->viewport(), Qt::LeftButton, {}, row.center());
+         QTest::mouseDClick(starts->viewport(), Qt::LeftButton, {}, row.center());
+         QApplication::processEvents();
+         QWidget* editor = QApplication::focusWidget();
+         ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(editor, "far left");
+         QTest::keyClick(editor, Qt::Key_Return);
+         // The list takes the name from the event loop.
+         QApplication::processEvents();
+
+       },
+       AddStart},
+      {"delete start",
+       [](TaskEditorWindowTest& t) {
+         t.Click(-4, 2);
+         t.Key(Qt::Key_Delete);
+       },
+       AddStart},
+      {"move task", [](TaskEditorWindowTest& t) { t.Button("TaskUp"); },
+       [](TaskEditorWindowTest& t) { t.Button("TaskAdd"); }},
+      {"remove task", [](TaskEditorWindowTest& t) { t.Button("TaskRemove"); },
+       [](TaskEditorWindowTest& t) { t.Button("TaskAdd"); }},
+      {"move goal", [](TaskEditorWindowTest& t) { t.Button("GoalUp"); },
+       [](TaskEditorWindowTest& t) { t.AddGoal("ends"); }},
+      {"change a zone's colour",
+       [](TaskEditorWindowTest& t) {
+         auto* colour = FindChild<QWidget>(*t.window_, "ZoneColour");
+         colour->setFocus();
+         QTest::keyClick(colour, Qt::Key_Up);
+       },
+       [](TaskEditorWindowTest& t) {
+         t.Click(0, -4);
+         QTest::mouseClick(FindChild<QCheckBox>(*t.window_, "ZonePainted"),
+                           Qt::LeftButton);
+       }},
+      {"move a point of the line",
+       [](TaskEditorWindowTest& t) {
+         t.Drag({5, 5}, {6, 4});
+       },
+       [](TaskEditorWindowTest& t) {
+         t.Press("ActionToolLine");
+         t.Click(5, 0);
+         t.Click(5, 5);
+         t.Press("ActionToolSelect");
+       }},
+      {"reorder checkpoints",
+       [](TaskEditorWindowTest& t) {
+         FindChild<QListWidget>(*t.window_, "GoalField_zones")
+             ->setCurrentRow(1);
+         t.Button("GoalField_zones_up");
+       },
+       [](TaskEditorWindowTest& t) {
+         t.Press("ActionToolCheckpoint");
+         t.Click(-5, -5);
+         t.Click(-8, -5);
+         t.Press("ActionToolSelect");
+         FindChild<QListWidget>(*t.window_, "GoalList")->setCurrentRow(1);
+       }},
   };
   TaskEditorModel& model = window_->model();
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
+    Open(lesson);
+    if (c.setup) c.setup(*this);
     const std::string before = model.Text();
     c.change(*this);
     const std::string after = model.Text();

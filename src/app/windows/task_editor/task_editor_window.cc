@@ -193,9 +193,11 @@ TaskEditorWindow::TaskEditorWindow(TaskEditorOptions options, QWidget* parent)
 
 TaskEditorWindow::~TaskEditorWindow() {
   check_->Cancel();
-  // The history clears its steps as the window's children go, after the
-  // model has gone.
-  disconnect(&history_->stack(), nullptr, this, nullptr);
+  // The window's children report as they go (the history clears its steps,
+  // a list commits the name being edited), after the model has gone.
+  for (QObject* child : findChildren<QObject*>()) {
+    disconnect(child, nullptr, this, nullptr);
+  }
 }
 
 QWidget* TaskEditorWindow::BuildToolBar() {
