@@ -251,8 +251,14 @@ void TaskEditorModel::SaveTo(const std::string& path) {
 
 std::string TaskEditorModel::Text() const { return TomlFileText(state_.file); }
 
-std::string TaskEditorModel::CheckText() const {
+TomlFile TaskEditorModel::ChosenTaskFile() const {
   TomlFile file = state_.file;
+  *file.root.Find("task") = TomlArray{TaskTable()};
+  return file;
+}
+
+std::string TaskEditorModel::CheckText() const {
+  TomlFile file = ChosenTaskFile();
   Rebase(file.root, Folder(), "");
   return TomlFileText(file);
 }
@@ -1022,9 +1028,14 @@ TaskSketch TaskEditorModel::MakeSketch() const {
     sketch.task.variants.push_back(std::move(setting));
   }
   try {
-    ParseLesson(Text(), path);
+    ParseLesson(TomlFileText(ChosenTaskFile()), path);
   } catch (const TaskFileError& e) {
     sketch.problem = FaultWords(e.what());
+  }
+  try {
+    ParseLesson(Text(), path);
+  } catch (const TaskFileError& e) {
+    sketch.lesson_problem = FaultWords(e.what());
   }
   return sketch;
 }

@@ -560,7 +560,26 @@ void TaskEditorWindow::Refresh() {
   mouse_tool_->SetTargetGoal(ChosenGoal());
   refreshing_ = false;
   RefreshView();
+  ShowNote();
   ScheduleCheck();
+}
+
+void TaskEditorWindow::ShowNote() {
+  QStringList notes;
+  if (model_.loses_comments()) {
+    notes << tr(
+        "This file has comments inside it, which the task editor "
+        "does not keep: saving leaves them out (the comment at its "
+        "top stays).");
+  }
+  if (!arena_error_.isEmpty()) notes << arena_error_;
+  const TaskSketch& sketch = model_.sketch();
+  if (sketch.problem.empty() && !sketch.lesson_problem.empty()) {
+    notes << tr("Another task of the lesson cannot be read yet: %1")
+                 .arg(Q(sketch.lesson_problem));
+  }
+  note_->setText(notes.join("\n"));
+  note_->setVisible(!notes.isEmpty());
 }
 
 void TaskEditorWindow::RefreshLists() {
@@ -649,10 +668,10 @@ void TaskEditorWindow::RefreshView() {
                            QColor::fromRgbF(kWallColor.red, kWallColor.green,
                                             kWallColor.blue)});
         }
+        arena_error_.clear();
       } catch (const TaskRunError& e) {
         view_->SetFloor(ImageOf(FloorCanvas()), ++floor_version_);
-        note_->setText(FromPathBytes(e.what()));
-        note_->show();
+        arena_error_ = FromPathBytes(e.what());
       }
       view_->SetWalls(std::move(walls));
     }
@@ -779,7 +798,6 @@ void TaskEditorWindow::NewLesson() {
   mouse_tool_->Choose({});
   model_.NewLesson();
   history_->Clear();
-  note_->hide();
   Refresh();
   FitView(*view_, ArenaBounds({}));
 }
@@ -811,11 +829,6 @@ bool TaskEditorWindow::OpenLesson(const QString& path, const QString& task_id,
   }
   if (!task_id.isEmpty() && Q(model_.TaskText("id")) != task_id)
     model_.ChooseTask(0);
-  note_->setText(
-      tr("This file has comments inside it, which the task editor "
-         "does not keep: saving leaves them out (the comment at its "
-         "top stays)."));
-  note_->setVisible(model_.loses_comments());
   arena_key_.clear();
   Refresh();
   FitView(*view_, SketchBounds(model_.sketch()));
@@ -844,7 +857,6 @@ bool TaskEditorWindow::SaveLesson(bool ask_name) {
     dialogs_->ShowError(this, FromPathBytes(e.what()));
     return false;
   }
-  note_->hide();
   Refresh();
   emit Saved(FromPathBytes(model_.path()));
   return true;

@@ -115,6 +115,9 @@ class TaskEditorWindow : public QWidget {
   void RefreshZoneFields();
   void RefreshGoalList();
   void ShowTitle();
+  /// The line over the arena: comments the file will lose, an arena file
+  /// that cannot be read, another task that cannot be.
+  void ShowNote();
   void ScheduleCheck();
   void ShowReport(const TaskCheckReport& report);
   /// The save question; whether the action that asked may go on.
@@ -156,6 +159,9 @@ class TaskEditorWindow : public QWidget {
   /// What the view's floor and walls were made from, to make them again
   /// only when it changes.
   std::string arena_key_;
+  /// Why the arena's walls or floor could not be read; empty when they
+  /// could.
+  QString arena_error_;
   uint64_t floor_version_ = 0;
   /// The task's starts' names as the last check was started on them.
   QStringList checked_starts_;

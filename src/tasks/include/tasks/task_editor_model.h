@@ -61,9 +61,12 @@ struct TaskSketch {
   /// The task as the window's overlay draws it: its goals that can be
   /// read, and a variant for each start with the zones as it sees them.
   Task task;
-  /// The first fault the task file's reader finds in the lesson, without
-  /// its file and line; "" when it reads.
+  /// The first fault the task file's reader finds in the chosen task,
+  /// without its file and line; "" when it reads.
   std::string problem;
+  /// The first fault it finds in the whole lesson, which may lie in
+  /// another task; "" when the file reads.
+  std::string lesson_problem;
 };
 
 /// The lesson in the editor at one moment, for undo.
@@ -106,8 +109,8 @@ class TaskEditorModel {
   bool loses_comments() const { return state_.file.other_comments; }
   /// What SaveTo writes to the lesson's own file.
   std::string Text() const;
-  /// The lesson as a file of its own, every path absolute, for a check in
-  /// another folder.
+  /// The lesson's title and its chosen task alone as a file of its own,
+  /// every path absolute, for a check in another folder.
   std::string CheckText() const;
 
   const TaskEditorState& state() const { return state_; }
@@ -268,6 +271,8 @@ class TaskEditorModel {
   void Rebase(TomlTable& root, const std::string& old_folder,
               const std::string& new_folder) const;
   std::string Folder() const;
+  /// The lesson with the chosen task alone.
+  TomlFile ChosenTaskFile() const;
   std::string NewTaskId() const;
   std::string FreeZoneName(const std::string& wanted) const;
   /// Reads the sketch anew after a change.
