@@ -720,11 +720,12 @@ std::size_t TaskEditorModel::AddGoal(std::string_view kind,
   TomlTable table;
   table.Set("kind", std::string(kind));
   const GoalKind* row = KindNamed(kind);
-  if (row != nullptr && !zone.empty() &&
-      std::find(row->keys.begin(), row->keys.end(), "zone") !=
-          row->keys.end()) {
-    table.Set("zone", zone);
-  }
+  const auto has = [row](std::string_view key) {
+    return row != nullptr && std::find(row->keys.begin(), row->keys.end(),
+                                       key) != row->keys.end();
+  };
+  if (!zone.empty() && has("zone")) table.Set("zone", zone);
+  if (!zone.empty() && has("zones")) table.Set("zones", TomlArray{zone});
   TomlArray& goals = TaskArray("goal");
   goals.push_back(std::move(table));
   Changed();

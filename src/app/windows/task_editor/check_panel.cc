@@ -19,6 +19,7 @@ QString StartName(const QString& start) {
                          : QObject::tr("Start '%1'").arg(start);
 }
 
+// A row whose tooltip says it all, for a row cut short by the panel.
 QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text) {
   auto* item = new QTreeWidgetItem(parent, {text});
   item->setToolTip(0, text);
@@ -103,26 +104,30 @@ void CheckPanel::AddStart(const TaskCheckReport& report, const QString& start) {
   auto* branch = Add(results_->invisibleRootItem(), StartName(start));
   for (const CheckedGoalRow& goal : report.goals) {
     if (goal.variant != start) continue;
-    Add(branch,
-        (goal.ok ? kPass : kFail) +
-            tr("solution: goal %1, %2: %3 (margin %4)")
-                .arg(goal.goal)
-                .arg(goal.text, goal.measured, MarginWords(goal.margin)) +
-            (goal.thin ? " " + kWarn + tr("thin") : QString()));
+    QTreeWidgetItem* row =
+        Add(branch, (goal.ok ? kPass : kFail) +
+                        tr("solution: goal %1, %2, margin %3")
+                            .arg(goal.goal)
+                            .arg(goal.text, MarginWords(goal.margin)) +
+                        (goal.thin ? " " + kWarn + tr("thin") : QString()));
+    row->setToolTip(0, goal.measured);
   }
   for (const CheckedWrongRow& wrong : report.wrong) {
+    if (wrong.verdict != "fails" && wrong.verdict != "solves") continue;
     QStringList failed;
+    QStringList measured;
     for (const FailedGoalRow& goal : wrong.failed) {
       if (goal.variant != start) continue;
-      failed << tr("goal %1 (%2): %3")
-                    .arg(goal.goal)
-                    .arg(goal.text, goal.measured);
+      failed << tr("goal %1 (%2)").arg(goal.goal).arg(goal.text);
+      measured << goal.measured;
     }
-    if (wrong.verdict != "fails" && wrong.verdict != "solves") continue;
-    Add(branch,
+    // A wrong program need fail from one start only.
+    QTreeWidgetItem* row = Add(
+        branch,
         failed.isEmpty()
-            ? kFail + tr("%1 passes every goal here").arg(wrong.program)
-            : kPass + tr("%1 fails %2").arg(wrong.program, failed.join("; ")));
+            ? tr("%1 passes every goal here").arg(wrong.program)
+            : kPass + tr("%1 fails %2").arg(wrong.program, failed.join(", ")));
+    if (!measured.isEmpty()) row->setToolTip(0, measured.join("\n"));
   }
 }
 

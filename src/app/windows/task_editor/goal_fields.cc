@@ -10,10 +10,10 @@ namespace {
 
 // Every key a goal's table may have, by the task file's name for it.
 constexpr GoalField kFields[] = {
+    {"text", QT_TRANSLATE_NOOP("GoalField", "Words for the pupil"),
+     GoalFieldType::kText},
     {"name",
      QT_TRANSLATE_NOOP("GoalField", "Name (for a variant that changes it)"),
-     GoalFieldType::kText},
-    {"text", QT_TRANSLATE_NOOP("GoalField", "Words for the pupil"),
      GoalFieldType::kText},
     {"zone", QT_TRANSLATE_NOOP("GoalField", "Zone"), GoalFieldType::kZone},
     {"zones", QT_TRANSLATE_NOOP("GoalField", "Checkpoints in order"),

@@ -106,7 +106,6 @@ void GoalForm::Build() {
       continue;
     }
     auto* label = new QLabel(FieldLabel(*field), this);
-    label->setWordWrap(true);
     QWidget* widget = FieldWidget(*field);
     label->setBuddy(widget);
     layout_->addRow(label, widget);

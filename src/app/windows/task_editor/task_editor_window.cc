@@ -169,7 +169,7 @@ TaskEditorWindow::TaskEditorWindow(TaskEditorOptions options, QWidget* parent)
   auto* centre = new QSplitter(Qt::Vertical, this);
   centre->addWidget(view_);
   centre->addWidget(check_panel_);
-  centre->setStretchFactor(0, 3);
+  centre->setStretchFactor(0, 2);
   centre->setStretchFactor(1, 1);
   auto* main = new QSplitter(Qt::Horizontal, this);
   main->addWidget(BuildTaskColumn());

@@ -210,7 +210,8 @@ class TaskEditorModel {
   // --- Goals ---------------------------------------------------------------
 
   /// Adds a goal of a kind (its name in the task file) to the chosen task;
-  /// a kind that names a zone names zone when given. Its index.
+  /// a kind that names a zone names zone when given, a kind that names
+  /// zones in order names it first. Its index.
   std::size_t AddGoal(std::string_view kind, const std::string& zone = {});
   /// Takes a goal out, with the variants' changes to it.
   void RemoveGoal(std::size_t goal);
