@@ -412,6 +412,8 @@ QWidget* TaskEditorWindow::BuildGoalPage() {
   auto* layout = new QVBoxLayout(page);
   goal_list_ = NewList("GoalList", tr("Goals of the task"), page);
   goal_list_->setWordWrap(true);
+  // Room for a few goals; the fields of the one chosen get the rest.
+  goal_list_->setMaximumHeight(160);
   layout->addWidget(goal_list_, 1);
   auto* buttons = new QHBoxLayout;
   add_goal_ = new QToolButton(page);
