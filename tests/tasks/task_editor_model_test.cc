@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tasks/goal_kind.h"
+#include "tasks/goal_kinds.h"
 #include "tasks/grading.h"
 #include "tasks/run_codec.h"
 #include "tasks/task_file.h"
@@ -226,6 +227,57 @@ TEST_F(TaskEditorModelTest, ATaskFromARunStopsWhereTheRunEnded) {
   EXPECT_EQ(task.variants[0].zones[0].first, (TaskPoint{4, -3}));
   EXPECT_TRUE(SpecOf<ReachGoal>(task.goals[0]).stopped);
   EXPECT_EQ(fs::path(task.solution).filename(), "box.txt");
+}
+
+// Files of the wrong shapes, opened and worked on with every change: nothing
+// breaks, and what is saved is TOML that reads again.
+TEST_F(TaskEditorModelTest, FilesOfTheWrongShapesAreEditedWithoutHarm) {
+  const char* const files[] = {
+      "task = [{ id = \"a\", zone = 3, goal = \"x\", variant = [1, 2], "
+      "start = 7 }]\n",
+      "[[task]]\nid = 5\nwrong = [1, \"b.txt\"]\n[[task.zone]]\nname = 7\n"
+      "rect = \"x\"\n[[task.goal]]\nkind = 9\npath = [[1], 2]\nzones = 4\n",
+      "[[task]]\n[[task.variant]]\nname = \"a\"\nstart = { x = \"far\" }\n"
+      "[[task.variant]]\nname = \"a\"\n[[task.variant.goal]]\ngoal = 7\n",
+  };
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    testing::WriteBytes(folder_.File("odd.toml"), text);
+    model_.Open(folder_.File("odd.toml"));
+    Zone round;
+    round.name = "q";
+    round.circle = true;
+    round.radius = 1;
+    model_.AddZone(round);
+    Zone square;
+    square.first = {1, 1};
+    square.second = {2, 2};
+    model_.SetZoneShape(0, square);
+    model_.RenameZone(0, "r");
+    model_.SetZonePaint(0, 3);
+    model_.AddStart({{1, 1}, 90});
+    model_.SetStartPose(0, {{2, 2}, 0});
+    model_.RenameStart(0, "s");
+    for (const std::string_view kind : GoalKindNames())
+      model_.AddGoal(kind, "r");
+    model_.SetGoalValue(0, "zone", TomlValue("r"));
+    model_.AddPathPoint(0, {1, 1});
+    model_.SetPathPoint(0, 5, {1, 1});
+    model_.AddCheckpoint(0, {3, 3});
+    model_.MoveCheckpoint(0, 0, 1);
+    model_.RemoveCheckpoint(0, 9);
+    model_.MoveGoal(0, 1);
+    model_.RemoveGoal(0);
+    model_.RemoveZone(0);
+    model_.RemoveStart(0);
+    model_.SetTaskTexts("forbid", {"GOTO"}, true);
+    model_.SetTaskWhole("max_lines", 9, true);
+    model_.DuplicateTask();
+    model_.MoveTask(-1);
+    model_.RemoveTask();
+    model_.SaveTo(folder_.File("odd.toml"));
+    EXPECT_NO_THROW(model_.Open(folder_.File("odd.toml")));
+  }
 }
 
 // Every program of the starter course graded under the course as the
