@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,16 +51,18 @@ struct TomlValue {
                TomlTable>
       value;
 
-  TomlValue() = default;
-  TomlValue(bool flag) : value(flag) {}
-  TomlValue(int64_t number) : value(number) {}
-  TomlValue(int number) : value(int64_t{number}) {}
-  TomlValue(double number) : value(number) {}
-  TomlValue(std::string text) : value(std::move(text)) {}
-  TomlValue(const char* text) : value(std::string(text)) {}
-  TomlValue(TomlMoment moment) : value(std::move(moment)) {}
-  TomlValue(TomlArray array) : value(std::move(array)) {}
-  TomlValue(TomlTable table) : value(std::move(table)) {}
+  // Defined below TomlEntry: a value's variant holds a table of entries,
+  // which must be whole where the variant is made.
+  TomlValue();
+  TomlValue(bool flag);
+  TomlValue(int64_t number);
+  TomlValue(int number);
+  TomlValue(double number);
+  TomlValue(std::string text);
+  TomlValue(const char* text);
+  TomlValue(TomlMoment moment);
+  TomlValue(TomlArray array);
+  TomlValue(TomlTable table);
 
   /// The alternative T, or null when the value holds another.
   template <typename T>
@@ -86,6 +89,17 @@ struct TomlEntry {
   TomlValue value;
   bool operator==(const TomlEntry& other) const;
 };
+
+inline TomlValue::TomlValue() = default;
+inline TomlValue::TomlValue(bool flag) : value(flag) {}
+inline TomlValue::TomlValue(int64_t number) : value(number) {}
+inline TomlValue::TomlValue(int number) : value(int64_t{number}) {}
+inline TomlValue::TomlValue(double number) : value(number) {}
+inline TomlValue::TomlValue(std::string text) : value(std::move(text)) {}
+inline TomlValue::TomlValue(const char* text) : value(std::string(text)) {}
+inline TomlValue::TomlValue(TomlMoment moment) : value(std::move(moment)) {}
+inline TomlValue::TomlValue(TomlArray array) : value(std::move(array)) {}
+inline TomlValue::TomlValue(TomlTable table) : value(std::move(table)) {}
 
 /// The number written as the editor writes places: a whole number when it
 /// is one (3, -2), else with a point (0.5).
