@@ -344,11 +344,16 @@ QWidget* TaskEditorWindow::BuildTaskColumn() {
     ++at;
   }
   layout->addLayout(buttons);
-  layout->addWidget(new QLabel(tr("Starts (a variant each)"), column));
-  start_list_ = NewList("StartList", tr("Starts of the task"), column);
+  BuildStartList(column, layout);
+  return column;
+}
+
+void TaskEditorWindow::BuildStartList(QWidget* parent, QVBoxLayout* layout) {
+  layout->addWidget(new QLabel(tr("Starts (a variant each)"), parent));
+  start_list_ = NewList("StartList", tr("Starts of the task"), parent);
   layout->addWidget(start_list_, 1);
   QPushButton* remove = NewButton("StartRemove", tr("Remove start"),
-                                  tr("Remove the chosen start"), column);
+                                  tr("Remove the chosen start"), parent);
   connect(remove, &QPushButton::clicked, this, [this] {
     const std::size_t start = model_.chosen_start();
     history_->Record(tr("Delete start"), [&] { model_.RemoveStart(start); });
@@ -356,10 +361,9 @@ QWidget* TaskEditorWindow::BuildTaskColumn() {
   layout->addWidget(remove);
   auto* hint = new QLabel(
       tr("The Start tool adds a start; double-click one to rename it."),
-      column);
+      parent);
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  return column;
 }
 
 QWidget* TaskEditorWindow::BuildZonePage() {
@@ -407,15 +411,7 @@ QWidget* TaskEditorWindow::BuildZonePage() {
   return page;
 }
 
-QWidget* TaskEditorWindow::BuildGoalPage() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  goal_list_ = NewList("GoalList", tr("Goals of the task"), page);
-  goal_list_->setWordWrap(true);
-  // Room for a few goals; the fields of the one chosen get the rest.
-  goal_list_->setMaximumHeight(160);
-  layout->addWidget(goal_list_, 1);
-  auto* buttons = new QHBoxLayout;
+QWidget* TaskEditorWindow::BuildAddGoalButton(QWidget* page) {
   add_goal_ = new QToolButton(page);
   add_goal_->setObjectName("GoalAdd");
   add_goal_->setText(tr("Add goal"));
@@ -426,11 +422,8 @@ QWidget* TaskEditorWindow::BuildGoalPage() {
   add_goal_->setMenu(kinds);
   connect(kinds, &QMenu::aboutToShow, this, [this, kinds] {
     kinds->clear();
-    const std::optional<std::size_t> zone = ChosenZone();
-    const std::vector<EditorZone>& zones = model_.sketch().zones;
-    const std::string name = zone            ? zones[*zone].zone.name
-                             : zones.empty() ? "…"
-                                             : zones.front().zone.name;
+    const std::string zone = ZoneForNewGoal();
+    const std::string name = zone.empty() ? "…" : zone;
     for (const std::string_view kind : GoalKindNames()) {
       const std::string id(kind);
       QAction* action = kinds->addAction(Q(NewGoalWords(kind, name)));
@@ -438,7 +431,19 @@ QWidget* TaskEditorWindow::BuildGoalPage() {
       connect(action, &QAction::triggered, this, [this, id] { AddGoal(id); });
     }
   });
-  buttons->addWidget(add_goal_);
+  return add_goal_;
+}
+
+QWidget* TaskEditorWindow::BuildGoalPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  goal_list_ = NewList("GoalList", tr("Goals of the task"), page);
+  goal_list_->setWordWrap(true);
+  // Room for a few goals; the fields of the one chosen get the rest.
+  goal_list_->setMaximumHeight(160);
+  layout->addWidget(goal_list_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BuildAddGoalButton(page));
   const struct {
     const char* name;
     QString caption;
@@ -486,6 +491,18 @@ void TaskEditorWindow::ConnectParts() {
           [this](std::size_t goal) {
             goal_list_->setCurrentRow(static_cast<int>(goal));
           });
+  connect(check_timer_, &QTimer::timeout, this, &TaskEditorWindow::CheckNow);
+  connect(check_, &BackgroundCheck::Finished, this,
+          &TaskEditorWindow::ShowReport);
+  connect(check_, &BackgroundCheck::Failed, check_panel_,
+          &CheckPanel::ShowFailure);
+  connect(task_form_, &TaskForm::EditWallsAsked, this,
+          &TaskEditorWindow::EditWalls);
+  ConnectLists();
+  ConnectZoneFields();
+}
+
+void TaskEditorWindow::ConnectLists() {
   connect(task_list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (refreshing_ || row < 0) return;
     mouse_tool_->Choose({});
@@ -508,6 +525,14 @@ void TaskEditorWindow::ConnectParts() {
             });
             Refresh();
           });
+  connect(goal_list_, &QListWidget::currentRowChanged, this, [this] {
+    if (refreshing_) return;
+    mouse_tool_->SetTargetGoal(ChosenGoal());
+    goal_form_->ShowGoal(ChosenGoal());
+  });
+}
+
+void TaskEditorWindow::ConnectZoneFields() {
   connect(zone_list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (refreshing_ || row < 0) return;
     mouse_tool_->Choose({TaskItem::Kind::kZone, static_cast<std::size_t>(row)});
@@ -533,18 +558,6 @@ void TaskEditorWindow::ConnectParts() {
   };
   connect(zone_painted_, &QCheckBox::clicked, this, paint);
   connect(zone_colour_, &QSpinBox::valueChanged, this, paint);
-  connect(goal_list_, &QListWidget::currentRowChanged, this, [this] {
-    if (refreshing_) return;
-    mouse_tool_->SetTargetGoal(ChosenGoal());
-    goal_form_->ShowGoal(ChosenGoal());
-  });
-  connect(check_timer_, &QTimer::timeout, this, &TaskEditorWindow::CheckNow);
-  connect(check_, &BackgroundCheck::Finished, this,
-          &TaskEditorWindow::ShowReport);
-  connect(check_, &BackgroundCheck::Failed, check_panel_,
-          &CheckPanel::ShowFailure);
-  connect(task_form_, &TaskForm::EditWallsAsked, this,
-          &TaskEditorWindow::EditWalls);
 }
 
 void TaskEditorWindow::Refresh() {
@@ -740,12 +753,15 @@ std::optional<std::size_t> TaskEditorWindow::ChosenZone() const {
   return item.index;
 }
 
-void TaskEditorWindow::AddGoal(const std::string& kind) {
+std::string TaskEditorWindow::ZoneForNewGoal() const {
   const std::optional<std::size_t> zone = ChosenZone();
   const std::vector<EditorZone>& zones = model_.sketch().zones;
-  const std::string name = zone            ? zones[*zone].zone.name
-                           : zones.empty() ? std::string()
-                                           : zones.front().zone.name;
+  if (zone) return zones[*zone].zone.name;
+  return zones.empty() ? std::string() : zones.front().zone.name;
+}
+
+void TaskEditorWindow::AddGoal(const std::string& kind) {
+  const std::string name = ZoneForNewGoal();
   std::size_t goal = 0;
   history_->Record(tr("Add goal"), [&] { goal = model_.AddGoal(kind, name); });
   goal_list_->setCurrentRow(static_cast<int>(goal));

@@ -21,6 +21,7 @@ class QListWidget;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 
@@ -103,10 +104,18 @@ class TaskEditorWindow : public QWidget {
  private:
   QWidget* BuildToolBar();
   QWidget* BuildTaskColumn();
+  /// The starts' list under the tasks', with Remove start.
+  void BuildStartList(QWidget* parent, QVBoxLayout* layout);
   QWidget* BuildZonePage();
   QWidget* BuildGoalPage();
+  /// "Add goal", whose menu offers every kind in the words a pupil reads.
+  QWidget* BuildAddGoalButton(QWidget* page);
   void BuildTools(QWidget* bar);
   void ConnectParts();
+  /// The lists of tasks, starts and goals choose what the rest shows.
+  void ConnectLists();
+  /// The zone's list, name and paint.
+  void ConnectZoneFields();
   /// Everything shown follows the model.
   void Refresh();
   /// The arena alone follows the model: during a drag.
@@ -129,6 +138,9 @@ class TaskEditorWindow : public QWidget {
   /// The goal chosen in the list; none when none is.
   std::optional<std::size_t> ChosenGoal() const;
   std::optional<std::size_t> ChosenZone() const;
+  /// The zone a new goal names: the one chosen, else the first; "" for
+  /// none.
+  std::string ZoneForNewGoal() const;
   void AddGoal(const std::string& kind);
   /// Keeps the item chosen on the arena in step with the lists.
   void FollowChosenItem();

@@ -258,38 +258,11 @@ void TaskMouseTool::Move(QPointF pixel) {
   const QPointF world = view_->ViewToWorld(pixel);
   const QPointF snapped = Snapped(world);
   switch (drag_) {
-    case Drag::kMoveZone: {
-      const QPointF corner =
-          Snapped(ToPoint(start_zone_.first) + (world - grip_));
-      model_.SetZoneShape(
-          chosen_.index,
-          ShiftedZone(start_zone_, corner - ToPoint(start_zone_.first)));
+    case Drag::kMoveZone:
+    case Drag::kCorner:
+    case Drag::kRadius:
+      if (!DragZone(world, snapped)) return;
       break;
-    }
-    case Drag::kCorner: {
-      if (std::abs(snapped.x() - fixed_corner_.x()) < kSmallest ||
-          std::abs(snapped.y() - fixed_corner_.y()) < kSmallest) {
-        return;
-      }
-      Zone zone = start_zone_;
-      zone.first = {std::min(snapped.x(), fixed_corner_.x()),
-                    std::min(snapped.y(), fixed_corner_.y())};
-      zone.second = {std::max(snapped.x(), fixed_corner_.x()),
-                     std::max(snapped.y(), fixed_corner_.y())};
-      model_.SetZoneShape(chosen_.index, zone);
-      break;
-    }
-    case Drag::kRadius: {
-      Zone zone = start_zone_;
-      zone.radius =
-          std::max(kSmallest, QLineF(ToPoint(zone.first), snapped).length());
-      if (grid_)
-        zone.radius = std::max(
-            kWallGridSpacing,
-            std::round(zone.radius / kWallGridSpacing) * kWallGridSpacing);
-      model_.SetZoneShape(chosen_.index, zone);
-      break;
-    }
     case Drag::kMoveStart: {
       StartPose pose = start_pose_;
       pose.at = ToTask(Snapped(ToPoint(start_pose_.at) + (world - grip_)));
@@ -298,6 +271,7 @@ void TaskMouseTool::Move(QPointF pixel) {
     }
     case Drag::kTurnStart: {
       StartPose pose = start_pose_;
+      // Too near the car, the way to the pointer is no direction yet.
       if (QLineF(ToPoint(pose.at), world).length() < kCarRadius / 2) return;
       pose.heading = Heading(ToPoint(pose.at), world);
       model_.SetStartPose(chosen_.index, pose);
@@ -306,23 +280,56 @@ void TaskMouseTool::Move(QPointF pixel) {
     case Drag::kMovePoint:
       model_.SetPathPoint(chosen_.goal, chosen_.index, ToTask(snapped));
       break;
-    case Drag::kNewZone: {
-      outline_->first = ToTask(grip_);
-      outline_->second = ToTask(snapped);
-      outline_->radius = QLineF(grip_, snapped).length();
-      if (!outline_->circle) {
-        outline_->first = {std::min(grip_.x(), snapped.x()),
-                           std::min(grip_.y(), snapped.y())};
-        outline_->second = {std::max(grip_.x(), snapped.x()),
-                            std::max(grip_.y(), snapped.y())};
-      }
-      emit Redraw();
+    case Drag::kNewZone:
+      StretchOutline(snapped);
       return;
-    }
     case Drag::kNone:
       return;
   }
   emit Edited();
+}
+
+bool TaskMouseTool::DragZone(QPointF world, QPointF snapped) {
+  Zone zone = start_zone_;
+  if (drag_ == Drag::kMoveZone) {
+    const QPointF corner =
+        Snapped(ToPoint(start_zone_.first) + (world - grip_));
+    zone = ShiftedZone(start_zone_, corner - ToPoint(start_zone_.first));
+  } else if (drag_ == Drag::kRadius) {
+    zone.radius =
+        std::max(kSmallest, QLineF(ToPoint(zone.first), snapped).length());
+    if (grid_) {
+      zone.radius = std::max(
+          kWallGridSpacing,
+          std::round(zone.radius / kWallGridSpacing) * kWallGridSpacing);
+    }
+  } else {
+    // A corner dragged onto the fixed one's row or column would leave no
+    // zone.
+    if (std::abs(snapped.x() - fixed_corner_.x()) < kSmallest ||
+        std::abs(snapped.y() - fixed_corner_.y()) < kSmallest) {
+      return false;
+    }
+    zone.first = {std::min(snapped.x(), fixed_corner_.x()),
+                  std::min(snapped.y(), fixed_corner_.y())};
+    zone.second = {std::max(snapped.x(), fixed_corner_.x()),
+                   std::max(snapped.y(), fixed_corner_.y())};
+  }
+  model_.SetZoneShape(chosen_.index, zone);
+  return true;
+}
+
+void TaskMouseTool::StretchOutline(QPointF snapped) {
+  outline_->radius = QLineF(grip_, snapped).length();
+  if (outline_->circle) {
+    outline_->first = ToTask(grip_);
+  } else {
+    outline_->first = {std::min(grip_.x(), snapped.x()),
+                       std::min(grip_.y(), snapped.y())};
+    outline_->second = {std::max(grip_.x(), snapped.x()),
+                        std::max(grip_.y(), snapped.y())};
+  }
+  emit Redraw();
 }
 
 void TaskMouseTool::Release() {

@@ -103,6 +103,10 @@ class TaskMouseTool : public QObject {
 
   void Press(QPointF pixel);
   void Move(QPointF pixel);
+  // A zone moved or resized; false when the drag would leave no zone.
+  bool DragZone(QPointF world, QPointF snapped);
+  // The zone the Rectangle or Circle tool is dragging out.
+  void StretchOutline(QPointF snapped);
   void Release();
   // What a click of the Select tool takes hold of.
   void TakeHold(QPointF pixel, QPointF world);
