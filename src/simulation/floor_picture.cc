@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "simulation/qt_image_work.h"
 
 namespace varnock {
 namespace {
@@ -22,21 +23,8 @@ std::string_view ReasonOf(const FileError& error) {
   return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
-}  // namespace
-
-FloorCanvas LoadFloorPicture(const std::string& path) {
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(path, kMaxPictureFileBytes);
-  } catch (const FileError& e) {
-    throw PictureError("cannot load the picture " + path + ": " +
-                       std::string(ReasonOf(e)));
-  }
-  return DecodeFloorPicture(bytes, path);
-}
-
-FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
-                               const std::string& path) {
+FloorCanvas DecodeOnQtThread(std::string_view file_bytes,
+                             const std::string& path) {
   QByteArray bytes = QByteArray::fromRawData(
       file_bytes.data(), static_cast<qsizetype>(file_bytes.size()));
   QBuffer buffer(&bytes);
@@ -70,18 +58,50 @@ FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
   return canvas;
 }
 
+}  // namespace
+
+FloorCanvas LoadFloorPicture(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+  } catch (const FileError& e) {
+    throw PictureError("cannot load the picture " + path + ": " +
+                       std::string(ReasonOf(e)));
+  }
+  return DecodeFloorPicture(bytes, path);
+}
+
+FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
+                               const std::string& path) {
+  FloorCanvas canvas;
+  try {
+    RunQtImageWork([&] { canvas = DecodeOnQtThread(file_bytes, path); });
+  } catch (const QtImageWorkError& e) {
+    throw PictureError("cannot load the picture " + path + ": " + e.what());
+  }
+  return canvas;
+}
+
 void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path) {
-  const QImage image(canvas.bytes().data(), kFloorPixels, kFloorPixels,
-                     kFloorPixels * 3, QImage::Format_RGB888);
   QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(
-      &buffer,
-      QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
-  if (!writer.write(image)) {
-    throw PictureError("cannot write the picture " + path + ": " +
-                       writer.errorString().toStdString());
+  std::string error;
+  try {
+    RunQtImageWork([&] {
+      const QImage image(canvas.bytes().data(), kFloorPixels, kFloorPixels,
+                         kFloorPixels * 3, QImage::Format_RGB888);
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, QFileInfo(QString::fromStdString(path))
+                                       .suffix()
+                                       .toLower()
+                                       .toLatin1());
+      if (!writer.write(image)) error = writer.errorString().toStdString();
+    });
+  } catch (const QtImageWorkError& e) {
+    error = e.what();
+  }
+  if (!error.empty()) {
+    throw PictureError("cannot write the picture " + path + ": " + error);
   }
   try {
     ReplaceFileContents(
