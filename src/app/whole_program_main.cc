@@ -13,6 +13,7 @@
 #include "cli/front_end.h"
 #include "windows/common/application_setup.h"
 #include "windows/main/main_window.h"
+#include "windows/task_editor/task_editor_command.h"
 
 namespace {
 
@@ -95,8 +96,9 @@ int RunWindow(int argc, char** argv,
     std::cerr << "varnock-sim: cannot open " << *program << "\n";
   }
   if (!request.edit_task.empty() &&
-      !window.EditTask(QString::fromStdString(request.edit_task),
-                       QString::fromStdString(request.task_id), &reason)) {
+      !window.task_editor().Edit(QString::fromStdString(request.edit_task),
+                                 QString::fromStdString(request.task_id),
+                                 &reason)) {
     std::cerr << "varnock-sim: cannot edit the task: " << reason.toStdString()
               << "\n";
   }

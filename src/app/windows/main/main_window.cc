@@ -135,26 +135,18 @@ void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   ProgramEditor* editor = edit_->editor();
   auto* breakpoints = new Breakpoints(editor, this);
   connect(breakpoints, &Breakpoints::Message, edit_, &EditColumn::Say);
-  RunControlParts parts;
-  parts.document = edit_->document();
-  parts.editor = editor;
-  parts.breakpoints = breakpoints;
-  parts.sound = &sound_->port();
-  parts.frame_clock = frame_clock_;
-  parts.clock = std::move(clock);
-  run_control_ = new RunControl(*simulator_, std::move(parts), this);
+  run_control_ =
+      new RunControl(*simulator_,
+                     {edit_->document(), editor, breakpoints, &sound_->port(),
+                      frame_clock_, std::move(clock)},
+                     this);
   run_tools_ = new RunTools(run_control_, breakpoints, editor, this);
 }
 
 void MainWindow::BuildPlayback(RunPacer::Clock clock) {
-  PlaybackParts parts;
-  parts.arena = arena_;
-  parts.run_control = run_control_;
-  parts.document = edit_->document();
-  parts.editor = edit_->editor();
-  parts.frame_clock = frame_clock_;
-  parts.clock = std::move(clock);
-  playback_ = new Playback(std::move(parts), arena_column_);
+  playback_ = new Playback({arena_, run_control_, edit_->document(),
+                            edit_->editor(), frame_clock_, std::move(clock)},
+                           arena_column_);
   arena_column_->layout()->addWidget(playback_->bar());
 }
 
@@ -174,20 +166,14 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.grader = grader;
   tasks_ = new TaskControl(std::move(parts), this);
   ProgramDocument* document = edit_->document();
-  TaskEditorParts editor_parts;
-  editor_parts.dialogs = wall_editor_dialogs;
-  editor_parts.checker = grader;
-  editor_parts.arena = arena_;
-  editor_parts.session = &tasks_->session();
-  editor_parts.document = document;
-  task_editor_ = new TaskEditorCommand(std::move(editor_parts), this);
+  task_editor_ = new TaskEditorCommand(
+      {wall_editor_dialogs, grader, arena_, &tasks_->session(), document},
+      this);
   download_ =
       new DownloadCommand([document] { return document->TextForDownload(); },
                           settings_.get(), this);
-  WallEditorOptions wall_options;
-  wall_options.dialogs = wall_editor_dialogs;
-  wall_options.program_folder = program_folder_;
-  wall_editor_ = new WallEditorCommand(*arena_, wall_options, this);
+  wall_editor_ = new WallEditorCommand(
+      *arena_, {wall_editor_dialogs, program_folder_}, this);
   // A course's walls, and the examples', are saved under a new name as the
   // example programs are, unless the user chooses the file's own.
   wall_editor_->set_kept_files([this, document](const QString& path) {
@@ -239,17 +225,10 @@ QMenuBar* MainWindow::BuildMenuBar() {
   QMenu* run = run_tools_->NewRunMenu(bar);
   run->addSeparator();
   for (QAction* action : playback_->actions()) run->addAction(action);
-  TaskMenu* task_menu = tasks_->NewMenu(bar);
-  // The task editor's commands follow Open task file….
-  const QList<QAction*> task_actions = task_menu->actions();
-  const qsizetype open_at = task_actions.indexOf(task_menu->open_action());
-  task_menu->insertActions(
-      task_actions.value(open_at + 1),
-      {task_editor_->new_action(), task_editor_->edit_action()});
   QMenu* const menus[] = {
       file,
       run,
-      task_menu,
+      task_editor_->AddedTo(tasks_->NewMenu(bar)),
       NewCommandMenu("MenuArena", "&Arena",
                      {arena_->action(ArenaCommand::kClearFloor),
                       arena_->action(ArenaCommand::kRemoveWalls)},
@@ -413,11 +392,6 @@ bool MainWindow::OpenProgramFile(const QString& path) {
 bool MainWindow::OpenTask(const QString& task_file, const QString& task_id,
                           QString* reason) {
   return tasks_->Open(task_file, task_id, reason);
-}
-
-bool MainWindow::EditTask(const QString& task_file, const QString& task_id,
-                          QString* reason) {
-  return task_editor_->Edit(task_file, task_id, reason);
 }
 
 void MainWindow::Run() { run_control_->Run(); }

@@ -110,10 +110,6 @@ class MainWindow : public QWidget, private MessageSink {
   /// cannot, and the message pane and reason, when given, say why.
   bool OpenTask(const QString& task_file, const QString& task_id = {},
                 QString* reason = nullptr);
-  /// Shows the task editor on task task_id (the first when empty) of a
-  /// task file; false when it cannot be read, and reason says why.
-  bool EditTask(const QString& task_file, const QString& task_id = {},
-                QString* reason = nullptr);
   /// The task editor's command, which makes its window on first use.
   TaskEditorCommand& task_editor() { return *task_editor_; }
 

@@ -14,6 +14,7 @@
 #include "windows/common/path_bytes.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/task/task_menu.h"
 #include "windows/task/task_session.h"
 #include "windows/task_editor/task_editor_window.h"
 #include "windows/task_editor/task_mouse_tool.h"
@@ -33,6 +34,13 @@ TaskEditorCommand::TaskEditorCommand(TaskEditorParts parts, QWidget* window)
   connect(new_action_, &QAction::triggered, this, &TaskEditorCommand::NewTask);
   connect(edit_action_, &QAction::triggered, this,
           &TaskEditorCommand::EditTask);
+}
+
+TaskMenu* TaskEditorCommand::AddedTo(TaskMenu* menu) const {
+  const QList<QAction*> actions = menu->actions();
+  const qsizetype open_at = actions.indexOf(menu->open_action());
+  menu->insertActions(actions.value(open_at + 1), {new_action_, edit_action_});
+  return menu;
 }
 
 TaskEditorWindow* TaskEditorCommand::editor() {

@@ -12,6 +12,7 @@ class Arena;
 class Dialogs;
 class ProgramDocument;
 class TaskEditorWindow;
+class TaskMenu;
 class TaskSession;
 
 /// What the task editor takes from the main window; all must outlive the
@@ -44,6 +45,9 @@ class TaskEditorCommand : public QObject {
 
   QAction* new_action() const { return new_action_; }
   QAction* edit_action() const { return edit_action_; }
+  /// Puts New task… and Edit task… after the menu's Open task file…;
+  /// returns the menu.
+  TaskMenu* AddedTo(TaskMenu* menu) const;
   /// The editor window, made on first use.
   TaskEditorWindow* editor();
 
