@@ -1,19 +1,12 @@
 #include "windows/task_editor/task_editor_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -21,7 +14,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +34,7 @@
 #include "windows/common/path_bytes.h"
 #include "windows/task_editor/background_check.h"
 #include "windows/task_editor/check_panel.h"
+#include "windows/task_editor/editor_widgets.h"
 #include "windows/task_editor/goal_form.h"
 #include "windows/task_editor/task_edit_history.h"
 #include "windows/task_editor/task_editor_overlay.h"
@@ -55,42 +48,6 @@ namespace {
 // The window's first size, in pixels.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
-// Room round the starts and zones when the view fits them, in units.
-constexpr double kFitMargin = 1.5;
-
-const char* const kTaskFileFilter = "Task file (*.toml)";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* NewButton(const char* name, const QString& caption,
-                       const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setToolTip(tip);
-  button->setAccessibleName(caption);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QListWidget* NewList(const char* name, const QString& label, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->setAccessibleName(label);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  return list;
-}
-
-// Shows texts in a list unless it holds them already, choosing row.
-void ShowRows(QListWidget* list, const QStringList& texts, int row) {
-  QStringList now;
-  for (int i = 0; i < list->count(); ++i) now << list->item(i)->text();
-  const QSignalBlocker blocker(list);
-  if (now != texts) {
-    list->clear();
-    list->addItems(texts);
-  }
-  list->setCurrentRow(row);
-}
 
 QImage ImageOf(const FloorCanvas& canvas) {
   return QImage(canvas.bytes().data(), kFloorPixels, kFloorPixels,
@@ -110,25 +67,6 @@ std::string ArenaKey(const TaskSetting& setting) {
            (zone.circle ? "c" : "r");
   }
   return key;
-}
-
-// The starts, zones and lines of the task with room round them.
-QRectF SketchBounds(const TaskSketch& sketch) {
-  QRectF bounds;
-  const auto add = [&bounds](double x, double y, double reach) {
-    const QRectF around(x - reach, y - reach, 2 * reach, 2 * reach);
-    bounds = bounds.isNull() ? around : bounds.united(around);
-  };
-  for (const EditorStart& start : sketch.starts) {
-    add(start.pose.at.x, start.pose.at.y, kFitMargin);
-  }
-  for (const EditorZone& zone : sketch.zones) {
-    if (!zone.fault.empty()) continue;
-    const Zone& z = zone.zone;
-    add(z.first.x, z.first.y, kFitMargin + (z.circle ? z.radius : 0));
-    if (!z.circle) add(z.second.x, z.second.y, kFitMargin);
-  }
-  return bounds;
 }
 
 }  // namespace
@@ -198,282 +136,6 @@ TaskEditorWindow::~TaskEditorWindow() {
   for (QObject* child : findChildren<QObject*>()) {
     disconnect(child, nullptr, this, nullptr);
   }
-}
-
-QWidget* TaskEditorWindow::BuildToolBar() {
-  auto* bar = new QToolBar(this);
-  tool_bar_ = bar;
-  bar->setObjectName("TaskEditorToolBar");
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  struct Command {
-    const char* name;
-    QString caption;
-    const char* keys;
-    QString tip;
-    std::function<void()> run;
-  };
-  const Command commands[] = {
-      {"ActionTaskNewLesson", tr("New"), "Ctrl+N", tr("A new lesson"),
-       [this] { NewLesson(); }},
-      {"ActionTaskOpenLesson", tr("Open…"), "Ctrl+O", tr("Open a task file"),
-       [this] { OpenChosenLesson(); }},
-      {"ActionTaskSave", tr("Save"), "Ctrl+S", tr("Save the task file"),
-       [this] { SaveLesson(false); }},
-      {"ActionTaskSaveAs", tr("Save As…"), "Ctrl+Shift+S",
-       tr("Save the task file under a new name"), [this] { SaveLesson(true); }},
-  };
-  for (const Command& command : commands) {
-    QAction* action = NewCommandAction(command.name, command.caption,
-                                       command.keys, command.tip, this);
-    connect(action, &QAction::triggered, this, command.run);
-    bar->addAction(action);
-    addAction(action);
-  }
-  bar->addSeparator();
-  for (QAction* action : {history_->undo_action(), history_->redo_action()}) {
-    bar->addAction(action);
-    addAction(action);
-  }
-  bar->addSeparator();
-  BuildTools(bar);
-  return bar;
-}
-
-void TaskEditorWindow::BuildTools(QWidget* bar) {
-  auto* tool_bar = static_cast<QToolBar*>(bar);
-  tools_ = new QActionGroup(this);
-  const struct {
-    const char* name;
-    QString caption;
-    QString tip;
-    TaskTool tool;
-  } tools[] = {
-      {"ActionToolSelect", tr("Select"),
-       tr("Choose, move and resize what is on the arena"), TaskTool::kSelect},
-      {"ActionToolRectangle", tr("Rectangle"),
-       tr("Drag out a rectangular zone"), TaskTool::kRectangle},
-      {"ActionToolCircle", tr("Circle"),
-       tr("Drag out a round zone from its centre"), TaskTool::kCircle},
-      {"ActionToolCheckpoint", tr("Checkpoint"),
-       tr("Click to place the next checkpoint"), TaskTool::kCheckpoint},
-      {"ActionToolStart", tr("Start"),
-       tr("Click to place a start, drag to turn it"), TaskTool::kStart},
-      {"ActionToolLine", tr("Line"),
-       tr("Click to add a point to the line to draw"), TaskTool::kLine},
-  };
-  for (const auto& tool : tools) {
-    QAction* action =
-        NewCommandAction(tool.name, tool.caption, nullptr, tool.tip, this);
-    action->setCheckable(true);
-    action->setChecked(tool.tool == TaskTool::kSelect);
-    tools_->addAction(action);
-    tool_bar->addAction(action);
-    const TaskTool chosen = tool.tool;
-    connect(action, &QAction::triggered, this,
-            [this, chosen] { mouse_tool_->SetTool(chosen); });
-  }
-  tool_bar->addSeparator();
-  QAction* grid = NewCommandAction("ActionTaskGrid", tr("Grid"), "Ctrl+G",
-                                   tr("Places on a grid of 0.5"), this);
-  grid->setCheckable(true);
-  connect(grid, &QAction::toggled, mouse_tool_, &TaskMouseTool::SetGrid);
-  QAction* fit =
-      NewCommandAction("ActionTaskFit", tr("Fit"), "Ctrl+F",
-                       tr("Show the task's starts, zones and walls"), this);
-  connect(fit, &QAction::triggered, this, [this] {
-    std::vector<WallBox> boxes;
-    for (const ViewWall& wall : view_->walls()) boxes.push_back(wall.box);
-    const QRectF task = SketchBounds(model_.sketch());
-    FitView(*view_, task.isNull() ? ArenaBounds(boxes) : task);
-  });
-  QAction* remove =
-      NewCommandAction("ActionTaskDeleteItem", tr("Delete"), nullptr,
-                       tr("Delete what is chosen on the arena (Delete)"), this);
-  connect(remove, &QAction::triggered, mouse_tool_,
-          &TaskMouseTool::DeleteChosen);
-  QAction* check = NewCommandAction("ActionTaskCheckNow", tr("Check now"), "F5",
-                                    tr("Check the task as it is now"), this);
-  connect(check, &QAction::triggered, this, &TaskEditorWindow::CheckNow);
-  for (QAction* action : {grid, fit, remove, check}) {
-    tool_bar->addAction(action);
-    addAction(action);
-  }
-}
-
-QWidget* TaskEditorWindow::BuildTaskColumn() {
-  auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(tr("Tasks of the lesson"), column));
-  task_list_ = NewList("TaskList", tr("Tasks of the lesson"), column);
-  layout->addWidget(task_list_, 2);
-  auto* buttons = new QGridLayout;
-  const struct {
-    const char* name;
-    QString caption;
-    QString tip;
-    std::function<void()> run;
-  } rows[] = {
-      {"TaskAdd", tr("Add"), tr("A new task after this one"),
-       [this] {
-         history_->Record(tr("Add task"), [this] { model_.AddTask(); });
-       }},
-      {"TaskDuplicate", tr("Duplicate"), tr("A copy of this task after it"),
-       [this] {
-         history_->Record(tr("Duplicate task"),
-                          [this] { model_.DuplicateTask(); });
-       }},
-      {"TaskRemove", tr("Remove"), tr("Remove this task from the lesson"),
-       [this] {
-         history_->Record(tr("Remove task"), [this] { model_.RemoveTask(); });
-       }},
-      {"TaskUp", tr("Up"), tr("Move this task up the list"),
-       [this] {
-         history_->Record(tr("Move task"), [this] { model_.MoveTask(-1); });
-       }},
-      {"TaskDown", tr("Down"), tr("Move this task down the list"),
-       [this] {
-         history_->Record(tr("Move task"), [this] { model_.MoveTask(1); });
-       }},
-  };
-  int at = 0;
-  for (const auto& row : rows) {
-    QPushButton* button = NewButton(row.name, row.caption, row.tip, column);
-    connect(button, &QPushButton::clicked, this, row.run);
-    buttons->addWidget(button, at / 2, at % 2);
-    ++at;
-  }
-  layout->addLayout(buttons);
-  BuildStartList(column, layout);
-  return column;
-}
-
-void TaskEditorWindow::BuildStartList(QWidget* parent, QVBoxLayout* layout) {
-  layout->addWidget(new QLabel(tr("Starts (a variant each)"), parent));
-  start_list_ = NewList("StartList", tr("Starts of the task"), parent);
-  layout->addWidget(start_list_, 1);
-  QPushButton* remove = NewButton("StartRemove", tr("Remove start"),
-                                  tr("Remove the chosen start"), parent);
-  connect(remove, &QPushButton::clicked, this, [this] {
-    const std::size_t start = model_.chosen_start();
-    history_->Record(tr("Delete start"), [&] { model_.RemoveStart(start); });
-  });
-  layout->addWidget(remove);
-  auto* hint = new QLabel(
-      tr("The Start tool adds a start; double-click one to rename it."),
-      parent);
-  hint->setWordWrap(true);
-  layout->addWidget(hint);
-}
-
-QWidget* TaskEditorWindow::BuildZonePage() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  zone_list_ = NewList("ZoneList", tr("Zones of the task"), page);
-  layout->addWidget(zone_list_, 1);
-  auto* form = new QFormLayout;
-  zone_name_ = new QLineEdit(page);
-  zone_name_->setObjectName("ZoneName");
-  zone_name_->setAccessibleName(tr("Zone's name"));
-  form->addRow(tr("Name"), zone_name_);
-  auto* paint_row = new QHBoxLayout;
-  zone_painted_ =
-      new QCheckBox(tr("Painted, so the ground sensors see it"), page);
-  zone_painted_->setObjectName("ZonePainted");
-  zone_colour_ = new QSpinBox(page);
-  zone_colour_->setObjectName("ZoneColour");
-  zone_colour_->setAccessibleName(tr("Zone's colour (SETPC 0 to 47)"));
-  zone_colour_->setRange(0, static_cast<int>(PenPalette().size()) - 1);
-  auto* swatch = new ColorSwatch(page);
-  swatch->setObjectName("ZoneSwatch");
-  paint_row->addWidget(zone_painted_);
-  paint_row->addWidget(zone_colour_);
-  paint_row->addWidget(swatch);
-  form->addRow(tr("Colour"), paint_row);
-  layout->addLayout(form);
-  QPushButton* remove = NewButton("ZoneDelete", tr("Delete zone"),
-                                  tr("Delete the chosen zone"), page);
-  connect(remove, &QPushButton::clicked, this, [this] {
-    if (const std::optional<std::size_t> zone = ChosenZone()) {
-      history_->Record(tr("Delete zone"), [&] { model_.RemoveZone(*zone); });
-    }
-  });
-  connect(zone_colour_, &QSpinBox::valueChanged, swatch, [swatch](int colour) {
-    const Rgb rgb = PenPalette()[static_cast<std::size_t>(colour)];
-    swatch->SetColor(QColor(rgb.r, rgb.g, rgb.b));
-  });
-  layout->addWidget(remove);
-  auto* hint = new QLabel(tr("Draw zones on the arena with the Rectangle and "
-                             "Circle tools; drag a corner to resize one."),
-                          page);
-  hint->setWordWrap(true);
-  layout->addWidget(hint);
-  return page;
-}
-
-QWidget* TaskEditorWindow::BuildAddGoalButton(QWidget* page) {
-  add_goal_ = new QToolButton(page);
-  add_goal_->setObjectName("GoalAdd");
-  add_goal_->setText(tr("Add goal"));
-  add_goal_->setAccessibleName(tr("Add goal"));
-  add_goal_->setPopupMode(QToolButton::InstantPopup);
-  auto* kinds = new QMenu(add_goal_);
-  kinds->setObjectName("GoalKindMenu");
-  add_goal_->setMenu(kinds);
-  connect(kinds, &QMenu::aboutToShow, this, [this, kinds] {
-    kinds->clear();
-    const std::string zone = ZoneForNewGoal();
-    const std::string name = zone.empty() ? "…" : zone;
-    for (const std::string_view kind : GoalKindNames()) {
-      const std::string id(kind);
-      QAction* action = kinds->addAction(Q(NewGoalWords(kind, name)));
-      action->setObjectName(Q("AddGoal_" + id));
-      connect(action, &QAction::triggered, this, [this, id] { AddGoal(id); });
-    }
-  });
-  return add_goal_;
-}
-
-QWidget* TaskEditorWindow::BuildGoalPage() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  goal_list_ = NewList("GoalList", tr("Goals of the task"), page);
-  goal_list_->setWordWrap(true);
-  // Room for a few goals; the fields of the one chosen get the rest.
-  goal_list_->setMaximumHeight(160);
-  layout->addWidget(goal_list_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BuildAddGoalButton(page));
-  const struct {
-    const char* name;
-    QString caption;
-    int delta;
-  } moves[] = {{"GoalUp", tr("Up"), -1},
-               {"GoalDown", tr("Down"), 1},
-               {"GoalRemove", tr("Remove"), 0}};
-  for (const auto& move : moves) {
-    QPushButton* button =
-        NewButton(move.name, move.caption, move.caption, page);
-    const int delta = move.delta;
-    connect(button, &QPushButton::clicked, this, [this, delta] {
-      const std::optional<std::size_t> goal = ChosenGoal();
-      if (!goal) return;
-      if (delta == 0) {
-        history_->Record(tr("Remove goal"), [&] { model_.RemoveGoal(*goal); });
-        return;
-      }
-      history_->Record(tr("Move goal"), [&] { model_.MoveGoal(*goal, delta); });
-      goal_list_->setCurrentRow(static_cast<int>(*goal) + delta);
-    });
-    buttons->addWidget(button);
-  }
-  layout->addLayout(buttons);
-  goal_form_ = new GoalForm(model_, *history_, page);
-  auto* scroll = new QScrollArea(page);
-  scroll->setWidget(goal_form_);
-  scroll->setWidgetResizable(true);
-  layout->addWidget(scroll, 2);
-  return page;
 }
 
 void TaskEditorWindow::ConnectParts() {
@@ -807,131 +469,6 @@ void TaskEditorWindow::AddCommand(QAction* action) {
 
 void TaskEditorWindow::ShowError(const QString& message) {
   dialogs_->ShowError(this, message);
-}
-
-// --- Files ------------------------------------------------------------------
-
-void TaskEditorWindow::NewLesson() {
-  if (!AskToSave()) return;
-  mouse_tool_->Choose({});
-  model_.NewLesson();
-  history_->Clear();
-  Refresh();
-  FitView(*view_, ArenaBounds({}));
-}
-
-void TaskEditorWindow::OpenChosenLesson() {
-  const QString path =
-      dialogs_->OpenFileName(this, tr("Open task file"), kTaskFileFilter);
-  if (!path.isEmpty()) OpenLesson(path);
-}
-
-bool TaskEditorWindow::OpenLesson(const QString& path, const QString& task_id,
-                                  QString* reason) {
-  if (!AskToSave()) return false;
-  try {
-    model_.Open(PathBytes(path));
-  } catch (const TaskFileError& e) {
-    if (reason != nullptr) {
-      *reason = FromPathBytes(e.what());
-    } else {
-      dialogs_->ShowError(this, FromPathBytes(e.what()));
-    }
-    return false;
-  }
-  mouse_tool_->Choose({});
-  history_->Clear();
-  for (std::size_t t = 0; t < model_.task_count(); ++t) {
-    model_.ChooseTask(t);
-    if (task_id.isEmpty() || Q(model_.TaskText("id")) == task_id) break;
-  }
-  if (!task_id.isEmpty() && Q(model_.TaskText("id")) != task_id)
-    model_.ChooseTask(0);
-  arena_key_.clear();
-  Refresh();
-  FitView(*view_, SketchBounds(model_.sketch()));
-  return true;
-}
-
-bool TaskEditorWindow::AcceptLostComments() {
-  if (!model_.loses_comments()) return true;
-  return dialogs_->AskSave(
-             this, tr("This task file has comments inside it, which the task "
-                      "editor does not keep.\r\nSave it without them?")) ==
-         SaveAnswer::kYes;
-}
-
-bool TaskEditorWindow::SaveLesson(bool ask_name) {
-  QString target = FromPathBytes(model_.path());
-  if (ask_name || target.isEmpty()) {
-    target = dialogs_->SaveFileName(this, tr("Save task file"), kTaskFileFilter,
-                                    "toml");
-    if (target.isEmpty()) return false;
-  }
-  if (!AcceptLostComments()) return false;
-  try {
-    model_.SaveTo(PathBytes(target));
-  } catch (const FileError& e) {
-    dialogs_->ShowError(this, FromPathBytes(e.what()));
-    return false;
-  }
-  Refresh();
-  emit Saved(FromPathBytes(model_.path()));
-  return true;
-}
-
-bool TaskEditorWindow::AskToSave() {
-  if (!model_.modified()) return true;
-  switch (dialogs_->AskSave(
-      this, tr("The task file has been changed,\r\nsave it?"))) {
-    case SaveAnswer::kYes:
-      return SaveLesson(false);
-    case SaveAnswer::kNo:
-      return true;
-    case SaveAnswer::kCancel:
-      break;
-  }
-  return false;
-}
-
-void TaskEditorWindow::closeEvent(QCloseEvent* event) {
-  if (!AskToSave()) {
-    event->ignore();
-    return;
-  }
-  check_->Cancel();
-  event->accept();
-}
-
-void TaskEditorWindow::EditWalls() {
-  WallEditorOptions options;
-  options.dialogs = own_dialogs_ ? nullptr : dialogs_;
-  WallEditorWindow editor(this, options);
-  const std::string walls = model_.TaskFile("walls");
-  if (!walls.empty()) editor.OpenWallFile(FromPathBytes(walls));
-  if (view_->car()) editor.ShowCar(*view_->car());
-  connect(&editor, &WallEditorWindow::WallFileSaved, this,
-          [this](const QString& path) {
-            arena_key_.clear();
-            history_->Record(tr("Change walls"), [&] {
-              model_.SetTaskFile("walls", PathBytes(path));
-            });
-            RefreshView();
-          });
-  editor.exec();
-}
-
-void TaskEditorWindow::AddTaskFromRun(const std::string& walls,
-                                      const std::string& floor,
-                                      const StartPose& start,
-                                      const std::string& solution,
-                                      TaskPoint end, bool stopped) {
-  mouse_tool_->Choose({});
-  history_->Record(tr("Make a task from the window"), [&] {
-    model_.AddTaskFromRun(walls, floor, start, solution, end);
-    if (!stopped) model_.SetGoalValue(0, "stopped", std::nullopt);
-  });
-  FitView(*view_, SketchBounds(model_.sketch()));
 }
 
 }  // namespace varnock

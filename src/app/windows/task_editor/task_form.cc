@@ -15,12 +15,11 @@
 #include "tasks/task_editor_model.h"
 #include "windows/common/dialogs.h"
 #include "windows/common/path_bytes.h"
+#include "windows/task_editor/editor_widgets.h"
 #include "windows/task_editor/task_edit_history.h"
 
 namespace varnock {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void Name(QWidget* widget, const char* key, const QString& label) {
   widget->setObjectName(QString("TaskField_") + key);
