@@ -40,6 +40,8 @@ CheckPanel::CheckPanel(QWidget* parent) : QWidget(parent) {
   results_ = new QTreeWidget(this);
   results_->setObjectName("TaskCheckResults");
   results_->setAccessibleName(tr("Results of the check"));
+  results_->setAccessibleDescription(
+      tr("Each start's goals for the solution and the wrong programs"));
   results_->setHeaderHidden(true);
   results_->setWordWrap(true);
   layout->addWidget(state_);

@@ -22,10 +22,12 @@ QPushButton* NewButton(const char* name, const QString& caption,
   return button;
 }
 
-QListWidget* NewList(const char* name, const QString& label, QWidget* parent) {
+QListWidget* NewList(const char* name, const QString& label, const QString& use,
+                     QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
   list->setAccessibleName(label);
+  list->setAccessibleDescription(use);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
 }

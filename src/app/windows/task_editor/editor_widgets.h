@@ -23,8 +23,10 @@ inline QString Q(const std::string& text) {
 QPushButton* NewButton(const char* name, const QString& caption,
                        const QString& tip, QWidget* parent);
 
-/// A list of the editor's panes in which one row is chosen at a time.
-QListWidget* NewList(const char* name, const QString& label, QWidget* parent);
+/// A list of the editor's panes in which one row is chosen at a time;
+/// use says what it holds, as assistive technology says it.
+QListWidget* NewList(const char* name, const QString& label, const QString& use,
+                     QWidget* parent);
 
 /// Shows texts in a list unless it holds them already, choosing row,
 /// without the list saying it changed.

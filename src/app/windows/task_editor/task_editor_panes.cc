@@ -145,7 +145,8 @@ QWidget* TaskEditorWindow::BuildTaskColumn() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(tr("Tasks of the lesson"), column));
-  task_list_ = NewList("TaskList", tr("Tasks of the lesson"), column);
+  task_list_ = NewList("TaskList", tr("Tasks of the lesson"),
+                       tr("The task chosen is the one edited"), column);
   layout->addWidget(task_list_, 2);
   auto* buttons = new QGridLayout;
   const struct {
@@ -190,7 +191,8 @@ QWidget* TaskEditorWindow::BuildTaskColumn() {
 
 void TaskEditorWindow::BuildStartList(QWidget* parent, QVBoxLayout* layout) {
   layout->addWidget(new QLabel(tr("Starts (a variant each)"), parent));
-  start_list_ = NewList("StartList", tr("Starts of the task"), parent);
+  start_list_ = NewList("StartList", tr("Starts of the task"),
+                        tr("Each start is a variant of the task"), parent);
   layout->addWidget(start_list_, 1);
   QPushButton* remove = NewButton("StartRemove", tr("Remove start"),
                                   tr("Remove the chosen start"), parent);
@@ -209,23 +211,31 @@ void TaskEditorWindow::BuildStartList(QWidget* parent, QVBoxLayout* layout) {
 QWidget* TaskEditorWindow::BuildZonePage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  zone_list_ = NewList("ZoneList", tr("Zones of the task"), page);
+  zone_list_ = NewList("ZoneList", tr("Zones of the task"),
+                       tr("The zone chosen is the one edited"), page);
   layout->addWidget(zone_list_, 1);
   auto* form = new QFormLayout;
   zone_name_ = new QLineEdit(page);
   zone_name_->setObjectName("ZoneName");
   zone_name_->setAccessibleName(tr("Zone's name"));
+  zone_name_->setAccessibleDescription(tr("The name goals give the zone"));
   form->addRow(tr("Name"), zone_name_);
   auto* paint_row = new QHBoxLayout;
   zone_painted_ =
       new QCheckBox(tr("Painted, so the ground sensors see it"), page);
   zone_painted_->setObjectName("ZonePainted");
+  zone_painted_->setAccessibleDescription(
+      tr("Whether the zone is painted on the floor"));
   zone_colour_ = new QSpinBox(page);
   zone_colour_->setObjectName("ZoneColour");
   zone_colour_->setAccessibleName(tr("Zone's colour (SETPC 0 to 47)"));
+  zone_colour_->setAccessibleDescription(
+      tr("The pen colour the zone is painted in"));
   zone_colour_->setRange(0, static_cast<int>(PenPalette().size()) - 1);
   auto* swatch = new ColorSwatch(page);
   swatch->setObjectName("ZoneSwatch");
+  swatch->setAccessibleName(tr("Zone's colour"));
+  swatch->setAccessibleDescription(tr("The colour the number stands for"));
   paint_row->addWidget(zone_painted_);
   paint_row->addWidget(zone_colour_);
   paint_row->addWidget(swatch);
@@ -256,6 +266,8 @@ QWidget* TaskEditorWindow::BuildAddGoalButton(QWidget* page) {
   add_goal_->setObjectName("GoalAdd");
   add_goal_->setText(tr("Add goal"));
   add_goal_->setAccessibleName(tr("Add goal"));
+  add_goal_->setAccessibleDescription(
+      tr("Offers every kind of goal in the words the pupil reads"));
   add_goal_->setPopupMode(QToolButton::InstantPopup);
   auto* kinds = new QMenu(add_goal_);
   kinds->setObjectName("GoalKindMenu");
@@ -277,7 +289,8 @@ QWidget* TaskEditorWindow::BuildAddGoalButton(QWidget* page) {
 QWidget* TaskEditorWindow::BuildGoalPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  goal_list_ = NewList("GoalList", tr("Goals of the task"), page);
+  goal_list_ = NewList("GoalList", tr("Goals of the task"),
+                       tr("The goal chosen is the one edited"), page);
   goal_list_->setWordWrap(true);
   // Room for a few goals; the fields of the one chosen get the rest.
   goal_list_->setMaximumHeight(160);
@@ -312,6 +325,8 @@ QWidget* TaskEditorWindow::BuildGoalPage() {
   auto* scroll = new QScrollArea(page);
   scroll->setWidget(goal_form_);
   scroll->setWidgetResizable(true);
+  scroll->setAccessibleName(tr("Goal"));
+  scroll->setAccessibleDescription(tr("The fields of the goal chosen"));
   layout->addWidget(scroll, 2);
   return page;
 }

@@ -83,7 +83,9 @@ TaskEditorWindow::TaskEditorWindow(TaskEditorOptions options, QWidget* parent)
   view_ = new TopView(this);
   view_->setObjectName("TaskEditorView");
   view_->setAccessibleName(tr("The task's arena"));
-  view_->setFocusPolicy(Qt::ClickFocus);
+  view_->setAccessibleDescription(
+      tr("The arena as the pupil sees it, edited with the tools above"));
+  view_->setFocusPolicy(Qt::StrongFocus);
   view_->setMinimumSize(320, 240);
   view_->installEventFilter(this);
   mouse_tool_ = new TaskMouseTool(view_, model_, *history_, this);
@@ -96,13 +98,23 @@ TaskEditorWindow::TaskEditorWindow(TaskEditorOptions options, QWidget* parent)
   check_timer_->setInterval(options.check_delay_ms);
   pages_ = new QTabWidget(this);
   pages_->setObjectName("TaskEditorPages");
+  pages_->setAccessibleName(tr("Task, zones and goals"));
+  pages_->setAccessibleDescription(
+      tr("The pages of the chosen task's fields, its zones and its goals"));
   task_form_ = new TaskForm(model_, *history_, *dialogs_, this);
   auto* task_page = new QScrollArea(this);
   task_page->setWidget(task_form_);
   task_page->setWidgetResizable(true);
+  task_page->setAccessibleName(tr("Task"));
+  task_page->setAccessibleDescription(
+      tr("The lesson's title and the chosen task's fields and files"));
   pages_->addTab(task_page, tr("Task"));
   pages_->addTab(BuildZonePage(), tr("Zones"));
   pages_->addTab(BuildGoalPage(), tr("Goals"));
+  // The tab bar speaks for the page it shows.
+  pages_->setTabToolTip(0, tr("The task's fields and files"));
+  pages_->setTabToolTip(1, tr("The task's zones"));
+  pages_->setTabToolTip(2, tr("The task's goals"));
 
   auto* centre = new QSplitter(Qt::Vertical, this);
   centre->addWidget(view_);

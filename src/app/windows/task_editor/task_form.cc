@@ -1,6 +1,7 @@
 #include "windows/task_editor/task_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,9 +22,43 @@
 namespace varnock {
 namespace {
 
+// What each field of the task is for, as assistive technology says it.
+constexpr std::pair<std::string_view, const char*> kFieldUses[] = {
+    {"lesson_title",
+     QT_TRANSLATE_NOOP("TaskForm", "The title of the whole lesson")},
+    {"id", QT_TRANSLATE_NOOP("TaskForm",
+                             "The name reports and --task give this task")},
+    {"title", QT_TRANSLATE_NOOP("TaskForm", "The title the pupil sees")},
+    {"text", QT_TRANSLATE_NOOP("TaskForm", "What the task asks of the pupil")},
+    {"hints", QT_TRANSLATE_NOOP("TaskForm", "The task's hints, one a line")},
+    {"hints_after",
+     QT_TRANSLATE_NOOP("TaskForm", "How many runs fail before a hint")},
+    {"show_solution_path",
+     QT_TRANSLATE_NOOP("TaskForm", "Whether the pupil may see the path")},
+    {"ticks", QT_TRANSLATE_NOOP("TaskForm", "How long a run may last")},
+    {"seed", QT_TRANSLATE_NOOP("TaskForm", "Where RANDOM's numbers start")},
+    {"forbid",
+     QT_TRANSLATE_NOOP("TaskForm", "Statements a program must not use")},
+    {"require", QT_TRANSLATE_NOOP("TaskForm", "Statements a program must use")},
+    {"max_lines",
+     QT_TRANSLATE_NOOP("TaskForm", "How many lines a program may have")},
+    {"walls", QT_TRANSLATE_NOOP("TaskForm", "The task's wall file")},
+    {"floor", QT_TRANSLATE_NOOP("TaskForm", "The picture on the floor")},
+    {"solution",
+     QT_TRANSLATE_NOOP("TaskForm", "The program the check expects to pass")},
+    {"wrong",
+     QT_TRANSLATE_NOOP("TaskForm", "Programs the check expects to fail")},
+};
+
 void Name(QWidget* widget, const char* key, const QString& label) {
   widget->setObjectName(QString("TaskField_") + key);
   widget->setAccessibleName(label);
+  for (const auto& [field, use] : kFieldUses) {
+    if (field == key) {
+      widget->setAccessibleDescription(
+          QCoreApplication::translate("TaskForm", use));
+    }
+  }
 }
 
 // A field shows the model's text unless it holds it already, keeping the
@@ -213,14 +248,15 @@ void TaskForm::AddWords(const char* key, const QString& label) {
   });
 }
 
-QWidget* TaskForm::ButtonRow(std::vector<std::pair<QString, QString>> buttons,
+QWidget* TaskForm::ButtonRow(std::vector<FormButton> buttons,
                              const std::function<void(int)>& pressed) {
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    auto* button = new QPushButton(buttons[i].second, row);
-    button->setObjectName(buttons[i].first);
+    auto* button = new QPushButton(buttons[i].caption, row);
+    button->setObjectName(buttons[i].name);
+    button->setAccessibleDescription(buttons[i].use);
     button->setAutoDefault(false);
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this,
@@ -238,10 +274,12 @@ void TaskForm::AddFile(const char* key, const QString& label,
   shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout_->addRow(label, shown);
   const QString name = QString("TaskField_%1_").arg(key);
-  std::vector<std::pair<QString, QString>> buttons = {
-      {name + "choose", tr("Choose…")}, {name + "none", tr("None")}};
+  std::vector<FormButton> buttons = {
+      {name + "choose", tr("Choose…"), tr("Choose a file: %1").arg(label)},
+      {name + "none", tr("None"), tr("No file: %1").arg(label)}};
   if (std::string_view(key) == "walls") {
-    buttons.push_back({name + "edit", tr("Edit walls…")});
+    buttons.push_back({name + "edit", tr("Edit walls…"),
+                       tr("Open the wall editor on the task's walls")});
   }
   layout_->addRow(ButtonRow(buttons, [this, key, label, filter](int which) {
     if (which == 2) {
@@ -269,8 +307,10 @@ void TaskForm::AddWrongList() {
   wrong_->setMaximumHeight(90);
   layout_->addRow(label, wrong_);
   layout_->addRow(
-      ButtonRow({{"TaskField_wrong_add", tr("Add…")},
-                 {"TaskField_wrong_remove", tr("Remove")}},
+      ButtonRow({{"TaskField_wrong_add", tr("Add…"),
+                  tr("Add a program the check expects to fail")},
+                 {"TaskField_wrong_remove", tr("Remove"),
+                  tr("Remove the wrong program chosen")}},
                 [this](int which) {
                   if (which == 0) {
                     ChooseWrong();

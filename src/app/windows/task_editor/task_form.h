@@ -16,6 +16,14 @@ class Dialogs;
 class TaskEditHistory;
 class TaskEditorModel;
 
+/// A button of the task form: its object name, its caption and what it
+/// does, as assistive technology says it.
+struct FormButton {
+  QString name;
+  QString caption;
+  QString use;
+};
+
 /// The fields of the lesson and of its chosen task, edited in place: the
 /// lesson's title; the task's id, title, text for the pupil, hints, tick
 /// limit, seed and rules; its wall file, floor picture, solution and wrong
@@ -50,7 +58,7 @@ class TaskForm : public QWidget {
   void AddFile(const char* key, const QString& label, const QString& filter);
   void AddWrongList();
   /// A row of buttons under the form's last row.
-  QWidget* ButtonRow(std::vector<std::pair<QString, QString>> buttons,
+  QWidget* ButtonRow(std::vector<FormButton> buttons,
                      const std::function<void(int)>& pressed);
   void ChooseWrong();
   QString Merge(std::string_view key) const;
