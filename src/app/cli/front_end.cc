@@ -211,9 +211,10 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
   const CLI::App& command = NamedCommand(root);
   if (!tree.RunsHere(command)) return WholeProgramRequest{};
   if (const CommandAction* action = tree.Action(command)) {
-    if (!tree.window_task().empty()) {
+    if (!tree.window_task().empty() || !tree.window_edit_task().empty()) {
       std::cerr << MessagePrefix(command)
-                << "--task opens a task in the window and takes no command\n";
+                << (tree.window_task().empty() ? "--edit-task" : "--task")
+                << " opens a task in the window and takes no command\n";
       return 2;
     }
     return RunAction(tree, command, *action);
@@ -225,7 +226,14 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
               << "; or a program FILE.txt to open)\n";
     return 2;
   }
-  return WindowRequest{program, tree.window_task(), tree.window_task_id()};
+  if (!tree.window_task_id().empty() && tree.window_task().empty() &&
+      tree.window_edit_task().empty()) {
+    std::cerr << "varnock-sim: --task-id names a task of --task's or "
+                 "--edit-task's file: give one of them\n";
+    return 2;
+  }
+  return WindowRequest{program, tree.window_task(), tree.window_task_id(),
+                       tree.window_edit_task()};
 }
 
 }  // namespace varnock::cli

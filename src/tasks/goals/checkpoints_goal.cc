@@ -119,6 +119,8 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
   return uses;
 }
 
+bool NeedsMoving(const Goal&) { return true; }
+
 }  // namespace
 
 const GoalKind& CheckpointsGoal::Kind() {
@@ -128,6 +130,7 @@ const GoalKind& CheckpointsGoal::Kind() {
                              .read = Read,
                              .watch = Watch,
                              .words = Words,
+                             .needs_moving = NeedsMoving,
                              .zones = Zones};
   return kind;
 }
