@@ -21,6 +21,7 @@ struct PrintOptions {
 
 int PrintProgram(const PrintOptions& options) {
   CheckOutput(options.output);
+  CheckOutputIsNoInput(options.output, {options.program});
   const std::vector<std::string> lines =
       SplitProgramText(ReadProgramFile(options.program));
   ProgramPaper paper;

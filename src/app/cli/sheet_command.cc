@@ -28,14 +28,18 @@ int PrintSheets(const SheetOptions& options) {
     throw UsageError(e.what());
   }
   std::vector<const Task*> tasks;
+  std::vector<std::string> inputs = {options.task_file};
   for (const Task& task : lesson.tasks) {
     if (options.task_id.empty() || task.id == options.task_id) {
       tasks.push_back(&task);
+      inputs.push_back(task.variants.front().walls);
+      inputs.push_back(task.variants.front().floor);
     }
   }
   if (tasks.empty()) {
     throw UsageError(lesson.path + ": no task '" + options.task_id + "'");
   }
+  CheckOutputIsNoInput(options.output, inputs);
   const PictureText text;
   std::string pdf;
   try {

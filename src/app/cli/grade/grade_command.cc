@@ -14,12 +14,12 @@
 
 #include "base/files.h"
 #include "base/shown_text.h"
-#include "cli/grade/class_roll.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "cli/option_checks.h"
+#include "cli/grade/class_roll.h"
 #include "cli/grade/report_formats.h"
 #include "cli/grade/run_pictures.h"
+#include "cli/option_checks.h"
 #include "painting/arena_picture.h"
 #include "painting/picture_text.h"
 #include "tasks/grading.h"
@@ -121,21 +121,18 @@ void WriteReport(const GradeCommandOptions& options, const ReportFormat& format,
   const std::string path =
       options.output.empty() ? std::string(kStandardOutput) : options.output;
   if (format.stream) {
-    WriteOutput(path,
-                [&](const ByteSink& out) { format.stream(report, out); });
+    WriteOutput(path, [&](const ByteSink& out) { format.stream(report, out); });
   } else {
     WriteOutput(path, format.write(report));
   }
 }
 
-// Refuses an output file that is one of the inputs (a program, the task
-// file, or a file a task names), found as the same file whatever the path
-// or link that names it, as writing the report would replace it.
-void CheckOutputIsNoInput(const std::string& output,
-                          const std::string& task_file, const Lesson& lesson,
-                          const std::vector<std::string>& programs) {
-  struct stat written {};
-  if (stat(output.c_str(), &written) != 0) return;
+// Refuses an output file that is one of the inputs: a program, the task
+// file, or a file a task names.
+void CheckOutputIsNoGradeInput(const std::string& output,
+                               const std::string& task_file,
+                               const Lesson& lesson,
+                               const std::vector<std::string>& programs) {
   std::vector<std::string> inputs = {task_file};
   inputs.insert(inputs.end(), programs.begin(), programs.end());
   for (const Task& task : lesson.tasks) {
@@ -146,14 +143,7 @@ void CheckOutputIsNoInput(const std::string& output,
       inputs.push_back(setting.floor);
     }
   }
-  for (const std::string& input : inputs) {
-    struct stat read {};
-    if (!input.empty() && stat(input.c_str(), &read) == 0 &&
-        read.st_dev == written.st_dev && read.st_ino == written.st_ino) {
-      throw UsageError("cannot write " + output +
-                       ": it would replace the input " + input);
-    }
-  }
+  CheckOutputIsNoInput(output, inputs);
 }
 
 // 2 when a file could not be read, else 1 when a program did not solve a
@@ -230,7 +220,8 @@ int Grade(const GradeCommandOptions& options) {
       for (const Submission& program : report.roll.programs) {
         programs.push_back(program.path);
       }
-      CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
+      CheckOutputIsNoGradeInput(options.output, options.task_file, lesson,
+                                programs);
     }
     // Moved, not copied: the pictures kept know the runs by where they lie.
     grades = GradeClass(lesson, report.roll.programs, grade_options);
