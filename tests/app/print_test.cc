@@ -23,27 +23,37 @@ int PdfPages(const QString& path) {
 }
 
 // The program goes on paper through the print dialog and into a PDF file
-// chosen in the save dialog; a long program takes pages enough for every
-// line, and a cancelled dialog prints nothing.
+// chosen in the save dialog, never over the program's own file; a long
+// program takes pages enough for every line, and a cancelled dialog prints
+// nothing.
 TEST_F(MainWindowTest, PrintsAndExportsTheProgram) {
   auto w = Make();
-  QString program = "10 REM \"VIDIZAV\"\n";
+  QString text = "10 REM \"VIDIZAV\"\n";
   for (int line = 2; line <= 150; ++line) {
-    program += QString("%1 REM \"PRINT %1\"\n").arg(line * 10);
+    text += QString("%1 REM \"PRINT %1\"\n").arg(line * 10);
   }
-  Type(*w, program);
+  Type(*w, text);
+  const QString program = folder_.filePath("long.txt");
   const QString printed = folder_.filePath("printed.pdf");
   const QString exported = folder_.filePath("exported.pdf");
   dialogs_.print_files = {printed, QString()};
-  dialogs_.save_names = {exported};
+  dialogs_.save_names = {program, exported, program};
+  FindChild<QAction>(*w, "ActionFileSaveAs")->trigger();
   FindChild<QAction>(*w, "ActionPrint")->trigger();
   FindChild<QAction>(*w, "ActionPrint")->trigger();
+  FindChild<QAction>(*w, "ActionExportPdf")->trigger();
   FindChild<QAction>(*w, "ActionExportPdf")->trigger();
   EXPECT_GE(PdfPages(printed), 3);
   EXPECT_EQ(PdfPages(exported), PdfPages(printed));
   EXPECT_TRUE(dialogs_.print_files.empty());
+  EXPECT_TRUE(dialogs_.save_names.empty());
   EXPECT_TRUE(Messages(*w).contains("The program went into " + exported + "."))
       << MessageText(*w).toStdString();
+  EXPECT_TRUE(Messages(*w).contains(
+      "The PDF file would replace the program: choose another name."));
+  QFile saved(program);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("10 REM"));
 }
 
 // A task's sheet is a page; the lesson's sheets a page a task; without a

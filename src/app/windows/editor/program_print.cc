@@ -55,6 +55,12 @@ void ProgramPrint::ExportPdf() {
   const QString name = document_->dialogs()->SaveFileName(
       document_->window(), tr("Export PDF"), tr("PDF file (*.pdf)"), "pdf");
   if (name.isEmpty()) return;
+  const QString& program = document_->ProgramFileName();
+  if (!program.isEmpty() && QFileInfo(name) == QFileInfo(program)) {
+    emit Message(
+        tr("The PDF file would replace the program: choose another name."));
+    return;
+  }
   const ProgramPaper paper = Paper();
   try {
     ReplaceFileContents(name.toStdString(),
