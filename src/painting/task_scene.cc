@@ -47,7 +47,7 @@ const QColor kWallColor(128, 83, 83);
 const QColor kStartColor(20, 20, 20);
 const QColor kTickHalo(255, 255, 255, 230);
 // Darker than the path it lies on, which tells its way by shape.
-const QColor kPathArrow(150, 70, 0);
+const QColor kPathArrow(110, 50, 0);
 constexpr int kStartAlpha = 220;
 constexpr int kOtherStartAlpha = 60;
 
@@ -251,8 +251,8 @@ std::vector<std::pair<QPointF, QPointF>> ArrowPlaces(const QPolygonF& points) {
 // shape as well as colour and a walk differs from the same walk backwards.
 void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
               const FloorToDevice& to_device) {
-  constexpr double kMark = 7;         // pixels from a mark's middle to its edge
-  constexpr double kChevronSize = 9;  // pixels
+  constexpr double kMark = 7;  // pixels from a mark's middle to its edge
+  constexpr double kChevronSize = 14;  // pixels
   const ScenePalette& palette = TaskScenePalette();
   QPolygonF points;
   for (const TaskPoint& p : path) points << to_device(p);
@@ -260,7 +260,7 @@ void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(points);
   painter.setPen(
-      QPen(kPathArrow, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPen(kPathArrow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const auto& [at, direction] : ArrowPlaces(points)) {
     painter.drawPolyline(
         ArrowHead(at + direction * kChevronSize / 2, direction, kChevronSize));
