@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -389,8 +390,10 @@ TEST_F(TaskEditorWindowTest, EveryKindOfChangeIsUndoneAndRedone) {
          auto* starts = FindChild<QListWidget>(*t.window_, "StartList");
          // A double click opens the name for typing; Enter ends it.
          const QRect row = starts->visualItemRect(starts->item(1));
-         QTest::mouseClick(starts->viewport(), Qt::LeftButton, {}, row.center());
-         QTest::mouseDClick(starts->viewport(), Qt::LeftButton, {}, row.center());
+         QTest::mouseClick(starts->viewport(), Qt::LeftButton, {},
+                           row.center());
+         QTest::mouseDClick(starts->viewport(), Qt::LeftButton, {},
+                            row.center());
          QApplication::processEvents();
          QWidget* editor = QApplication::focusWidget();
          ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
@@ -399,7 +402,6 @@ TEST_F(TaskEditorWindowTest, EveryKindOfChangeIsUndoneAndRedone) {
          QTest::keyClick(editor, Qt::Key_Return);
          // The list takes the name from the event loop.
          QApplication::processEvents();
-
        },
        AddStart},
       {"delete start",
@@ -484,6 +486,21 @@ TEST_F(TaskEditorWindowTest, AGoalWhoseZoneIsDeletedSaysSo) {
   // Undone, the zone is back and the goal reads.
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(goals->item(0)->text(), "1. stop in zone 'box'");
+}
+
+// A task whose starts each bring their walls says so in its walls field
+// instead of "none".
+TEST_F(TaskEditorWindowTest, WallsGivenByEachStartAreShownAsTheirs) {
+  std::string lesson = kBoxLesson;
+  lesson +=
+      "[[task.variant]]\nname = \"first\"\nwalls = \"far.wls\"\n"
+      "[[task.variant]]\nname = \"second\"\n";
+  Open(Write("layouts.toml", lesson.c_str()));
+  auto* walls = FindChild<QLabel>(*window_, "TaskField_walls");
+  EXPECT_EQ(walls->text(),
+            "none for the task; each start has its own (first: far.wls)");
+  auto* floor = FindChild<QLabel>(*window_, "TaskField_floor");
+  EXPECT_EQ(floor->text(), "none");
 }
 
 TEST_F(TaskEditorWindowTest, AFileWithCommentsInsideIsSavedOnlyWhenAllowed) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 #include <numbers>
 
@@ -124,6 +125,27 @@ void PaintZoneMarks(QPainter& painter, const TopView& view,
   }
 }
 
+// The names of the starts that stand where start s stands, as one label
+// given with the first of them, so that starts of layouts sharing a place
+// do not write over each other; empty for the others.
+QString NamesAt(const std::vector<EditorStart>& starts, std::size_t s) {
+  // Starts nearer than this stand at one place, in units.
+  constexpr double kSamePlace = 0.25;
+  const auto together = [&](std::size_t a, std::size_t b) {
+    return std::hypot(starts[a].pose.at.x - starts[b].pose.at.x,
+                      starts[a].pose.at.y - starts[b].pose.at.y) < kSamePlace;
+  };
+  QStringList names;
+  for (std::size_t other = 0; other < starts.size(); ++other) {
+    if (!together(s, other)) continue;
+    if (other < s) return {};
+    if (!starts[other].name.empty()) {
+      names << QString::fromStdString(starts[other].name);
+    }
+  }
+  return names.join(", ");
+}
+
 void PaintStartMarks(QPainter& painter, const TopView& view,
                      const TaskSketch& sketch, const TaskItem& chosen) {
   for (std::size_t s = 0; s < sketch.starts.size(); ++s) {
@@ -142,10 +164,9 @@ void PaintStartMarks(QPainter& painter, const TopView& view,
     if (chosen.kind == TaskItem::Kind::kStart && chosen.index == s) {
       PaintStart(painter, view, start.pose, kChosen);
     }
-    if (!start.name.empty()) {
-      PaintLabel(painter, at + QPointF(r, -r),
-                 QString::fromStdString(start.name), kStart);
-    }
+    const QString names = NamesAt(sketch.starts, s);
+    if (!names.isEmpty())
+      PaintLabel(painter, at + QPointF(r, -r), names, kStart);
   }
 }
 

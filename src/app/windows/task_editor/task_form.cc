@@ -296,8 +296,24 @@ void TaskForm::AddFile(const char* key, const QString& label,
   }));
   refreshers_.push_back([this, shown, key] {
     const std::string file = model_.TaskText(key);
-    shown->setText(file.empty() ? tr("none") : FromPathBytes(file));
+    shown->setText(file.empty() ? NoTaskFile(key) : FromPathBytes(file));
   });
+}
+
+QString TaskForm::NoTaskFile(std::string_view key) const {
+  // A maze of several layouts names its walls per start, not for the task.
+  if (key != "walls" && key != "floor") return tr("none");
+  QStringList own;
+  for (const TaskSetting& start : model_.sketch().task.variants) {
+    const std::string& file = key == "walls" ? start.walls : start.floor;
+    if (!file.empty()) {
+      own << QString("%1: %2").arg(QString::fromStdString(start.name),
+                                   QFileInfo(FromPathBytes(file)).fileName());
+    }
+  }
+  if (own.isEmpty()) return tr("none");
+  return tr("none for the task; each start has its own (%1)")
+      .arg(own.join(", "));
 }
 
 void TaskForm::AddWrongList() {

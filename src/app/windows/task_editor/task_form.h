@@ -56,6 +56,9 @@ class TaskForm : public QWidget {
   void AddLines(const char* key, const QString& label);
   void AddFlag(const char* key, const QString& label);
   void AddFile(const char* key, const QString& label, const QString& filter);
+  /// What the field of file key shows when the task names none: "none", or
+  /// the files its starts name instead.
+  QString NoTaskFile(std::string_view key) const;
   void AddWrongList();
   /// A row of buttons under the form's last row.
   QWidget* ButtonRow(std::vector<FormButton> buttons,
