@@ -42,13 +42,14 @@ ProgramPaper ProgramPrint::Paper() const {
 }
 
 void ProgramPrint::Print() {
+  const ProgramPaper paper = Paper();
   QPrinter printer(QPrinter::HighResolution);
   SetUpPaper(printer);
-  printer.setDocName(Paper().name);
+  printer.setDocName(paper.name);
   if (!document_->dialogs()->ChoosePrinter(document_->window(), &printer)) {
     return;
   }
-  PaintProgramPaper(printer, Paper());
+  PaintProgramPaper(printer, paper);
 }
 
 void ProgramPrint::ExportPdf() {
