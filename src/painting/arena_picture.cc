@@ -52,27 +52,16 @@ TaskScene RunScene(const TaskSetting& setting, const VariantRun& run) {
   return scene;
 }
 
-// Whether the task puts nothing on the floor for the run: no zone, line to
-// draw, wall or floor picture, so that only what it printed tells of it.
-bool NothingOnTheFloor(const TaskSetting& setting, const TaskScene& scene) {
-  return scene.zones.empty() && scene.lines.empty() && scene.walls->empty() &&
-         setting.floor.empty();
-}
-
 // The square of the kept floor, in its pixels, that a picture of scene
 // shows: the part of the floor the scene uses, at least kLeastSide a side,
 // centred on it and moved to lie on the floor; the whole floor when the
 // scene uses none of it.
 QRect PictureSquare(const TaskScene& scene) {
-  // Units: a zone of 3 units shows as a third of the picture at most, so
-  // that the floor's pixels, four times as large, stay small.
+  // Units: a small task is not blown up until the kept floor's pixels
+  // show as blocks; 10 units are 64 of them across the picture's 256.
   constexpr double kLeastSide = 10;
   constexpr double kPixelsPerUnit = kKeptFloorSide / (2 * kFloorHalfSize);
-  const QRect whole(0, 0, kKeptFloorSide, kKeptFloorSide);
-  const QRectF bounds = SceneBounds(scene).intersected(
-      QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
-             2 * kFloorHalfSize));
-  if (bounds.isEmpty()) return whole;
+  const QRectF bounds = OnTheFloor(SceneBounds(scene));
   const double side_units =
       std::max({bounds.width(), bounds.height(), kLeastSide});
   const int side = std::min(

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "simulation/floor_units.h"
 #include "tasks/verdict_colors.h"
 
 namespace varnock {
@@ -317,6 +318,19 @@ QRectF SceneBounds(const TaskScene& scene, double margin) {
     for (const TaskPoint& p : *scene.path) add(p, margin);
   }
   return bounds;
+}
+
+QRectF OnTheFloor(const QRectF& bounds) {
+  const QRectF floor(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
+                     2 * kFloorHalfSize);
+  const QRectF on = bounds.intersected(floor);
+  return on.isEmpty() ? floor : on;
+}
+
+bool NothingOnTheFloor(const TaskSetting& setting, const TaskScene& scene) {
+  return scene.zones.empty() && scene.lines.empty() &&
+         (scene.walls == nullptr || scene.walls->empty()) &&
+         setting.floor.empty();
 }
 
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,

@@ -107,19 +107,14 @@ void DrawTaskPicture(QPainter& painter, PaperPen& pen, const Task& task) {
   scene.zones =
       SceneZones(task.goals, first.zones, false, [](std::size_t) { return 0; });
   scene.lines = DrawingLinesOf(task);
-  if (scene.zones.empty() && scene.lines.empty() && walls.empty() &&
-      first.floor.empty()) {
-    return;
-  }
   scene.walls = &walls;
+  if (NothingOnTheFloor(first, scene)) return;
   for (std::size_t v = 1; v < task.variants.size(); ++v) {
     scene.starts.push_back({task.variants[v].start, true});
   }
   scene.starts.push_back({first.start, false});
   scene.names = true;
-  QRectF bounds = SceneBounds(scene).intersected(
-      QRectF(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
-             2 * kFloorHalfSize));
+  const QRectF bounds = OnTheFloor(SceneBounds(scene));
   pen.Skip(12);
   const double width = pen.width();
   if (pen.room() < width * kLeastPictureShare) pen.NewPage();

@@ -64,6 +64,15 @@ inline constexpr double kSceneMargin = 1.5;
 /// it shows none of them.
 QRectF SceneBounds(const TaskScene& scene, double margin = kSceneMargin);
 
+/// bounds, in wall-file units, cut to the floor; the whole floor when none
+/// of it lies on the floor.
+QRectF OnTheFloor(const QRectF& bounds);
+
+/// Whether a task's scene, under setting, has nothing on the floor: no
+/// zone, line to draw or wall, and no floor picture, so that only what the
+/// program printed tells of it.
+bool NothingOnTheFloor(const TaskSetting& setting, const TaskScene& scene);
+
 /// The colours the scene tells things apart by; each is told by a shape
 /// too. Translucent ones lie over the floor.
 struct ScenePalette {
