@@ -17,17 +17,14 @@ const QColor kNumberColor(110, 110, 110);
 const QColor kErrorColor(170, 0, 0);
 const QColor kWarningColor(140, 90, 0);
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("ProgramPaper", text);
-}
-
 // A finding as it stands under its line: "▲ error, column 7: …" for an
 // error, "● warning, …" for a warning, so that black ink tells them apart.
 QString FindingLine(const Finding& finding) {
   const bool error = finding.severity == Severity::kError;
   return QString("%1 %2, %3: %4")
       .arg(error ? "▲" : "●", QString::fromUtf8(SeverityName(finding.severity)),
-           Translated("column %1").arg(finding.column),
+           QCoreApplication::translate("ProgramPaper", "column %1")
+               .arg(finding.column),
            QString::fromStdString(finding.message));
 }
 
@@ -38,15 +35,21 @@ void WriteFinding(PaperPen& pen, const Finding& finding, const QFont& font,
 }
 
 QString Summary(const std::vector<Finding>& findings) {
+  if (findings.empty()) {
+    return QCoreApplication::translate("ProgramPaper",
+                                       "The checker finds nothing to say.");
+  }
   int errors = 0;
   for (const Finding& finding : findings) {
     errors += finding.severity == Severity::kError ? 1 : 0;
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  if (findings.empty()) return Translated("The checker finds nothing to say.");
-  return Translated("The checker finds %1 error(s) and %2 warning(s).")
-      .arg(errors)
-      .arg(warnings);
+  return QCoreApplication::translate("ProgramPaper",
+                                     "The checker finds %1 and %2.")
+      .arg(QCoreApplication::translate("ProgramPaper", "%n error(s)", nullptr,
+                                       errors),
+           QCoreApplication::translate("ProgramPaper", "%n warning(s)", nullptr,
+                                       warnings));
 }
 
 }  // namespace

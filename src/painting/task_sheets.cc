@@ -24,10 +24,6 @@ constexpr double kScenePixels = 640;
 // A picture less tall than this share of a page's width starts a new page.
 constexpr double kLeastPictureShare = 0.5;
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("TaskSheets", text);
-}
-
 QString Words(const std::vector<std::string>& words) {
   QStringList list;
   for (const std::string& word : words) list << QString::fromStdString(word);
@@ -35,14 +31,15 @@ QString Words(const std::vector<std::string>& words) {
 }
 
 QString PointsText(double points) {
-  return points == 1 ? Translated("1 point")
-                     : Translated("%1 points").arg(points);
+  return points == 1 ? QCoreApplication::translate("TaskSheets", "1 point")
+                     : QCoreApplication::translate("TaskSheets", "%1 points")
+                           .arg(points);
 }
 
 void WriteGoalsAndRules(PaperPen& pen, const Task& task, const QFont& text,
                         const QFont& heading) {
   pen.Skip(8);
-  pen.Write(Translated("Goals"), heading);
+  pen.Write(QCoreApplication::translate("TaskSheets", "Goals"), heading);
   for (const Goal& goal : task.goals) {
     if (goal.hidden) continue;
     pen.Write(QString("☐  %1 (%2)")
@@ -55,18 +52,21 @@ void WriteGoalsAndRules(PaperPen& pen, const Task& task, const QFont& text,
     return;
   }
   pen.Skip(8);
-  pen.Write(Translated("Your program"), heading);
+  pen.Write(QCoreApplication::translate("TaskSheets", "Your program"), heading);
   if (!rules.required.empty()) {
-    pen.Write(Translated("uses %1").arg(Words(rules.required)), text,
-              pen.Points(8));
+    pen.Write(QCoreApplication::translate("TaskSheets", "uses %1")
+                  .arg(Words(rules.required)),
+              text, pen.Points(8));
   }
   if (!rules.forbidden.empty()) {
-    pen.Write(Translated("does not use %1").arg(Words(rules.forbidden)), text,
-              pen.Points(8));
+    pen.Write(QCoreApplication::translate("TaskSheets", "does not use %1")
+                  .arg(Words(rules.forbidden)),
+              text, pen.Points(8));
   }
   if (rules.max_lines > 0) {
-    pen.Write(Translated("has at most %1 lines").arg(rules.max_lines), text,
-              pen.Points(8));
+    pen.Write(QCoreApplication::translate("TaskSheets", "has at most %1 lines")
+                  .arg(rules.max_lines),
+              text, pen.Points(8));
   }
 }
 
