@@ -18,23 +18,43 @@ QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics,
                          double width) {
   QStringList lines;
   QString line;
-  const auto fits = [&](const QString& s) {
-    return metrics.horizontalAdvance(s) <= width;
+  // Blanks at the front, or two in a row, are kept as written.
+  bool first_word = true;
+  const auto fits = [&](QStringView s) {
+    return metrics.horizontalAdvance(s.toString()) <= width;
   };
   for (const QString& word : text.split(' ')) {
-    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    const QString longer = first_word ? word : line + ' ' + word;
+    first_word = false;
     if (fits(longer)) {
       line = longer;
       continue;
     }
     if (!line.isEmpty()) lines << line;
-    line = word;
-    while (!fits(line) && line.size() > 1) {
-      qsizetype cut = line.size() - 1;
-      while (cut > 1 && !fits(line.left(cut))) --cut;
-      lines << line.left(cut);
-      line = line.mid(cut);
+    // A word too long for a line is cut where the line ends, found by
+    // doubling and halving from its front, so that a word of a megabyte
+    // takes as long as its lines and not their square.
+    qsizetype from = 0;
+    for (;;) {
+      const QStringView rest = QStringView(word).mid(from);
+      qsizetype fitting = 1;
+      qsizetype too_long = 2;
+      while (too_long <= rest.size() && fits(rest.left(too_long))) {
+        fitting = too_long;
+        too_long *= 2;
+      }
+      if (too_long > rest.size()) {
+        if (fits(rest)) break;
+        too_long = rest.size();
+      }
+      while (too_long - fitting > 1) {
+        const qsizetype middle = (fitting + too_long) / 2;
+        (fits(rest.left(middle)) ? fitting : too_long) = middle;
+      }
+      lines << rest.left(fitting).toString();
+      from += fitting;
     }
+    line = word.mid(from);
   }
   lines << line;
   return lines;
