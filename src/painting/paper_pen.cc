@@ -12,8 +12,8 @@ namespace {
 constexpr double kHeaderPoints = 8;
 const QColor kHeaderColor(90, 90, 90);
 
-// The lines text makes at width in font: its words where they fit, and a
-// word longer than a line cut where the line ends.
+}  // namespace
+
 QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics,
                          double width) {
   QStringList lines;
@@ -59,8 +59,6 @@ QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics,
   lines << line;
   return lines;
 }
-
-}  // namespace
 
 PaperPen::PaperPen(QPainter& painter, QPagedPaintDevice& device, QString header)
     : painter_(painter),

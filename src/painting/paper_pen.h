@@ -4,11 +4,19 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 
 namespace varnock {
+
+/// The rows text makes at width pixels in the font of metrics: its words
+/// where they fit, a word longer than a row cut where the row ends, and
+/// blanks at the front or two in a row kept as written.
+QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics,
+                         double width);
 
 /// Writes down the pages of a paged device, top to bottom, starting a new
 /// page where the next piece does not fit; every page carries header on

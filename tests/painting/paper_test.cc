@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <string>
@@ -45,6 +47,32 @@ TEST(PaperPenTest, EveryRowLiesInsideItsPage) {
   for (const QRectF& row : rows) {
     EXPECT_GT(row.top(), 0);
     EXPECT_LE(row.bottom(), page_height);
+  }
+}
+
+// Rows of a fixed font ten letters wide: words where they fit, a word too
+// long cut at the row's end, blanks kept as written.
+TEST(PaperPenTest, WrapsAtWordsAndCutsWordsTooLong) {
+  const PictureText text;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPixelSize(12);
+  const QFontMetricsF metrics(font);
+  const double width = metrics.horizontalAdvance(QString(10, 'W'));
+  struct Case {
+    QString text;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
+      {"  20 FD 5", {"  20 FD 5"}},
+      {"a  b", {"a  b"}},
+      {QString(25, 'W'), {QString(10, 'W'), QString(10, 'W'), QString(5, 'W')}},
+      {"ab " + QString(12, 'W'), {"ab", QString(10, 'W'), "WW"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(WrappedLines(c.text, metrics, width), c.rows);
   }
 }
 
