@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
 #include "check/statement_words.h"
@@ -136,8 +137,11 @@ class RejectedLine {
           if (quotes_begin == std::string::npos) quotes_begin = c.begin;
           if (quotes.find(characters_.Show(c.begin, c.end)) ==
               std::string::npos) {
-            quotes += (quotes.empty() ? "" : " and ") +
-                      characters_.Show(c.begin, c.end);
+            quotes =
+                quotes.empty()
+                    ? characters_.Show(c.begin, c.end)
+                    : FillTemplate(Translate("Checker", "{0} and {1}"),
+                                   {quotes, characters_.Show(c.begin, c.end)});
           }
           break;
         case LookAlike::kSpace:

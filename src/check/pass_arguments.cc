@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
@@ -133,7 +134,8 @@ void ReportEmpty(const StatementText& text, const ArgumentReading& argument,
         found.AddKeyword(kIfNeedsCondition, {});
       } else {
         found.AddExecutable(kThenNotNumber, argument.separator,
-                            argument.separator + 4, {"write IF X > 3 THEN 60"});
+                            argument.separator + 4,
+                            {Translate("Checker", "write IF X > 3 THEN 60")});
       }
       break;
     case StatementShape::kTwoNumbers:
@@ -154,13 +156,16 @@ void ReportStatementAfterThen(const StatementText& text,
   const std::string_view after =
       std::string_view(executable).substr(target.begin);
   const std::size_t number = target.begin + 4;
-  std::string fix = "put " + text.Written(target.begin, target.end) +
-                    " on a line of its own and write that line's number "
-                    "after THEN";
+  std::string fix = FillTemplate(
+      Translate("Checker",
+                "put {0} on a line of its own and write that line's number "
+                "after THEN"),
+      {text.Written(target.begin, target.end)});
   if (after.starts_with("GOTO") && number < target.end &&
       RunEnd(executable, number, IsAsciiDigit) == target.end) {
-    fix = "write IF " + text.Written(2, target.separator) + " THEN " +
-          text.Written(number, target.end);
+    fix = FillTemplate(
+        Translate("Checker", "write IF {0} THEN {1}"),
+        {text.Written(2, target.separator), text.Written(number, target.end)});
   }
   found.AddExecutable(kThenNotNumber, target.begin, target.end, {fix});
 }
@@ -203,11 +208,12 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   if (!keyword.joined.empty()) {
     // FD X reads as FDX.
     const std::size_t own = keyword.joined.size();
-    found.AddSource(
-        kLetterJoinsKeyword, text.word_begin(), text.source().size(),
-        {TrimBlanks(text.source()), rule.keyword, rule.does, keyword.joined,
-         std::string(keyword.joined) + " (" +
-             text.Written(own, executable.size()) + ")"});
+    found.AddSource(kLetterJoinsKeyword, text.word_begin(),
+                    text.source().size(),
+                    {TrimBlanks(text.source()), rule.keyword,
+                     Translate("Checker", rule.does.data()), keyword.joined,
+                     std::string(keyword.joined) + " (" +
+                         text.Written(own, executable.size()) + ")"});
   }
 }
 

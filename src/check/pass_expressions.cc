@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
@@ -35,7 +36,8 @@ void CheckNumber(const StatementText& text, const ReadStep& step,
     // FD 50 50 drives 5050 steps.
     std::string read = text.text().substr(step.begin, step.end - step.begin);
     if (step.number != value) {
-      read += ", which counts as " + std::to_string(value);
+      read += FillTemplate(Translate("Checker", ", which counts as {0}"),
+                           {std::to_string(value)});
     }
     found.AddExecutable(kNumberSplit, step.begin, step.end, {written, read});
     expression.split = true;
@@ -106,8 +108,9 @@ void CheckFunction(const StatementText& text, const ReadStep& step,
     found.AddExecutable(
         kSensorNumberMissing, step.begin, end,
         {stem,
-         color ? "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)"
-               : "JKX, or JK0 to JK5",
+         color ? Translate("Checker",
+                           "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)")
+               : Translate("Checker", "JKX, or JK0 to JK5"),
          text.Replaced(step.begin, end, fixed)});
     return;
   }
@@ -144,8 +147,10 @@ void ReportNeedsBrackets(const StatementText& text,
   if (ReadStatement("A=" + inner).arguments[0].constant) {
     const int16_t value =
         ReadStatement("A=" + name + "(" + inner + ")").arguments[0].value;
-    worked += name == "RANDOM" ? (value == 0 ? ", which is always 0" : "")
-                               : " = " + std::to_string(value);
+    worked +=
+        name == "RANDOM"
+            ? (value == 0 ? Translate("Checker", ", which is always 0") : "")
+            : " = " + std::to_string(value);
   }
   // What the pupil meant as the argument: the operand the slot starts.
   std::size_t meant_end = open + (text.At(open) == '-' ? 1 : 0);

@@ -84,8 +84,8 @@ void NoteFlow(const StatementText& text, StatementFacts& facts) {
   if (facts.for_letter != 0) facts.sets.push_back(facts.for_letter);
   if (facts.next_letter != 0) facts.sets.push_back(facts.next_letter);
   facts.gosub = rule->keyword == "GOSUB";
-  if (rule->keyword == "END" ||
-      StatementEffect(text.reading()) == "ends the program") {
+  if (rule->keyword == "END" || std::string_view(StatementEffectInEnglish(
+                                    text.reading())) == "ends the program") {
     facts.flow = Flow::kEnds;
   } else if (rule->keyword == "GOTO") {
     facts.flow = Flow::kJumps;

@@ -12,4 +12,8 @@ namespace varnock {
 /// carries nothing out.
 std::string StatementEffect(const StatementReading& reading);
 
+/// StatementEffect in English, a literal of the statement table or of the
+/// checker, which stays valid for the life of the program.
+const char* StatementEffectInEnglish(const StatementReading& reading);
+
 }  // namespace varnock
