@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/front_end.h"
+#include "language/language.h"
+#include "windows/common/settings.h"
 #include "windows/common/application_setup.h"
 #include "windows/main/main_window.h"
 
@@ -17,6 +19,11 @@ int RunWindow(int argc, char** argv,
   const std::optional<std::string>& program = request.program;
   QApplication app(argc, argv);
   varnock::SetUpApplication();
+  // The language chosen in the window, else the desktop's, now for the
+  // windows' own texts too.
+  const QString chosen = varnock::Settings().language();
+  varnock::UseLanguage(chosen.isEmpty() ? varnock::DesktopLanguage()
+                                        : chosen.toStdString());
   varnock::MainWindow window;
   window.show();
   QString reason;
@@ -49,6 +56,10 @@ int RunWindow(int argc, char** argv,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line speaks the desktop's language; in English it loads no
+  // translation at all.
+  const std::string language = varnock::DesktopLanguage();
+  if (language != "en") varnock::UseLanguage(language);
   const std::variant<int, varnock::cli::WindowRequest> outcome =
       varnock::cli::RunCommandLine(
           std::vector<std::string>(argv + 1, argv + argc));

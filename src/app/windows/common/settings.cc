@@ -11,6 +11,7 @@ constexpr char kZoom[] = "view/zoom";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
+constexpr char kLanguage[] = "view/language";
 
 }  // namespace
 
@@ -84,6 +85,18 @@ QString Settings::serial_port() const {
 
 void Settings::SetSerialPort(const QString& device) {
   settings_->setValue(kSerialPort, device);
+}
+
+QString Settings::language() const {
+  return settings_->value(kLanguage).toString();
+}
+
+void Settings::SetLanguage(const QString& code) {
+  if (code.isEmpty()) {
+    settings_->remove(kLanguage);
+  } else {
+    settings_->setValue(kLanguage, code);
+  }
 }
 
 }  // namespace varnock
