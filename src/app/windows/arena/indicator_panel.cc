@@ -10,7 +10,7 @@
 namespace varnock {
 namespace {
 
-QGroupBox* Group(QWidget* parent, const char* caption, QRect geometry) {
+QGroupBox* Group(QWidget* parent, const QString& caption, QRect geometry) {
   auto* box = new QGroupBox(caption, parent);
   box->setGeometry(geometry);
   return box;
@@ -23,7 +23,7 @@ LedIndicator* Led(QWidget* parent, const char* name, QPoint at) {
   return led;
 }
 
-void Label(QWidget* parent, const char* text, QPoint at) {
+void Label(QWidget* parent, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
   label->move(at);
   label->adjustSize();
@@ -48,22 +48,22 @@ void Separator(QWidget* parent, int x) {
 }  // namespace
 
 QString HeadingCaption(int heading) {
-  return QString("%1 degree").arg(heading, 3);
+  return IndicatorPanel::tr("%1 degree").arg(heading, 3);
 }
 
 IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("PanelBottom");
   setFixedHeight(82);
 
-  QGroupBox* wall = Group(this, "Wall Sensor", {8, 8, 169, 65});
+  QGroupBox* wall = Group(this, tr("Wall Sensor"), {8, 8, 169, 65});
   wall_leds_ = {Led(wall, "JvLEDZA_L", {24, 20}),
                 Led(wall, "JvLEDZA_F", {76, 20}),
                 Led(wall, "JvLEDZA_R", {128, 20})};
-  Label(wall, "Left", {17, 44});
-  Label(wall, "Front", {69, 44});
-  Label(wall, "Right", {121, 44});
+  Label(wall, tr("Left"), {17, 44});
+  Label(wall, tr("Front"), {69, 44});
+  Label(wall, tr("Right"), {121, 44});
 
-  QGroupBox* ground = Group(this, "Ground Sensor", {185, 8, 262, 65});
+  QGroupBox* ground = Group(this, tr("Ground Sensor"), {185, 8, 262, 65});
   ground_leds_ = {Led(ground, "JvLEDDM_L", {24, 20}),
                   Led(ground, "JvLEDDM_M", {108, 20}),
                   Led(ground, "JvLEDDM_R", {192, 20})};
@@ -76,7 +76,7 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   Separator(ground, 84);
   Separator(ground, 168);
 
-  QGroupBox* leds = Group(this, "Light Emitting Diode", {455, 8, 169, 65});
+  QGroupBox* leds = Group(this, tr("Light Emitting Diode"), {455, 8, 169, 65});
   // Shown in the order of the car's lamps: LED1, LED0, LED2.
   car_leds_[1] = Led(leds, "JvLED1", {24, 20});
   car_leds_[0] = Led(leds, "JvLED0", {76, 20});
@@ -85,7 +85,7 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   Label(leds, "LED0", {70, 44});
   Label(leds, "LED2", {122, 44});
 
-  QGroupBox* direction = Group(this, "Direction Sensor", {632, 8, 128, 65});
+  QGroupBox* direction = Group(this, tr("Direction Sensor"), {632, 8, 128, 65});
   heading_label_ = new QLabel(HeadingCaption(0), direction);
   heading_label_->setObjectName("LabelFangXiang");
   heading_label_->setGeometry(16, 30, 96, 16);

@@ -65,15 +65,16 @@ void FitView(TopView& view, const QRectF& world) {
 
 ViewCamera::ViewCamera(TopView* view, QObject* parent)
     : QObject(parent), view_(view) {
-  fit_action_ = NewCommandAction("ActionFitArena", "Fit arena", "Ctrl+0",
-                                 "Show the whole floor and every wall", this);
+  fit_action_ =
+      NewCommandAction("ActionFitArena", tr("Fit arena"), "Ctrl+0",
+                       tr("Show the whole floor and every wall"), this);
   follow_action_ =
-      NewCommandAction("ActionFollowCar", "Follow car", "Ctrl+Shift+F",
-                       "Keep the car in sight as it drives", this);
+      NewCommandAction("ActionFollowCar", tr("Follow car"), "Ctrl+Shift+F",
+                       tr("Keep the car in sight as it drives"), this);
   follow_action_->setCheckable(true);
   centre_action_ =
-      NewCommandAction("ActionCentreOnCar", "Centre on car", "Ctrl+Shift+C",
-                       "Put the car in the middle of the view", this);
+      NewCommandAction("ActionCentreOnCar", tr("Centre on car"), "Ctrl+Shift+C",
+                       tr("Put the car in the middle of the view"), this);
   connect(fit_action_, &QAction::triggered, this, &ViewCamera::FitArena);
   connect(centre_action_, &QAction::triggered, this, &ViewCamera::CentreOnCar);
   connect(follow_action_, &QAction::toggled, this, &ViewCamera::FollowCar);

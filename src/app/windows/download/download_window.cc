@@ -15,10 +15,10 @@
 
 #include "download/download_image.h"
 #include "interpreter/program_text.h"
-#include "windows/download/download_messages.h"
 #include "windows/common/fonts.h"
-#include "windows/download/port_choices.h"
 #include "windows/common/settings.h"
+#include "windows/download/download_messages.h"
+#include "windows/download/port_choices.h"
 
 namespace varnock {
 namespace {
@@ -60,7 +60,7 @@ DownloadWindow::~DownloadWindow() {
 
 void DownloadWindow::BuildLayout() {
   setObjectName("FormDownload");
-  setWindowTitle("VIDIZAV Download");
+  setWindowTitle(tr("VIDIZAV Download"));
   setFont(DownloadFont());
   setFixedSize(569, 343);
 
@@ -71,9 +71,9 @@ void DownloadWindow::BuildLayout() {
   program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  download_button_ = new QPushButton("Download", this);
+  download_button_ = new QPushButton(tr("Download"), this);
   download_button_->setObjectName("Button6");
-  auto* exit_button = new QPushButton("Exit", this);
+  auto* exit_button = new QPushButton(tr("Exit"), this);
   exit_button->setObjectName("Button5");
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
@@ -97,16 +97,16 @@ void DownloadWindow::BuildLayout() {
 }
 
 QHBoxLayout* DownloadWindow::BuildPortRow() {
-  auto* port_label = new QLabel("COM:", this);
+  auto* port_label = new QLabel(tr("COM:"), this);
   port_label->setObjectName("Label1");
   port_list_ = new QComboBox(this);
   port_list_->setObjectName("ComboBox1");
   port_list_->setEditable(true);
   port_list_->setInsertPolicy(QComboBox::NoInsert);
   port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  open_button_ = new QPushButton("Open", this);
+  open_button_ = new QPushButton(tr("Open"), this);
   open_button_->setObjectName("Button1");
-  close_button_ = new QPushButton("Close", this);
+  close_button_ = new QPushButton(tr("Close"), this);
   close_button_->setObjectName("Button2");
   close_button_->setEnabled(false);
   auto* row = new QHBoxLayout;
@@ -188,7 +188,7 @@ void DownloadWindow::OpenPort() {
     settings_->SetSerialPort(QString::fromStdString(port_.device()));
   }
   status_label_->setText(
-      QString("%1 open").arg(QString::fromStdString(port_.device())));
+      tr("%1 open").arg(QString::fromStdString(port_.device())));
   open_button_->setEnabled(false);
   close_button_->setEnabled(true);
 }
@@ -215,7 +215,7 @@ void DownloadWindow::StartDownload() {
   progress_bar_->setRange(0, static_cast<int>(blocks));
   progress_bar_->setValue(0);
   progress_bar_->show();
-  status_label_->setText(QString("Sending %1 bytes").arg(image.size()));
+  status_label_->setText(tr("Sending %1 bytes").arg(image.size()));
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.

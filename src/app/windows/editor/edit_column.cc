@@ -25,8 +25,10 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
       document_(new ProgramDocument(editor_, dialogs, this)),
       message_pane_(nullptr),
       help_action_(NewCommandAction(
-          "ActionHelpLanguage", "VIDIZAV language", "F1",
-          "The language reference, at the keyword under the cursor", this)) {
+          "ActionHelpLanguage", EditColumn::tr("VIDIZAV language"), "F1",
+          EditColumn::tr(
+              "The language reference, at the keyword under the cursor"),
+          this)) {
   setObjectName("PanelEdit");
   setHandleWidth(5);
   setMinimumWidth(128);

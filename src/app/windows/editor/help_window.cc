@@ -76,7 +76,7 @@ QString KeywordAt(const QString& line, int index) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName("FormHelp");
-  setWindowTitle("VIDIZAV language");
+  setWindowTitle(tr("VIDIZAV language"));
   resize(660, 600);
   browser_->setObjectName("HelpBrowser");
   browser_->setOpenExternalLinks(true);

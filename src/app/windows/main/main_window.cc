@@ -172,21 +172,21 @@ QWidget* MainWindow::BuildToolBar() {
     return edit_->document()->action(c);
   };
   const ToolButton buttons[] = {
-      {1, "ButtonRUN", "Run", run(RunCommand::kRun)},
-      {1, "ButtonPAUSE", "Pause", run(RunCommand::kPause)},
-      {1, "ButtonCONTINUE", "Resume", run(RunCommand::kResume)},
-      {1, "ButtonSTOP", "Stop", run(RunCommand::kStop)},
-      {2, "ButtonGND", "BG", arena(ArenaCommand::kFloorPicture)},
-      {3, "ButtonReset", "Reset", arena(ArenaCommand::kResetCar)},
-      {4, "ButtonNew", "New", file(FileCommand::kNew)},
-      {4, "ButtonOpen", "Open", file(FileCommand::kOpen)},
-      {4, "ButtonSave", "Save", file(FileCommand::kSave)},
-      {4, "ButtonSaveAs", "SavAs", file(FileCommand::kSaveAs)},
-      {5, "ButtonDownLoad", "DLoad", download_->action()},
-      {6, "ButtonExit", "Exit", file(FileCommand::kExit)},
-      {7, "ButtonWLS", "Wall", arena(ArenaCommand::kWallFile)},
-      {7, "ButtonWLSEdit", "WallEdit", wall_editor_->action(), 70},
-      {7, "ButtonCarBMP", "Car", arena(ArenaCommand::kCarPicture)},
+      {1, "ButtonRUN", tr("Run"), run(RunCommand::kRun)},
+      {1, "ButtonPAUSE", tr("Pause"), run(RunCommand::kPause)},
+      {1, "ButtonCONTINUE", tr("Resume"), run(RunCommand::kResume)},
+      {1, "ButtonSTOP", tr("Stop"), run(RunCommand::kStop)},
+      {2, "ButtonGND", tr("BG"), arena(ArenaCommand::kFloorPicture)},
+      {3, "ButtonReset", tr("Reset"), arena(ArenaCommand::kResetCar)},
+      {4, "ButtonNew", tr("New"), file(FileCommand::kNew)},
+      {4, "ButtonOpen", tr("Open"), file(FileCommand::kOpen)},
+      {4, "ButtonSave", tr("Save"), file(FileCommand::kSave)},
+      {4, "ButtonSaveAs", tr("SavAs"), file(FileCommand::kSaveAs)},
+      {5, "ButtonDownLoad", tr("DLoad"), download_->action()},
+      {6, "ButtonExit", tr("Exit"), file(FileCommand::kExit)},
+      {7, "ButtonWLS", tr("Wall"), arena(ArenaCommand::kWallFile)},
+      {7, "ButtonWLSEdit", tr("WallEdit"), wall_editor_->action(), 70},
+      {7, "ButtonCarBMP", tr("Car"), arena(ArenaCommand::kCarPicture)},
   };
   return NewToolBar(buttons, this);
 }
@@ -200,7 +200,7 @@ QMenuBar* MainWindow::BuildMenuBar() {
   connect(file, &FileMenu::WallsChosen, arena_, &Arena::LoadArena);
   const ViewCamera& camera = arena_->camera();
   QMenu* view = NewCommandMenu(
-      "MenuView", "&View",
+      "MenuView", tr("&View"),
       {camera.fit_action(), camera.follow_action(), camera.centre_action()},
       bar);
   view->addSeparator();
@@ -209,12 +209,12 @@ QMenuBar* MainWindow::BuildMenuBar() {
       file,
       run_tools_->NewRunMenu(bar),
       tasks_->NewMenu(bar),
-      NewCommandMenu("MenuArena", "&Arena",
+      NewCommandMenu("MenuArena", tr("&Arena"),
                      {arena_->action(ArenaCommand::kClearFloor),
                       arena_->action(ArenaCommand::kRemoveWalls)},
                      bar),
       view,
-      NewCommandMenu("MenuHelp", "&Help", {edit_->help_action()}, bar),
+      NewCommandMenu("MenuHelp", tr("&Help"), {edit_->help_action()}, bar),
   };
   QList<QKeySequence> keys;
   for (QMenu* menu : menus) {

@@ -12,11 +12,12 @@ namespace varnock {
 
 TaskMenu::TaskMenu(const QString& folder, std::function<QString()> program_file,
                    std::initializer_list<QAction*> commands, QWidget* parent)
-    : QMenu("&Task", parent),
+    : QMenu(TaskMenu::tr("&Task"), parent),
       folder_(folder),
       program_file_(std::move(program_file)),
-      open_(NewCommandAction("ActionOpenTask", "Open task file…", "Ctrl+T",
-                             "Open a task file and its first task", this)) {
+      open_(NewCommandAction(
+          "ActionOpenTask", TaskMenu::tr("Open task file…"), "Ctrl+T",
+          TaskMenu::tr("Open a task file and its first task"), this)) {
   setObjectName("MenuTask");
   setToolTipsVisible(true);
   connect(open_, &QAction::triggered, this, &TaskMenu::OpenFileChosen);

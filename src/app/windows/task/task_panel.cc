@@ -15,7 +15,8 @@ const char* const kMetColor = "#1a7f37";
 const char* const kBrokenColor = "#c62828";
 const char* const kPendingColor = "#808080";
 // What a hidden goal says until the run was judged.
-const char* const kHiddenGoal = "one more check by your teacher";
+const char* const kHiddenGoal =
+    QT_TRANSLATE_NOOP("varnock::TaskPanel", "one more check by your teacher");
 
 void SetText(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
@@ -72,8 +73,9 @@ QString FailureHtml(const TaskSession& session, const Goal& goal,
   }
   const std::string statement = session.Statement(failure.program_line);
   const QString link =
-      QString("<a href=\"line:%1\">line %1%2</a>")
+      QString("<a href=\"line:%1\">%2%3</a>")
           .arg(failure.program_line)
+          .arg(TaskPanel::tr("line %1").arg(failure.program_line))
           .arg(statement.empty() ? QString() : " " + Html(statement));
   return QString::fromStdString(FailureSentence(failure, link.toStdString()));
 }
@@ -122,11 +124,11 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   connect(banner_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (link.startsWith("line:")) emit LineClicked(link.mid(5).toInt());
   });
-  check_button_ = new QPushButton("Check all variants", content);
+  check_button_ = new QPushButton(tr("Check all variants"), content);
   check_button_->setObjectName("ButtonCheckVariants");
   check_button_->setToolTip(
-      "Run the program from every start of the task at full speed, as your "
-      "teacher grades it");
+      tr("Run the program from every start of the task at full speed, as your "
+         "teacher grades it"));
   column_->addWidget(check_button_);
   column_->addStretch(1);
   setWidget(content);
@@ -157,8 +159,8 @@ void TaskPanel::Show(const TaskSession& session) {
     BuildGoalRows(task == nullptr ? 0 : static_cast<int>(task->goals.size()));
   }
   if (task == nullptr) {
-    SetText(title_, "No task");
-    SetText(text_, "Open a task from the Task menu.");
+    SetText(title_, tr("No task"));
+    SetText(text_, tr("Open a task from the Task menu."));
     SetShown(start_, false);
     SetShown(clock_, false);
     SetShown(banner_, false);
@@ -171,7 +173,7 @@ void TaskPanel::Show(const TaskSession& session) {
   const std::size_t variants = task->variants.size();
   SetShown(start_, variants > 1);
   if (variants > 1) {
-    SetText(start_, QString("Start %1 of %2: %3")
+    SetText(start_, tr("Start %1 of %2: %3")
                         .arg(session.variant() + 1)
                         .arg(variants)
                         .arg(Html(session.setting().name)));
@@ -179,11 +181,11 @@ void TaskPanel::Show(const TaskSession& session) {
   SetShown(clock_, true);
   const QString limit = Seconds(session.setting().tick_limit);
   if (const TaskWatch* watch = session.watch()) {
-    SetText(clock_, "Time: " + Seconds(watch->tick()) + " of " + limit);
+    SetText(clock_, tr("Time: %1 of %2").arg(Seconds(watch->tick()), limit));
   } else if (session.state() == TaskRunState::kJudged) {
-    SetText(clock_, "Time: " + Seconds(session.result()->ticks));
+    SetText(clock_, tr("Time: %1").arg(Seconds(session.result()->ticks)));
   } else {
-    SetText(clock_, "Time limit: " + limit);
+    SetText(clock_, tr("Time limit: %1").arg(limit));
   }
   ShowChecklist(session);
   ShowBanner(session);
@@ -201,7 +203,7 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
       row = GoalRow(result.passed ? GoalState::kMet : GoalState::kBroken,
                     Html(GoalText(goal)), result.measured);
     } else if (goal.hidden) {
-      row = GoalRow(GoalState::kPending, kHiddenGoal, {});
+      row = GoalRow(GoalState::kPending, tr(kHiddenGoal), {});
     } else if (i < status.size()) {
       row = GoalRow(status[i].state, Html(GoalText(goal)), status[i].counter);
     } else {
@@ -215,7 +217,7 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
   QString text;
   QString background;
   if (session.state() == TaskRunState::kStopped) {
-    text = "<b>Stopped</b> — " + session.stop_reason().toHtmlEscaped();
+    text = tr("<b>Stopped</b> — %1").arg(session.stop_reason().toHtmlEscaped());
     background = "#ececec";
   } else if (session.state() == TaskRunState::kJudged) {
     const Task& task = *session.task();
@@ -224,16 +226,16 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
       double max_points = 0;
       for (const Goal& goal : task.goals) max_points += goal.points;
       text =
-          QString("<b>Solved</b> — %1 of %2 points in %3")
+          tr("<b>Solved</b> — %1 of %2 points in %3")
               .arg(Points(run.points), Points(max_points), Seconds(run.ticks));
       if (task.variants.size() > 1) {
         text +=
-            "<br>This start is solved. Check all variants to try every "
-            "start.";
+            tr("<br>This start is solved. Check all variants to try every "
+               "start.");
       }
       background = "#d8f5d0";
     } else {
-      text = "<b>Not yet</b>";
+      text = tr("<b>Not yet</b>");
       for (const std::string& breach : session.breaches()) {
         text += "<br>• " + Html(breach);
       }

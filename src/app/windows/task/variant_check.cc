@@ -37,7 +37,7 @@ VariantCheckRow RowOf(const nlohmann::json& run,
   if (row.solved) return row;
   // The sentence grading's reports give for the run's first problem.
   row.problem = Text(run.at("problem"));
-  if (row.problem.isEmpty()) row.problem = "not solved";
+  if (row.problem.isEmpty()) row.problem = VariantCheck::tr("not solved");
   return row;
 }
 
@@ -90,7 +90,8 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
     path = folder_->filePath("program.txt");
     if (!folder_->isValid() || !WriteProgram(path, program_text)) {
       Deliver([this] {
-        emit Failed("the program could not be written to a temporary folder");
+        emit Failed(
+            tr("the program could not be written to a temporary folder"));
       });
       return;
     }
@@ -103,14 +104,15 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
             if (generation == generation_)
               Conclude(exit_code, status == QProcess::CrashExit);
           });
-  connect(
-      process_, &QProcess::errorOccurred, this,
-      [this, generation](QProcess::ProcessError error) {
-        if (generation != generation_) return;
-        if (error != QProcess::FailedToStart) return;
-        std::exchange(process_, nullptr)->deleteLater();
-        Deliver([this] { emit Failed("the checker could not be started"); });
-      });
+  connect(process_, &QProcess::errorOccurred, this,
+          [this, generation](QProcess::ProcessError error) {
+            if (generation != generation_) return;
+            if (error != QProcess::FailedToStart) return;
+            std::exchange(process_, nullptr)->deleteLater();
+            Deliver([this] {
+              emit Failed(VariantCheck::tr("the checker could not be started"));
+            });
+          });
   // Names that begin with a dash stay names.
   process_->start(grader_, {"grade", "--task=" + task_id, "--format=json", "--",
                             task_file, path});
@@ -133,8 +135,8 @@ void VariantCheck::Conclude(int exit_code, bool crashed) {
   }
   QString reason = message;
   if (reason.isEmpty()) {
-    reason = crashed ? QString("the checker stopped unexpectedly")
-                     : QString("the checker gave no result it could read");
+    reason = crashed ? tr("the checker stopped unexpectedly")
+                     : tr("the checker gave no result it could read");
   }
   Deliver([this, reason] { emit Failed(reason); });
 }

@@ -55,7 +55,7 @@ void VariantResultsList::ShowRunning() {
 void VariantResultsList::ShowFailure(const QString& reason) {
   clear();
   QListWidgetItem* item =
-      Row(tr("the check could not be made: ") + reason, kFailedColor);
+      Row(tr("the check could not be made: %1").arg(reason), kFailedColor);
   item->setToolTip(item->text());
   addItem(item);
 }

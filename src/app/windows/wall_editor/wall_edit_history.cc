@@ -52,10 +52,11 @@ WallEditHistory::WallEditHistory(WallEditorModel& model, QObject* parent)
     : QObject(parent), model_(model), stack_(new QUndoStack(this)) {
   // Captions that stay short enough for a button; the tooltip names the
   // step.
-  undo_action_ = NewCommandAction("ActionWallUndo", "Undo", "Ctrl+Z",
-                                  "Undo the last change of the walls", this);
-  redo_action_ = NewCommandAction("ActionWallRedo", "Redo", "Ctrl+Shift+Z",
-                                  "Redo the change undone last", this);
+  undo_action_ =
+      NewCommandAction("ActionWallUndo", tr("Undo"), "Ctrl+Z",
+                       tr("Undo the last change of the walls"), this);
+  redo_action_ = NewCommandAction("ActionWallRedo", tr("Redo"), "Ctrl+Shift+Z",
+                                  tr("Redo the change undone last"), this);
   undo_action_->setEnabled(false);
   redo_action_->setEnabled(false);
   connect(undo_action_, &QAction::triggered, stack_, &QUndoStack::undo);
@@ -64,18 +65,18 @@ WallEditHistory::WallEditHistory(WallEditorModel& model, QObject* parent)
           &QAction::setEnabled);
   connect(stack_, &QUndoStack::canRedoChanged, redo_action_,
           &QAction::setEnabled);
-  connect(stack_, &QUndoStack::undoTextChanged, this,
-          [this](const QString& step) {
-            SetCommandKeys(undo_action_, "ActionWallUndo", "Ctrl+Z",
-                           step.isEmpty() ? "Undo the last change of the walls"
-                                          : "Undo: " + step);
-          });
   connect(
-      stack_, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-        SetCommandKeys(
-            redo_action_, "ActionWallRedo", "Ctrl+Shift+Z",
-            step.isEmpty() ? "Redo the change undone last" : "Redo: " + step);
+      stack_, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
+        SetCommandKeys(undo_action_, "ActionWallUndo", "Ctrl+Z",
+                       step.isEmpty() ? tr("Undo the last change of the walls")
+                                      : tr("Undo: %1").arg(step));
       });
+  connect(stack_, &QUndoStack::redoTextChanged, this,
+          [this](const QString& step) {
+            SetCommandKeys(redo_action_, "ActionWallRedo", "Ctrl+Shift+Z",
+                           step.isEmpty() ? tr("Redo the change undone last")
+                                          : tr("Redo: %1").arg(step));
+          });
 }
 
 void WallEditHistory::Record(const QString& text,
