@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
@@ -180,9 +181,11 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     const Task& task = *grades[job.program].tasks[job.task].task;
     VariantRun& run = grades[job.program].tasks[job.task].runs[job.variant];
     if (!outcomes[i].died.empty()) {
-      run =
-          FailedRun(task, task.variants[job.variant],
-                    "the run failed: its grading process " + outcomes[i].died);
+      run = FailedRun(
+          task, task.variants[job.variant],
+          FillTemplate(
+              Translate("Tasks", "the run failed: its grading process {0}"),
+              {outcomes[i].died}));
       run.died = true;
       continue;
     }
@@ -229,8 +232,10 @@ std::string FirstProblem(const TaskGrade& grade) {
   for (const VariantRun& run : grade.runs) {
     const std::string problem = RunProblem(grade, run);
     if (problem.empty()) continue;
-    return (run.variant.empty() ? "" : "variant '" + run.variant + "': ") +
-           problem;
+    return run.variant.empty()
+               ? problem
+               : FillTemplate(Translate("Tasks", "variant '{0}': {1}"),
+                              {run.variant, problem});
   }
   return "";
 }

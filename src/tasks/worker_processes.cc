@@ -17,6 +17,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/translation.h"
 #include "tasks/run_codec.h"
 
 namespace varnock {
@@ -138,13 +139,16 @@ void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
     }
     if (worker.on_job && worker.job < limits.job_seconds.size() &&
         cpu - worker.job_start_cpu > limits.job_seconds[worker.job]) {
-      worker.killed = "was killed at its job's limit of " +
-                      SecondsText(limits.job_seconds[worker.job]) +
-                      " s of processor time";
+      worker.killed = FillTemplate(
+          Translate("Tasks",
+                    "was killed at its job's limit of {0} s of processor time"),
+          {SecondsText(limits.job_seconds[worker.job])});
     } else if (now - worker.still_since > limits.still_seconds) {
-      worker.killed = "was killed after using no processor time for " +
-                      SecondsText(limits.still_seconds) +
-                      " s (stopped, or waiting for what never came)";
+      worker.killed = FillTemplate(
+          Translate("Tasks",
+                    "was killed after using no processor time for {0} s "
+                    "(stopped, or waiting for what never came)"),
+          {SecondsText(limits.still_seconds)});
     }
     if (!worker.killed.empty()) kill(worker.pid, SIGKILL);
   }
@@ -154,10 +158,11 @@ void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
 std::string DeathWords(int status) {
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return "was killed by signal " + std::to_string(signal) + " (" +
-           strsignal(signal) + ")";
+    return FillTemplate(Translate("Tasks", "was killed by signal {0} ({1})"),
+                        {std::to_string(signal), strsignal(signal)});
   }
-  return "ended with status " + std::to_string(WEXITSTATUS(status));
+  return FillTemplate(Translate("Tasks", "ended with status {0}"),
+                      {std::to_string(WEXITSTATUS(status))});
 }
 
 // Files the jobs a worker reported into outcomes; a job it started but did
@@ -172,7 +177,8 @@ void FileReports(std::string_view bytes, const std::string& died,
     if (HasText(bytes)) {
       outcomes[i].bytes = TakeText(bytes);
     } else {
-      outcomes[i].died = died.empty() ? "stopped in the middle" : died;
+      outcomes[i].died =
+          died.empty() ? Translate("Tasks", "stopped in the middle") : died;
       break;
     }
   }
@@ -275,7 +281,8 @@ std::vector<JobOutcome> RunInWorkerProcesses(
   }
   // A worker can die between taking a job and saying so.
   for (std::size_t i = 0; i < count; ++i) {
-    if (!seen[i]) outcomes[i].died = "died before it started";
+    if (!seen[i])
+      outcomes[i].died = Translate("Tasks", "died before it started");
   }
   return outcomes;
 }

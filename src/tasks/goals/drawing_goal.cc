@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/translation.h"
 #include "simulation/floor_canvas.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
@@ -103,7 +104,8 @@ class DrawingWatcher : public GoalWatcher {
     const double coverage = Coverage(floor);
     return {coverage >= spec_.coverage_percent ? GoalState::kMet
                                                : GoalState::kPending,
-            "ink on the line " + NumberWords(coverage) + "%"};
+            FillTemplate(Translate("Tasks", "ink on the line {0}%"),
+                         {NumberWords(coverage)})};
   }
   GoalResult Finish(const TickView& last, const FloorBytes& floor) override {
     int64_t ink_count = 0;
@@ -137,10 +139,12 @@ class DrawingWatcher : public GoalWatcher {
     if (!passed && cause) at = *cause;
     return VerdictAt(
         passed,
-        "ink covers " + NumberWords(coverage) + "% of the line (at least " +
-            NumberWords(spec_.coverage_percent) + "%), " +
-            NumberWords(stray_percent) + "% of the ink lies off it (at most " +
-            NumberWords(spec_.max_stray_percent) + "%)",
+        FillTemplate(
+            Translate("Tasks",
+                      "ink covers {0}% of the line (at least {1}%), "
+                      "{2}% of the ink lies off it (at most {3}%)"),
+            {NumberWords(coverage), NumberWords(spec_.coverage_percent),
+             NumberWords(stray_percent), NumberWords(spec_.max_stray_percent)}),
         std::min(coverage - spec_.coverage_percent,
                  spec_.max_stray_percent - stray_percent),
         at);
@@ -205,7 +209,7 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
   return std::make_unique<DrawingWatcher>(SpecOf<DrawingGoal>(goal));
 }
 
-std::string Words(const Goal&) { return "draw the line"; }
+std::string Words(const Goal&) { return Translate("Tasks", "draw the line"); }
 
 const std::vector<TaskPoint>* Line(const Goal& goal) {
   return &SpecOf<DrawingGoal>(goal).path;

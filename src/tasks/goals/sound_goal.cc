@@ -1,6 +1,7 @@
 // A sound played (PLAY, VOICEX, CLOCK), anywhere or in a zone.
 #include <algorithm>
 
+#include "base/translation.h"
 #include "interpreter/statement_rule.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
@@ -97,7 +98,9 @@ class SoundWatcher : public GoalWatcher {
     }
   }
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
-    if (found_) return {GoalState::kMet, "heard " + heard_};
+    if (found_)
+      return {GoalState::kMet,
+              FillTemplate(Translate("Tasks", "heard {0}"), {heard_})};
     if (outside_) return {GoalState::kPending, OutsideWords()};
     return {};
   }
@@ -109,16 +112,21 @@ class SoundWatcher : public GoalWatcher {
       // Heard or not has no degree: a pass has a margin of one.
       return VerdictAt(
           true,
-          "heard " + heard_ + (zone_ ? " in zone '" + zone_->name + "'" : ""),
+          zone_ ? FillTemplate(Translate("Tasks", "heard {0} in zone '{1}'"),
+                               {heard_, zone_->name})
+                : FillTemplate(Translate("Tasks", "heard {0}"), {heard_}),
           1, at);
     }
     if (outside_) return VerdictAt(false, OutsideWords(), 0, outside_at_);
-    return VerdictAt(false, std::string("heard no ") + Wanted(), 0, last);
+    return VerdictAt(
+        false, FillTemplate(Translate("Tasks", "heard no {0}"), {Wanted()}), 0,
+        last);
   }
 
  private:
   std::string OutsideWords() const {
-    return "heard " + heard_ + " only outside zone '" + zone_->name + "'";
+    return FillTemplate(Translate("Tasks", "heard {0} only outside zone '{1}'"),
+                        {heard_, zone_->name});
   }
   bool Matches(const SoundEvent& sound) const {
     switch (spec_.sound) {
@@ -137,7 +145,7 @@ class SoundWatcher : public GoalWatcher {
   std::string Wanted() const {
     switch (spec_.sound) {
       case SoundKind::kAny:
-        return "sound";
+        return Translate("Tasks", "sound");
       case SoundKind::kPlay:
         return "PLAY";
       case SoundKind::kClock:
@@ -168,8 +176,10 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
 
 std::string Words(const Goal& goal) {
   const std::string& zone = SpecOf<SoundGoal>(goal).zone;
-  return zone.empty() ? std::string("make a sound")
-                      : "make a sound in zone '" + zone + "'";
+  return zone.empty()
+             ? Translate("Tasks", "make a sound")
+             : FillTemplate(Translate("Tasks", "make a sound in zone '{0}'"),
+                            {zone});
 }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {

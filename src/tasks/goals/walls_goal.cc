@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/ascii.h"
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -86,8 +87,10 @@ class WallWatcher : public GoalWatcher {
 
  private:
   std::string Words() const {
-    return std::to_string(touches_) + (touches_ == 1 ? " touch" : " touches") +
-           " (at most " + std::to_string(spec_.max_touches) + ")";
+    return FillTemplate(
+        touches_ == 1 ? Translate("Tasks", "{0} touch (at most {1})")
+                      : Translate("Tasks", "{0} touches (at most {1})"),
+        {std::to_string(touches_), std::to_string(spec_.max_touches)});
   }
 
   const WallsGoal& spec_;
@@ -159,8 +162,10 @@ void Check(const Goal& goal, const SettingCheck& context) {
 
 std::string Words(const Goal& goal) {
   const int most = SpecOf<WallsGoal>(goal).max_touches;
-  return most == 0 ? std::string("touch no wall")
-                   : "touch walls at most " + std::to_string(most) + " times";
+  return most == 0
+             ? Translate("Tasks", "touch no wall")
+             : FillTemplate(Translate("Tasks", "touch walls at most {0} times"),
+                            {std::to_string(most)});
 }
 
 }  // namespace
