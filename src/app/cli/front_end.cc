@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_tree.h"
 
@@ -66,26 +67,35 @@ const CLI::Option* OptionMissingItsValue(const CLI::ArgumentMismatch& error,
 // a value, which the usage would not help with.
 std::string ParseErrorText(const CLI::ParseError& error,
                            const CommandTree& tree, const CLI::App& command) {
-  const std::string usage = "; usage: " + tree.Usage(command);
+  const std::string usage = FillTemplate(
+      Translate("CommandLine", "; usage: {0}"), {tree.Usage(command)});
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
     const std::vector<std::string> extras = tree.root().remaining(true);
     if (!extras.empty()) {
       const std::string& first = extras.front();
-      return (first.size() > 1 && first[0] == '-' ? "unknown option "
-                                                  : "unexpected argument ") +
-             first + usage;
+      return (first.size() > 1 && first[0] == '-'
+                  ? FillTemplate(Translate("CommandLine", "unknown option {0}"),
+                                 {first})
+                  : FillTemplate(
+                        Translate("CommandLine", "unexpected argument {0}"),
+                        {first})) +
+             usage;
     }
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
     for (const CLI::Option* option : command.get_options()) {
       if (option->get_required() && option->count() == 0) {
-        return "missing " + CommandTree::Label(*option) + usage;
+        return FillTemplate(Translate("CommandLine", "missing {0}"),
+                            {CommandTree::Label(*option)}) +
+               usage;
       }
     }
     if (command.get_require_subcommand_min() > 0) {
       const std::vector<std::string> extras = tree.root().remaining(true);
-      return (extras.empty() ? "missing COMMAND"
-                             : "unknown command " + extras.front()) +
+      return (extras.empty() ? Translate("CommandLine", "missing COMMAND")
+                             : FillTemplate(Translate("CommandLine",
+                                                      "unknown command {0}"),
+                                            {extras.front()})) +
              usage;
     }
   }
@@ -93,7 +103,9 @@ std::string ParseErrorText(const CLI::ParseError& error,
   if (const auto* mismatch = dynamic_cast<const CLI::ArgumentMismatch*>(&error);
       mismatch != nullptr) {
     if (const CLI::Option* option = OptionMissingItsValue(*mismatch, command)) {
-      return option->get_name() + " needs a value" + usage;
+      return FillTemplate(Translate("CommandLine", "{0} needs a value"),
+                          {option->get_name()}) +
+             usage;
     }
   }
   if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
@@ -124,12 +136,17 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
   } catch (const std::ios_base::failure&) {
     const int error = errno;
     std::cout.exceptions(std::ios::goodbit);
-    std::cerr << prefix << "cannot write the output: " << std::strerror(error)
+    std::cerr << prefix
+              << FillTemplate(
+                     Translate("CommandLine", "cannot write the output: {0}"),
+                     {std::strerror(error)})
               << "\n";
     return 1;
   } catch (const CommandLineError& e) {
     std::cerr << prefix << ShownText(e.what())
-              << "; usage: " << tree.Usage(command) << "\n";
+              << FillTemplate(Translate("CommandLine", "; usage: {0}"),
+                              {tree.Usage(command)})
+              << "\n";
     return 2;
   } catch (const UsageError& e) {
     std::cerr << prefix << ShownText(e.what()) << "\n";
@@ -187,16 +204,22 @@ std::variant<int, WindowRequest> RunCommandLineOf(
   if (const CommandAction* action = tree.Action(command)) {
     if (!tree.window_task().empty()) {
       std::cerr << MessagePrefix(command)
-                << "--task opens a task in the window and takes no command\n";
+                << Translate(
+                       "CommandLine",
+                       "--task opens a task in the window and takes no command")
+                << "\n";
       return 2;
     }
     return RunAction(tree, command, *action);
   }
   const std::optional<std::string> program = tree.WindowProgram();
   if (program && !program->ends_with(".txt")) {
-    std::cerr << "varnock-sim: unknown command " << ShownText(*program)
-              << " (commands: " << CommandNames(root)
-              << "; or a program FILE.txt to open)\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(Translate("CommandLine",
+                                        "unknown command {0} (commands: {1}; "
+                                        "or a program FILE.txt to open)"),
+                              {ShownText(*program), CommandNames(root)})
+              << "\n";
     return 2;
   }
   return WindowRequest{program, tree.window_task(), tree.window_task_id()};

@@ -102,8 +102,9 @@ std::string ManualPageOf(const CommandTree& tree) {
        << ".SH EXAMPLES\n.nf\n"
        << Roff("varnock-sim run square.txt --walls square.wls --state") << "\n"
        << Roff("varnock-sim check *.txt") << "\n"
-       << Roff("varnock-sim grade course.toml class/ --format gradebook -o "
-               "grades.csv")
+       << Roff(
+              "varnock-sim grade course.toml class/ --format gradebook -o "
+              "grades.csv")
        << "\n"
        << Roff("generate | varnock-sim check -") << "\n"
        << Roff("varnock-sim help run") << "\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/json_line.h"
@@ -82,9 +83,10 @@ std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
     }
   }
   if (place->task == nullptr) {
-    throw UsageError(options.task_file + ": no task '" + options.task_id +
-                     "'; its tasks are " +
-                     NameList(tasks, [](const Task& t) { return t.id; }));
+    throw UsageError(FillTemplate(
+        Translate("CommandLine", "{0}: no task '{1}'; its tasks are {2}"),
+        {options.task_file, options.task_id,
+         NameList(tasks, [](const Task& t) { return t.id; })}));
   }
   const Task& task = *place->task;
   for (const TaskSetting& setting : task.variants) {
@@ -96,12 +98,18 @@ std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
   if (place->setting == nullptr ||
       (!options.variant.empty() && task.variants.front().name.empty())) {
     throw UsageError(
-        "task '" + task.id + "' has no variant '" + options.variant + "'" +
-        (task.variants.front().name.empty()
-             ? ": it has none"
-             : "; its variants are " +
+        task.variants.front().name.empty()
+            ? FillTemplate(
+                  Translate("CommandLine",
+                            "task '{0}' has no variant '{1}': it has none"),
+                  {task.id, options.variant})
+            : FillTemplate(
+                  Translate(
+                      "CommandLine",
+                      "task '{0}' has no variant '{1}'; its variants are {2}"),
+                  {task.id, options.variant,
                    NameList(task.variants,
-                            [](const TaskSetting& s) { return s.name; })));
+                            [](const TaskSetting& s) { return s.name; })}));
   }
   try {
     place->arena = LoadTaskArena(*place->setting);
@@ -222,7 +230,10 @@ int RunProgram(const RunOptions& options) {
 
   const bool started = sim.interpreter().Run(lines);
   write_log();
-  if (!started) throw UsageError("no VIDIZAV header: nothing to run");
+  if (!started) {
+    throw UsageError(
+        Translate("CommandLine", "no VIDIZAV header: nothing to run"));
+  }
   // Under a task the run goes on as grading's: to the task's limit, and
   // after END until the car comes to rest.
   TaskWatch* watch = place ? place->watch.get() : nullptr;
@@ -246,8 +257,13 @@ int RunProgram(const RunOptions& options) {
   }
   std::cout.flush();
   if (sim.interpreter().running()) {
-    std::cerr << "stopped after " << tick
-              << " ticks: the program was still running\n";
+    std::cerr
+        << FillTemplate(
+               Translate(
+                   "CommandLine",
+                   "stopped after {0} ticks: the program was still running"),
+               {std::to_string(tick)})
+        << "\n";
   }
   if (options.sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
@@ -274,45 +290,66 @@ int RunProgram(const RunOptions& options) {
 CommandAction DefineRunCommand(CLI::App& app) {
   auto options = std::make_shared<RunOptions>();
   app.add_option("PROGRAM.txt", options->program,
-                 "the program; - reads it from standard input")
+                 Translate("CommandLine",
+                           "the program; - reads it from standard input"))
       ->required();
-  app.add_option("--max-ticks", options->max_ticks,
-                 "stops the run after N ticks of 0.01 s (default 100000)")
+  app.add_option(
+         "--max-ticks", options->max_ticks,
+         Translate("CommandLine",
+                   "stops the run after N ticks of 0.01 s (default 100000)"))
       ->type_name("N")
       ->check(WholeNumber(0, 2'000'000'000));
   options->seed_option =
-      app.add_option("--seed", options->seed,
-                     "RANDOM draws the same numbers on every run with the "
-                     "same N; without it they differ from run to run")
+      app.add_option(
+             "--seed", options->seed,
+             Translate("CommandLine",
+                       "RANDOM draws the same numbers on every run with the "
+                       "same N; without it they differ from run to run"))
           ->type_name("N")
           ->check(WholeNumber(0, UINT32_MAX));
-  app.add_flag("--trace", options->trace,
-               "writes each statement and each operation on the car to "
-               "stderr: tick T: ...");
-  app.add_flag("--state", options->state,
-               "ends the output with one JSON line: ticks, running, vars, x, "
-               "z, heading, wall, color, bright, jkx, leds, pen_down");
-  app.add_option("--walls", options->walls, "puts these walls in the arena")
+  app.add_flag(
+      "--trace", options->trace,
+      Translate("CommandLine",
+                "writes each statement and each operation on the car to "
+                "stderr: tick T: ..."));
+  app.add_flag(
+      "--state", options->state,
+      Translate("CommandLine",
+                "ends the output with one JSON line: ticks, running, vars, x, "
+                "z, heading, wall, color, bright, jkx, leds, pen_down"));
+  app.add_option("--walls", options->walls,
+                 Translate("CommandLine", "puts these walls in the arena"))
       ->type_name("FILE.wls");
-  app.add_option("--floor", options->floor, "the floor picture")
+  app.add_option("--floor", options->floor,
+                 Translate("CommandLine", "the floor picture"))
       ->type_name("FILE.bmp");
-  app.add_option("--floor-out", options->floor_out,
-                 "saves the floor with the pen's tracks when the run ends")
+  app.add_option(
+         "--floor-out", options->floor_out,
+         Translate("CommandLine",
+                   "saves the floor with the pen's tracks when the run ends"))
       ->type_name("FILE.png");
-  app.add_flag("--sound", options->sound,
-               "plays the sounds on the sound card and ticks in real time");
+  app.add_flag(
+      "--sound", options->sound,
+      Translate("CommandLine",
+                "plays the sounds on the sound card and ticks in real time"));
   CLI::Option* task =
-      app.add_option("--task", options->task_file,
-                     "runs in the place of a task, as grading does: its "
-                     "arena, start, seed, clock and spoken commands, on "
-                     "after END until the car is at rest")
+      app.add_option(
+             "--task", options->task_file,
+             Translate("CommandLine",
+                       "runs in the place of a task, as grading does: its "
+                       "arena, start, seed, clock and spoken commands, on "
+                       "after END until the car is at rest"))
           ->type_name("FILE");
-  app.add_option("--task-id", options->task_id,
-                 "the task of --task's file, by its id (default: the first)")
+  app.add_option(
+         "--task-id", options->task_id,
+         Translate("CommandLine",
+                   "the task of --task's file, by its id (default: the first)"))
       ->type_name("ID")
       ->needs(task);
-  app.add_option("--variant", options->variant,
-                 "the task's variant, by its name (default: the first)")
+  app.add_option(
+         "--variant", options->variant,
+         Translate("CommandLine",
+                   "the task's variant, by its name (default: the first)"))
       ->type_name("NAME")
       ->needs(task);
   // The task sets the arena, RANDOM and the length of the run.

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/grade_report.h"
@@ -134,7 +135,8 @@ int CheckTaskFile(const std::string& path) {
 
 CommandAction DefineTaskCheckCommand(CLI::App& app) {
   auto path = std::make_shared<std::string>();
-  app.add_option("TASKFILE", *path, "the task file")->required();
+  app.add_option("TASKFILE", *path, Translate("CommandLine", "the task file"))
+      ->required();
   return [path] { return CheckTaskFile(*path); };
 }
 
