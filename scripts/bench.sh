@@ -3,7 +3,8 @@
 # simulation speed, the arena view's frame time, the inspector's update,
 # ticks a second at "fastest" with the window open, start-up and closing
 # time, speech and melody speed, the diagnostics of a long program, grading
-# a class, and peak memory. docs/performance.md keeps a copy.
+# on one job and on many, a class, command start, and peak memory.
+# docs/performance.md keeps a copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
@@ -63,11 +64,23 @@ headless_kb=$( { /usr/bin/time -f '%M' "$sim" run "$root/examples/maze.txt" \
 # Grading a class of 30 programs against the starter course.
 grading=$("$bench/tasks/grade_bench" 2>/dev/null)
 grade_field() { printf '%s\n' "$grading" | awk -v what="$1" -v n="$2" 'index($0, what) == 1 { print $n }'; }
-runs_one=$(grade_field "1 job" 12)
-runs_two=$(grade_field "2 jobs" 12)
-ticks_two=$(grade_field "2 jobs" 14)
-speedup=$(grade_field "speed-up" 5)
+cores=$(nproc)
+runs_by_jobs=""
+speedups=""
+for jobs in 1 2 4 8 "$cores"; do
+  [[ $jobs == "$cores" && $cores -le 8 ]] && continue
+  label="$jobs jobs"; [[ $jobs == 1 ]] && label="1 job"
+  runs_by_jobs+="${runs_by_jobs:+ / }$(grade_field "$label " 12)"
+  [[ $jobs == 1 ]] || speedups+="${speedups:+ / }$(grade_field "speed-up with $jobs jobs:" 5)"
+done
 run_cost=$(grade_field "a tick:" 10)
+grade_load=$(grade_field "load average before:" 4)
+peak_30=$(grade_field "peak memory of the grading process, 30 " 11)
+peak_300=$(grade_field "peak memory of the grading process, 300 " 11)
+
+# Command start beside a trivial program.
+starting=$("$bench/app/command_start_bench" 2>/dev/null)
+start_field() { printf '%s\n' "$starting" | awk -v what="$1" 'index($0, what) == 1 { for (i = 1; i <= NF; i++) if ($i == "median") { print $(i + 1); exit } }'; }
 
 # The course for 30 pupils in folders of their own, and the same runs task
 # by task: the fastest of three rounds each, in turn.
@@ -93,10 +106,11 @@ printf '| closing right after the first frame, to the end of the process | %.0f 
 printf '| speech decoding, real-time factor | %.3f | under 0.3 |\n' "$rtf"
 printf '| melody rendering, seconds of audio a CPU second | %.0f | faster than real time |\n' "$melody"
 printf '| diagnostics of a 1,000-line program with slips | %.2f ms | a few ms |\n' "$diagnose"
-printf '| grading 30 programs against the course: runs a second, 1 job / 2 jobs | %s / %s | |\n' "$runs_one" "$runs_two"
-printf '| grading with 2 jobs: ticks a second | %s | |\n' "$ticks_two"
-printf '| grading: 2 jobs against 1 | %s | at least 1.7 |\n' "$speedup"
-printf '| grading: a run beyond its ticks | %s ms | under 5 ms |\n' "$run_cost"
+printf '| grading 30 programs against the course: runs a second, 1 / 2 / 4 / 8 / %s jobs (load average %s) | %s | |\n' "$cores" "$grade_load" "$runs_by_jobs"
+printf '| grading: 2 / 4 / 8 / %s jobs against 1 | %s | %s jobs at least 12 |\n' "$cores" "$speedups" "$cores"
+printf '| grading: a run beyond its ticks | %s ms | at most 1.5 ms |\n' "$run_cost"
+printf '| grading process peak memory, 30 / 300 programs | %s / %s MB | |\n' "$peak_30" "$peak_300"
+printf '| command start: check hello.txt / --help / trivial C++ program | %s / %s / %s ms | check under 10 ms |\n' "$(start_field "check hello.txt")" "$(start_field "--help")" "$(start_field "trivial C++ program")"
 printf '| grading the course for 30 pupils in their folders / the same runs task by task, 2 jobs | %s / %s s | no longer |\n' "$by_folder" "$task_by_task"
 printf '| peak memory, window after 1000 frames of a drawing program | %.0f MB | |\n' "$window_mb"
 printf '| peak memory, headless run of the maze | %s MB | |\n' "$(( ${headless_kb:-0} / 1024 ))"

@@ -47,6 +47,22 @@ bool Interpreter::Run(const std::vector<std::string>& lines) {
   return true;
 }
 
+void Interpreter::ForgetRuns() {
+  // The members' initial values, as declared.
+  table_ = ProgramTable();
+  buffer_ = StatementBuffer();
+  variables_ = {};
+  reco_code_ = 0;
+  run_state_ = RunState();
+  phase_ = RunPhase::kIdle;
+  program_counter_ = 0;
+  current_row_ = -1;
+  gosub_ = GosubStack();
+  loops_ = {};
+  open_loops_ = 0;
+  melody_key_ = 0;
+}
+
 void Interpreter::Pause() {
   if (phase_ != RunPhase::kRunning) return;
   run_state_.Paused = true;

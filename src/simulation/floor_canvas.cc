@@ -42,10 +42,16 @@ void FloorCanvas::SetPixel(int x, int y, Rgb color) {
 }
 
 void FloorCanvas::Fill(Rgb color) {
-  for (std::size_t i = 0; i < pixels_.size(); i += 3) {
+  // The first row pixel by pixel, then the others copied from it: a run
+  // fills the floor when it starts.
+  const auto row = static_cast<std::ptrdiff_t>(kFloorPixels) * 3;
+  for (std::ptrdiff_t i = 0; i < row; i += 3) {
     pixels_[i] = color.r;
     pixels_[i + 1] = color.g;
     pixels_[i + 2] = color.b;
+  }
+  for (auto at = pixels_.begin() + row; at != pixels_.end(); at += row) {
+    std::copy(pixels_.begin(), pixels_.begin() + row, at);
   }
 }
 

@@ -29,63 +29,69 @@ FloorPixel WorldToFloorPixel(double x, double z) {
 FloorPen::FloorPen() = default;
 
 void FloorPen::PenDown(FloorPixel car) {
-  pen_is_down_ = true;
-  pen_position_ = car;
-  pending_strokes_ = 0;
-  refresh_ticks_ = 0;
+  state_.pen_is_down = true;
+  state_.pen_position = car;
+  state_.pending_strokes = 0;
+  state_.refresh_ticks = 0;
 }
 
 void FloorPen::PenUp() {
-  pen_is_down_ = false;
+  state_.pen_is_down = false;
   RefreshFloorTexture();
 }
 
 void FloorPen::Reset() {
+  // Filled in place: a grading worker resets the pen for every run, and
+  // new canvases would cost it their memory anew each time.
+  const Rgb white{255, 255, 255};
+  canvas_.Fill(white);
+  picture_.Fill(white);
+  state_ = State();
+  texture_lags_ = false;
   // A view compares versions: a new pen must not start again at one it has
   // shown.
-  const uint64_t version = texture_version_;
-  *this = FloorPen();
-  texture_version_ = version + 1;
+  ++texture_version_;
 }
 
 void FloorPen::ResetForRun() {
-  pen_is_down_ = false;
-  pen_width_ = 1;
+  state_.pen_is_down = false;
+  state_.pen_width = 1;
 }
 
 void FloorPen::SetPenColor(int index) {
-  pen_color_index_ = std::clamp(index, 0, 47);
-  pen_color_ = PaletteEntry(pen_color_index_);
+  state_.pen_color_index = std::clamp(index, 0, 47);
+  state_.pen_color = PaletteEntry(state_.pen_color_index);
 }
 
 void FloorPen::FillFloor(int index) {
-  fill_color_ = PaletteEntry(index);
-  canvas_.Fill(fill_color_);
+  state_.fill_color = PaletteEntry(index);
+  canvas_.Fill(state_.fill_color);
   CopyToTexture();
 }
 
 void FloorPen::SetPenWidth(int width) {
-  if (width >= 0) pen_width_ = width;
+  if (width >= 0) state_.pen_width = width;
 }
 
 void FloorPen::Update(FloorPixel car) {
-  if (!pen_is_down_) return;
-  if (car != pen_position_) {
-    canvas_.DrawLine(pen_position_.x, pen_position_.y, car.x, car.y, pen_width_,
-                     pen_color_);
-    if (pen_width_ == 1) canvas_.SetPixel(car.x, car.y, pen_color_);
-    pen_position_ = car;
-    ++pending_strokes_;
+  if (!state_.pen_is_down) return;
+  if (car != state_.pen_position) {
+    KeepTexture();
+    canvas_.DrawLine(state_.pen_position.x, state_.pen_position.y, car.x, car.y,
+                     state_.pen_width, state_.pen_color);
+    if (state_.pen_width == 1) canvas_.SetPixel(car.x, car.y, state_.pen_color);
+    state_.pen_position = car;
+    ++state_.pending_strokes;
   }
-  if (refresh_ticks_ > kRefreshEveryTicks - 1) {
-    refresh_ticks_ = 0;
+  if (state_.refresh_ticks > kRefreshEveryTicks - 1) {
+    state_.refresh_ticks = 0;
     RefreshFloorTexture();
   }
-  ++refresh_ticks_;
+  ++state_.refresh_ticks;
 }
 
 void FloorPen::RefreshFloorTexture() {
-  if (pending_strokes_ <= 0) return;
+  if (state_.pending_strokes <= 0) return;
   CopyToTexture();
 }
 
@@ -100,9 +106,15 @@ void FloorPen::ClearFloor() {
 }
 
 void FloorPen::CopyToTexture() {
-  texture_ = canvas_;
-  pending_strokes_ = 0;
+  texture_lags_ = false;
+  state_.pending_strokes = 0;
   ++texture_version_;
+}
+
+void FloorPen::KeepTexture() {
+  if (texture_lags_) return;
+  lagging_texture_ = canvas_;
+  texture_lags_ = true;
 }
 
 }  // namespace varnock

@@ -1,7 +1,10 @@
 #include "tasks/grading.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "base/files.h"
 #include "base/translation.h"
@@ -14,6 +17,14 @@
 
 namespace varnock {
 namespace {
+
+// A worker takes and frees the same large buffers on every run (the arena's
+// floor, the floor at the start, the run's bytes): glibc would give them
+// back to the kernel each time, to fault them in again on the next run.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
 
 // A program read and checked, ready to run.
 struct LoadedProgram {
@@ -140,15 +151,32 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       }
     }
   }
+  // The runs that may last longest go first, so that no worker is left
+  // with one at the end while the others wait; each run still lands in
+  // its own slot.
+  const auto tick_limit = [&](const RunJob& job) {
+    return grades[job.program].tasks[job.task].task->variants[job.variant]
+        .tick_limit;
+  };
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [&](const RunJob& a, const RunJob& b) {
+                     return tick_limit(a) > tick_limit(b);
+                   });
 
   // A job's bytes: 0 and the run, or 1 and the reason its arena could not
-  // be read.
+  // be read. Each worker makes its runner with its first job and keeps it
+  // for the rest: the parent never runs one.
+  std::optional<VariantRunner> runner;
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
     std::string bytes;
+    if (!runner) {
+      KeepFreedMemory();
+      runner.emplace();
+    }
     try {
-      const VariantRun run = RunVariant(
+      const VariantRun run = runner->Run(
           *grade.task, grade.task->variants[job.variant],
           loaded[job.program].lines, loaded[job.program].folder, options.keep);
       bytes = '\0' + EncodeVariantRun(run);

@@ -1,5 +1,6 @@
 #include "tasks/task_run.h"
 
+#include <optional>
 #include <string>
 
 #include "base/translation.h"
@@ -9,25 +10,58 @@
 #include "tasks/task_watch.h"
 
 namespace varnock {
+namespace {
 
-VariantRun RunVariant(const Task& task, const TaskSetting& setting,
-                      const std::vector<std::string>& program_lines,
-                      const std::filesystem::path& program_folder,
-                      RunKeep keep) {
-  const TaskArena arena = LoadTaskArena(setting);
-  std::string trace;
+// The sound port of the current run: each run hears its own clock and
+// program folder, and starts with nothing sounding.
+class RunSound : public SoundPort {
+ public:
+  void PlayVoiceClip(int16_t number) override { port->PlayVoiceClip(number); }
+  void PlayDigits(std::string_view digits, int pairs, int16_t key) override {
+    port->PlayDigits(digits, pairs, key);
+  }
+  bool IsMelodyPlaying() override { return port->IsMelodyPlaying(); }
+  void StartClock() override { port->StartClock(); }
+  bool IsClockRunning() override { return port->IsClockRunning(); }
+  void Tick() override { port->Tick(); }
+
+  std::optional<HeadlessSoundPort> port;
+};
+
+}  // namespace
+
+struct VariantRunner::Parts {
   // The watch reads what the program prints from the simulator's record.
   NullMessageSink messages;
-  Simulator* simulator = nullptr;
-  HeadlessSoundPort sound(
-      [&](const std::string& line) {
-        if (simulator) simulator->LogOperation(line);
-      },
+  RunSound sound;
+  Simulator simulator{messages, sound};
+};
+
+VariantRunner::VariantRunner() : parts_(std::make_unique<Parts>()) {}
+
+VariantRunner::~VariantRunner() = default;
+
+VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
+                              const std::vector<std::string>& program_lines,
+                              const std::filesystem::path& program_folder,
+                              RunKeep keep) {
+  const TaskArena arena = LoadTaskArena(setting);
+  std::string trace;
+  Simulator& sim = parts_->simulator;
+  RunSound& sound = parts_->sound;
+  sound.port.emplace(
+      [&sim](const std::string& line) { sim.LogOperation(line); },
       [clock = setting.clock] { return clock; }, program_folder);
-  Simulator sim(messages, sound);
-  simulator = &sim;
+  // What earlier runs left in the interpreter (its loop table above all)
+  // would not be there on a new simulator.
+  sim.interpreter().ForgetRuns();
   PrepareTaskRun(sim, arena, setting);
   TaskWatch watch(task, setting, sim, arena, keep.trace ? &trace : nullptr);
+  // Nothing of this run's sound may reach the next one.
+  struct Unwatch {
+    Parts& parts;
+    ~Unwatch() { parts.sound.port.reset(); }
+  } unwatch{*parts_};
 
   if (!sim.interpreter().Run(program_lines)) {
     VariantRun run;
@@ -48,6 +82,14 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
   VariantRun run = watch.Finish(keep);
   run.trace = std::move(trace);
   return run;
+}
+
+VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const std::vector<std::string>& program_lines,
+                      const std::filesystem::path& program_folder,
+                      RunKeep keep) {
+  return VariantRunner().Run(task, setting, program_lines, program_folder,
+                             keep);
 }
 
 }  // namespace varnock

@@ -401,6 +401,36 @@ TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {
   }
 }
 
+// What an earlier run left in the interpreter (a FOR loop that NEXT would
+// go back to) plays no part in a task's run, as it plays none in grading.
+TEST_F(TaskWindowTest, AnEarlierRunLeavesNothingForTheTasksRun) {
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(WriteLesson(), "box"));
+  Type(w,
+       "10 REM \"VIDIZAV\"\n20 REM \"FOR I = 1 TO 9\"\n30 REM \"WAIT 1\"\n"
+       "40 REM \"END\"\n");
+  w.Run();
+  RunToVerdict(w);
+  const QString later =
+      "10 REM \"VIDIZAV\"\n20 REM \"FD 40\"\n30 REM \"NEXT I\"\n"
+      "40 REM \"FD 150\"\n50 REM \"END\"\n";
+  const VariantRun graded =
+      RunVariant(*w.task_session().task(), w.task_session().setting(),
+                 SplitProgramText(later.toStdString()), ".");
+  Type(w, later);
+  w.Run();
+  RunToVerdict(w);
+  ASSERT_EQ(w.task_session().state(), TaskRunState::kJudged);
+  const VariantRun& run = *w.task_session().result();
+  EXPECT_EQ(run.ticks, graded.ticks);
+  EXPECT_EQ(run.solved, graded.solved);
+  ASSERT_EQ(run.goals.size(), graded.goals.size());
+  for (std::size_t i = 0; i < run.goals.size(); ++i) {
+    EXPECT_EQ(run.goals[i].measured, graded.goals[i].measured);
+  }
+}
+
 TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
   const Task& task = ParkBay();
   const std::vector<std::string> lines =

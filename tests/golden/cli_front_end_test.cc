@@ -231,6 +231,14 @@ TEST_F(CompletionTest, OffersCommandsOptionsAndFilesByKind) {
   }
 }
 
+// Where the script offers nothing (a value it knows nothing of), bash
+// offers file names.
+TEST_F(CompletionTest, FallsBackToFileNames) {
+  const std::string script = BashCompletionOf(CommandTree());
+  EXPECT_EQ(Bash(script + "complete -p varnock-sim\n"),
+            "complete -o default -F _varnock_sim varnock-sim\n");
+}
+
 TEST_F(CompletionTest, FollowsCommandsInsideGroups) {
   const std::string script = BashCompletionOf(CommandTree(kNestedTable));
   EXPECT_THAT(Offers(script, {"varnock-sim", "task", ""}),

@@ -4,12 +4,13 @@
 // fields) or golden programs.
 //
 // Usage:
-//   cli_runner VARNOCK_SIM SOURCE_DIR TABLE NAME
-//       runs the case NAME of the table
-//   cli_runner VARNOCK_SIM SOURCE_DIR TABLE --check NAME...
+//   cli_runner VARNOCK_SIM COMPLETION SOURCE_DIR TABLE NAME
+//       runs the case NAME of the table; COMPLETION is the bash completion
+//       script the build made for varnock-sim
+//   cli_runner VARNOCK_SIM COMPLETION SOURCE_DIR TABLE --check NAME...
 //       checks every case of the table: known fields, files that exist,
 //       patterns that compile, and a name among the NAMEs CTest registered
-//   cli_runner VARNOCK_SIM SOURCE_DIR --golden PROGRAM.txt
+//   cli_runner VARNOCK_SIM COMPLETION SOURCE_DIR --golden PROGRAM.txt
 //       runs "varnock-sim run PROGRAM.txt" with the arguments in
 //       PROGRAM.args beside it and compares its output with PROGRAM.expected
 #include <fcntl.h>
@@ -100,6 +101,8 @@ struct Case {
   std::optional<std::string> robot_image;
   std::vector<OutputCheck> outputs;
   std::optional<fs::path> stdout_schema;  // an XML schema stdout must meet
+  // The args are words being completed in bash, not run.
+  bool complete = false;
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -227,13 +230,13 @@ class CaseReader {
     if (c.name.empty()) Fail("a case without a name");
     for (auto&& [key, node] : row_) {
       static const std::set<std::string> kFields = {
-          "name",        "args",           "env",
-          "dir",         "files",          "stdin",
-          "stdin_file",  "code",           "stdout",
-          "stdout_file", "stdout_pattern", "stdout_schema",
-          "stderr",      "stdout_to",      "file_size_limit",
-          "cpu_limit",   "robot",          "robot_image",
-          "outputs"};
+          "name",          "args",           "env",
+          "dir",           "files",          "stdin",
+          "stdin_file",    "code",           "stdout",
+          "stdout_file",   "stdout_hex",     "stdout_pattern",
+          "stdout_schema", "stderr",         "stdout_to",
+          "file_size_limit", "cpu_limit",    "robot",
+          "robot_image",   "outputs",        "complete"};
       if (!kFields.contains(std::string(key.str()))) {
         Fail("unknown field " + std::string(key.str()));
       }
@@ -269,6 +272,10 @@ class CaseReader {
       if (c.stdout_text) Fail("both stdout and stdout_file");
       c.stdout_text = ReadFile(table_dir_ / *file);
     }
+    if (const auto hex = Text("stdout_hex")) {
+      if (c.stdout_text) Fail("stdout_hex with stdout or stdout_file");
+      c.stdout_text = HexBytes(*hex);
+    }
     c.stdout_pattern = Text("stdout_pattern");
     if (const auto schema = Text("stdout_schema")) {
       c.stdout_schema = table_dir_ / *schema;
@@ -294,6 +301,7 @@ class CaseReader {
     if (const auto image = Text("robot_image"))
       c.robot_image = HexBytes(*image);
     ReadOutputs(c);
+    c.complete = row_["complete"].value<bool>().value_or(false);
     for (const std::string& pattern :
          {c.stdout_pattern.value_or(""), c.stderr_pattern.value_or("")}) {
       try {
@@ -708,9 +716,31 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
   return failures;
 }
 
+// A word in single quotes for bash.
+std::string BashQuoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char ch : word)
+    quoted += ch == '\'' ? "'\\''" : std::string(1, ch);
+  return quoted + "'";
+}
+
+// The bash script that completes words, the last being the word the
+// cursor is in, with the completion script as bash-completion loads it,
+// and prints what it offers, one a line, sorted.
+std::string CompletionScript(const fs::path& completion,
+                             const std::vector<std::string>& words) {
+  std::string array = "varnock-sim";
+  for (const std::string& word : words) array += " " + BashQuoted(word);
+  return "source " + BashQuoted(completion.string()) + "\nCOMP_WORDS=(" +
+         array + ")\nCOMP_CWORD=" + std::to_string(words.size()) +
+         "\n_varnock_sim\n"
+         "for offer in \"${COMPREPLY[@]}\"; do echo \"$offer\"; done | "
+         "LC_ALL=C sort\n";
+}
+
 // Runs the case; prints each way it went wrong; whether it passed.
-bool RunCase(const std::string& binary, const fs::path& source_dir,
-             const Case& c) {
+bool RunCase(const std::string& binary, const fs::path& completion,
+             const fs::path& source_dir, const Case& c) {
   const CaseFolder folder;
   std::unique_ptr<SimulatedRobot> robot;
   if (c.robot) {
@@ -733,7 +763,12 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
   const std::string dir = Expand(c.dir, values);
   const std::vector<std::string> args = Arguments(c, values, dir);
 
-  const Outcome outcome = Execute(binary, args, dir, c, stdin_path);
+  const Outcome outcome = c.complete
+                              ? Execute("/bin/bash",
+                                        {"--norc", "--noprofile", "-c",
+                                         CompletionScript(completion, args)},
+                                        dir, c, stdin_path)
+                              : Execute(binary, args, dir, c, stdin_path);
 
   std::vector<std::string> failures = StreamFailures(c, outcome, values);
   if (c.stdout_schema) {
@@ -768,19 +803,20 @@ bool RunCase(const std::string& binary, const fs::path& source_dir,
 }
 
 int Main(int argc, char** argv) {
-  if (argc < 5) {
-    std::cerr << "usage: cli_runner VARNOCK_SIM SOURCE_DIR TABLE NAME, "
-                 "TABLE --check NAME..., or --golden PROGRAM.txt\n";
+  if (argc < 6) {
+    std::cerr << "usage: cli_runner VARNOCK_SIM COMPLETION SOURCE_DIR TABLE "
+                 "NAME, TABLE --check NAME..., or --golden PROGRAM.txt\n";
     return 2;
   }
   const std::string binary = argv[1];
-  const fs::path source_dir = argv[2];
-  if (std::string(argv[3]) == "--golden") {
-    return RunCase(binary, source_dir, GoldenCase(argv[4])) ? 0 : 1;
+  const fs::path completion = argv[2];
+  const fs::path source_dir = argv[3];
+  if (std::string(argv[4]) == "--golden") {
+    return RunCase(binary, completion, source_dir, GoldenCase(argv[5])) ? 0 : 1;
   }
-  const std::vector<Case> cases = ReadTable(argv[3]);
-  if (std::string(argv[4]) == "--check") {
-    const std::set<std::string> registered(argv + 5, argv + argc);
+  const std::vector<Case> cases = ReadTable(argv[4]);
+  if (std::string(argv[5]) == "--check") {
+    const std::set<std::string> registered(argv + 6, argv + argc);
     bool good = true;
     for (const Case& c : cases) {
       if (!registered.contains(c.name)) {
@@ -793,9 +829,11 @@ int Main(int argc, char** argv) {
     return good ? 0 : 1;
   }
   for (const Case& c : cases) {
-    if (c.name == argv[4]) return RunCase(binary, source_dir, c) ? 0 : 1;
+    if (c.name == argv[5]) {
+      return RunCase(binary, completion, source_dir, c) ? 0 : 1;
+    }
   }
-  std::cerr << "no case " << argv[4] << " in " << argv[3] << "\n";
+  std::cerr << "no case " << argv[5] << " in " << argv[4] << "\n";
   return 2;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "interpreter/program_text.h"
+#include "tasks/run_codec.h"
 #include "tasks/task_file.h"
 #include "test_files.h"
 
@@ -430,6 +433,61 @@ TEST(TaskRunTest, AMissingWallFileIsAnError) {
   EXPECT_THROW(RunVariant(lesson.tasks[0], lesson.tasks[0].variants[0],
                           Program({"END"}), "."),
                TaskRunError);
+}
+
+// A grading worker runs one program after another on one runner: what a
+// run leaves behind (the loop table, a melody still playing, the pen's ink,
+// a car driving, walls, a floor) must not change the next, to the last bit.
+TEST(TaskRunTest, ARunnerThatRanBeforeRunsAsANewOne) {
+  const Lesson course =
+      ReadLessonFile(VARNOCK_SOURCE_FOLDER "/examples/tasks/course.toml");
+  const Lesson leftovers = ParseLesson(R"([[task]]
+id = "leftovers"
+ticks = 300
+[[task.goal]]
+kind = "variable"
+variable = "I"
+value = 0
+[[task.goal]]
+kind = "ground"
+dark = true
+percent = 50
+)",
+                                       "t.toml");
+  struct Step {
+    const Task* task;
+    std::vector<std::string> program;
+  };
+  std::vector<Step> steps;
+  const Task& leftover = leftovers.tasks[0];
+  // Stopped by the tick limit while it draws, drives and plays.
+  steps.push_back(
+      {&leftover, Program({"FOR I = 3 TO 9", "PD", "SETW 9", "MOTOR 200, -90",
+                           "PLAY 1F2F3F4F", "GOTO 20"})});
+  // NEXT before any FOR of I: a new runner's loop table holds zeros.
+  steps.push_back({&leftover, Program({"NEXT I", "I = I + 1", "END"})});
+  for (const char* id : {"square", "traffic-light", "park-bay", "beep-red",
+                         "compass-home", "follow-line"}) {
+    for (const Task& task : course.tasks) {
+      if (task.id != id) continue;
+      for (const std::string& path : {task.solution, task.wrong.front()}) {
+        steps.push_back(
+            {&task, SplitProgramText(ReadFileBytes(path, 1 << 20))});
+      }
+    }
+  }
+  VariantRunner runner;
+  for (const Step& step : steps) {
+    for (const TaskSetting& setting : step.task->variants) {
+      const RunKeep keep{true, true, false};
+      const std::string again = EncodeVariantRun(
+          runner.Run(*step.task, setting, step.program, ".", keep));
+      const std::string fresh = EncodeVariantRun(
+          RunVariant(*step.task, setting, step.program, ".", keep));
+      EXPECT_TRUE(again == fresh)
+          << step.task->id << " " << setting.name << " " << step.program[1];
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 
 #include "base/files.h"
 #include "base/translation.h"
@@ -59,6 +60,10 @@ void CheckOutputFile(const std::string& path) {
   }
 }
 
+void CheckOutput(const std::string& path) {
+  if (path != kStandardOutput) CheckOutputFile(path);
+}
+
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link) {
   try {
@@ -72,6 +77,21 @@ void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
   WriteOutputFile(path,
                   std::string_view(reinterpret_cast<const char*>(bytes.data()),
                                    bytes.size()));
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+  if (path != kStandardOutput) {
+    WriteOutputFile(path, bytes);
+    return;
+  }
+  std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::cout.flush();
+}
+
+void WriteOutput(const std::string& path, std::span<const uint8_t> bytes) {
+  WriteOutput(path,
+              std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                               bytes.size()));
 }
 
 }  // namespace varnock::cli

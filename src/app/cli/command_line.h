@@ -37,9 +37,16 @@ std::string ReadProgramFile(const std::string& path);
 /// The program's name in messages: its path, or "<stdin>" for "-".
 std::string ProgramName(const std::string& path);
 
+/// The argument that stands for standard output where a command's output
+/// file is expected (-o -).
+inline constexpr std::string_view kStandardOutput = "-";
+
 /// Checks before any work that an output file can be written there; throws
 /// UsageError with the reason.
 void CheckOutputFile(const std::string& path);
+/// As CheckOutputFile, for an output that may be standard output ("-"),
+/// which needs no check.
+void CheckOutput(const std::string& path);
 
 /// Replaces the output file with bytes through a temporary file, so that a
 /// failure leaves any old file as it was; a link in its place is followed or
@@ -47,5 +54,8 @@ void CheckOutputFile(const std::string& path);
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link = AtLink::kFollow);
 void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+/// As WriteOutputFile, or to standard output when path is "-".
+void WriteOutput(const std::string& path, std::string_view bytes);
+void WriteOutput(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace varnock::cli

@@ -14,7 +14,8 @@ namespace varnock::cli {
 using CommandAction = std::function<int()>;
 
 /// Adds a command's arguments and options to app and returns its action,
-/// which reads the values the parser stored for them.
+/// which reads the values the parser stored for them; an empty action for
+/// the front end's stand-in of a command that the whole program runs.
 using DefineCommand = CommandAction (*)(CLI::App& app);
 
 /// One row of the command table.
@@ -37,7 +38,10 @@ struct CommandRow {
 /// A new command is one file cli/<name>_command.cc holding its Define
 /// function, declared below, and one row in this table (command_table.cc);
 /// help, error messages, the manual page and the shell completion follow
-/// from them.
+/// from them. The front end, varnock-sim itself, loads only the checker,
+/// the walls and the robot's image: every other command has a stand-in
+/// there (stand_in_commands.cc) that hands its command line to the whole
+/// program.
 std::span<const CommandRow> CommandTable();
 
 CommandAction DefineRunCommand(CLI::App& app);

@@ -145,6 +145,7 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
   help->add_option(
       "COMMAND", help_words_,
       Translate("CommandLine", "the command's words, such as run"));
+  help_ = help;
   actions_[help] = [this] {
     const CLI::App* command = Find(help_words_);
     if (command == nullptr) {
@@ -189,6 +190,15 @@ std::optional<std::string> CommandTree::WindowProgram() const {
 const CommandAction* CommandTree::Action(const CLI::App& command) const {
   const auto it = actions_.find(&command);
   return it == actions_.end() ? nullptr : &it->second;
+}
+
+bool CommandTree::RunsHere(const CLI::App& command) const {
+  const CLI::App* target = &command;
+  if (target == help_) target = Find(help_words_);
+  // Help on no command says so here.
+  if (target == nullptr) return true;
+  const CommandAction* action = Action(*target);
+  return action == nullptr || *action;
 }
 
 std::string CommandTree::Usage(const CLI::App& command) const {

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line_outcome.h"
 #include "cli/command_table.h"
-#include "cli/window_request.h"
 
 namespace varnock::cli {
 
@@ -35,6 +35,10 @@ class CommandTree {
   /// The action of a command from the table or of help; nullptr for the top
   /// and for groups.
   const CommandAction* Action(const CLI::App& command) const;
+
+  /// Whether this program runs command: false for a stand-in of a command
+  /// that the whole program runs, and for help on one.
+  bool RunsHere(const CLI::App& command) const;
 
   /// The usage line: "varnock-sim run PROGRAM.txt [--max-ticks N] ...".
   std::string Usage(const CLI::App& command) const;
@@ -75,13 +79,14 @@ class CommandTree {
   std::string window_task_;
   std::string window_task_id_;
   std::vector<std::string> help_words_;
+  const CLI::App* help_ = nullptr;
   std::map<const CLI::App*, CommandAction> actions_;
   std::map<const CLI::App*, std::string> usages_;
 };
 
 /// RunCommandLine with the commands of tree, which it parses args into.
-std::variant<int, WindowRequest> RunCommandLineOf(
-    CommandTree& tree, const std::vector<std::string>& args);
+CommandLineOutcome RunCommandLineOf(CommandTree& tree,
+                                    const std::vector<std::string>& args);
 
 /// The words of text wrapped into lines of at most width columns: the
 /// first line starts with first, the others with indent blanks; ends with a

@@ -1,8 +1,11 @@
 #include "cli/front_end.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -30,7 +33,8 @@ const CLI::App& NamedCommand(const CLI::App& root) {
 const CLI::App& HelpAsker(const CLI::App& root) {
   const CLI::App* asker = &root;
   for (const CLI::App* command = &root;;) {
-    if (command->get_help_ptr()->count() > 0) asker = command;
+    const CLI::Option* help = command->get_help_ptr();
+    if (help != nullptr && help->count() > 0) asker = command;
     const std::vector<CLI::App*> inner = command->get_subcommands();
     if (inner.empty()) return *asker;
     command = inner.front();
@@ -62,27 +66,38 @@ const CLI::Option* OptionMissingItsValue(const CLI::ArgumentMismatch& error,
   return nullptr;
 }
 
+bool IsOptionWord(const std::string& word) {
+  return word.size() > 1 && word[0] == '-';
+}
+
 // The parser's complaint in the words of our other messages: what is
-// wrong with the command line, followed by the usage; or what is wrong with
-// a value, which the usage would not help with.
+// wrong with the command line, followed by the usage.
 std::string ParseErrorText(const CLI::ParseError& error,
                            const CommandTree& tree, const CLI::App& command) {
   const std::string usage = FillTemplate(
       Translate("CommandLine", "; usage: {0}"), {tree.Usage(command)});
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    const std::vector<std::string> extras = tree.root().remaining(true);
-    if (!extras.empty()) {
-      const std::string& first = extras.front();
-      return (first.size() > 1 && first[0] == '-'
-                  ? FillTemplate(Translate("CommandLine", "unknown option {0}"),
-                                 {first})
-                  : FillTemplate(
-                        Translate("CommandLine", "unexpected argument {0}"),
-                        {first})) +
-             usage;
-    }
+  const std::vector<std::string> extras = tree.root().remaining(true);
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr &&
+      !extras.empty()) {
+    const std::string& first = extras.front();
+    return (IsOptionWord(first)
+                ? FillTemplate(Translate("CommandLine", "unknown option {0}"),
+                               {first})
+                : FillTemplate(
+                      Translate("CommandLine", "unexpected argument {0}"),
+                      {first})) +
+           usage;
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+    // A misspelt option explains a missing argument better than the other
+    // way round (grade --bogus).
+    for (const std::string& extra : extras) {
+      if (IsOptionWord(extra)) {
+        return FillTemplate(Translate("CommandLine", "unknown option {0}"),
+                            {extra}) +
+               usage;
+      }
+    }
     for (const CLI::Option* option : command.get_options()) {
       if (option->get_required() && option->count() == 0) {
         return FillTemplate(Translate("CommandLine", "missing {0}"),
@@ -91,7 +106,6 @@ std::string ParseErrorText(const CLI::ParseError& error,
       }
     }
     if (command.get_require_subcommand_min() > 0) {
-      const std::vector<std::string> extras = tree.root().remaining(true);
       return (extras.empty() ? Translate("CommandLine", "missing COMMAND")
                              : FillTemplate(Translate("CommandLine",
                                                       "unknown command {0}"),
@@ -113,10 +127,23 @@ std::string ParseErrorText(const CLI::ParseError& error,
     // option's name as one sentence.
     const std::size_t colon = text.find(": ");
     if (colon != std::string::npos) {
-      return text.substr(0, colon) + " " + text.substr(colon + 2);
+      return text.substr(0, colon) + " " + text.substr(colon + 2) + usage;
     }
   }
   return text + usage;
+}
+
+// A reader that goes away early (| head -1) has all it wants: the command
+// ends without a word, by SIGPIPE, as the shell's own tools do, so that a
+// pipeline can tell it from a command that failed.
+[[noreturn]] void EndByClosedPipe() {
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);
 }
 
 // Runs a command's action and turns what it throws into one line on stderr
@@ -125,9 +152,10 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
               const CommandAction& action) {
   const std::string prefix = MessagePrefix(command);
   try {
-    // Output that cannot be written (a full disk, a closed pipe) ends the
-    // command at once with its reason instead of being lost without a word
-    // or ending it by a signal.
+    // Output that cannot be written (a full disk) ends the command at once
+    // with its reason instead of being lost without a word; a write into a
+    // closed pipe comes back here too rather than killing the process
+    // half-way through a write.
     std::signal(SIGPIPE, SIG_IGN);
     std::cout.exceptions(std::ios::badbit | std::ios::failbit);
     const int code = action();
@@ -136,6 +164,7 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
   } catch (const std::ios_base::failure&) {
     const int error = errno;
     std::cout.exceptions(std::ios::goodbit);
+    if (error == EPIPE) EndByClosedPipe();
     std::cerr << prefix
               << FillTemplate(
                      Translate("CommandLine", "cannot write the output: {0}"),
@@ -169,14 +198,8 @@ std::string CommandNames(const CLI::App& root) {
 
 }  // namespace
 
-std::variant<int, WindowRequest> RunCommandLine(
-    const std::vector<std::string>& args) {
-  CommandTree tree;
-  return RunCommandLineOf(tree, args);
-}
-
-std::variant<int, WindowRequest> RunCommandLineOf(
-    CommandTree& tree, const std::vector<std::string>& args) {
+CommandLineOutcome RunCommandLineOf(CommandTree& tree,
+                                    const std::vector<std::string>& args) {
   CLI::App& root = tree.root();
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -189,18 +212,26 @@ std::variant<int, WindowRequest> RunCommandLineOf(
       return 0;
     });
   } catch (const CLI::CallForVersion& e) {
+    for (const std::string& arg : args) {
+      if (arg == "--version") continue;
+      std::cerr << MessagePrefix(root) << "unexpected argument " << arg
+                << " with --version; usage: " << tree.Usage(root) << "\n";
+      return 2;
+    }
     return RunAction(tree, root, [&] {
       std::cout << e.what() << "\n";
       return 0;
     });
   } catch (const CLI::ParseError& e) {
     const CLI::App& command = NamedCommand(root);
+    if (!tree.RunsHere(command)) return WholeProgramRequest{};
     std::cerr << MessagePrefix(command)
               << ShownText(ParseErrorText(e, tree, command)) << "\n";
     return 2;
   }
 
   const CLI::App& command = NamedCommand(root);
+  if (!tree.RunsHere(command)) return WholeProgramRequest{};
   if (const CommandAction* action = tree.Action(command)) {
     if (!tree.window_task().empty()) {
       std::cerr << MessagePrefix(command)

@@ -151,7 +151,7 @@ int ExitCode(const GradeReport& report) {
 }
 
 int Grade(const GradeCommandOptions& options) {
-  if (!options.output.empty()) CheckOutputFile(options.output);
+  if (!options.output.empty()) CheckOutput(options.output);
   if (!options.evidence.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.evidence, error);
@@ -187,7 +187,7 @@ int Grade(const GradeCommandOptions& options) {
   grade_options.refused = report.roll.refused;
   std::vector<ProgramGrade> grades;
   try {
-    if (!options.output.empty()) {
+    if (!options.output.empty() && options.output != kStandardOutput) {
       std::vector<std::string> programs;
       for (const Submission& program : report.roll.programs) {
         programs.push_back(program.path);
@@ -200,15 +200,17 @@ int Grade(const GradeCommandOptions& options) {
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
+  // The evidence first: a reader that stops early (| head -1) ends the
+  // command quietly, and must not cost the files.
+  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   const GradeReport graded{lesson, grades, std::move(report.roll),
                            std::move(report.tasks)};
   const std::string text = format.write(graded);
   if (options.output.empty()) {
     std::cout << text << std::flush;
   } else {
-    WriteOutputFile(options.output, text);
+    WriteOutput(options.output, text);
   }
-  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   return ExitCode(graded);
 }
 
@@ -241,7 +243,9 @@ CommandAction DefineGradeCommand(CLI::App& app) {
       ->type_name("FORMAT")
       ->check(OneOf(ReportFormatNames()));
   app.add_option("-o", options->output,
-                 Translate("CommandLine", "writes the report into FILE"))
+                 Translate("CommandLine",
+                           "writes the report into FILE; - writes it to "
+                           "standard output"))
       ->type_name("FILE");
   app.add_option(
          "--evidence", options->evidence,

@@ -40,14 +40,14 @@ int MakeImage(const ImageOptions& options) {
     throw CommandLineError(
         Translate("CommandLine", "give either -o FILE or --hex"));
   }
-  if (!options.output.empty()) CheckOutputFile(options.output);
+  if (!options.output.empty()) CheckOutput(options.output);
 
   const std::vector<uint8_t> image =
       EncodeDownloadImage(SplitProgramText(ReadProgramFile(options.program)));
   if (options.hex) {
     std::cout << HexLines(image);
   } else {
-    WriteOutputFile(options.output, image);
+    WriteOutput(options.output, image);
   }
   return 0;
 }
@@ -61,7 +61,9 @@ CommandAction DefineImageCommand(CLI::App& app) {
                            "the program; - reads it from standard input"))
       ->required();
   app.add_option("-o", options->output,
-                 Translate("CommandLine", "writes the image into FILE"))
+                 Translate("CommandLine",
+                           "writes the image into FILE; - writes it to "
+                           "standard output"))
       ->type_name("FILE");
   app.add_flag(
       "--hex", options->hex,

@@ -95,10 +95,16 @@ std::string ManualPageOf(const CommandTree& tree) {
               "a program that did not solve a task it was graded against, or "
               "a pupil of a class who did not hand a task in; task check "
               "found a solution that fails or a wrong program that passes; "
-              "listen heard no command; download failed; or the output could "
-              "not be written")
+              "listen heard no command; download failed; the window found no "
+              "display; or the output could not be written")
        << "\n.TP\n.B 2\n"
        << "a bad command line, or input that cannot be read\n"
+       << ".PP\n"
+       << Roff(
+              "A command whose reader goes away before the end of its "
+              "output (| head -1) ends without a word by the signal "
+              "SIGPIPE, which the shell shows as 141.")
+       << "\n"
        << ".SH EXAMPLES\n.nf\n"
        << Roff("varnock-sim run square.txt --walls square.wls --state") << "\n"
        << Roff("varnock-sim check *.txt") << "\n"

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/translation.h"
@@ -26,7 +28,17 @@ CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
       "");
 }
 
+namespace {
+
+// A OneOf check is named by its words after this, one blank between each,
+// so that the shell completion can offer them.
+constexpr std::string_view kOneOfName = "one of:";
+
+}  // namespace
+
 CLI::Validator OneOf(std::vector<std::string> words) {
+  std::string name(kOneOfName);
+  for (const std::string& word : words) name += " " + word;
   return CLI::Validator(
       [words](std::string& text) -> std::string {
         std::string list;
@@ -38,7 +50,26 @@ CLI::Validator OneOf(std::vector<std::string> words) {
             Translate("CommandLine", "needs one of {0}, not \"{1}\""),
             {list, text});
       },
-      "");
+      "", name);
+}
+
+std::vector<std::string> OneOfWords(const CLI::Option& option) {
+  // CLI11 hands out an option's checks only to those who may change them.
+  auto& checked = const_cast<CLI::Option&>(option);
+  for (int i = 0;; ++i) {
+    const CLI::Validator* check = nullptr;
+    try {
+      check = checked.get_validator(i);
+    } catch (const CLI::OptionNotFound&) {
+      return {};
+    }
+    const std::string& name = check->get_name();
+    if (!name.starts_with(kOneOfName)) continue;
+    std::vector<std::string> words;
+    std::istringstream in(name.substr(kOneOfName.size()));
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+  }
 }
 
 }  // namespace varnock::cli

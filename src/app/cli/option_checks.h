@@ -16,4 +16,8 @@ CLI::Validator WholeNumber(int64_t lo, int64_t hi);
 /// A, B, not "TEXT"".
 CLI::Validator OneOf(std::vector<std::string> words);
 
+/// The words an option checked with OneOf accepts, in their order; empty
+/// for any other option.
+std::vector<std::string> OneOfWords(const CLI::Option& option);
+
 }  // namespace varnock::cli

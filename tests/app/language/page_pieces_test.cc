@@ -23,14 +23,14 @@ TEST(PagePiecesTest, WordsAreCutApartFromCodeAndTableRules) {
     joined += piece.text + piece.after;
   }
   EXPECT_EQ(joined, page);
-  EXPECT_EQ(words, QStringList({"## Title", "A paragraph\non two lines.",
-                                "| A | B |", "| `FD n` | drives |",
-                                "- one\n- two"}));
+  EXPECT_EQ(words,
+            QStringList({"## Title", "A paragraph\non two lines.", "| A | B |",
+                         "| `FD n` | drives |", "- one\n- two"}));
 }
 
 TEST(PagePiecesTest, BlankLinesAtEitherEndAreKept) {
   for (const QString& page : {QString("\n\nText"), QString("Text\n \n\n"),
-                             QString(""), QString("```\nno end")}) {
+                              QString(""), QString("```\nno end")}) {
     QString joined;
     for (const PagePiece& piece : PagePieces(page)) {
       joined += piece.text + piece.after;

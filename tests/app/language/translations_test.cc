@@ -42,8 +42,8 @@ std::vector<Message> ReadTs(const QString& path) {
     } else if (xml.name() == u"translation") {
       Message& message = messages.back();
       const QStringView type = xml.attributes().value("type");
-      message.unfinished = type == u"unfinished" || type == u"vanished" ||
-                           type == u"obsolete";
+      message.unfinished =
+          type == u"unfinished" || type == u"vanished" || type == u"obsolete";
       QString text;
       while (!(xml.isEndElement() && xml.name() == u"translation")) {
         xml.readNext();
@@ -56,8 +56,8 @@ std::vector<Message> ReadTs(const QString& path) {
       if (message.translations.isEmpty()) message.translations << text;
     }
   }
-  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": "
-                               << xml.errorString().toStdString();
+  EXPECT_FALSE(xml.hasError())
+      << path.toStdString() << ": " << xml.errorString().toStdString();
   return messages;
 }
 
@@ -86,7 +86,8 @@ TEST(TranslationsTest, EveryTextOfTheSourcesHasAFinishedTranslation) {
   const QString fresh = dir.filePath("fresh_de.ts");
   QStringList arguments{"@" + QString(VARNOCK_LUPDATE_LIST)};
   arguments << QString(VARNOCK_LUPDATE_OPTIONS).split(u'\t');
-  arguments << "-silent" << "-ts" << fresh;
+  arguments << "-silent"
+            << "-ts" << fresh;
   QProcess lupdate;
   lupdate.start(VARNOCK_LUPDATE, arguments);
   ASSERT_TRUE(lupdate.waitForFinished(120'000));

@@ -161,6 +161,10 @@ void TaskSession::Abandon(const QString& reason) {
 void TaskSession::Starting() {
   if (task_ == nullptr) return;
   watch_.reset();
+  // Grading runs every program on an interpreter that has run nothing
+  // before: what an earlier run left (its loop table above all) must not
+  // change this run.
+  parts_.simulator->interpreter().ForgetRuns();
   PutStart();
   run_program_ = parts_.program();
   const std::vector<std::string>& lines = run_program_;

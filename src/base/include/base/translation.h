@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,30 @@ std::string Translate(const char* context, const char* text);
 /// its detail is left out.
 std::string FillTemplate(std::string_view text,
                          std::initializer_list<std::string_view> details);
+
+/// A language the simulator speaks.
+struct Language {
+  /// Its code, as in LANGUAGE: "en", "de", "es".
+  const char* code;
+  /// Its name in its own words, as a menu shows it: "Deutsch".
+  const char* name;
+};
+
+/// The languages the simulator speaks, English, the texts themselves,
+/// first.
+std::span<const Language> Languages();
+
+/// Whether code is the code of a language the simulator speaks.
+bool SpeaksLanguage(std::string_view code);
+
+/// The code of the first language the simulator speaks in a list as the
+/// desktop writes it ("de_AT.UTF-8", "fr:es:en"); "en" for C and POSIX;
+/// empty when the list names none of them.
+std::string SpokenLanguageIn(std::string_view list);
+
+/// The language the desktop asks for: LANGUAGE first, then LC_ALL,
+/// LC_MESSAGES and LANG, the first of them that is set deciding; "en" when
+/// none is, or it names no language the simulator speaks.
+std::string DesktopLanguage();
 
 }  // namespace varnock

@@ -60,6 +60,11 @@ class Interpreter {
   /// Run: loads the lines and starts the program when its header is valid.
   /// Returns whether a run started.
   bool Run(const std::vector<std::string>& lines);
+  /// Forgets what earlier runs left behind, as a new interpreter has it: no
+  /// program and no run, the variables, the loop table, the return stack,
+  /// the melody key and RECO at 0. The device, the message sink, the
+  /// environment and the observers stay. (Run alone keeps the loop table.)
+  void ForgetRuns();
   void Pause();
   void Resume();
   /// Asks the next tick to end the run.

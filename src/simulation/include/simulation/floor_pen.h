@@ -32,7 +32,7 @@ class FloorPen {
   /// Run: the pen goes up (without a refresh) and its width becomes 1.
   void ResetForRun();
   /// Everything as a new pen has it, on a white floor; the texture counts as
-  /// changed.
+  /// changed. The canvases are filled, not made anew.
   void Reset();
   /// SETPC with a palette index, clamped to 0..47.
   void SetPenColor(int index);
@@ -56,35 +56,48 @@ class FloorPen {
   /// at once. The pen keeps its place, colour and width.
   void ClearFloor();
 
-  bool pen_is_down() const { return pen_is_down_; }
-  FloorPixel pen_position() const { return pen_position_; }
-  int pending_strokes() const { return pending_strokes_; }
-  Rgb pen_color() const { return pen_color_; }
+  bool pen_is_down() const { return state_.pen_is_down; }
+  FloorPixel pen_position() const { return state_.pen_position; }
+  int pending_strokes() const { return state_.pending_strokes; }
+  Rgb pen_color() const { return state_.pen_color; }
   /// The palette index SETPC chose, after clamping; 0 at start.
-  int pen_color_index() const { return pen_color_index_; }
-  int pen_width() const { return pen_width_; }
+  int pen_color_index() const { return state_.pen_color_index; }
+  int pen_width() const { return state_.pen_width; }
 
   const FloorCanvas& canvas() const { return canvas_; }
-  /// What the floor shows.
-  const FloorCanvas& texture() const { return texture_; }
+  /// What the floor shows; valid until the next change of the pen.
+  const FloorCanvas& texture() const {
+    return texture_lags_ ? lagging_texture_ : canvas_;
+  }
   /// Grows by one with every change of the texture.
   uint64_t texture_version() const { return texture_version_; }
 
  private:
+  /// The pen's state apart from the canvases, as a new pen has it.
+  struct State {
+    bool pen_is_down = false;
+    FloorPixel pen_position{256, 256};
+    int pending_strokes = 0;
+    int refresh_ticks = 0;
+    Rgb pen_color{0, 0, 0};
+    int pen_color_index = 0;
+    int pen_width = 1;
+    Rgb fill_color{255, 255, 255};
+  };
+
   void CopyToTexture();
+  /// Called before the canvas changes without a refresh: the texture keeps
+  /// what it showed.
+  void KeepTexture();
 
   FloorCanvas canvas_;
-  FloorCanvas texture_;
   FloorCanvas picture_;
+  /// What the floor shows while it lags behind the canvas; otherwise the
+  /// floor shows the canvas itself, and nothing needs copying.
+  FloorCanvas lagging_texture_;
+  bool texture_lags_ = false;
   uint64_t texture_version_ = 0;
-  bool pen_is_down_ = false;
-  FloorPixel pen_position_{256, 256};
-  int pending_strokes_ = 0;
-  int refresh_ticks_ = 0;
-  Rgb pen_color_{0, 0, 0};
-  int pen_color_index_ = 0;
-  int pen_width_ = 1;
-  Rgb fill_color_{255, 255, 255};
+  State state_;
 };
 
 }  // namespace varnock

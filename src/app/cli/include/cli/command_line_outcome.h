@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace varnock::cli {
 
@@ -14,5 +15,14 @@ struct WindowRequest {
   std::string task_file;
   std::string task_id;
 };
+
+/// A command line that this program leaves to the whole program: it names a
+/// command whose work needs more than the front end holds.
+struct WholeProgramRequest {};
+
+/// What a command line comes to: the exit code of a command run, the window
+/// to open, or the whole program to start.
+using CommandLineOutcome =
+    std::variant<int, WindowRequest, WholeProgramRequest>;
 
 }  // namespace varnock::cli
