@@ -18,6 +18,7 @@
 #include "windows/common/application_title.h"
 #include "windows/common/command_action.h"
 #include "windows/common/fonts.h"
+#include "windows/common/language_menu.h"
 #include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
 #include "windows/common/tool_bar.h"
@@ -205,6 +206,9 @@ QMenuBar* MainWindow::BuildMenuBar() {
       bar);
   view->addSeparator();
   view->addAction(run_tools_->inspect_action());
+  auto* language = new LanguageMenu(settings_.get(), view);
+  connect(language, &LanguageMenu::Message, edit_, &EditColumn::Say);
+  view->addMenu(language);
   QMenu* const menus[] = {
       file,
       run_tools_->NewRunMenu(bar),

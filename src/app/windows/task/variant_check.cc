@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "language/language.h"
 #include "windows/common/path_bytes.h"
 #include "windows/editor/program_file.h"
 
@@ -113,6 +114,10 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
               emit Failed(VariantCheck::tr("the checker could not be started"));
             });
           });
+  // The rows speak the window's language, which may not be the desktop's.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", QString::fromStdString(LanguageInUse()));
+  process_->setProcessEnvironment(environment);
   // Names that begin with a dash stay names.
   process_->start(grader_, {"grade", "--task=" + task_id, "--format=json", "--",
                             task_file, path});
