@@ -617,6 +617,369 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>- names standard input, which can be read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the programs; - reads one from standard input, named &lt;stdin&gt; in the findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it is a link that leads out of the folder {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}: no program to grade: no .txt file in it, and none named after a task in the folders inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the folder: {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no task of this lesson is called {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second program for the task {0}; the first by name is graded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}; its runs are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at needs a time from 00:00 to 23:59, not &quot;{0}&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time to announce (default: the computer&apos;s clock)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writes the announcement into FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input: {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input: it holds more than {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs a program on the simulated car without a window and prints what it writes to the message pane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the walls of a wall file: name, X, Y, width and angle, separated by tabs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the byte image of a program that the robot receives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends a program to the robot over a serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the note string and the MIDI stream of a PLAY statement; --wav renders the melody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the voice clips of the talking clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognises spoken commands in a recording and prints each phrase heard with its RECO code; exits 1 when it hears none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points out the lines of programs that will not run as written, one line per finding: FILE:LINE:COLUMN: error or warning: message. Exits 1 when a program has an error, 2 when a file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades programs against the tasks of a task file: each program runs under every task it is graded against, in every variant, and every goal is judged; a pupil&apos;s folder hands in a program per task, named after it. Exits 1 when a program did not solve a task or a pupil did not hand one in, 2 when a file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Works on task files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks a task file: reads it, and runs each task&apos;s solution, which must solve every variant, and its wrong programs, which must not. Exits 1 when one does not, 2 when a file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnock Simulation Robot simulates a small two-wheeled robot car that runs programs in VIDIZAV, a line-numbered BASIC. Without a command it opens the simulator&apos;s window, with the program FILE.txt when given. The commands work without a window or a display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prints this help and exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prints the version and exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a program to open in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a task file to open in the window, with its first task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task of --task&apos;s file to open, by its id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the help of a command, or of varnock-sim itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command&apos;s words, such as run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each command tells more with &quot;{0} help COMMAND&quot; or &quot;{0} {1}COMMAND --help&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial port the robot is on, such as /dev/ttyUSB0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program; - reads it from standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; usage: {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing COMMAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the output: {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--task opens a task in the window and takes no command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command {0} (commands: {1}; or a program FILE.txt to open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write {0}: it would replace the input {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}: no task &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s task file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pupils&apos; programs, or folders of them: a folder&apos;s .txt files are graded in the order of their names, and each folder inside it is a pupil whose files are named after the tasks they are handed in for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grades only the task with this id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runs on N processes (default: one a core); the results do not depend on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writes the report into FILE; - writes it to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keeps each run&apos;s trace and arena picture in FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either -o FILE or --hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writes the image into FILE; - writes it to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prints the image in hex, 16 bytes to a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the speech model&apos;s folder, holding en-us, cmudict-en-us.dict and en-us.lm.bin (default: those of package pocketsphinx-en-us)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writes each utterance heard, with its scores, to stderr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either DIGITS or --string NOTES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--key goes with DIGITS, not with --string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing DIGITS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIGITS needs at least one pair of digits, as after PLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves the notes K steps up the scale, as KEY K does (0 to 7, default 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a note string, such as c#5,N60,I130, instead of DIGITS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renders the melody with the General MIDI soundfont into FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hex digits after PLAY: a note and a length for each note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs a whole number from {0} to {1}, not &quot;{2}&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs one of {0}, not &quot;{1}&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}: no task &apos;{1}&apos;; its tasks are {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;: it has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;; its variants are {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no VIDIZAV header: nothing to run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped after {0} ticks: the program was still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stops the run after N ticks of 0.01 s (default 100000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RANDOM draws the same numbers on every run with the same N; without it they differ from run to run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writes each statement and each operation on the car to stderr: tick T: ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends the output with one JSON line: ticks, running, vars, x, z, heading, wall, color, bright, jkx, leds, pen_down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>puts these walls in the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the floor picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saves the floor with the pen&apos;s tracks when the run ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plays the sounds on the sound card and ticks in real time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runs in the place of a task, as grading does: its arena, start, seed, clock and spoken commands, on after END until the car is at rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task of --task&apos;s file, by its id (default: the first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task&apos;s variant, by its name (default: the first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>## The VIDIZAV language in one page</source>
@@ -828,6 +1191,1402 @@ wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</s
     </message>
 </context>
 <context>
+    <name>Simulator</name>
+    <message>
+        <source>The car&apos;s physics went wrong; the car was put back at the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out 1 wall that lies beyond {0} units or has a number that is not finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out {0} walls that lie beyond {1} units or have numbers that are not finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tasks</name>
+    <message>
+        <source>entered zone &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept {0} from zone &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep out of zone &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checkpoints {0} of {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} of {1} checkpoints in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, next &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, {1} from it at the closest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass {0} in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ink on the line {0}%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ink covers {0}% of the line (at least {1}%), {2}% of the ink lies off it (at most {3}%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended after {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} of {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still running after {0} ticks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended after {0} ticks (at most {1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end the program in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}% of ticks on {1} (at least {2}%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the middle sensor on {0} for {1}% of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heading {0} off {1} (at most {2})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} off at its closest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>face {0} degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEDs {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} outside zone &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, ... ({1} lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed {0} of {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line containing &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never printed {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never printed {0}; printed {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} instead of {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print {0}, in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never print a line containing &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never print &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print a line containing &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ahead of the car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>behind the car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the car&apos;s right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the car&apos;s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inside zone &apos;{0}&apos; ({1} from its edge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} from zone &apos;{1}&apos;, {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after being inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} at its closest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop in zone &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reach zone &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard {0} in zone &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard no {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard {0} only outside zone &apos;{1}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make a sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make a sound in zone &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} for fewer than {1} ticks in a row: {2} at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at best {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, but the car had not stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} = {1} (wanted {2})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} ends as {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} touch (at most {1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} touches (at most {1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>touch no wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>touch walls at most {0} times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run failed: its grading process {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variant &apos;{0}&apos;: {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} is written with {1}: name {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rule names a statement ({0}), a function or sensor ({1}) or an operator ({2})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line {0} uses {1}, which this task forbids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program must use {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program has {0} lines, at most {1} allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check finds an error at text line {0}:{1}: {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no VIDIZAV header: the program did not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at {0} s (tick {1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}; {1} was running {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was killed at its job&apos;s limit of {0} s of processor time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was killed after using no processor time for {0} s (stopped, or waiting for what never came)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was killed by signal {0} ({1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended with status {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped in the middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>died before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Walls</name>
+    <message>
+        <source>Wall Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of Wall file has been changed,
+save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of Wall file {0} has been changed,
+save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::Arena</name>
+    <message>
+        <source>Floor picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap file (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall file(*.wls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walls of %1 are in the arena; the car is back at its start and the floor is clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walls in the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walls of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stay for %2; Remove walls (%3) takes them out. The car is back at its start and the floor is clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walls of %1 were saved in the wall editor and are in the arena as saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walls of %1 could not be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot load the picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::Breakpoints</name>
+    <message>
+        <source>Text line %1 is not a program line, and none follows it: no breakpoint is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text line %1 is not a program line: the breakpoint is %2 text line %3, the next program line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breakpoint: the run pauses before this line. Click to remove it (F9 at the caret&apos;s line, Ctrl+Shift+F9 removes all).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::Commands</name>
+    <message>
+        <source>Floor picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a floor picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe the pen&apos;s tracks off the floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a wall file into the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take every wall out of the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a picture for the car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the car back to the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new, empty program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a program file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the program under a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the paused run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run until the next statement starts, then pause before it; without a run, start the program paused before its first statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::DiagnosticsMarker</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::DownloadCommand</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download the program to the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::DownloadWindow</name>
+    <message>
+        <source>The robot did not answer in time. Is it switched on, in download mode, and on this port?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is not open. Choose the robot&apos;s port and press Open first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port is chosen. Choose the robot&apos;s port first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user may not use the port. Ask for membership of the group &quot;dialout&quot;, then log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is using the port. Close it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a serial port. Choose the port the robot&apos;s cable is plugged into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such port. Is the robot&apos;s cable plugged in?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port could not be opened. Is the robot&apos;s cable plugged in?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port stopped taking data. Is the robot&apos;s cable still plugged in?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot kept refusing the data. Check the cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot&apos;s answers arrived garbled. Check the cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is not ready to take a program. Put it in download mode and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program is too large for the robot. Make it shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download did not work. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIDIZAV Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::EditColumn</name>
+    <message>
+        <source>VIDIZAV language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language reference, at the keyword under the cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ExamplesMenu</name>
+    <message>
+        <source>Welcome! To begin, open a program of File → Examples (%1) and press Run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Or take on a task with goals the simulator checks: Task → the starter course.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no examples found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the example program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the example program and its arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arenas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put these walls into the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::FileMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::HelpWindow</name>
+    <message>
+        <source>VIDIZAV language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::IndicatorPanel</name>
+    <message>
+        <source>%1 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Emitting Diode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::InspectorPanel</name>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 ticks to go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the melody to end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the clock to finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused before the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 up to %2 (FOR in line %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (nothing heard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether a program runs; while paused, the marked line runs next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program line running, or running next while paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the statement of that line still waits for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many GOSUBs wait for their RETURN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FOR loops whose NEXT has not yet gone on past them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A melody (PLAY) or the talking clock (CLOCK) sounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spoken command heard in the last second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow: changed just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bumper L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bumper F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bumper R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left, front or right bumper: touching a wall or free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The floor colour this ground sensor sees, its code (COLOR3, COLOR4, COLOR5) and whether it is dark or bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor port: a bit is 1 while its bumper touches nothing or its ground sensor sees a dark floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK0: 1 while the left bumper touches nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK1: 2 while the front bumper touches nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK2: 4 while the right bumper touches nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK3: 8 while the left ground sensor sees a dark floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK4: 16 while the middle ground sensor sees a dark floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JK5: 32 while the right ground sensor sees a dark floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car&apos;s heading: 0 up the screen, clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car&apos;s LED0, LED1 and LED2, lit by a 0 bit of LED n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel speeds as MOTOR sets them, -255 to 255; FD is 255 on both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PD puts the pen down, PU lifts it; SETPC colour, SETW width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>melody playing (KEY %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clock speaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>touching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left %1, right %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, colour %2, width %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the simulator speaks the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the simulator speaks %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::MainWindow</name>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SavAs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WallEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ProblemsPanel</name>
+    <message>
+        <source>%1 error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What will not run as written, found while you type. Click a row to go to the line; point at a wavy line for its message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: this line will not do what it says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: this line runs, perhaps not as meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ProgramDocument</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: a program file&apos;s name ends in .txt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIDIZAV file(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of VIDIZAV file has been changed,
+save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of VIDIZAV file %1 has been changed,
+save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ProgramEditor</name>
+    <message>
+        <source>Undo(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::RecentFilesMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::RunControl</name>
+    <message>
+        <source>You changed the program while it runs: the run goes on with the program as it was when you pressed Run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run does nothing. Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::RunTools</name>
+    <message>
+        <source>fastest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the inspector: the variables and what the car senses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the simulation slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the simulation faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint at the caret&apos;s line: the run pauses before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all breakpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed of the simulation: 1× is the usual pace, &quot;fastest&quot; as fast as the computer can. Sounds are heard at 1× only; at the other speeds they last as long in ticks (%1 slower, %2 faster)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::SaveQuestion</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varnock::SpeechBar</name>
     <message>
         <source>Microphone:</source>
@@ -839,6 +2598,196 @@ wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</s
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskControl</name>
+    <message>
+        <source>Task panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the task beside the arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all variants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the task; the arena stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task: %1. Write a program for it and press Run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task file (*.toml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a task first: Task → Open task file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all variants: %1 of %2 solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task: solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task: not yet solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskMenu</name>
+    <message>
+        <source>&amp;Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open task file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a task file and its first task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskPanel</name>
+    <message>
+        <source>one more check by your teacher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all variants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a task from the Task menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stopped&lt;/b&gt; — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solved&lt;/b&gt; — %1 of %2 points in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;This start is solved. Check all variants to try every start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not yet&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskProgress</name>
+    <message>
+        <source>Save your program to keep what its runs solve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your progress is not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskSession</name>
+    <message>
+        <source>%1 has no task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no task with the id %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arena was changed during the run, so the run does not count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You changed the program during the run, so the run does not count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You stopped the run before its end, so it was not judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::VariantCheck</name>
+    <message>
+        <source>not solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program could not be written to a temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checker could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checker stopped unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checker gave no result it could read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -857,7 +2806,257 @@ wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the check could not be made: </source>
+        <source>the check could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::VidizavLexer</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ViewCamera</name>
+    <message>
+        <source>Fit arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole floor and every wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the car in sight as it drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre on car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the car in the middle of the view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::WallEditHistory</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last change of the walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::WallEditorCommand</name>
+    <message>
+        <source>Wall editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the wall editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::WallEditorWindow</name>
+    <message>
+        <source>Wall file(*.wls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New wall set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SavAs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the walls under a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the wall editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a floor picture for this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line walls up on a grid of 0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every wall and the floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left button: click a wall to choose it, drag it to move it, drag an end to turn it. Right button: move the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save wall file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::WallMouseTool</name>
+    <message>
+        <source>Move wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn wall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -38,7 +38,8 @@ std::vector<Message> ReadTs(const QString& path) {
       messages.push_back(Message{});
       messages.back().context = context;
     } else if (xml.name() == u"source") {
-      messages.back().source = xml.readElementText();
+      messages.back().source =
+          xml.readElementText(QXmlStreamReader::IncludeChildElements);
     } else if (xml.name() == u"translation") {
       Message& message = messages.back();
       const QStringView type = xml.attributes().value("type");

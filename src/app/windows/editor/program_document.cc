@@ -107,11 +107,13 @@ bool ProgramDocument::AskToSave() {
   if (editor_->IsEmpty()) return true;
   QString question;
   if (program_file_name_.isEmpty()) {
-    question = tr("The content of VIDIZAV file has been changed,\r\nsave it?");
+    // The question's line break is written CR LF, as the box shows it.
+    question = tr("The content of VIDIZAV file has been changed,\nsave it?")
+                   .replace("\n", "\r\n");
   } else if (program_modified_) {
-    question =
-        tr("The content of VIDIZAV file %1 has been changed,\r\nsave it?")
-            .arg(program_file_name_);
+    question = tr("The content of VIDIZAV file %1 has been changed,\nsave it?")
+                   .arg(program_file_name_)
+                   .replace("\n", "\r\n");
   } else {
     return true;
   }
