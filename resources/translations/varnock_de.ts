@@ -5,985 +5,985 @@
     <name>Checker</name>
     <message>
         <source>The first program line must be the header 10 REM &quot;VIDIZAV&quot;: without it Run does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Programmzeile muss die Kopfzeile 10 REM &quot;VIDIZAV&quot; sein: ohne sie tut Run gar nichts</translation>
     </message>
     <message>
         <source>This line comes before the header VIDIZAV, so Run does nothing: the header must be the first program line</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile steht vor der Kopfzeile VIDIZAV, deshalb tut Run nichts: Die Kopfzeile muss die erste Programmzeile sein</translation>
     </message>
     <message>
         <source>This line is too short to be a program line, so it is skipped: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile ist zu kurz für eine Programmzeile und wird deshalb übersprungen: Schreib sie so: {0}</translation>
     </message>
     <message>
         <source>A program line has three parts, the number, REM and the statement in double quotes: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Programmzeile hat drei Teile, die Nummer, REM und den Befehl in doppelten Anführungszeichen: Schreib sie so: {0}</translation>
     </message>
     <message>
         <source>This line has no line number, so it is skipped: put a free number in front, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile hat keine Zeilennummer und wird deshalb übersprungen: Schreib eine freie Nummer davor, zum Beispiel {0}</translation>
     </message>
     <message>
         <source>This line has no line number, so it is skipped, and no number is free between {0} and {1}: number the lines 10 apart, then give this one a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile hat keine Zeilennummer und wird deshalb übersprungen, und zwischen {0} und {1} ist keine Nummer mehr frei: Nummeriere die Zeilen in Zehnerschritten und gib dann dieser Zeile eine Nummer</translation>
     </message>
     <message>
         <source>An invisible mark (a byte order mark) at the start of the file spoils this line: save the file without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unsichtbares Zeichen (eine Byte-Order-Mark) am Anfang der Datei verdirbt diese Zeile: Speichere die Datei ohne dieses Zeichen</translation>
     </message>
     <message>
         <source>Leave a blank between REM and the quote: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass zwischen REM und dem Anführungszeichen ein Leerzeichen: {0}</translation>
     </message>
     <message>
         <source>The statement is missing: write it in double quotes after REM, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl fehlt: Schreib ihn in doppelten Anführungszeichen hinter REM, zum Beispiel {0}</translation>
     </message>
     <message>
         <source>{0} is not a line number, so this line is skipped: use a whole number like 20</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist keine Zeilennummer, deshalb wird diese Zeile übersprungen: Nimm eine ganze Zahl wie 20</translation>
     </message>
     <message>
         <source>REM must be written in capitals: {0} → REM</source>
-        <translation type="unfinished"></translation>
+        <translation>REM muss in Großbuchstaben geschrieben werden: {0} → REM</translation>
     </message>
     <message>
         <source>REM is missing after the line number: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter der Zeilennummer fehlt REM: Schreib {0}</translation>
     </message>
     <message>
         <source>Put the statement in double quotes &quot;, not single quotes &apos;: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz den Befehl in doppelte Anführungszeichen &quot;, nicht in einfache &apos;: Schreib {0}</translation>
     </message>
     <message>
         <source>{0} are curly quotes from a word processor, and the robot knows only straight quotes &quot;, so this line is skipped: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} sind geschwungene Anführungszeichen aus einem Textprogramm, der Roboter kennt aber nur gerade Anführungszeichen &quot;, deshalb wird diese Zeile übersprungen: Schreib {1}</translation>
     </message>
     <message>
         <source>Put the statement in double quotes: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz den Befehl in doppelte Anführungszeichen: Schreib {0}</translation>
     </message>
     <message>
         <source>The closing quote &quot; at the end of the statement is missing: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Das schließende Anführungszeichen &quot; am Ende des Befehls fehlt: Schreib {0}</translation>
     </message>
     <message>
         <source>There is no statement between the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den Anführungszeichen steht kein Befehl</translation>
     </message>
     <message>
         <source>This quote ends the statement too early: a statement cannot hold text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Anführungszeichen beendet den Befehl zu früh: In einem Befehl darf kein Text in Anführungszeichen stehen</translation>
     </message>
     <message>
         <source>Nothing may touch the closing quote: leave a blank before {0}, or start a comment with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt am schließenden Anführungszeichen darf nichts kleben: Lass vor {0} ein Leerzeichen oder beginne einen Kommentar mit ;</translation>
     </message>
     <message>
         <source>The statement starts with REM, so the whole line is skipped: to make it run, write {0}; for a comment, start the line with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl beginnt mit REM, deshalb wird die ganze Zeile übersprungen: Damit sie läuft, schreib {0}; für einen Kommentar beginne die Zeile mit ;</translation>
     </message>
     <message>
         <source>This line is skipped: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile wird übersprungen: Schreib sie so: {0}</translation>
     </message>
     <message>
         <source>Here is an invisible special space ({0}), and the robot does not count it as a blank: delete it and type an ordinary space</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht ein unsichtbares besonderes Leerzeichen ({0}), und der Roboter zählt es nicht als Leerzeichen: Lösche es und tippe ein normales Leerzeichen</translation>
     </message>
     <message>
         <source>{0} is a dash, not a minus, and the robot does not know it: type the minus key - instead</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist ein Gedankenstrich, kein Minus, und der Roboter kennt ihn nicht: Tippe stattdessen die Minustaste -</translation>
     </message>
     <message>
         <source>The robot does not know the character {0}: use the capital letters A to Z, digits and signs like + - * /</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter kennt das Zeichen {0} nicht: Nimm die Großbuchstaben A bis Z, Ziffern und Zeichen wie + - * /</translation>
     </message>
     <message>
         <source>A statement starts with a word like PRINT or FD: this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl beginnt mit einem Wort wie PRINT oder FD: Diese Zeile tut nichts</translation>
     </message>
     <message>
         <source>{0} is not a statement, so this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist kein Befehl, deshalb tut diese Zeile nichts</translation>
     </message>
     <message>
         <source>{0} is not a statement, so this line {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist kein Befehl, und diese Zeile {1}</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as {1}, so this line {2}: write {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter lässt Leerzeichen weg und liest {0} als {1}, und diese Zeile {2}: Schreib {3}</translation>
     </message>
     <message>
         <source>Keywords must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselwörter werden in Großbuchstaben geschrieben: {0} → {1}</translation>
     </message>
     <message>
         <source>Functions must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen werden in Großbuchstaben geschrieben: {0} → {1}</translation>
     </message>
     <message>
         <source>Variables must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen werden in Großbuchstaben geschrieben: {0} → {1}</translation>
     </message>
     <message>
         <source>{0} is not understood: words are written in capitals, and variables are single letters A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} versteht der Roboter nicht: Wörter werden in Großbuchstaben geschrieben, und Variablen sind einzelne Buchstaben von A bis Z</translation>
     </message>
     <message>
         <source>The robot does not know the name {0}: a variable is one capital letter, A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter kennt den Namen {0} nicht: Eine Variable ist ein einzelner Großbuchstabe von A bis Z</translation>
     </message>
     <message>
         <source>Lines have numbers, not names, so the robot does not know {0}: write the number of the line, like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen haben Nummern, keine Namen, deshalb kennt der Roboter {0} nicht: Schreib die Nummer der Zeile, zum Beispiel {1}</translation>
     </message>
     <message>
         <source>{0} cannot hold a number: a variable is one capital letter, like A = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} kann keine Zahl speichern: Eine Variable ist ein einzelner Großbuchstabe, zum Beispiel A = 5</translation>
     </message>
     <message>
         <source>Text in quotes does not work here: statements work only with numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Anführungszeichen funktioniert hier nicht: Befehle rechnen nur mit Zahlen</translation>
     </message>
     <message>
         <source>{0} = needs a number after it: write it like {0} = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter {0} = fehlt eine Zahl: Schreib es so: {0} = 5</translation>
     </message>
     <message>
         <source>{0} needs a number: write it like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} braucht eine Zahl: Schreib es so: {1}</translation>
     </message>
     <message>
         <source>{0} needs two numbers with a comma between them: write it like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} braucht zwei Zahlen mit einem Komma dazwischen: Schreib es so: {1}</translation>
     </message>
     <message>
         <source>FOR needs a variable A to Z after it: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR braucht dahinter eine Variable von A bis Z: Schreib es so: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR needs = and a start value after its variable: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR braucht hinter seiner Variablen = und einen Startwert: Schreib es so: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR needs TO and an end value: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR braucht TO und einen Endwert: Schreib es so: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR always counts up by 1, so {0} is left out: take it away</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR zählt immer um 1 hoch, deshalb wird {0} weggelassen: Nimm es weg</translation>
     </message>
     <message>
         <source>IF needs THEN and a line number: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>IF braucht THEN und eine Zeilennummer: Schreib es so: {0}</translation>
     </message>
     <message>
         <source>IF needs a condition before THEN: write it like IF X &gt; 3 THEN 60</source>
-        <translation type="unfinished"></translation>
+        <translation>IF braucht vor THEN eine Bedingung: Schreib es so: IF X &gt; 3 THEN 60</translation>
     </message>
     <message>
         <source>THEN must be followed by a line number: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter THEN muss eine Zeilennummer stehen: {0}</translation>
     </message>
     <message>
         <source>There is no ELSE, so {0} is left out: put {1} on the next line</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein ELSE, deshalb wird {0} weggelassen: Schreib {1} in die nächste Zeile</translation>
     </message>
     <message>
         <source>NEXT needs the letter of its loop: write it like NEXT I</source>
-        <translation type="unfinished"></translation>
+        <translation>NEXT braucht den Buchstaben seiner Schleife: Schreib es so: NEXT I</translation>
     </message>
     <message>
         <source>PLAY needs pairs of digits: write it like PLAY 1333538A</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAY braucht Ziffernpaare: Schreib es so: PLAY 1333538A</translation>
     </message>
     <message>
         <source>{0} is not a note digit: PLAY takes 0 to 9 and A to F, so {0} counts as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist keine Notenziffer: PLAY nimmt 0 bis 9 und A bis F, deshalb zählt {0} als 0</translation>
     </message>
     <message>
         <source>PLAY plays pairs of digits, so the last digit {0} is left out: give it a partner</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAY spielt Ziffernpaare, deshalb wird die letzte Ziffer {0} weggelassen: Gib ihr einen Partner</translation>
     </message>
     <message>
         <source>{0} takes nothing after it, so {1} is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter {0} darf nichts stehen, deshalb wird {1} weggelassen</translation>
     </message>
     <message>
         <source>The robot does not know the sign {0}: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter kennt das Zeichen {0} nicht: Schreib {1}</translation>
     </message>
     <message>
         <source>Something is missing after {0}: write a number or a name after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter {0} fehlt etwas: Schreib eine Zahl oder einen Namen dahinter</translation>
     </message>
     <message>
         <source>The robot does not understand {0} here and counts it as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter versteht {0} hier nicht und rechnet damit als 0</translation>
     </message>
     <message>
         <source>{0} needs the number of its sensor, {1}: write it like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} braucht die Nummer seines Sensors, {1}: Schreib es so: {2}</translation>
     </message>
     <message>
         <source>{0} needs brackets: without them the robot works out {1}. Write {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} braucht Klammern: Ohne sie rechnet der Roboter {1} aus. Schreib {2}</translation>
     </message>
     <message>
         <source>The robot takes {0} for the closing bracket: write ) here</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter hält {0} für die schließende Klammer: Schreib hier )</translation>
     </message>
     <message>
         <source>The robot does not understand {0} here, so it leaves out the rest of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter versteht {0} hier nicht und lässt deshalb den Rest des Befehls weg</translation>
     </message>
     <message>
         <source>A number starting with 0 is counted in eights (octal), with the digits 0 to 7 only, so {0} counts as {1}: write it without the 0 in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl, die mit 0 anfängt, wird in Achtern gezählt (oktal), nur mit den Ziffern 0 bis 7, deshalb zählt {0} als {1}: Schreib sie ohne die 0 vorne</translation>
     </message>
     <message>
         <source>The robot knows only whole numbers, so {0} counts as {1}: write {2} or {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter kennt nur ganze Zahlen, deshalb zählt {0} als {1}: Schreib {2} oder {3}</translation>
     </message>
     <message>
         <source>In {0} the letter O stands for a zero, and the robot does not read it as a number: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>In {0} steht der Buchstabe O für eine Null, und der Roboter liest das nicht als Zahl: Schreib {1}</translation>
     </message>
     <message>
         <source>In {0} the x must be small to make a number in hexadecimal: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>In {0} muss das x klein sein, damit die Zahl hexadezimal ist: Schreib {1}</translation>
     </message>
     <message>
         <source>A comment goes after the closing quote, so {0} is left out of the statement: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kommentar kommt hinter das schließende Anführungszeichen, deshalb wird {0} aus dem Befehl weggelassen: Schreib {1}</translation>
     </message>
     <message>
         <source>A line holds only one statement, so {0} is left out: put {1} on a line of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Zeile steht nur ein Befehl, deshalb wird {0} weggelassen: Schreib {1} in eine eigene Zeile</translation>
     </message>
     <message>
         <source>The statement is longer than 128 characters, so the robot cuts off the rest: make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl ist länger als 128 Zeichen, deshalb schneidet der Roboter den Rest ab: Mach ihn kürzer</translation>
     </message>
     <message>
         <source>This line is skipped, so it works as a comment: to make that plain, write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile wird übersprungen und wirkt deshalb wie ein Kommentar: Damit man das sieht, schreib sie so: {0}</translation>
     </message>
     <message>
         <source>The ; does not switch this line off: it still runs. A ; starts a comment only after the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ; schaltet diese Zeile nicht ab: Sie läuft trotzdem. Ein ; beginnt einen Kommentar nur hinter dem Befehl</translation>
     </message>
     <message>
         <source>Only the statement in quotes runs, so {0} is left out: start a comment with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Befehl in Anführungszeichen läuft, deshalb wird {0} weggelassen: Beginne einen Kommentar mit ;</translation>
     </message>
     <message>
         <source>Line {0} is below 0, so the program never gets there: use numbers from 0 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} liegt unter 0, deshalb kommt das Programm nie dorthin: Nimm Nummern von 0 bis 32767</translation>
     </message>
     <message>
         <source>Line numbers go up to 32767: {0} counts as {1}, so after this line the program goes on at line {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern gehen bis 32767: {0} zählt als {1}, deshalb macht das Programm nach dieser Zeile bei Zeile {2} weiter</translation>
     </message>
     <message>
         <source>Line numbers go up to 32767: {0} counts as {1}, so the program ends after this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern gehen bis 32767: {0} zählt als {1}, deshalb endet das Programm nach dieser Zeile</translation>
     </message>
     <message>
         <source>Line {0} is used twice: only the first one, on text line {1}, runs{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} gibt es zweimal: Nur die erste, in Textzeile {1}, läuft{2}</translation>
     </message>
     <message>
         <source>Line {0} comes after line {1} in the text, so the program never gets here: put the lines in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} steht im Text hinter Zeile {1}, deshalb kommt das Programm nie hierher: Bring die Zeilen in die richtige Reihenfolge</translation>
     </message>
     <message>
         <source>Line {0} does not exist: the jump goes on at line {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} gibt es nicht: Der Sprung geht bei Zeile {1} weiter</translation>
     </message>
     <message>
         <source>Line {0} does not exist: the program ends here when it jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} gibt es nicht: Das Programm endet hier, wenn es springt</translation>
     </message>
     <message>
         <source>NEXT {0} has no FOR {0}, so it does not know where its loop starts: put a line like FOR {0} = 1 TO 10 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>NEXT {0} hat kein FOR {0}, deshalb weiß es nicht, wo seine Schleife anfängt: Schreib davor eine Zeile wie FOR {0} = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR {0} has no NEXT {0}, so the lines after it run only once: put NEXT {0} after the lines to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR {0} hat kein NEXT {0}, deshalb laufen die Zeilen danach nur einmal: Schreib NEXT {0} hinter die Zeilen, die sich wiederholen sollen</translation>
     </message>
     <message>
         <source>This FOR {0} starts inside the loop of FOR {0} on line {1}, and both count with {0}, so the loops get mixed up: use another letter, like FOR {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses FOR {0} beginnt in der Schleife von FOR {0} in Zeile {1}, und beide zählen mit {0}, deshalb kommen die Schleifen durcheinander: Nimm einen anderen Buchstaben, zum Beispiel FOR {2}</translation>
     </message>
     <message>
         <source>FOR counts up by 1 only, so from {0} to {1} the lines after it run just once: count up, like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR zählt nur um 1 hoch, deshalb laufen die Zeilen danach von {0} bis {1} nur einmal: Zähl aufwärts, zum Beispiel {2}</translation>
     </message>
     <message>
         <source>{0} is one word: write it without the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist ein Wort: Schreib es ohne Leerzeichen</translation>
     </message>
     <message>
         <source>{0} is one sign: write it without the blank, or the robot reads two signs</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist ein Zeichen: Schreib es ohne Leerzeichen, sonst liest der Roboter zwei Zeichen</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as one number, {1}: take out the blank, or put a comma or a sign like + between the numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter lässt Leerzeichen weg und liest {0} als eine Zahl, {1}: Nimm das Leerzeichen heraus oder setz ein Komma oder ein Zeichen wie + zwischen die Zahlen</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as {1}, so this line {2}: to give {3} a number, write {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter lässt Leerzeichen weg und liest {0} als {1}, und diese Zeile {2}: Um {3} eine Zahl zu geben, schreib {4}</translation>
     </message>
     <message>
         <source>A number starting with 0 is counted in eights (octal), so {0} counts as {1}: write {2} without the 0 in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl, die mit 0 anfängt, wird in Achtern gezählt (oktal), deshalb zählt {0} als {1}: Schreib {2} ohne die 0 vorne</translation>
     </message>
     <message>
         <source>{0} is bigger than 32767, the biggest number the robot knows: it counts as {1}{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist größer als 32767, die größte Zahl, die der Roboter kennt: Sie zählt als {1}{2}</translation>
     </message>
     <message>
         <source>{0} {1} does nothing: {0} needs a number from {2} to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} {1} tut nichts: {0} braucht eine Zahl von {2} bis 32767</translation>
     </message>
     <message>
         <source>{0} takes {1} to {2}, so {3} counts as {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} nimmt {1} bis {2}, deshalb zählt {3} als {4}</translation>
     </message>
     <message>
         <source>{0} takes {1} to {2}, and other numbers go round again from {1}, so {3} counts as {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} nimmt {1} bis {2}, und andere Zahlen fangen wieder bei {1} an, deshalb zählt {3} als {4}</translation>
     </message>
     <message>
         <source>There is no voice clip {0}, so nothing is heard: the clips are 0 to 93, 100 to 193 and 300 to 393</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Sprachclip {0}, deshalb hört man nichts: Die Clips sind 0 bis 93, 100 bis 193 und 300 bis 393</translation>
     </message>
     <message>
         <source>{0} comes out bigger than 32767 or smaller than -32768, which the robot cannot count, so it gets {1} instead</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} wird größer als 32767 oder kleiner als -32768, und so weit kann der Roboter nicht zählen, deshalb bekommt er stattdessen {1}</translation>
     </message>
     <message>
         <source>A division by zero gives 0: divide by another number</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Division durch null ergibt 0: Teile durch eine andere Zahl</translation>
     </message>
     <message>
         <source>{0} is a part of the real robot that this car does not have, so it always counts as {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist ein Teil des echten Roboters, den dieses Auto nicht hat, deshalb zählt es immer als {1}</translation>
     </message>
     <message>
         <source>{0} is 0 or {1}, never {2}, so this condition is never true: compare it with 0 or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist 0 oder {1}, nie {2}, deshalb ist diese Bedingung nie wahr: Vergleiche mit 0 oder {1}</translation>
     </message>
     <message>
         <source>{0} is 0 or {1}, never {2}, so this condition is always true: compare it with 0 or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist 0 oder {1}, nie {2}, deshalb ist diese Bedingung immer wahr: Vergleiche mit 0 oder {1}</translation>
     </message>
     <message>
         <source>AND and OR work before = &lt; and &gt;, so this does not mean what it looks like: put each comparison in brackets, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>AND und OR werden vor = &lt; und &gt; ausgerechnet, deshalb bedeutet das nicht, wonach es aussieht: Setz jeden Vergleich in Klammern, zum Beispiel {0}</translation>
     </message>
     <message>
         <source>This ) has no ( before it: the robot leaves it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese ) hat keine ( davor: Der Roboter lässt sie weg</translation>
     </message>
     <message>
         <source>The program runs on from line {0} into the subroutine at line {1}, so the subroutine runs once more: put an END before it, like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft von Zeile {0} weiter in das Unterprogramm bei Zeile {1}, deshalb läuft das Unterprogramm noch einmal: Schreib davor ein END, zum Beispiel {2}</translation>
     </message>
     <message>
         <source>The lines from line {0} on never come to a RETURN, so the program does not come back after this GOSUB: end the subroutine with RETURN</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen ab Zeile {0} kommen nie zu einem RETURN, deshalb kommt das Programm nach diesem GOSUB nicht zurück: Beende das Unterprogramm mit RETURN</translation>
     </message>
     <message>
         <source>Nothing leads to line {0}: the line before it {1}, and no GOTO, GOSUB or THEN goes here, so it never runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts führt zu Zeile {0}: Die Zeile davor {1}, und kein GOTO, GOSUB oder THEN springt hierher, deshalb läuft sie nie</translation>
     </message>
     <message>
         <source>{0} is never given a number, so it is always 0: set it first, like {0} = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} bekommt nie eine Zahl, deshalb ist sie immer 0: Setz sie vorher, zum Beispiel {0} = 5</translation>
     </message>
     <message>
         <source>. Did you mean {0}?</source>
-        <translation type="unfinished"></translation>
+        <translation>. Meinst du {0}?</translation>
     </message>
     <message>
         <source>: start it with a word like FD, PRINT or GOTO</source>
-        <translation type="unfinished"></translation>
+        <translation>: Beginne mit einem Wort wie FD, PRINT oder GOTO</translation>
     </message>
     <message>
         <source>a no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen</translation>
     </message>
     <message>
         <source>a narrow no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein schmales geschütztes Leerzeichen</translation>
     </message>
     <message>
         <source>a zero-width space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen ohne Breite</translation>
     </message>
     <message>
         <source>a byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Byte-Order-Mark</translation>
     </message>
     <message>
         <source>a thin space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein schmales Leerzeichen</translation>
     </message>
     <message>
         <source>a special space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein besonderes Leerzeichen</translation>
     </message>
     <message>
         <source>{0} and {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} und {1}</translation>
     </message>
     <message>
         <source>write IF X &gt; 3 THEN 60</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib IF X &gt; 3 THEN 60</translation>
     </message>
     <message>
         <source>put {0} on a line of its own and write that line&apos;s number after THEN</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib {0} in eine eigene Zeile und die Nummer dieser Zeile hinter THEN</translation>
     </message>
     <message>
         <source>write IF {0} THEN {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib IF {0} THEN {1}</translation>
     </message>
     <message>
         <source>, which counts as {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>, und das zählt als {0}</translation>
     </message>
     <message>
         <source>COLOR3 (left), COLOR4 (middle) or COLOR5 (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR3 (links), COLOR4 (Mitte) oder COLOR5 (rechts)</translation>
     </message>
     <message>
         <source>JKX, or JK0 to JK5</source>
-        <translation type="unfinished"></translation>
+        <translation>JKX oder JK0 bis JK5</translation>
     </message>
     <message>
         <source>, which is always 0</source>
-        <translation type="unfinished"></translation>
+        <translation>, und das ist immer 0</translation>
     </message>
     <message>
         <source>, so this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>, deshalb tut diese Zeile nichts</translation>
     </message>
     <message>
         <source>ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet das Programm</translation>
     </message>
     <message>
         <source>jumps to another line</source>
-        <translation type="unfinished"></translation>
+        <translation>springt zu einer anderen Zeile</translation>
     </message>
     <message>
         <source>goes back after its GOSUB</source>
-        <translation type="unfinished"></translation>
+        <translation>geht zurück hinter sein GOSUB</translation>
     </message>
     <message>
         <source>goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>geht weiter</translation>
     </message>
     <message>
         <source>: give this one a free number, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: Gib dieser Zeile eine freie Nummer, zum Beispiel {0}</translation>
     </message>
     <message>
         <source>the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer 0</translation>
     </message>
     <message>
         <source>does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>tut nichts</translation>
     </message>
     <message>
         <source>drives the car backwards until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>fährt das Auto rückwärts, bis es etwas anderes gesagt bekommt</translation>
     </message>
     <message>
         <source>drives the car backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>fährt das Auto rückwärts</translation>
     </message>
     <message>
         <source>says the time</source>
-        <translation type="unfinished"></translation>
+        <translation>sagt die Uhrzeit</translation>
     </message>
     <message>
         <source>drives the car forwards until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>fährt das Auto vorwärts, bis es etwas anderes gesagt bekommt</translation>
     </message>
     <message>
         <source>drives the car forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>fährt das Auto vorwärts</translation>
     </message>
     <message>
         <source>starts a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>beginnt eine Schleife</translation>
     </message>
     <message>
         <source>calls a subroutine</source>
-        <translation type="unfinished"></translation>
+        <translation>ruft ein Unterprogramm auf</translation>
     </message>
     <message>
         <source>jumps to another line when a condition holds</source>
-        <translation type="unfinished"></translation>
+        <translation>springt zu einer anderen Zeile, wenn eine Bedingung stimmt</translation>
     </message>
     <message>
         <source>changes the key of the tunes</source>
-        <translation type="unfinished"></translation>
+        <translation>ändert die Tonart der Melodien</translation>
     </message>
     <message>
         <source>switches the LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>schaltet die LEDs</translation>
     </message>
     <message>
         <source>turns the car left until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>dreht das Auto nach links, bis es etwas anderes gesagt bekommt</translation>
     </message>
     <message>
         <source>turns the car left</source>
-        <translation type="unfinished"></translation>
+        <translation>dreht das Auto nach links</translation>
     </message>
     <message>
         <source>sets the speeds of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>stellt die Geschwindigkeit der Räder ein</translation>
     </message>
     <message>
         <source>counts on a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>zählt eine Schleife weiter</translation>
     </message>
     <message>
         <source>plays a tune</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt eine Melodie</translation>
     </message>
     <message>
         <source>writes a number in the message pane</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt eine Zahl ins Nachrichtenfeld</translation>
     </message>
     <message>
         <source>lifts the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>hebt den Stift</translation>
     </message>
     <message>
         <source>puts the pen down</source>
-        <translation type="unfinished"></translation>
+        <translation>setzt den Stift ab</translation>
     </message>
     <message>
         <source>turns the car right until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>dreht das Auto nach rechts, bis es etwas anderes gesagt bekommt</translation>
     </message>
     <message>
         <source>turns the car right</source>
-        <translation type="unfinished"></translation>
+        <translation>dreht das Auto nach rechts</translation>
     </message>
     <message>
         <source>goes back to the line after the last GOSUB</source>
-        <translation type="unfinished"></translation>
+        <translation>geht zurück zur Zeile hinter dem letzten GOSUB</translation>
     </message>
     <message>
         <source>stops the car</source>
-        <translation type="unfinished"></translation>
+        <translation>hält das Auto an</translation>
     </message>
     <message>
         <source>sets the width of the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>stellt die Breite des Stifts ein</translation>
     </message>
     <message>
         <source>sets the colour of the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>stellt die Farbe des Stifts ein</translation>
     </message>
     <message>
         <source>fills the floor with a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>füllt den Boden mit einer Farbe</translation>
     </message>
     <message>
         <source>puts the car somewhere else</source>
-        <translation type="unfinished"></translation>
+        <translation>setzt das Auto an eine andere Stelle</translation>
     </message>
     <message>
         <source>says a word</source>
-        <translation type="unfinished"></translation>
+        <translation>sagt ein Wort</translation>
     </message>
     <message>
         <source>waits</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>- names standard input, which can be read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- steht für die Standardeingabe, und die kann nur einmal gelesen werden</translation>
     </message>
     <message>
         <source>the programs; - reads one from standard input, named &lt;stdin&gt; in the findings</source>
-        <translation type="unfinished"></translation>
+        <translation>die Programme; - liest eines von der Standardeingabe, das in den Meldungen &lt;stdin&gt; heißt</translation>
     </message>
     <message>
         <source>cannot read {0}: it is a link that leads out of the folder {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} kann nicht gelesen werden: Es ist ein Link, der aus dem Ordner {1} hinausführt</translation>
     </message>
     <message>
         <source>{0}: no program to grade: no .txt file in it, and none named after a task in the folders inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: kein Programm zum Bewerten: keine .txt-Datei darin und keine, die nach einer Aufgabe benannt ist, in den Ordnern darin</translation>
     </message>
     <message>
         <source>cannot read the folder: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht gelesen werden: {0}</translation>
     </message>
     <message>
         <source>no task of this lesson is called {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Aufgabe dieser Lektion heißt {0}</translation>
     </message>
     <message>
         <source>a second program for the task {0}; the first by name is graded</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zweites Programm für die Aufgabe {0}; bewertet wird das erste nach dem Namen</translation>
     </message>
     <message>
         <source>{0}; its runs are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}; seine Läufe werden weggelassen</translation>
     </message>
     <message>
         <source>--at needs a time from 00:00 to 23:59, not &quot;{0}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--at braucht eine Uhrzeit von 00:00 bis 23:59, nicht &quot;{0}&quot;</translation>
     </message>
     <message>
         <source>the time to announce (default: the computer&apos;s clock)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Uhrzeit, die angesagt wird (sonst die Uhr des Computers)</translation>
     </message>
     <message>
         <source>writes the announcement into FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt die Ansage in die Datei FILE</translation>
     </message>
     <message>
         <source>cannot read standard input: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe kann nicht gelesen werden: {0}</translation>
     </message>
     <message>
         <source>cannot read standard input: it holds more than {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe kann nicht gelesen werden: Sie enthält mehr als {0}</translation>
     </message>
     <message>
         <source>Runs a program on the simulated car without a window and prints what it writes to the message pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt ein Programm ohne Fenster auf dem simulierten Auto laufen und gibt aus, was es ins Nachrichtenfeld schreibt.</translation>
     </message>
     <message>
         <source>Lists the walls of a wall file: name, X, Y, width and angle, separated by tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Wände einer Wanddatei auf: Name, X, Y, Breite und Winkel, durch Tabulatoren getrennt.</translation>
     </message>
     <message>
         <source>Makes the byte image of a program that the robot receives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt das Byte-Abbild eines Programms, das der Roboter empfängt.</translation>
     </message>
     <message>
         <source>Sends a program to the robot over a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schickt ein Programm über eine serielle Schnittstelle an den Roboter.</translation>
     </message>
     <message>
         <source>Prints the note string and the MIDI stream of a PLAY statement; --wav renders the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Notenfolge und den MIDI-Strom eines PLAY-Befehls aus; --wav erzeugt die Melodie als Klang.</translation>
     </message>
     <message>
         <source>Prints the voice clips of the talking clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Sprachclips der sprechenden Uhr aus.</translation>
     </message>
     <message>
         <source>Recognises spoken commands in a recording and prints each phrase heard with its RECO code; exits 1 when it hears none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt gesprochene Befehle in einer Aufnahme und gibt jeden gehörten Satz mit seinem RECO-Code aus; endet mit 1, wenn es keinen hört.</translation>
     </message>
     <message>
         <source>Points out the lines of programs that will not run as written, one line per finding: FILE:LINE:COLUMN: error or warning: message. Exits 1 when a program has an error, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Zeilen von Programmen, die nicht so laufen, wie sie geschrieben sind, eine Zeile pro Fund: DATEI:ZEILE:SPALTE: error oder warning: Meldung. Endet mit 1, wenn ein Programm einen Fehler hat, mit 2, wenn eine Datei nicht gelesen werden kann.</translation>
     </message>
     <message>
         <source>Grades programs against the tasks of a task file: each program runs under every task it is graded against, in every variant, and every goal is judged; a pupil&apos;s folder hands in a program per task, named after it. Exits 1 when a program did not solve a task or a pupil did not hand one in, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertet Programme mit den Aufgaben einer Aufgabendatei: Jedes Programm läuft unter jeder Aufgabe, für die es bewertet wird, in jeder Variante, und jedes Ziel wird beurteilt; der Ordner eines Schülers oder einer Schülerin enthält ein Programm pro Aufgabe, benannt nach ihr. Endet mit 1, wenn ein Programm eine Aufgabe nicht gelöst hat oder etwas nicht abgegeben wurde, mit 2, wenn eine Datei nicht gelesen werden kann.</translation>
     </message>
     <message>
         <source>Works on task files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet mit Aufgabendateien.</translation>
     </message>
     <message>
         <source>Checks a task file: reads it, and runs each task&apos;s solution, which must solve every variant, and its wrong programs, which must not. Exits 1 when one does not, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft eine Aufgabendatei: liest sie und lässt die Lösung jeder Aufgabe laufen, die jede Variante lösen muss, und ihre falschen Programme, die das nicht dürfen. Endet mit 1, wenn eines davon nicht stimmt, mit 2, wenn eine Datei nicht gelesen werden kann.</translation>
     </message>
     <message>
         <source>Varnock Simulation Robot simulates a small two-wheeled robot car that runs programs in VIDIZAV, a line-numbered BASIC. Without a command it opens the simulator&apos;s window, with the program FILE.txt when given. The commands work without a window or a display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnock Simulation Robot simuliert ein kleines Roboterauto mit zwei Rädern, das Programme in VIDIZAV ausführt, einem BASIC mit Zeilennummern. Ohne Befehl öffnet es das Fenster des Simulators, mit dem Programm FILE.txt, wenn es angegeben ist. Die Befehle arbeiten ohne Fenster und ohne Bildschirm.</translation>
     </message>
     <message>
         <source>prints this help and exits</source>
-        <translation type="unfinished"></translation>
+        <translation>zeigt diese Hilfe und endet</translation>
     </message>
     <message>
         <source>prints the version and exits</source>
-        <translation type="unfinished"></translation>
+        <translation>zeigt die Version und endet</translation>
     </message>
     <message>
         <source>a program to open in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Programm, das im Fenster geöffnet wird</translation>
     </message>
     <message>
         <source>a task file to open in the window, with its first task</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufgabendatei, die im Fenster geöffnet wird, mit ihrer ersten Aufgabe</translation>
     </message>
     <message>
         <source>the task of --task&apos;s file to open, by its id</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe aus der Datei von --task, die geöffnet wird, nach ihrer ID</translation>
     </message>
     <message>
         <source>Prints the help of a command, or of varnock-sim itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu einem Befehl oder zu varnock-sim selbst.</translation>
     </message>
     <message>
         <source>the command&apos;s words, such as run</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wörter des Befehls, zum Beispiel run</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Each command tells more with &quot;{0} help COMMAND&quot; or &quot;{0} {1}COMMAND --help&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr zu jedem Befehl zeigt &quot;{0} help COMMAND&quot; oder &quot;{0} {1}COMMAND --help&quot;.</translation>
     </message>
     <message>
         <source>the serial port the robot is on, such as /dev/ttyUSB0</source>
-        <translation type="unfinished"></translation>
+        <translation>die serielle Schnittstelle, an der der Roboter hängt, zum Beispiel /dev/ttyUSB0</translation>
     </message>
     <message>
         <source>the program; - reads it from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm; - liest es von der Standardeingabe</translation>
     </message>
     <message>
         <source>; usage: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>; Aufruf: {0}</translation>
     </message>
     <message>
         <source>unknown option {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option {0}</translation>
     </message>
     <message>
         <source>unexpected argument {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument {0}</translation>
     </message>
     <message>
         <source>missing {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} fehlt</translation>
     </message>
     <message>
         <source>missing COMMAND</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMAND fehlt</translation>
     </message>
     <message>
         <source>unknown command {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl {0}</translation>
     </message>
     <message>
         <source>{0} needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} braucht einen Wert</translation>
     </message>
     <message>
         <source>cannot write the output: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe kann nicht geschrieben werden: {0}</translation>
     </message>
     <message>
         <source>--task opens a task in the window and takes no command</source>
-        <translation type="unfinished"></translation>
+        <translation>--task öffnet eine Aufgabe im Fenster und nimmt keinen Befehl</translation>
     </message>
     <message>
         <source>unknown command {0} (commands: {1}; or a program FILE.txt to open)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl {0} (Befehle: {1}; oder ein Programm FILE.txt zum Öffnen)</translation>
     </message>
     <message>
         <source>cannot write {0}: it would replace the input {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} kann nicht geschrieben werden: Es würde die Eingabe {1} ersetzen</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: keine Aufgabe &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>the lesson&apos;s task file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabendatei der Lektion</translation>
     </message>
     <message>
         <source>the pupils&apos; programs, or folders of them: a folder&apos;s .txt files are graded in the order of their names, and each folder inside it is a pupil whose files are named after the tasks they are handed in for</source>
-        <translation type="unfinished"></translation>
+        <translation>die Programme der Schülerinnen und Schüler oder Ordner mit ihnen: Die .txt-Dateien eines Ordners werden in der Reihenfolge ihrer Namen bewertet, und jeder Ordner darin gehört zu einer Person, deren Dateien nach den Aufgaben benannt sind, für die sie abgegeben werden</translation>
     </message>
     <message>
         <source>grades only the task with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>bewertet nur die Aufgabe mit dieser ID</translation>
     </message>
     <message>
         <source>runs on N processes (default: one a core); the results do not depend on it</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft in N Prozessen (sonst einer pro Kern); die Ergebnisse hängen nicht davon ab</translation>
     </message>
     <message>
         <source>writes the report into FILE; - writes it to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt den Bericht in die Datei FILE; - schreibt ihn auf die Standardausgabe</translation>
     </message>
     <message>
         <source>keeps each run&apos;s trace and arena picture in FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>speichert von jedem Lauf die Spur und ein Bild der Arena im Ordner FOLDER</translation>
     </message>
     <message>
         <source>give either -o FILE or --hex</source>
-        <translation type="unfinished"></translation>
+        <translation>gib entweder -o FILE oder --hex an</translation>
     </message>
     <message>
         <source>writes the image into FILE; - writes it to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt das Abbild in die Datei FILE; - schreibt es auf die Standardausgabe</translation>
     </message>
     <message>
         <source>prints the image in hex, 16 bytes to a line</source>
-        <translation type="unfinished"></translation>
+        <translation>gibt das Abbild hexadezimal aus, 16 Bytes pro Zeile</translation>
     </message>
     <message>
         <source>the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme</translation>
     </message>
     <message>
         <source>the speech model&apos;s folder, holding en-us, cmudict-en-us.dict and en-us.lm.bin (default: those of package pocketsphinx-en-us)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner des Sprachmodells mit en-us, cmudict-en-us.dict und en-us.lm.bin (sonst die aus dem Paket pocketsphinx-en-us)</translation>
     </message>
     <message>
         <source>writes each utterance heard, with its scores, to stderr</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt jede gehörte Äußerung mit ihren Werten nach stderr</translation>
     </message>
     <message>
         <source>give either DIGITS or --string NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>gib entweder DIGITS oder --string NOTES an</translation>
     </message>
     <message>
         <source>--key goes with DIGITS, not with --string</source>
-        <translation type="unfinished"></translation>
+        <translation>--key gehört zu DIGITS, nicht zu --string</translation>
     </message>
     <message>
         <source>missing DIGITS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIGITS fehlt</translation>
     </message>
     <message>
         <source>DIGITS needs at least one pair of digits, as after PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>DIGITS braucht mindestens ein Ziffernpaar, wie hinter PLAY</translation>
     </message>
     <message>
         <source>moves the notes K steps up the scale, as KEY K does (0 to 7, default 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>schiebt die Noten um K Stufen die Tonleiter hinauf, wie KEY K (0 bis 7, sonst 0)</translation>
     </message>
     <message>
         <source>a note string, such as c#5,N60,I130, instead of DIGITS</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Notenfolge, zum Beispiel c#5,N60,I130, statt DIGITS</translation>
     </message>
     <message>
         <source>renders the melody with the General MIDI soundfont into FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>erzeugt die Melodie mit der General-MIDI-Soundfont in der Datei FILE</translation>
     </message>
     <message>
         <source>the hex digits after PLAY: a note and a length for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>die Hexadezimalziffern hinter PLAY: eine Note und eine Länge für jede Note</translation>
     </message>
     <message>
         <source>needs a whole number from {0} to {1}, not &quot;{2}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>braucht eine ganze Zahl von {0} bis {1}, nicht &quot;{2}&quot;</translation>
     </message>
     <message>
         <source>needs one of {0}, not &quot;{1}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>braucht eines von {0}, nicht &quot;{1}&quot;</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;; its tasks are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: keine Aufgabe &apos;{1}&apos;; ihre Aufgaben sind {2}</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;: it has none</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe &apos;{0}&apos; hat keine Variante &apos;{1}&apos;: Sie hat gar keine</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;; its variants are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe &apos;{0}&apos; hat keine Variante &apos;{1}&apos;; ihre Varianten sind {2}</translation>
     </message>
     <message>
         <source>no VIDIZAV header: nothing to run</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile VIDIZAV: nichts zum Ausführen</translation>
     </message>
     <message>
         <source>stopped after {0} ticks: the program was still running</source>
-        <translation type="unfinished"></translation>
+        <translation>nach {0} Ticks angehalten: Das Programm lief noch</translation>
     </message>
     <message>
         <source>stops the run after N ticks of 0.01 s (default 100000)</source>
-        <translation type="unfinished"></translation>
+        <translation>hält den Lauf nach N Ticks von 0,01 s an (sonst 100000)</translation>
     </message>
     <message>
         <source>RANDOM draws the same numbers on every run with the same N; without it they differ from run to run</source>
-        <translation type="unfinished"></translation>
+        <translation>RANDOM zieht bei jedem Lauf mit demselben N dieselben Zahlen; ohne die Option sind sie bei jedem Lauf anders</translation>
     </message>
     <message>
         <source>writes each statement and each operation on the car to stderr: tick T: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt jeden Befehl und jede Aktion des Autos nach stderr: tick T: ...</translation>
     </message>
     <message>
         <source>ends the output with one JSON line: ticks, running, vars, x, z, heading, wall, color, bright, jkx, leds, pen_down</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet die Ausgabe mit einer JSON-Zeile: ticks, running, vars, x, z, heading, wall, color, bright, jkx, leds, pen_down</translation>
     </message>
     <message>
         <source>puts these walls in the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>stellt diese Wände in die Arena</translation>
     </message>
     <message>
         <source>the floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bodenbild</translation>
     </message>
     <message>
         <source>saves the floor with the pen&apos;s tracks when the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>speichert den Boden mit den Spuren des Stifts, wenn der Lauf endet</translation>
     </message>
     <message>
         <source>plays the sounds on the sound card and ticks in real time</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt die Klänge über die Soundkarte und läuft in Echtzeit</translation>
     </message>
     <message>
         <source>runs in the place of a task, as grading does: its arena, start, seed, clock and spoken commands, on after END until the car is at rest</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft am Platz einer Aufgabe, so wie beim Bewerten: mit ihrer Arena, ihrem Start, ihrem Zufallswert, ihrer Uhr und ihren gesprochenen Befehlen, nach END weiter, bis das Auto steht</translation>
     </message>
     <message>
         <source>the task of --task&apos;s file, by its id (default: the first)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe aus der Datei von --task, nach ihrer ID (sonst die erste)</translation>
     </message>
     <message>
         <source>the task&apos;s variant, by its name (default: the first)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Variante der Aufgabe, nach ihrem Namen (sonst die erste)</translation>
     </message>
     <message>
         <source>the task file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabendatei</translation>
     </message>
     <message>
         <source>the wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wanddatei</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>## The VIDIZAV language in one page</source>
-        <translation type="unfinished"></translation>
+        <translation>## Die Sprache VIDIZAV auf einer Seite</translation>
     </message>
     <message>
         <source>A program is plain text, one program line per text line: a line number,
@@ -992,7 +992,12 @@ the word `REM`, and the statement in double quotes. The first line numbered
 is skipped, and so is a program line with a slip in it (`rem` in small
 letters, a missing quote), without a word: `varnock-sim check FILE.txt` says
 which lines and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm ist einfacher Text, eine Programmzeile pro Textzeile: eine Zeilennummer,
+das Wort `REM` und der Befehl in doppelten Anführungszeichen. Die erste Zeile mit einer Nummer
+ab 0 muss die Kopfzeile `VIDIZAV` sein. Eine Textzeile, die keine Programmzeile ist,
+wird übersprungen, und eine Programmzeile mit einem Fehler darin (`rem` in kleinen
+Buchstaben, ein fehlendes Anführungszeichen) auch, ohne ein Wort: `varnock-sim check FILE.txt` sagt dir,
+welche Zeilen es sind und warum.</translation>
     </message>
     <message>
         <source>A `;` outside the quotes separates the parts of a line, like a blank, so
@@ -1000,7 +1005,11 @@ after the statement it starts a comment. Lines of plain text, such as the
 `;` lines of the examples, are skipped as comments. But a `;` in front of a
 line number does not switch a program line off: `; 20 REM &quot;FD 50&quot;` still
 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein `;` außerhalb der Anführungszeichen trennt die Teile einer Zeile wie ein Leerzeichen, also
+beginnt es hinter dem Befehl einen Kommentar. Zeilen mit einfachem Text, wie die
+`;`-Zeilen der Beispiele, werden als Kommentare übersprungen. Aber ein `;` vor einer
+Zeilennummer schaltet eine Programmzeile nicht ab: `; 20 REM &quot;FD 50&quot;` läuft
+trotzdem.</translation>
     </message>
     <message>
         <source>One statement runs per tick (0.01 s). Lines are found by number: after a
@@ -1010,2054 +1019,2069 @@ from -32768 to 32767 and wrap around (32767 + 1 is -32768); variables are the
 26 letters `A` to `Z`, all 0 when a run starts. True is -1, false 0; any
 value other than 0 counts as true. A division by zero gives 0. Keywords,
 functions and variables are written in capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>In jedem Tick (0,01 s) läuft ein Befehl. Zeilen werden über ihre Nummer gefunden: Nach einem
+Befehl macht das Programm bei der ersten Zeile weiter, deren Nummer um eins größer oder
+noch größer ist, in der Reihenfolge, in der die Zeilen im Text stehen. Zahlen sind ganze Zahlen
+von -32768 bis 32767 und fangen danach von vorne an (32767 + 1 ist -32768); Variablen sind die
+26 Buchstaben `A` bis `Z`, alle 0, wenn ein Lauf beginnt. Wahr ist -1, falsch 0; jeder
+Wert außer 0 zählt als wahr. Eine Division durch null ergibt 0. Schlüsselwörter,
+Funktionen und Variablen werden in Großbuchstaben geschrieben.</translation>
     </message>
     <message>
         <source>**Statements**</source>
-        <translation type="unfinished"></translation>
+        <translation>**Befehle**</translation>
     </message>
     <message>
         <source>| Statement | What it does |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Befehl | Was er tut |</translation>
     </message>
     <message>
         <source>| `A = expr` | sets a variable |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `A = expr` | setzt eine Variable |</translation>
     </message>
     <message>
         <source>| `PRINT expr` | writes `&gt; value &lt;` to the message pane |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PRINT expr` | schreibt `&gt; value &lt;` ins Nachrichtenfeld |</translation>
     </message>
     <message>
         <source>| `GOTO n`, `END` | jumps to line n; ends the program (so does `GOTO 0`) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `GOTO n`, `END` | springt zu Zeile n; beendet das Programm (das tut auch `GOTO 0`) |</translation>
     </message>
     <message>
         <source>| `IF cond THEN n` | jumps to line n when cond is not 0 (only a line number may follow THEN) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `IF cond THEN n` | springt zu Zeile n, wenn cond nicht 0 ist (hinter THEN darf nur eine Zeilennummer stehen) |</translation>
     </message>
     <message>
         <source>| `FOR v = a TO b` ... `NEXT v` | counts v from a up to b; the body runs at least once |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FOR v = a TO b` ... `NEXT v` | zählt v von a bis b hoch; der Inhalt läuft mindestens einmal |</translation>
     </message>
     <message>
         <source>| `GOSUB n`, `RETURN` | calls the subroutine at line n (up to 100 deep), returns after the GOSUB |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `GOSUB n`, `RETURN` | ruft das Unterprogramm bei Zeile n auf (bis zu 100 tief), kehrt hinter das GOSUB zurück |</translation>
     </message>
     <message>
         <source>| `WAIT n` | waits n ticks |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `WAIT n` | wartet n Ticks |</translation>
     </message>
     <message>
         <source>| `FD n`, `BK n`, `LT n`, `RT n` | drives forward, back, turns left or right for n ticks, then brakes |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FD n`, `BK n`, `LT n`, `RT n` | fährt vorwärts, rückwärts, dreht nach links oder rechts, n Ticks lang, und bremst dann |</translation>
     </message>
     <message>
         <source>| `FDX`, `BKX`, `LTX`, `RTX`, `STX` | drives or turns until told otherwise; STX brakes |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FDX`, `BKX`, `LTX`, `RTX`, `STX` | fährt oder dreht, bis etwas anderes gesagt wird; STX bremst |</translation>
     </message>
     <message>
         <source>| `MOTOR l, r` | sets the wheel speeds, -255 to 255 each |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `MOTOR l, r` | stellt die Geschwindigkeit der Räder ein, jeweils -255 bis 255 |</translation>
     </message>
     <message>
         <source>| `SETXY x, y` | puts the car at floor pixel (x, y) from the centre, -256 to 256, y up |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SETXY x, y` | setzt das Auto auf das Bodenpixel (x, y) von der Mitte aus, -256 bis 256, y nach oben |</translation>
     </message>
     <message>
         <source>| `PD`, `PU` | pen down (the car draws its track), pen up |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PD`, `PU` | Stift ab (das Auto zeichnet seine Spur), Stift hoch |</translation>
     </message>
     <message>
         <source>| `SETPC c`, `SETW w`, `SETBG c` | pen colour 0 to 47, pen width, fills the floor with colour c |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SETPC c`, `SETW w`, `SETBG c` | Stiftfarbe 0 bis 47, Stiftbreite, füllt den Boden mit der Farbe c |</translation>
     </message>
     <message>
         <source>| `LED n` | the three LEDs from the low three bits of n; a 0 bit lights its LED |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `LED n` | die drei LEDs aus den unteren drei Bits von n; ein 0-Bit lässt seine LED leuchten |</translation>
     </message>
     <message>
         <source>| `PLAY digits` | plays pairs of note and length digits (hexadecimal) and waits for the tune |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PLAY digits` | spielt Paare aus Noten- und Längenziffern (hexadezimal) und wartet, bis die Melodie zu Ende ist |</translation>
     </message>
     <message>
         <source>| `KEY k` | moves the tunes of PLAY k notes up the scale, 0 to 7 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `KEY k` | schiebt die Melodien von PLAY um k Töne die Tonleiter hinauf, 0 bis 7 |</translation>
     </message>
     <message>
         <source>| `VOICEX n` | says clip n: 0 to 93 (male voice), 100 to 193 (female), 300 to 393 (your WAV folder) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `VOICEX n` | sagt den Clip n: 0 bis 93 (Männerstimme), 100 bis 193 (Frauenstimme), 300 bis 393 (dein Ordner WAV) |</translation>
     </message>
     <message>
         <source>| `CLOCK` | says the time and waits until it has |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `CLOCK` | sagt die Uhrzeit und wartet, bis sie fertig ist |</translation>
     </message>
     <message>
         <source>| `REM` | nothing |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `REM` | nichts |</translation>
     </message>
     <message>
         <source>**Functions**</source>
-        <translation type="unfinished"></translation>
+        <translation>**Funktionen**</translation>
     </message>
     <message>
         <source>| Function | Value |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Funktion | Wert |</translation>
     </message>
     <message>
         <source>| `JKX` | the sensor port: bit 0, 1, 2 are 1 while the left, front, right bumper touches nothing; bit 3, 4, 5 are 1 while the left, middle, right ground sensor sees a dark floor |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `JKX` | der Sensoranschluss: Bit 0, 1, 2 sind 1, solange die linke, vordere, rechte Stoßstange nichts berührt; Bit 3, 4, 5 sind 1, solange der linke, mittlere, rechte Bodensensor einen dunklen Boden sieht |</translation>
     </message>
     <message>
         <source>| `JK0`, `JK1`, `JK2`, `JK3`, `JK4`, `JK5` | one bit of JKX: 0, or 1, 2, 4, 8, 16, 32 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `JK0`, `JK1`, `JK2`, `JK3`, `JK4`, `JK5` | ein Bit von JKX: 0 oder 1, 2, 4, 8, 16, 32 |</translation>
     </message>
     <message>
         <source>| `COLOR3`, `COLOR4`, `COLOR5` | colour class (0 black, 1 white, 2 to 73) under the left, middle, right ground sensor |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `COLOR3`, `COLOR4`, `COLOR5` | Farbklasse (0 schwarz, 1 weiß, 2 bis 73) unter dem linken, mittleren, rechten Bodensensor |</translation>
     </message>
     <message>
         <source>| `COMPASS` | the car&apos;s heading in degrees, 0 up the screen, clockwise |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `COMPASS` | die Richtung des Autos in Grad, 0 nach oben auf dem Bildschirm, im Uhrzeigersinn |</translation>
     </message>
     <message>
         <source>| `RANDOM(n)` | a random number from 0 to n - 1 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `RANDOM(n)` | eine Zufallszahl von 0 bis n - 1 |</translation>
     </message>
     <message>
         <source>| `SIN(x)`, `COS(x)` | 128 + 127 sin(x degrees), rounded: 1 to 255 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SIN(x)`, `COS(x)` | 128 + 127 sin(x Grad), gerundet: 1 bis 255 |</translation>
     </message>
     <message>
         <source>| `HOUR`, `MINUTE`, `SECOND` | the computer&apos;s clock |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `HOUR`, `MINUTE`, `SECOND` | die Uhr des Computers |</translation>
     </message>
     <message>
         <source>| `RECO` | the spoken command heard in the last second: 1 Hello, 2 Forward, 3 Back, 4 Left, 5 Right, 6 What song can you sing, 7 What time is it; else 0 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `RECO` | der gesprochene Befehl, der in der letzten Sekunde gehört wurde: 1 Hello, 2 Forward, 3 Back, 4 Left, 5 Right, 6 What song can you sing, 7 What time is it; sonst 0 |</translation>
     </message>
     <message>
         <source>| `0x1F`, `017` | numbers in hexadecimal (0x) and octal (a leading 0) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `0x1F`, `017` | Zahlen hexadezimal (0x) und oktal (eine 0 vorne) |</translation>
     </message>
     <message>
         <source>**Operators, from loosest to tightest.** Each level groups to the right, and
 the order is unusual: `AND` and `OR` bind tighter than `*`, and all
 comparisons are looser than `+`.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Operatoren, von den lockersten bis zu den stärksten.** Jede Stufe fasst nach rechts zusammen, und
+die Reihenfolge ist ungewöhnlich: `AND` und `OR` binden stärker als `*`, und alle
+Vergleiche binden lockerer als `+`.</translation>
     </message>
     <message>
         <source>| Level | Operators |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Stufe | Operatoren |</translation>
     </message>
     <message>
         <source>| 1 | `=`, `&lt;&gt;` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 1 | `=`, `&lt;&gt;` |</translation>
     </message>
     <message>
         <source>| 2 | `&lt;`, `&gt;` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 2 | `&lt;`, `&gt;` |</translation>
     </message>
     <message>
         <source>| 3 | `&gt;=`, `&lt;=` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 3 | `&gt;=`, `&lt;=` |</translation>
     </message>
     <message>
         <source>| 4 | `+`, `-` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 4 | `+`, `-` |</translation>
     </message>
     <message>
         <source>| 5 | `*`, `/` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 5 | `*`, `/` |</translation>
     </message>
     <message>
         <source>| 6 | `OR`, `AND` (bitwise) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 6 | `OR`, `AND` (bitweise) |</translation>
     </message>
     <message>
         <source>| 7 | `-x`, `NOT x` (bitwise) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 7 | `-x`, `NOT x` (bitweise) |</translation>
     </message>
     <message>
         <source>So `2 * 3 OR 4` is 14, `10 - 2 - 3` is 11, and `A = 1 AND B = 2` means
 `A = ((1 AND B) = 2)`: write conditions with brackets, `(A = 1) AND (B = 2)`.
 `NOT` flips every bit: `NOT 0` is -1, but `NOT 8` is -9, which is still true.</source>
-        <translation type="unfinished"></translation>
+        <translation>Also ist `2 * 3 OR 4` gleich 14, `10 - 2 - 3` ist 11, und `A = 1 AND B = 2` bedeutet
+`A = ((1 AND B) = 2)`: Schreib Bedingungen mit Klammern, `(A = 1) AND (B = 2)`.
+`NOT` dreht jedes Bit um: `NOT 0` ist -1, aber `NOT 8` ist -9, und das ist immer noch wahr.</translation>
     </message>
     <message>
         <source>More programs are in `examples/`; `square.txt` and `maze.txt` go with the
 wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Programme findest du in `examples/`; `square.txt` und `maze.txt` gehören zu den
+Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).</translation>
     </message>
 </context>
 <context>
     <name>Simulator</name>
     <message>
         <source>The car&apos;s physics went wrong; the car was put back at the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Physik des Autos ist etwas schiefgegangen; das Auto wurde an den Start zurückgesetzt.</translation>
     </message>
     <message>
         <source>Left out 1 wall that lies beyond {0} units or has a number that is not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wand wurde weggelassen, weil sie weiter als {0} Einheiten entfernt liegt oder eine Zahl hat, die nicht endlich ist.</translation>
     </message>
     <message>
         <source>Left out {0} walls that lie beyond {1} units or have numbers that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Wände wurden weggelassen, weil sie weiter als {1} Einheiten entfernt liegen oder Zahlen haben, die nicht endlich sind.</translation>
     </message>
 </context>
 <context>
     <name>Tasks</name>
     <message>
         <source>entered zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>in Zone &apos;{0}&apos; hineingefahren</translation>
     </message>
     <message>
         <source>kept {0} from zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Abstand zu Zone &apos;{1}&apos; gehalten</translation>
     </message>
     <message>
         <source>keep out of zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>bleib aus Zone &apos;{0}&apos; heraus</translation>
     </message>
     <message>
         <source>checkpoints {0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkte {0} von {1}</translation>
     </message>
     <message>
         <source>{0} of {1} checkpoints in order</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} von {1} Kontrollpunkten der Reihe nach</translation>
     </message>
     <message>
         <source>{0}, next &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, als Nächstes &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>{0}, {1} from it at the closest</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, am nächsten {1} davon entfernt</translation>
     </message>
     <message>
         <source>pass {0} in order</source>
-        <translation type="unfinished"></translation>
+        <translation>fahr der Reihe nach durch {0}</translation>
     </message>
     <message>
         <source>ink on the line {0}%</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte auf der Linie {0} %</translation>
     </message>
     <message>
         <source>ink covers {0}% of the line (at least {1}%), {2}% of the ink lies off it (at most {3}%)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tinte bedeckt {0} % der Linie (mindestens {1} %), {2} % der Tinte liegen daneben (höchstens {3} %)</translation>
     </message>
     <message>
         <source>draw the line</source>
-        <translation type="unfinished"></translation>
+        <translation>zeichne die Linie</translation>
     </message>
     <message>
         <source>ended after {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>endete nach {0}</translation>
     </message>
     <message>
         <source>{0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} von {1}</translation>
     </message>
     <message>
         <source>still running after {0} ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft nach {0} Ticks noch</translation>
     </message>
     <message>
         <source>ended after {0} ticks (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>endete nach {0} Ticks (höchstens {1})</translation>
     </message>
     <message>
         <source>end the program in time</source>
-        <translation type="unfinished"></translation>
+        <translation>beende das Programm rechtzeitig</translation>
     </message>
     <message>
         <source>colour {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe {0}</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>{0}% of ticks on {1} (at least {2}%)</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} % der Ticks auf {1} (mindestens {2} %)</translation>
     </message>
     <message>
         <source>keep the middle sensor on {0} for {1}% of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>halte den mittleren Sensor {1} % der Zeit auf {0}</translation>
     </message>
     <message>
         <source>heading {0} off {1} (at most {2})</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung weicht {0} von {1} ab (höchstens {2})</translation>
     </message>
     <message>
         <source>{0} off at its closest</source>
-        <translation type="unfinished"></translation>
+        <translation>am besten {0} daneben</translation>
     </message>
     <message>
         <source>face {0} degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>schau in Richtung {0} Grad</translation>
     </message>
     <message>
         <source>LEDs {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs {0}</translation>
     </message>
     <message>
         <source>{0} outside zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} außerhalb von Zone &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>set the LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>stell die LEDs ein</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>{0}, ... ({1} lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, ... ({1} Zeilen)</translation>
     </message>
     <message>
         <source>printed {0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} von {1} geschrieben</translation>
     </message>
     <message>
         <source>printed it</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben</translation>
     </message>
     <message>
         <source>a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile mit &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>the line &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never printed {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>nie geschrieben: {0}</translation>
     </message>
     <message>
         <source>printed {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben: {0}</translation>
     </message>
     <message>
         <source>never printed {0}; printed {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>nie geschrieben: {0}; geschrieben: {1}</translation>
     </message>
     <message>
         <source>{0} instead of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} statt {1}</translation>
     </message>
     <message>
         <source>print {0}, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib {0}, in dieser Reihenfolge</translation>
     </message>
     <message>
         <source>never print a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib nie eine Zeile mit &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never print &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib nie &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>print a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib eine Zeile mit &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>print &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>ahead of the car</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Auto</translation>
     </message>
     <message>
         <source>behind the car</source>
-        <translation type="unfinished"></translation>
+        <translation>hinter dem Auto</translation>
     </message>
     <message>
         <source>to the car&apos;s right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts vom Auto</translation>
     </message>
     <message>
         <source>to the car&apos;s left</source>
-        <translation type="unfinished"></translation>
+        <translation>links vom Auto</translation>
     </message>
     <message>
         <source>inside zone &apos;{0}&apos; ({1} from its edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>in Zone &apos;{0}&apos; ({1} vom Rand)</translation>
     </message>
     <message>
         <source>{0} from zone &apos;{1}&apos;, {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} von Zone &apos;{1}&apos; entfernt, {2}</translation>
     </message>
     <message>
         <source>after being inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>nachdem es drin war</translation>
     </message>
     <message>
         <source>{0} at its closest</source>
-        <translation type="unfinished"></translation>
+        <translation>am nächsten {0}</translation>
     </message>
     <message>
         <source>stop in zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>halte in Zone &apos;{0}&apos; an</translation>
     </message>
     <message>
         <source>reach zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>erreiche Zone &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>heard {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört: {0}</translation>
     </message>
     <message>
         <source>heard {0} in zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört: {0} in Zone &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>heard no {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>kein {0} gehört</translation>
     </message>
     <message>
         <source>heard {0} only outside zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} nur außerhalb von Zone &apos;{1}&apos; gehört</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang</translation>
     </message>
     <message>
         <source>make a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>mach einen Klang</translation>
     </message>
     <message>
         <source>make a sound in zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>mach einen Klang in Zone &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never measured</source>
-        <translation type="unfinished"></translation>
+        <translation>nie gemessen</translation>
     </message>
     <message>
         <source>{0} for fewer than {1} ticks in a row: {2} at most</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, aber kürzer als {1} Ticks hintereinander: höchstens {2}</translation>
     </message>
     <message>
         <source>at best {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>bestenfalls {0}</translation>
     </message>
     <message>
         <source>{0}, but the car had not stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, aber das Auto stand noch nicht</translation>
     </message>
     <message>
         <source>{0} = {1} (wanted {2})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} = {1} (gewünscht {2})</translation>
     </message>
     <message>
         <source>{0} ends as {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} endet mit {1}</translation>
     </message>
     <message>
         <source>{0} touch (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Berührung (höchstens {1})</translation>
     </message>
     <message>
         <source>{0} touches (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Berührungen (höchstens {1})</translation>
     </message>
     <message>
         <source>touch no wall</source>
-        <translation type="unfinished"></translation>
+        <translation>berühr keine Wand</translation>
     </message>
     <message>
         <source>touch walls at most {0} times</source>
-        <translation type="unfinished"></translation>
+        <translation>berühr Wände höchstens {0}-mal</translation>
     </message>
     <message>
         <source>the run failed: its grading process {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>der Lauf ist gescheitert: Sein Bewertungsprozess {0}</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos;: {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante &apos;{0}&apos;: {1}</translation>
     </message>
     <message>
         <source>{0} is written with {1}: name {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} wird mit {1} geschrieben: Nenne {1}</translation>
     </message>
     <message>
         <source>a rule names a statement ({0}), a function or sensor ({1}) or an operator ({2})</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Regel nennt einen Befehl ({0}), eine Funktion oder einen Sensor ({1}) oder einen Operator ({2})</translation>
     </message>
     <message>
         <source>line {0} uses {1}, which this task forbids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0} benutzt {1}, und das verbietet diese Aufgabe</translation>
     </message>
     <message>
         <source>the program must use {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm muss {0} benutzen</translation>
     </message>
     <message>
         <source>the program has {0} lines, at most {1} allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm hat {0} Zeilen, erlaubt sind höchstens {1}</translation>
     </message>
     <message>
         <source>check finds an error at text line {0}:{1}: {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>check findet einen Fehler in Textzeile {0}:{1}: {2}</translation>
     </message>
     <message>
         <source>no VIDIZAV header: the program did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile VIDIZAV: Das Programm ist nicht gelaufen</translation>
     </message>
     <message>
         <source>{0} unit</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Einheit</translation>
     </message>
     <message>
         <source>{0} units</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Einheiten</translation>
     </message>
     <message>
         <source>{0} degree</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Grad</translation>
     </message>
     <message>
         <source>{0} degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Grad</translation>
     </message>
     <message>
         <source>{0} s</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} s</translation>
     </message>
     <message>
         <source>at {0} s (tick {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>bei {0} s (Tick {1})</translation>
     </message>
     <message>
         <source>{0} {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} {1}</translation>
     </message>
     <message>
         <source>line {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {0}</translation>
     </message>
     <message>
         <source>{0}; {1} was running {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}; {1} lief gerade {2}</translation>
     </message>
     <message>
         <source>was killed at its job&apos;s limit of {0} s of processor time</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde an der Grenze seines Auftrags von {0} s Rechenzeit beendet</translation>
     </message>
     <message>
         <source>was killed after using no processor time for {0} s (stopped, or waiting for what never came)</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde beendet, nachdem er {0} s keine Rechenzeit gebraucht hat (angehalten, oder er wartete auf etwas, das nie kam)</translation>
     </message>
     <message>
         <source>was killed by signal {0} ({1})</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde durch Signal {0} beendet ({1})</translation>
     </message>
     <message>
         <source>ended with status {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>endete mit Status {0}</translation>
     </message>
     <message>
         <source>stopped in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>hörte mittendrin auf</translation>
     </message>
     <message>
         <source>died before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>starb, bevor er anfing</translation>
     </message>
 </context>
 <context>
     <name>Walls</name>
     <message>
         <source>Wall Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandeditor</translation>
     </message>
     <message>
         <source>The content of Wall file has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wanddatei wurde geändert,
+speichern?</translation>
     </message>
     <message>
         <source>The content of Wall file {0} has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wanddatei {0} wurde geändert,
+speichern?</translation>
     </message>
 </context>
 <context>
     <name>varnock::Arena</name>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenbild</translation>
     </message>
     <message>
         <source>Bitmap file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei (*.bmp)</translation>
     </message>
     <message>
         <source>Wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei</translation>
     </message>
     <message>
         <source>Wall file(*.wls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei(*.wls)</translation>
     </message>
     <message>
         <source>The walls of %1 are in the arena; the car is back at its start and the floor is clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände von %1 stehen in der Arena; das Auto ist wieder am Start, und der Boden ist sauber.</translation>
     </message>
     <message>
         <source>The walls in the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände in der Arena</translation>
     </message>
     <message>
         <source>The walls of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände von %1</translation>
     </message>
     <message>
         <source>%1 stay for %2; Remove walls (%3) takes them out. The car is back at its start and the floor is clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleiben für %2 stehen; Wände entfernen (%3) nimmt sie heraus. Das Auto ist wieder am Start, und der Boden ist sauber.</translation>
     </message>
     <message>
         <source>The walls of %1 were saved in the wall editor and are in the arena as saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände von %1 wurden im Wandeditor gespeichert und stehen so in der Arena.</translation>
     </message>
     <message>
         <source>The walls of %1 could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände von %1 konnten nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Autobild</translation>
     </message>
     <message>
         <source>cannot load the picture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1 kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>varnock::Breakpoints</name>
     <message>
         <source>Text line %1 is not a program line, and none follows it: no breakpoint is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textzeile %1 ist keine Programmzeile, und danach kommt keine mehr: Es wird kein Haltepunkt gesetzt.</translation>
     </message>
     <message>
         <source>Text line %1 is not a program line: the breakpoint is %2 text line %3, the next program line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textzeile %1 ist keine Programmzeile: Der Haltepunkt wird %2 Textzeile %3, der nächsten Programmzeile.</translation>
     </message>
     <message>
         <source>removed from</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernt von</translation>
     </message>
     <message>
         <source>set on</source>
-        <translation type="unfinished"></translation>
+        <translation>gesetzt auf</translation>
     </message>
     <message>
         <source>Breakpoint: the run pauses before this line. Click to remove it (F9 at the caret&apos;s line, Ctrl+Shift+F9 removes all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltepunkt: Der Lauf hält vor dieser Zeile an. Klick, um ihn zu entfernen (F9 an der Zeile mit dem Cursor, Strg+Umschalt+F9 entfernt alle).</translation>
     </message>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick, um einen Haltepunkt zu setzen: Der Lauf hält dann vor dieser Zeile an (F9 an der Zeile mit dem Cursor).</translation>
     </message>
 </context>
 <context>
     <name>varnock::Commands</name>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenbild</translation>
     </message>
     <message>
         <source>Load a floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild für den Boden laden</translation>
     </message>
     <message>
         <source>Clear floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden wischen</translation>
     </message>
     <message>
         <source>Wipe the pen&apos;s tracks off the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spuren des Stifts vom Boden wischen</translation>
     </message>
     <message>
         <source>Wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei</translation>
     </message>
     <message>
         <source>Load a wall file into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wanddatei in die Arena laden</translation>
     </message>
     <message>
         <source>Remove walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände entfernen</translation>
     </message>
     <message>
         <source>Take every wall out of the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wände aus der Arena nehmen</translation>
     </message>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Autobild</translation>
     </message>
     <message>
         <source>Load a picture for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild für das Auto laden</translation>
     </message>
     <message>
         <source>Reset car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto zurücksetzen</translation>
     </message>
     <message>
         <source>Put the car back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto zurück an den Start stellen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Start a new, empty program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues, leeres Programm anfangen</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Open a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Programmdatei öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm speichern</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Save the program under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Close the simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Simulator schließen</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Run the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm starten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf anhalten</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Resume the paused run</source>
-        <translation type="unfinished"></translation>
+        <translation>Den angehaltenen Lauf fortsetzen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf beenden</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Run until the next statement starts, then pause before it; without a run, start the program paused before its first statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Anfang des nächsten Befehls laufen und davor anhalten; ohne Lauf das Programm angehalten vor seinem ersten Befehl starten</translation>
     </message>
 </context>
 <context>
     <name>varnock::DiagnosticsMarker</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
     <name>varnock::DownloadCommand</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <source>Download the program to the robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf den Roboter übertragen</translation>
     </message>
 </context>
 <context>
     <name>varnock::DownloadWindow</name>
     <message>
         <source>The robot did not answer in time. Is it switched on, in download mode, and on this port?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter hat nicht rechtzeitig geantwortet. Ist er eingeschaltet, im Übertragungsmodus und an dieser Schnittstelle?</translation>
     </message>
     <message>
         <source>The port is not open. Choose the robot&apos;s port and press Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle ist nicht offen. Wähle die Schnittstelle des Roboters und drück zuerst auf Öffnen.</translation>
     </message>
     <message>
         <source>No port is chosen. Choose the robot&apos;s port first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Schnittstelle gewählt. Wähle zuerst die Schnittstelle des Roboters.</translation>
     </message>
     <message>
         <source>This user may not use the port. Ask for membership of the group &quot;dialout&quot;, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzer darf die Schnittstelle nicht benutzen. Bitte darum, in die Gruppe &quot;dialout&quot; aufgenommen zu werden, und melde dich dann neu an.</translation>
     </message>
     <message>
         <source>Another program is using the port. Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm benutzt die Schnittstelle. Schließ es und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>That is not a serial port. Choose the port the robot&apos;s cable is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine serielle Schnittstelle. Wähle die Schnittstelle, an der das Kabel des Roboters steckt.</translation>
     </message>
     <message>
         <source>There is no such port. Is the robot&apos;s cable plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schnittstelle gibt es nicht. Ist das Kabel des Roboters eingesteckt?</translation>
     </message>
     <message>
         <source>The port could not be opened. Is the robot&apos;s cable plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle konnte nicht geöffnet werden. Ist das Kabel des Roboters eingesteckt?</translation>
     </message>
     <message>
         <source>The port stopped taking data. Is the robot&apos;s cable still plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle nimmt keine Daten mehr an. Steckt das Kabel des Roboters noch?</translation>
     </message>
     <message>
         <source>The robot kept refusing the data. Check the cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter hat die Daten immer wieder abgelehnt. Prüf das Kabel und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The robot&apos;s answers arrived garbled. Check the cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des Roboters kamen verstümmelt an. Prüf das Kabel und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The robot is not ready to take a program. Put it in download mode and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter ist nicht bereit, ein Programm zu empfangen. Schalte ihn in den Übertragungsmodus und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The program is too large for the robot. Make it shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist zu groß für den Roboter. Mach es kürzer.</translation>
     </message>
     <message>
         <source>The download did not work. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung hat nicht geklappt. (%1)</translation>
     </message>
     <message>
         <source>VIDIZAV Download</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDIZAV-Übertragung</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>COM:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 offen</translation>
     </message>
     <message>
         <source>Sending %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes werden gesendet</translation>
     </message>
 </context>
 <context>
     <name>varnock::EditColumn</name>
     <message>
         <source>VIDIZAV language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache VIDIZAV</translation>
     </message>
     <message>
         <source>The language reference, at the keyword under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachbeschreibung, beim Schlüsselwort unter dem Cursor</translation>
     </message>
 </context>
 <context>
     <name>varnock::ExamplesMenu</name>
     <message>
         <source>Welcome! To begin, open a program of File → Examples (%1) and press Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen! Öffne zum Anfangen ein Programm unter Datei → Beispiele (%1) und drück auf Start.</translation>
     </message>
     <message>
         <source> Or take on a task with goals the simulator checks: Task → the starter course.</source>
-        <translation type="unfinished"></translation>
+        <translation> Oder nimm dir eine Aufgabe mit Zielen vor, die der Simulator prüft: Aufgabe → der Einstiegskurs.</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <source>(no examples found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Beispiele gefunden)</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>Open the example program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispielprogramm öffnen</translation>
     </message>
     <message>
         <source>Open the example program and its arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispielprogramm und seine Arena öffnen</translation>
     </message>
     <message>
         <source>Arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>Arenen</translation>
     </message>
     <message>
         <source>Put these walls into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Wände in die Arena stellen</translation>
     </message>
 </context>
 <context>
     <name>varnock::FileMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
 </context>
 <context>
     <name>varnock::HelpWindow</name>
     <message>
         <source>VIDIZAV language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache VIDIZAV</translation>
     </message>
 </context>
 <context>
     <name>varnock::IndicatorPanel</name>
     <message>
         <source>%1 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>Wall Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandsensor</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Ground Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodensensor</translation>
     </message>
     <message>
         <source>Light Emitting Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtdioden</translation>
     </message>
     <message>
         <source>Direction Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungssensor</translation>
     </message>
 </context>
 <context>
     <name>varnock::InspectorPanel</name>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>%1, %2 ticks to go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, noch %2 Ticks</translation>
     </message>
     <message>
         <source>for the melody to end</source>
-        <translation type="unfinished"></translation>
+        <translation>auf das Ende der Melodie</translation>
     </message>
     <message>
         <source>for the clock to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>darauf, dass die Uhr fertig spricht</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft nicht</translation>
     </message>
     <message>
         <source>stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>hält an</translation>
     </message>
     <message>
         <source>paused before the line</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten vor der Zeile</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft</translation>
     </message>
     <message>
         <source>%1 up to %2 (FOR in line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 (FOR in Zeile %3)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 (nothing heard)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nichts gehört)</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf</translation>
     </message>
     <message>
         <source>Whether a program runs; while paused, the marked line runs next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob ein Programm läuft; angehalten läuft die markierte Zeile als Nächstes</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>The program line running, or running next while paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmzeile, die gerade läuft, oder angehalten die, die als Nächstes läuft</translation>
     </message>
     <message>
         <source>Waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>What the statement of that line still waits for</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf der Befehl dieser Zeile noch wartet</translation>
     </message>
     <message>
         <source>How many GOSUBs wait for their RETURN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele GOSUBs auf ihr RETURN warten</translation>
     </message>
     <message>
         <source>The FOR loops whose NEXT has not yet gone on past them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FOR-Schleifen, deren NEXT noch nicht an ihnen vorbei ist</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang</translation>
     </message>
     <message>
         <source>A melody (PLAY) or the talking clock (CLOCK) sounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Melodie (PLAY) oder die sprechende Uhr (CLOCK) ist zu hören</translation>
     </message>
     <message>
         <source>The spoken command heard in the last second</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gesprochene Befehl, der in der letzten Sekunde gehört wurde</translation>
     </message>
     <message>
         <source>Yellow: changed just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb: gerade geändert</translation>
     </message>
     <message>
         <source>Bumper L</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoßstange L</translation>
     </message>
     <message>
         <source>Bumper F</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoßstange V</translation>
     </message>
     <message>
         <source>Bumper R</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoßstange R</translation>
     </message>
     <message>
         <source>The left, front or right bumper: touching a wall or free</source>
-        <translation type="unfinished"></translation>
+        <translation>Die linke, vordere oder rechte Stoßstange: berührt eine Wand oder ist frei</translation>
     </message>
     <message>
         <source>Ground L</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden L</translation>
     </message>
     <message>
         <source>Ground M</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden M</translation>
     </message>
     <message>
         <source>Ground R</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden R</translation>
     </message>
     <message>
         <source>The floor colour this ground sensor sees, its code (COLOR3, COLOR4, COLOR5) and whether it is dark or bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bodenfarbe, die dieser Bodensensor sieht, ihr Code (COLOR3, COLOR4, COLOR5) und ob sie dunkel oder hell ist</translation>
     </message>
     <message>
         <source>The sensor port: a bit is 1 while its bumper touches nothing or its ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensoranschluss: Ein Bit ist 1, solange seine Stoßstange nichts berührt oder sein Bodensensor einen dunklen Boden sieht</translation>
     </message>
     <message>
         <source>JK0: 1 while the left bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK0: 1, solange die linke Stoßstange nichts berührt</translation>
     </message>
     <message>
         <source>JK1: 2 while the front bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK1: 2, solange die vordere Stoßstange nichts berührt</translation>
     </message>
     <message>
         <source>JK2: 4 while the right bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK2: 4, solange die rechte Stoßstange nichts berührt</translation>
     </message>
     <message>
         <source>JK3: 8 while the left ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK3: 8, solange der linke Bodensensor einen dunklen Boden sieht</translation>
     </message>
     <message>
         <source>JK4: 16 while the middle ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK4: 16, solange der mittlere Bodensensor einen dunklen Boden sieht</translation>
     </message>
     <message>
         <source>JK5: 32 while the right ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK5: 32, solange der rechte Bodensensor einen dunklen Boden sieht</translation>
     </message>
     <message>
         <source>The car&apos;s heading: 0 up the screen, clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtung des Autos: 0 nach oben auf dem Bildschirm, im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs</translation>
     </message>
     <message>
         <source>The car&apos;s LED0, LED1 and LED2, lit by a 0 bit of LED n</source>
-        <translation type="unfinished"></translation>
+        <translation>LED0, LED1 und LED2 des Autos, die bei einem 0-Bit von LED n leuchten</translation>
     </message>
     <message>
         <source>Motors</source>
-        <translation type="unfinished"></translation>
+        <translation>Motoren</translation>
     </message>
     <message>
         <source>Wheel speeds as MOTOR sets them, -255 to 255; FD is 255 on both</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit der Räder, wie MOTOR sie einstellt, -255 bis 255; FD ist 255 auf beiden</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>PD puts the pen down, PU lifts it; SETPC colour, SETW width</source>
-        <translation type="unfinished"></translation>
+        <translation>PD setzt den Stift ab, PU hebt ihn; SETPC die Farbe, SETW die Breite</translation>
     </message>
     <message>
         <source>melody playing (KEY %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie spielt (KEY %1)</translation>
     </message>
     <message>
         <source>the clock speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>die Uhr spricht</translation>
     </message>
     <message>
         <source>touching</source>
-        <translation type="unfinished"></translation>
+        <translation>berührt</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>colour %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1, %2</translation>
     </message>
     <message>
         <source>bright</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>steht</translation>
     </message>
     <message>
         <source>left %1, right %2</source>
-        <translation type="unfinished"></translation>
+        <translation>links %1, rechts %2</translation>
     </message>
     <message>
         <source>%1, colour %2, width %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Farbe %2, Breite %3</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
 </context>
 <context>
     <name>varnock::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <source>From its next start the simulator speaks the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht der Simulator die Sprache des Desktops.</translation>
     </message>
     <message>
         <source>From its next start the simulator speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht der Simulator %1.</translation>
     </message>
 </context>
 <context>
     <name>varnock::MainWindow</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speich.</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp. unter</translation>
     </message>
     <message>
         <source>DLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertr.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>WallEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Arena</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rena</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProblemsPanel</name>
     <message>
         <source>%1 error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler</translation>
     </message>
     <message>
         <source>%1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Warnung</translation>
     </message>
     <message>
         <source>%1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Warnungen</translation>
     </message>
     <message>
         <source>What will not run as written, found while you type. Click a row to go to the line; point at a wavy line for its message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nicht so laufen wird, wie es geschrieben ist, gefunden beim Tippen. Klick auf eine Zeile, um zu ihr zu springen; zeig auf eine Wellenlinie, um ihre Meldung zu lesen.</translation>
     </message>
     <message>
         <source>Text line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Textzeile %1: %2</translation>
     </message>
     <message>
         <source>Problems: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme: keine</translation>
     </message>
     <message>
         <source>Problems: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme: %1, %2</translation>
     </message>
     <message>
         <source>Error: this line will not do what it says</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Diese Zeile tut nicht, was sie sagt</translation>
     </message>
     <message>
         <source>Warning: this line runs, perhaps not as meant</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Diese Zeile läuft, aber vielleicht nicht so, wie du denkst</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProgramDocument</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: a program file&apos;s name ends in .txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht geöffnet werden: Der Name einer Programmdatei endet auf .txt.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>VIDIZAV file(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDIZAV-Datei(*.txt)</translation>
     </message>
     <message>
         <source>The content of VIDIZAV file has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VIDIZAV-Datei wurde geändert,
+speichern?</translation>
     </message>
     <message>
         <source>The content of VIDIZAV file %1 has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VIDIZAV-Datei %1 wurde geändert,
+speichern?</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProgramEditor</name>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig(&amp;U)</translation>
     </message>
     <message>
         <source>Redo(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen(&amp;R)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden(&amp;T)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren(&amp;C)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen(&amp;P)</translation>
     </message>
     <message>
         <source>Delete(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen(&amp;L)</translation>
     </message>
     <message>
         <source>SelectAll(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>varnock::RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>(none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(noch keine)</translation>
     </message>
 </context>
 <context>
     <name>varnock::RunControl</name>
     <message>
         <source>You changed the program while it runs: the run goes on with the program as it was when you pressed Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Programm während des Laufs geändert: Der Lauf geht mit dem Programm weiter, wie es war, als du auf Start gedrückt hast.</translation>
     </message>
     <message>
         <source>Run does nothing. Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Start tut nichts. Zeile %1: %2</translation>
     </message>
 </context>
 <context>
     <name>varnock::RunTools</name>
     <message>
         <source>fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>so schnell wie möglich</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor</translation>
     </message>
     <message>
         <source>Show or hide the inspector: the variables and what the car senses</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inspektor zeigen oder verbergen: die Variablen und was das Auto spürt</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Run the simulation slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation langsamer laufen lassen</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>Run the simulation faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation schneller laufen lassen</translation>
     </message>
     <message>
         <source>Toggle breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltepunkt an/aus</translation>
     </message>
     <message>
         <source>Set or remove a breakpoint at the caret&apos;s line: the run pauses before it</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Haltepunkt an der Zeile mit dem Cursor setzen oder entfernen: Der Lauf hält vor ihr an</translation>
     </message>
     <message>
         <source>Remove all breakpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Haltepunkte entfernen</translation>
     </message>
     <message>
         <source>Remove every breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Haltepunkt entfernen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lauf</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Speed of the simulation: 1× is the usual pace, &quot;fastest&quot; as fast as the computer can. Sounds are heard at 1× only; at the other speeds they last as long in ticks (%1 slower, %2 faster)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit der Simulation: 1× ist das normale Tempo, &quot;so schnell wie möglich&quot; so schnell, wie der Computer kann. Klänge hört man nur bei 1×; bei den anderen Geschwindigkeiten dauern sie gleich viele Ticks (%1 langsamer, %2 schneller)</translation>
     </message>
 </context>
 <context>
     <name>varnock::SaveQuestion</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEIN</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
     <name>varnock::SpeechBar</name>
     <message>
         <source>Microphone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon:</translation>
     </message>
     <message>
         <source>heard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keins</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskControl</name>
     <message>
         <source>Task panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenfeld</translation>
     </message>
     <message>
         <source>Show the task beside the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe neben der Arena zeigen</translation>
     </message>
     <message>
         <source>Check all variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Varianten prüfen</translation>
     </message>
     <message>
         <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm von jedem Start der Aufgabe aus mit voller Geschwindigkeit laufen lassen, so wie deine Lehrerin oder dein Lehrer es bewertet</translation>
     </message>
     <message>
         <source>Close task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe schließen</translation>
     </message>
     <message>
         <source>Leave the task; the arena stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe verlassen; die Arena bleibt</translation>
     </message>
     <message>
         <source>The task could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Task: %1. Write a program for it and press Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe: %1. Schreib ein Programm dafür und drück auf Start.</translation>
     </message>
     <message>
         <source>Task file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendatei</translation>
     </message>
     <message>
         <source>Task file (*.toml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendatei (*.toml)</translation>
     </message>
     <message>
         <source>Open a task first: Task → Open task file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne zuerst eine Aufgabe: Aufgabe → Aufgabendatei öffnen…</translation>
     </message>
     <message>
         <source>Check all variants: %1 of %2 solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Varianten prüfen: %1 von %2 gelöst.</translation>
     </message>
     <message>
         <source>Task: solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe: gelöst.</translation>
     </message>
     <message>
         <source>Task: not yet solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe: noch nicht gelöst.</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskMenu</name>
     <message>
         <source>&amp;Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe</translation>
     </message>
     <message>
         <source>Open task file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendatei öffnen…</translation>
     </message>
     <message>
         <source>Open a task file and its first task</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufgabendatei und ihre erste Aufgabe öffnen</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskPanel</name>
     <message>
         <source>one more check by your teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>noch eine Prüfung durch deine Lehrkraft</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Check all variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Varianten prüfen</translation>
     </message>
     <message>
         <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm von jedem Start der Aufgabe aus mit voller Geschwindigkeit laufen lassen, so wie deine Lehrerin oder dein Lehrer es bewertet</translation>
     </message>
     <message>
         <source>No task</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufgabe</translation>
     </message>
     <message>
         <source>Open a task from the Task menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne eine Aufgabe im Menü Aufgabe.</translation>
     </message>
     <message>
         <source>Start %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Start %1 von %2: %3</translation>
     </message>
     <message>
         <source>Time: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1 von %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>Time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stopped&lt;/b&gt; — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Angehalten&lt;/b&gt; — %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Solved&lt;/b&gt; — %1 of %2 points in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gelöst&lt;/b&gt; — %1 von %2 Punkten in %3</translation>
     </message>
     <message>
         <source>&lt;br&gt;This start is solved. Check all variants to try every start.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Dieser Start ist gelöst. Prüf alle Varianten, um jeden Start auszuprobieren.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not yet&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Noch nicht&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskProgress</name>
     <message>
         <source>Save your program to keep what its runs solve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere dein Programm, damit festgehalten wird, was seine Läufe lösen.</translation>
     </message>
     <message>
         <source>Your progress is not kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Fortschritt wird nicht festgehalten: %1.</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskSession</name>
     <message>
         <source>%1 has no task</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Aufgabe</translation>
     </message>
     <message>
         <source>%1 has no task with the id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Aufgabe mit der ID %2</translation>
     </message>
     <message>
         <source>The arena was changed during the run, so the run does not count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arena wurde während des Laufs geändert, deshalb zählt der Lauf nicht.</translation>
     </message>
     <message>
         <source>You changed the program during the run, so the run does not count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Programm während des Laufs geändert, deshalb zählt der Lauf nicht.</translation>
     </message>
     <message>
         <source>You stopped the run before its end, so it was not judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Lauf vor seinem Ende angehalten, deshalb wurde er nicht bewertet.</translation>
     </message>
 </context>
 <context>
     <name>varnock::VariantCheck</name>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelöst</translation>
     </message>
     <message>
         <source>the program could not be written to a temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm konnte nicht in einen temporären Ordner geschrieben werden</translation>
     </message>
     <message>
         <source>the checker could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>the checker stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung hat unerwartet aufgehört</translation>
     </message>
     <message>
         <source>the checker gave no result it could read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung hat kein Ergebnis geliefert, das sich lesen lässt</translation>
     </message>
 </context>
 <context>
     <name>varnock::VariantResultsList</name>
     <message>
         <source>the task</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>gelöst</translation>
     </message>
     <message>
         <source>checking every start…</source>
-        <translation type="unfinished"></translation>
+        <translation>jeder Start wird geprüft…</translation>
     </message>
     <message>
         <source>the check could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung war nicht möglich: %1</translation>
     </message>
 </context>
 <context>
     <name>varnock::VidizavLexer</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselwort</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>varnock::ViewCamera</name>
     <message>
         <source>Fit arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Arena einpassen</translation>
     </message>
     <message>
         <source>Show the whole floor and every wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Boden und alle Wände zeigen</translation>
     </message>
     <message>
         <source>Follow car</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Auto folgen</translation>
     </message>
     <message>
         <source>Keep the car in sight as it drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto beim Fahren im Blick behalten</translation>
     </message>
     <message>
         <source>Centre on car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto in die Mitte</translation>
     </message>
     <message>
         <source>Put the car in the middle of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto in die Mitte der Ansicht stellen</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditHistory</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last change of the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Änderung der Wände rückgängig machen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditorCommand</name>
     <message>
         <source>Wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandeditor</translation>
     </message>
     <message>
         <source>Open the wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wandeditor öffnen</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditorWindow</name>
     <message>
         <source>Wall file(*.wls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei(*.wls)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New wall set</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wände</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open a wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wanddatei öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speich.</translation>
     </message>
     <message>
         <source>Save the wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wanddatei speichern</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp. unter</translation>
     </message>
     <message>
         <source>Save the walls under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wände unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Close the wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wandeditor schließen</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Load a floor picture for this view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bodenbild für diese Ansicht laden</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu+</translation>
     </message>
     <message>
         <source>Add wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand hinzufügen</translation>
     </message>
     <message>
         <source>Add a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wand hinzufügen</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg</translation>
     </message>
     <message>
         <source>Delete wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand löschen</translation>
     </message>
     <message>
         <source>Delete the selected wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Wand löschen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>X POS</source>
-        <translation type="unfinished"></translation>
+        <translation>X-POS</translation>
     </message>
     <message>
         <source>Y POS</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-POS</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Change wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Line walls up on a grid of 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände an einem Raster von 0,5 ausrichten</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Show every wall and the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wände und den Boden zeigen</translation>
     </message>
     <message>
         <source>Left button: click a wall to choose it, drag it to move it, drag an end to turn it. Right button: move the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Maustaste: Klick auf eine Wand, um sie auszuwählen, zieh sie, um sie zu verschieben, zieh an einem Ende, um sie zu drehen. Rechte Maustaste: Ansicht verschieben.</translation>
     </message>
     <message>
         <source>Open wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei öffnen</translation>
     </message>
     <message>
         <source>Save wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddatei speichern</translation>
     </message>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenbild</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild (*.bmp)</translation>
     </message>
     <message>
         <source>Rename wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand umbenennen</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallMouseTool</name>
     <message>
         <source>Move wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand verschieben</translation>
     </message>
     <message>
         <source>Turn wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand drehen</translation>
     </message>
 </context>
 </TS>

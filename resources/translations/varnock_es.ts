@@ -5,985 +5,985 @@
     <name>Checker</name>
     <message>
         <source>The first program line must be the header 10 REM &quot;VIDIZAV&quot;: without it Run does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera línea del programa tiene que ser la cabecera 10 REM &quot;VIDIZAV&quot;: sin ella, Run no hace nada</translation>
     </message>
     <message>
         <source>This line comes before the header VIDIZAV, so Run does nothing: the header must be the first program line</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea está antes de la cabecera VIDIZAV, así que Run no hace nada: la cabecera tiene que ser la primera línea del programa</translation>
     </message>
     <message>
         <source>This line is too short to be a program line, so it is skipped: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea es demasiado corta para ser una línea de programa, así que se salta: escríbela así: {0}</translation>
     </message>
     <message>
         <source>A program line has three parts, the number, REM and the statement in double quotes: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de programa tiene tres partes, el número, REM y la instrucción entre comillas dobles: escríbela así: {0}</translation>
     </message>
     <message>
         <source>This line has no line number, so it is skipped: put a free number in front, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea no tiene número de línea, así que se salta: ponle delante un número libre, por ejemplo {0}</translation>
     </message>
     <message>
         <source>This line has no line number, so it is skipped, and no number is free between {0} and {1}: number the lines 10 apart, then give this one a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea no tiene número de línea, así que se salta, y entre {0} y {1} no queda ningún número libre: numera las líneas de 10 en 10 y luego dale un número a esta</translation>
     </message>
     <message>
         <source>An invisible mark (a byte order mark) at the start of the file spoils this line: save the file without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Una marca invisible (una marca de orden de bytes) al principio del archivo estropea esta línea: guarda el archivo sin ella</translation>
     </message>
     <message>
         <source>Leave a blank between REM and the quote: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja un espacio entre REM y las comillas: {0}</translation>
     </message>
     <message>
         <source>The statement is missing: write it in double quotes after REM, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la instrucción: escríbela entre comillas dobles después de REM, por ejemplo {0}</translation>
     </message>
     <message>
         <source>{0} is not a line number, so this line is skipped: use a whole number like 20</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no es un número de línea, así que esta línea se salta: usa un número entero como 20</translation>
     </message>
     <message>
         <source>REM must be written in capitals: {0} → REM</source>
-        <translation type="unfinished"></translation>
+        <translation>REM se escribe en mayúsculas: {0} → REM</translation>
     </message>
     <message>
         <source>REM is missing after the line number: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta REM después del número de línea: escribe {0}</translation>
     </message>
     <message>
         <source>Put the statement in double quotes &quot;, not single quotes &apos;: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la instrucción entre comillas dobles &quot;, no simples &apos;: escribe {0}</translation>
     </message>
     <message>
         <source>{0} are curly quotes from a word processor, and the robot knows only straight quotes &quot;, so this line is skipped: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} son comillas tipográficas de un procesador de textos, y el robot solo conoce las comillas rectas &quot;, así que esta línea se salta: escribe {1}</translation>
     </message>
     <message>
         <source>Put the statement in double quotes: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la instrucción entre comillas dobles: escribe {0}</translation>
     </message>
     <message>
         <source>The closing quote &quot; at the end of the statement is missing: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan las comillas &quot; que cierran la instrucción: escribe {0}</translation>
     </message>
     <message>
         <source>There is no statement between the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna instrucción entre las comillas</translation>
     </message>
     <message>
         <source>This quote ends the statement too early: a statement cannot hold text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas comillas terminan la instrucción demasiado pronto: una instrucción no puede llevar texto entre comillas</translation>
     </message>
     <message>
         <source>Nothing may touch the closing quote: leave a blank before {0}, or start a comment with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede haber nada pegado a las comillas del final: deja un espacio antes de {0} o empieza un comentario con ;</translation>
     </message>
     <message>
         <source>The statement starts with REM, so the whole line is skipped: to make it run, write {0}; for a comment, start the line with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción empieza con REM, así que se salta toda la línea: para que se ejecute, escribe {0}; para un comentario, empieza la línea con ;</translation>
     </message>
     <message>
         <source>This line is skipped: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea se salta: escríbela así: {0}</translation>
     </message>
     <message>
         <source>Here is an invisible special space ({0}), and the robot does not count it as a blank: delete it and type an ordinary space</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí hay un espacio especial invisible ({0}), y el robot no lo cuenta como espacio: bórralo y escribe un espacio normal</translation>
     </message>
     <message>
         <source>{0} is a dash, not a minus, and the robot does not know it: type the minus key - instead</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} es una raya, no un signo menos, y el robot no la conoce: pulsa en su lugar la tecla del menos -</translation>
     </message>
     <message>
         <source>The robot does not know the character {0}: use the capital letters A to Z, digits and signs like + - * /</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no conoce el carácter {0}: usa las letras mayúsculas de la A a la Z, cifras y signos como + - * /</translation>
     </message>
     <message>
         <source>A statement starts with a word like PRINT or FD: this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Una instrucción empieza con una palabra como PRINT o FD: esta línea no hace nada</translation>
     </message>
     <message>
         <source>{0} is not a statement, so this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no es una instrucción, así que esta línea no hace nada</translation>
     </message>
     <message>
         <source>{0} is not a statement, so this line {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no es una instrucción, así que esta línea {1}</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as {1}, so this line {2}: write {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot quita los espacios y lee {0} como {1}, así que esta línea {2}: escribe {3}</translation>
     </message>
     <message>
         <source>Keywords must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras clave se escriben en mayúsculas: {0} → {1}</translation>
     </message>
     <message>
         <source>Functions must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones se escriben en mayúsculas: {0} → {1}</translation>
     </message>
     <message>
         <source>Variables must be written in capitals: {0} → {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables se escriben en mayúsculas: {0} → {1}</translation>
     </message>
     <message>
         <source>{0} is not understood: words are written in capitals, and variables are single letters A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no entiende {0}: las palabras se escriben en mayúsculas y las variables son una sola letra de la A a la Z</translation>
     </message>
     <message>
         <source>The robot does not know the name {0}: a variable is one capital letter, A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no conoce el nombre {0}: una variable es una sola letra mayúscula, de la A a la Z</translation>
     </message>
     <message>
         <source>Lines have numbers, not names, so the robot does not know {0}: write the number of the line, like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas tienen números, no nombres, así que el robot no conoce {0}: escribe el número de la línea, por ejemplo {1}</translation>
     </message>
     <message>
         <source>{0} cannot hold a number: a variable is one capital letter, like A = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no puede guardar un número: una variable es una sola letra mayúscula, por ejemplo A = 5</translation>
     </message>
     <message>
         <source>Text in quotes does not work here: statements work only with numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no sirve un texto entre comillas: las instrucciones solo trabajan con números</translation>
     </message>
     <message>
         <source>{0} = needs a number after it: write it like {0} = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de {0} = hace falta un número: escríbelo así: {0} = 5</translation>
     </message>
     <message>
         <source>{0} needs a number: write it like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} necesita un número: escríbelo así: {1}</translation>
     </message>
     <message>
         <source>{0} needs two numbers with a comma between them: write it like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} necesita dos números separados por una coma: escríbelo así: {1}</translation>
     </message>
     <message>
         <source>FOR needs a variable A to Z after it: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR necesita detrás una variable de la A a la Z: escríbelo así: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR needs = and a start value after its variable: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR necesita después de su variable un = y un valor inicial: escríbelo así: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR needs TO and an end value: write it like FOR I = 1 TO 10</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR necesita TO y un valor final: escríbelo así: FOR I = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR always counts up by 1, so {0} is left out: take it away</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR siempre cuenta de 1 en 1, así que {0} no se tiene en cuenta: quítalo</translation>
     </message>
     <message>
         <source>IF needs THEN and a line number: write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>IF necesita THEN y un número de línea: escríbelo así: {0}</translation>
     </message>
     <message>
         <source>IF needs a condition before THEN: write it like IF X &gt; 3 THEN 60</source>
-        <translation type="unfinished"></translation>
+        <translation>IF necesita una condición antes de THEN: escríbelo así: IF X &gt; 3 THEN 60</translation>
     </message>
     <message>
         <source>THEN must be followed by a line number: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de THEN tiene que ir un número de línea: {0}</translation>
     </message>
     <message>
         <source>There is no ELSE, so {0} is left out: put {1} on the next line</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ELSE, así que {0} no se tiene en cuenta: pon {1} en la línea siguiente</translation>
     </message>
     <message>
         <source>NEXT needs the letter of its loop: write it like NEXT I</source>
-        <translation type="unfinished"></translation>
+        <translation>NEXT necesita la letra de su bucle: escríbelo así: NEXT I</translation>
     </message>
     <message>
         <source>PLAY needs pairs of digits: write it like PLAY 1333538A</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAY necesita parejas de cifras: escríbelo así: PLAY 1333538A</translation>
     </message>
     <message>
         <source>{0} is not a note digit: PLAY takes 0 to 9 and A to F, so {0} counts as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no es una cifra de nota: PLAY acepta de 0 a 9 y de A a F, así que {0} cuenta como 0</translation>
     </message>
     <message>
         <source>PLAY plays pairs of digits, so the last digit {0} is left out: give it a partner</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAY toca parejas de cifras, así que la última cifra {0} no se tiene en cuenta: dale una pareja</translation>
     </message>
     <message>
         <source>{0} takes nothing after it, so {1} is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no lleva nada detrás, así que {1} no se tiene en cuenta</translation>
     </message>
     <message>
         <source>The robot does not know the sign {0}: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no conoce el signo {0}: escribe {1}</translation>
     </message>
     <message>
         <source>Something is missing after {0}: write a number or a name after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta algo después de {0}: escribe detrás un número o un nombre</translation>
     </message>
     <message>
         <source>The robot does not understand {0} here and counts it as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no entiende {0} aquí y lo cuenta como 0</translation>
     </message>
     <message>
         <source>{0} needs the number of its sensor, {1}: write it like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} necesita el número de su sensor, {1}: escríbelo así: {2}</translation>
     </message>
     <message>
         <source>{0} needs brackets: without them the robot works out {1}. Write {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} necesita paréntesis: sin ellos el robot calcula {1}. Escribe {2}</translation>
     </message>
     <message>
         <source>The robot takes {0} for the closing bracket: write ) here</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot toma {0} por el paréntesis de cierre: escribe ) aquí</translation>
     </message>
     <message>
         <source>The robot does not understand {0} here, so it leaves out the rest of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no entiende {0} aquí, así que no tiene en cuenta el resto de la instrucción</translation>
     </message>
     <message>
         <source>A number starting with 0 is counted in eights (octal), with the digits 0 to 7 only, so {0} counts as {1}: write it without the 0 in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número que empieza por 0 se cuenta de 8 en 8 (octal), solo con las cifras del 0 al 7, así que {0} cuenta como {1}: escríbelo sin el 0 delante</translation>
     </message>
     <message>
         <source>The robot knows only whole numbers, so {0} counts as {1}: write {2} or {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot solo conoce números enteros, así que {0} cuenta como {1}: escribe {2} o {3}</translation>
     </message>
     <message>
         <source>In {0} the letter O stands for a zero, and the robot does not read it as a number: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>En {0} la letra O hace de cero, y el robot no lo lee como un número: escribe {1}</translation>
     </message>
     <message>
         <source>In {0} the x must be small to make a number in hexadecimal: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>En {0} la x tiene que ser minúscula para que el número sea hexadecimal: escribe {1}</translation>
     </message>
     <message>
         <source>A comment goes after the closing quote, so {0} is left out of the statement: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comentario va después de las comillas del final, así que {0} se queda fuera de la instrucción: escribe {1}</translation>
     </message>
     <message>
         <source>A line holds only one statement, so {0} is left out: put {1} on a line of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>En una línea solo cabe una instrucción, así que {0} no se tiene en cuenta: pon {1} en una línea aparte</translation>
     </message>
     <message>
         <source>The statement is longer than 128 characters, so the robot cuts off the rest: make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción tiene más de 128 caracteres, así que el robot corta el resto: hazla más corta</translation>
     </message>
     <message>
         <source>This line is skipped, so it works as a comment: to make that plain, write it like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea se salta, así que funciona como un comentario: para que se vea claro, escríbela así: {0}</translation>
     </message>
     <message>
         <source>The ; does not switch this line off: it still runs. A ; starts a comment only after the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>El ; no desactiva esta línea: se sigue ejecutando. Un ; solo empieza un comentario después de la instrucción</translation>
     </message>
     <message>
         <source>Only the statement in quotes runs, so {0} is left out: start a comment with ;</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se ejecuta la instrucción entre comillas, así que {0} no se tiene en cuenta: empieza un comentario con ;</translation>
     </message>
     <message>
         <source>Line {0} is below 0, so the program never gets there: use numbers from 0 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea {0} es menor que 0, así que el programa nunca llega allí: usa números del 0 al 32767</translation>
     </message>
     <message>
         <source>Line numbers go up to 32767: {0} counts as {1}, so after this line the program goes on at line {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de línea llegan hasta 32767: {0} cuenta como {1}, así que después de esta línea el programa sigue en la línea {2}</translation>
     </message>
     <message>
         <source>Line numbers go up to 32767: {0} counts as {1}, so the program ends after this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de línea llegan hasta 32767: {0} cuenta como {1}, así que el programa termina después de esta línea</translation>
     </message>
     <message>
         <source>Line {0} is used twice: only the first one, on text line {1}, runs{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea {0} está dos veces: solo se ejecuta la primera, en la línea {1} del texto{2}</translation>
     </message>
     <message>
         <source>Line {0} comes after line {1} in the text, so the program never gets here: put the lines in order</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea {0} está en el texto después de la línea {1}, así que el programa nunca llega aquí: pon las líneas en orden</translation>
     </message>
     <message>
         <source>Line {0} does not exist: the jump goes on at line {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea {0} no existe: el salto sigue en la línea {1}</translation>
     </message>
     <message>
         <source>Line {0} does not exist: the program ends here when it jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea {0} no existe: el programa termina aquí cuando salta</translation>
     </message>
     <message>
         <source>NEXT {0} has no FOR {0}, so it does not know where its loop starts: put a line like FOR {0} = 1 TO 10 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>NEXT {0} no tiene su FOR {0}, así que no sabe dónde empieza su bucle: pon antes una línea como FOR {0} = 1 TO 10</translation>
     </message>
     <message>
         <source>FOR {0} has no NEXT {0}, so the lines after it run only once: put NEXT {0} after the lines to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR {0} no tiene su NEXT {0}, así que las líneas de después solo se ejecutan una vez: pon NEXT {0} después de las líneas que se repiten</translation>
     </message>
     <message>
         <source>This FOR {0} starts inside the loop of FOR {0} on line {1}, and both count with {0}, so the loops get mixed up: use another letter, like FOR {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Este FOR {0} empieza dentro del bucle de FOR {0} de la línea {1}, y los dos cuentan con {0}, así que los bucles se lían: usa otra letra, por ejemplo FOR {2}</translation>
     </message>
     <message>
         <source>FOR counts up by 1 only, so from {0} to {1} the lines after it run just once: count up, like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>FOR solo cuenta hacia arriba de 1 en 1, así que de {0} a {1} las líneas de después se ejecutan solo una vez: cuenta hacia arriba, por ejemplo {2}</translation>
     </message>
     <message>
         <source>{0} is one word: write it without the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} es una sola palabra: escríbela sin el espacio</translation>
     </message>
     <message>
         <source>{0} is one sign: write it without the blank, or the robot reads two signs</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} es un solo signo: escríbelo sin el espacio, o el robot lee dos signos</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as one number, {1}: take out the blank, or put a comma or a sign like + between the numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot quita los espacios y lee {0} como un solo número, {1}: quita el espacio o pon una coma o un signo como + entre los números</translation>
     </message>
     <message>
         <source>The robot leaves out blanks and reads {0} as {1}, so this line {2}: to give {3} a number, write {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot quita los espacios y lee {0} como {1}, así que esta línea {2}: para darle un número a {3}, escribe {4}</translation>
     </message>
     <message>
         <source>A number starting with 0 is counted in eights (octal), so {0} counts as {1}: write {2} without the 0 in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número que empieza por 0 se cuenta de 8 en 8 (octal), así que {0} cuenta como {1}: escribe {2} sin el 0 delante</translation>
     </message>
     <message>
         <source>{0} is bigger than 32767, the biggest number the robot knows: it counts as {1}{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} es mayor que 32767, el número más grande que conoce el robot: cuenta como {1}{2}</translation>
     </message>
     <message>
         <source>{0} {1} does nothing: {0} needs a number from {2} to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} {1} no hace nada: {0} necesita un número del {2} al 32767</translation>
     </message>
     <message>
         <source>{0} takes {1} to {2}, so {3} counts as {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} acepta de {1} a {2}, así que {3} cuenta como {4}</translation>
     </message>
     <message>
         <source>{0} takes {1} to {2}, and other numbers go round again from {1}, so {3} counts as {4}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} acepta de {1} a {2}, y los demás números vuelven a empezar desde {1}, así que {3} cuenta como {4}</translation>
     </message>
     <message>
         <source>There is no voice clip {0}, so nothing is heard: the clips are 0 to 93, 100 to 193 and 300 to 393</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el clip de voz {0}, así que no se oye nada: los clips son del 0 al 93, del 100 al 193 y del 300 al 393</translation>
     </message>
     <message>
         <source>{0} comes out bigger than 32767 or smaller than -32768, which the robot cannot count, so it gets {1} instead</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} da un resultado mayor que 32767 o menor que -32768, y el robot no sabe contar tanto, así que obtiene {1} en su lugar</translation>
     </message>
     <message>
         <source>A division by zero gives 0: divide by another number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir entre cero da 0: divide entre otro número</translation>
     </message>
     <message>
         <source>{0} is a part of the real robot that this car does not have, so it always counts as {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} es una pieza del robot de verdad que este coche no tiene, así que siempre cuenta como {1}</translation>
     </message>
     <message>
         <source>{0} is 0 or {1}, never {2}, so this condition is never true: compare it with 0 or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} vale 0 o {1}, nunca {2}, así que esta condición nunca se cumple: compáralo con 0 o con {1}</translation>
     </message>
     <message>
         <source>{0} is 0 or {1}, never {2}, so this condition is always true: compare it with 0 or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} vale 0 o {1}, nunca {2}, así que esta condición se cumple siempre: compáralo con 0 o con {1}</translation>
     </message>
     <message>
         <source>AND and OR work before = &lt; and &gt;, so this does not mean what it looks like: put each comparison in brackets, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>AND y OR se calculan antes que = &lt; y &gt;, así que esto no significa lo que parece: pon cada comparación entre paréntesis, por ejemplo {0}</translation>
     </message>
     <message>
         <source>This ) has no ( before it: the robot leaves it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ) no tiene un ( delante: el robot no lo tiene en cuenta</translation>
     </message>
     <message>
         <source>The program runs on from line {0} into the subroutine at line {1}, so the subroutine runs once more: put an END before it, like {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa sigue desde la línea {0} y entra en la subrutina de la línea {1}, así que la subrutina se ejecuta una vez más: pon un END antes, por ejemplo {2}</translation>
     </message>
     <message>
         <source>The lines from line {0} on never come to a RETURN, so the program does not come back after this GOSUB: end the subroutine with RETURN</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas a partir de la línea {0} nunca llegan a un RETURN, así que el programa no vuelve después de este GOSUB: termina la subrutina con RETURN</translation>
     </message>
     <message>
         <source>Nothing leads to line {0}: the line before it {1}, and no GOTO, GOSUB or THEN goes here, so it never runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada lleva a la línea {0}: la línea anterior {1}, y ningún GOTO, GOSUB ni THEN salta aquí, así que nunca se ejecuta</translation>
     </message>
     <message>
         <source>{0} is never given a number, so it is always 0: set it first, like {0} = 5</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} nunca recibe un número, así que siempre vale 0: dale un valor antes, por ejemplo {0} = 5</translation>
     </message>
     <message>
         <source>. Did you mean {0}?</source>
-        <translation type="unfinished"></translation>
+        <translation>. ¿Querías decir {0}?</translation>
     </message>
     <message>
         <source>: start it with a word like FD, PRINT or GOTO</source>
-        <translation type="unfinished"></translation>
+        <translation>: empieza con una palabra como FD, PRINT o GOTO</translation>
     </message>
     <message>
         <source>a no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación</translation>
     </message>
     <message>
         <source>a narrow no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio estrecho de no separación</translation>
     </message>
     <message>
         <source>a zero-width space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de anchura cero</translation>
     </message>
     <message>
         <source>a byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>una marca de orden de bytes</translation>
     </message>
     <message>
         <source>a thin space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio fino</translation>
     </message>
     <message>
         <source>a special space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio especial</translation>
     </message>
     <message>
         <source>{0} and {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} y {1}</translation>
     </message>
     <message>
         <source>write IF X &gt; 3 THEN 60</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe IF X &gt; 3 THEN 60</translation>
     </message>
     <message>
         <source>put {0} on a line of its own and write that line&apos;s number after THEN</source>
-        <translation type="unfinished"></translation>
+        <translation>pon {0} en una línea aparte y escribe el número de esa línea después de THEN</translation>
     </message>
     <message>
         <source>write IF {0} THEN {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe IF {0} THEN {1}</translation>
     </message>
     <message>
         <source>, which counts as {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>, que cuenta como {0}</translation>
     </message>
     <message>
         <source>COLOR3 (left), COLOR4 (middle) or COLOR5 (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR3 (izquierda), COLOR4 (centro) o COLOR5 (derecha)</translation>
     </message>
     <message>
         <source>JKX, or JK0 to JK5</source>
-        <translation type="unfinished"></translation>
+        <translation>JKX, o de JK0 a JK5</translation>
     </message>
     <message>
         <source>, which is always 0</source>
-        <translation type="unfinished"></translation>
+        <translation>, que siempre vale 0</translation>
     </message>
     <message>
         <source>, so this line does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>, así que esta línea no hace nada</translation>
     </message>
     <message>
         <source>ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>termina el programa</translation>
     </message>
     <message>
         <source>jumps to another line</source>
-        <translation type="unfinished"></translation>
+        <translation>salta a otra línea</translation>
     </message>
     <message>
         <source>goes back after its GOSUB</source>
-        <translation type="unfinished"></translation>
+        <translation>vuelve detrás de su GOSUB</translation>
     </message>
     <message>
         <source>goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>sigue adelante</translation>
     </message>
     <message>
         <source>: give this one a free number, like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: dale a esta un número libre, por ejemplo {0}</translation>
     </message>
     <message>
         <source>the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la cifra 0</translation>
     </message>
     <message>
         <source>does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>no hace nada</translation>
     </message>
     <message>
         <source>drives the car backwards until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>hace que el coche vaya marcha atrás hasta que se le diga otra cosa</translation>
     </message>
     <message>
         <source>drives the car backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>hace que el coche vaya marcha atrás</translation>
     </message>
     <message>
         <source>says the time</source>
-        <translation type="unfinished"></translation>
+        <translation>dice la hora</translation>
     </message>
     <message>
         <source>drives the car forwards until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>hace que el coche vaya hacia delante hasta que se le diga otra cosa</translation>
     </message>
     <message>
         <source>drives the car forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>hace que el coche vaya hacia delante</translation>
     </message>
     <message>
         <source>starts a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>empieza un bucle</translation>
     </message>
     <message>
         <source>calls a subroutine</source>
-        <translation type="unfinished"></translation>
+        <translation>llama a una subrutina</translation>
     </message>
     <message>
         <source>jumps to another line when a condition holds</source>
-        <translation type="unfinished"></translation>
+        <translation>salta a otra línea cuando se cumple una condición</translation>
     </message>
     <message>
         <source>changes the key of the tunes</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia el tono de las melodías</translation>
     </message>
     <message>
         <source>switches the LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>enciende y apaga los LED</translation>
     </message>
     <message>
         <source>turns the car left until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gira el coche a la izquierda hasta que se le diga otra cosa</translation>
     </message>
     <message>
         <source>turns the car left</source>
-        <translation type="unfinished"></translation>
+        <translation>gira el coche a la izquierda</translation>
     </message>
     <message>
         <source>sets the speeds of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>pone la velocidad de las ruedas</translation>
     </message>
     <message>
         <source>counts on a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>hace avanzar un bucle</translation>
     </message>
     <message>
         <source>plays a tune</source>
-        <translation type="unfinished"></translation>
+        <translation>toca una melodía</translation>
     </message>
     <message>
         <source>writes a number in the message pane</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe un número en el panel de mensajes</translation>
     </message>
     <message>
         <source>lifts the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>levanta el lápiz</translation>
     </message>
     <message>
         <source>puts the pen down</source>
-        <translation type="unfinished"></translation>
+        <translation>baja el lápiz</translation>
     </message>
     <message>
         <source>turns the car right until it is told to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gira el coche a la derecha hasta que se le diga otra cosa</translation>
     </message>
     <message>
         <source>turns the car right</source>
-        <translation type="unfinished"></translation>
+        <translation>gira el coche a la derecha</translation>
     </message>
     <message>
         <source>goes back to the line after the last GOSUB</source>
-        <translation type="unfinished"></translation>
+        <translation>vuelve a la línea de después del último GOSUB</translation>
     </message>
     <message>
         <source>stops the car</source>
-        <translation type="unfinished"></translation>
+        <translation>para el coche</translation>
     </message>
     <message>
         <source>sets the width of the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>pone el grosor del lápiz</translation>
     </message>
     <message>
         <source>sets the colour of the pen</source>
-        <translation type="unfinished"></translation>
+        <translation>pone el color del lápiz</translation>
     </message>
     <message>
         <source>fills the floor with a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>llena el suelo de un color</translation>
     </message>
     <message>
         <source>puts the car somewhere else</source>
-        <translation type="unfinished"></translation>
+        <translation>pone el coche en otro sitio</translation>
     </message>
     <message>
         <source>says a word</source>
-        <translation type="unfinished"></translation>
+        <translation>dice una palabra</translation>
     </message>
     <message>
         <source>waits</source>
-        <translation type="unfinished"></translation>
+        <translation>espera</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>- names standard input, which can be read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- es la entrada estándar, y solo se puede leer una vez</translation>
     </message>
     <message>
         <source>the programs; - reads one from standard input, named &lt;stdin&gt; in the findings</source>
-        <translation type="unfinished"></translation>
+        <translation>los programas; - lee uno de la entrada estándar, que en los avisos se llama &lt;stdin&gt;</translation>
     </message>
     <message>
         <source>cannot read {0}: it is a link that leads out of the folder {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer {0}: es un enlace que lleva fuera de la carpeta {1}</translation>
     </message>
     <message>
         <source>{0}: no program to grade: no .txt file in it, and none named after a task in the folders inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: no hay ningún programa que evaluar: no tiene ningún archivo .txt, y en sus carpetas no hay ninguno con el nombre de una tarea</translation>
     </message>
     <message>
         <source>cannot read the folder: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta: {0}</translation>
     </message>
     <message>
         <source>no task of this lesson is called {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna tarea de esta lección se llama {0}</translation>
     </message>
     <message>
         <source>a second program for the task {0}; the first by name is graded</source>
-        <translation type="unfinished"></translation>
+        <translation>un segundo programa para la tarea {0}; se evalúa el primero por su nombre</translation>
     </message>
     <message>
         <source>{0}; its runs are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}; sus ejecuciones no se tienen en cuenta</translation>
     </message>
     <message>
         <source>--at needs a time from 00:00 to 23:59, not &quot;{0}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--at necesita una hora de 00:00 a 23:59, no &quot;{0}&quot;</translation>
     </message>
     <message>
         <source>the time to announce (default: the computer&apos;s clock)</source>
-        <translation type="unfinished"></translation>
+        <translation>la hora que se anuncia (si no, la del reloj del ordenador)</translation>
     </message>
     <message>
         <source>writes the announcement into FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el anuncio en el archivo FILE</translation>
     </message>
     <message>
         <source>cannot read standard input: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la entrada estándar: {0}</translation>
     </message>
     <message>
         <source>cannot read standard input: it holds more than {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la entrada estándar: tiene más de {0}</translation>
     </message>
     <message>
         <source>Runs a program on the simulated car without a window and prints what it writes to the message pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta un programa en el coche simulado sin ventana y muestra lo que escribe en el panel de mensajes.</translation>
     </message>
     <message>
         <source>Lists the walls of a wall file: name, X, Y, width and angle, separated by tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las paredes de un archivo de paredes: nombre, X, Y, anchura y ángulo, separados por tabuladores.</translation>
     </message>
     <message>
         <source>Makes the byte image of a program that the robot receives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea la imagen en bytes de un programa que recibe el robot.</translation>
     </message>
     <message>
         <source>Sends a program to the robot over a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía un programa al robot por un puerto serie.</translation>
     </message>
     <message>
         <source>Prints the note string and the MIDI stream of a PLAY statement; --wav renders the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la cadena de notas y el flujo MIDI de una instrucción PLAY; --wav genera el sonido de la melodía.</translation>
     </message>
     <message>
         <source>Prints the voice clips of the talking clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los clips de voz del reloj parlante.</translation>
     </message>
     <message>
         <source>Recognises spoken commands in a recording and prints each phrase heard with its RECO code; exits 1 when it hears none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconoce órdenes habladas en una grabación y muestra cada frase oída con su código RECO; termina con 1 si no oye ninguna.</translation>
     </message>
     <message>
         <source>Points out the lines of programs that will not run as written, one line per finding: FILE:LINE:COLUMN: error or warning: message. Exits 1 when a program has an error, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señala las líneas de los programas que no se ejecutarán tal como están escritas, una línea por aviso: ARCHIVO:LÍNEA:COLUMNA: error o warning: mensaje. Termina con 1 si un programa tiene un error, con 2 si no se puede leer un archivo.</translation>
     </message>
     <message>
         <source>Grades programs against the tasks of a task file: each program runs under every task it is graded against, in every variant, and every goal is judged; a pupil&apos;s folder hands in a program per task, named after it. Exits 1 when a program did not solve a task or a pupil did not hand one in, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa programas con las tareas de un archivo de tareas: cada programa se ejecuta con cada tarea con la que se evalúa, en cada variante, y se juzga cada objetivo; la carpeta de cada alumno entrega un programa por tarea, con el nombre de la tarea. Termina con 1 si un programa no resolvió una tarea o alguien no entregó una, con 2 si no se puede leer un archivo.</translation>
     </message>
     <message>
         <source>Works on task files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja con archivos de tareas.</translation>
     </message>
     <message>
         <source>Checks a task file: reads it, and runs each task&apos;s solution, which must solve every variant, and its wrong programs, which must not. Exits 1 when one does not, 2 when a file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba un archivo de tareas: lo lee y ejecuta la solución de cada tarea, que tiene que resolver todas las variantes, y sus programas erróneos, que no deben resolverlas. Termina con 1 si alguno falla, con 2 si no se puede leer un archivo.</translation>
     </message>
     <message>
         <source>Varnock Simulation Robot simulates a small two-wheeled robot car that runs programs in VIDIZAV, a line-numbered BASIC. Without a command it opens the simulator&apos;s window, with the program FILE.txt when given. The commands work without a window or a display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnock Simulation Robot simula un pequeño coche robot de dos ruedas que ejecuta programas en VIDIZAV, un BASIC con números de línea. Sin ninguna orden abre la ventana del simulador, con el programa FILE.txt si se indica. Las órdenes funcionan sin ventana y sin pantalla.</translation>
     </message>
     <message>
         <source>prints this help and exits</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y termina</translation>
     </message>
     <message>
         <source>prints the version and exits</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y termina</translation>
     </message>
     <message>
         <source>a program to open in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>un programa para abrir en la ventana</translation>
     </message>
     <message>
         <source>a task file to open in the window, with its first task</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de tareas para abrir en la ventana, con su primera tarea</translation>
     </message>
     <message>
         <source>the task of --task&apos;s file to open, by its id</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea del archivo de --task que se abre, por su identificador</translation>
     </message>
     <message>
         <source>Prints the help of a command, or of varnock-sim itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda de una orden, o de varnock-sim.</translation>
     </message>
     <message>
         <source>the command&apos;s words, such as run</source>
-        <translation type="unfinished"></translation>
+        <translation>las palabras de la orden, por ejemplo run</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes:</translation>
     </message>
     <message>
         <source>Each command tells more with &quot;{0} help COMMAND&quot; or &quot;{0} {1}COMMAND --help&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada orden explica más con &quot;{0} help COMMAND&quot; o &quot;{0} {1}COMMAND --help&quot;.</translation>
     </message>
     <message>
         <source>the serial port the robot is on, such as /dev/ttyUSB0</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto serie en el que está el robot, por ejemplo /dev/ttyUSB0</translation>
     </message>
     <message>
         <source>the program; - reads it from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa; - lo lee de la entrada estándar</translation>
     </message>
     <message>
         <source>; usage: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>; uso: {0}</translation>
     </message>
     <message>
         <source>unknown option {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida {0}</translation>
     </message>
     <message>
         <source>unexpected argument {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado {0}</translation>
     </message>
     <message>
         <source>missing {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>falta {0}</translation>
     </message>
     <message>
         <source>missing COMMAND</source>
-        <translation type="unfinished"></translation>
+        <translation>falta COMMAND</translation>
     </message>
     <message>
         <source>unknown command {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida {0}</translation>
     </message>
     <message>
         <source>{0} needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} necesita un valor</translation>
     </message>
     <message>
         <source>cannot write the output: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la salida: {0}</translation>
     </message>
     <message>
         <source>--task opens a task in the window and takes no command</source>
-        <translation type="unfinished"></translation>
+        <translation>--task abre una tarea en la ventana y no admite ninguna orden</translation>
     </message>
     <message>
         <source>unknown command {0} (commands: {1}; or a program FILE.txt to open)</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida {0} (órdenes: {1}; o un programa FILE.txt para abrir)</translation>
     </message>
     <message>
         <source>cannot write {0}: it would replace the input {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir {0}: sustituiría la entrada {1}</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: no hay ninguna tarea &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>the lesson&apos;s task file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de tareas de la lección</translation>
     </message>
     <message>
         <source>the pupils&apos; programs, or folders of them: a folder&apos;s .txt files are graded in the order of their names, and each folder inside it is a pupil whose files are named after the tasks they are handed in for</source>
-        <translation type="unfinished"></translation>
+        <translation>los programas de los alumnos, o carpetas con ellos: los archivos .txt de una carpeta se evalúan en el orden de sus nombres, y cada carpeta dentro de ella es un alumno cuyos archivos se llaman como las tareas para las que se entregan</translation>
     </message>
     <message>
         <source>grades only the task with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>evalúa solo la tarea con este identificador</translation>
     </message>
     <message>
         <source>runs on N processes (default: one a core); the results do not depend on it</source>
-        <translation type="unfinished"></translation>
+        <translation>se ejecuta en N procesos (si no, uno por núcleo); los resultados no dependen de ello</translation>
     </message>
     <message>
         <source>writes the report into FILE; - writes it to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el informe en el archivo FILE; - lo escribe en la salida estándar</translation>
     </message>
     <message>
         <source>keeps each run&apos;s trace and arena picture in FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda el rastro de cada ejecución y una imagen de la arena en la carpeta FOLDER</translation>
     </message>
     <message>
         <source>give either -o FILE or --hex</source>
-        <translation type="unfinished"></translation>
+        <translation>indica -o FILE o --hex, no los dos</translation>
     </message>
     <message>
         <source>writes the image into FILE; - writes it to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe la imagen en el archivo FILE; - la escribe en la salida estándar</translation>
     </message>
     <message>
         <source>prints the image in hex, 16 bytes to a line</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la imagen en hexadecimal, 16 bytes por línea</translation>
     </message>
     <message>
         <source>the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabación</translation>
     </message>
     <message>
         <source>the speech model&apos;s folder, holding en-us, cmudict-en-us.dict and en-us.lm.bin (default: those of package pocketsphinx-en-us)</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta del modelo de voz, con en-us, cmudict-en-us.dict y en-us.lm.bin (si no, los del paquete pocketsphinx-en-us)</translation>
     </message>
     <message>
         <source>writes each utterance heard, with its scores, to stderr</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe en stderr cada frase oída, con sus puntuaciones</translation>
     </message>
     <message>
         <source>give either DIGITS or --string NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>indica DIGITS o --string NOTES, no los dos</translation>
     </message>
     <message>
         <source>--key goes with DIGITS, not with --string</source>
-        <translation type="unfinished"></translation>
+        <translation>--key va con DIGITS, no con --string</translation>
     </message>
     <message>
         <source>missing DIGITS</source>
-        <translation type="unfinished"></translation>
+        <translation>falta DIGITS</translation>
     </message>
     <message>
         <source>DIGITS needs at least one pair of digits, as after PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>DIGITS necesita al menos una pareja de cifras, como después de PLAY</translation>
     </message>
     <message>
         <source>moves the notes K steps up the scale, as KEY K does (0 to 7, default 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>sube las notas K pasos en la escala, como hace KEY K (de 0 a 7, si no, 0)</translation>
     </message>
     <message>
         <source>a note string, such as c#5,N60,I130, instead of DIGITS</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena de notas, por ejemplo c#5,N60,I130, en lugar de DIGITS</translation>
     </message>
     <message>
         <source>renders the melody with the General MIDI soundfont into FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>genera la melodía con la soundfont General MIDI en el archivo FILE</translation>
     </message>
     <message>
         <source>the hex digits after PLAY: a note and a length for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>las cifras hexadecimales después de PLAY: una nota y una duración para cada nota</translation>
     </message>
     <message>
         <source>needs a whole number from {0} to {1}, not &quot;{2}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita un número entero de {0} a {1}, no &quot;{2}&quot;</translation>
     </message>
     <message>
         <source>needs one of {0}, not &quot;{1}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita uno de {0}, no &quot;{1}&quot;</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;; its tasks are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: no hay ninguna tarea &apos;{1}&apos;; sus tareas son {2}</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;: it has none</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea &apos;{0}&apos; no tiene la variante &apos;{1}&apos;: no tiene ninguna</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no variant &apos;{1}&apos;; its variants are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea &apos;{0}&apos; no tiene la variante &apos;{1}&apos;; sus variantes son {2}</translation>
     </message>
     <message>
         <source>no VIDIZAV header: nothing to run</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay cabecera VIDIZAV: no hay nada que ejecutar</translation>
     </message>
     <message>
         <source>stopped after {0} ticks: the program was still running</source>
-        <translation type="unfinished"></translation>
+        <translation>parado después de {0} tics: el programa seguía funcionando</translation>
     </message>
     <message>
         <source>stops the run after N ticks of 0.01 s (default 100000)</source>
-        <translation type="unfinished"></translation>
+        <translation>para la ejecución después de N tics de 0,01 s (si no, 100000)</translation>
     </message>
     <message>
         <source>RANDOM draws the same numbers on every run with the same N; without it they differ from run to run</source>
-        <translation type="unfinished"></translation>
+        <translation>RANDOM saca los mismos números en cada ejecución con el mismo N; sin esta opción cambian de una ejecución a otra</translation>
     </message>
     <message>
         <source>writes each statement and each operation on the car to stderr: tick T: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe en stderr cada instrucción y cada acción del coche: tick T: ...</translation>
     </message>
     <message>
         <source>ends the output with one JSON line: ticks, running, vars, x, z, heading, wall, color, bright, jkx, leds, pen_down</source>
-        <translation type="unfinished"></translation>
+        <translation>termina la salida con una línea JSON: ticks, running, vars, x, z, heading, wall, color, bright, jkx, leds, pen_down</translation>
     </message>
     <message>
         <source>puts these walls in the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>pone estas paredes en la arena</translation>
     </message>
     <message>
         <source>the floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen del suelo</translation>
     </message>
     <message>
         <source>saves the floor with the pen&apos;s tracks when the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda el suelo con las huellas del lápiz cuando termina la ejecución</translation>
     </message>
     <message>
         <source>plays the sounds on the sound card and ticks in real time</source>
-        <translation type="unfinished"></translation>
+        <translation>toca los sonidos en la tarjeta de sonido y avanza en tiempo real</translation>
     </message>
     <message>
         <source>runs in the place of a task, as grading does: its arena, start, seed, clock and spoken commands, on after END until the car is at rest</source>
-        <translation type="unfinished"></translation>
+        <translation>se ejecuta en el lugar de una tarea, como al evaluar: su arena, su salida, su semilla, su reloj y sus órdenes habladas, y sigue después de END hasta que el coche se para</translation>
     </message>
     <message>
         <source>the task of --task&apos;s file, by its id (default: the first)</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea del archivo de --task, por su identificador (si no, la primera)</translation>
     </message>
     <message>
         <source>the task&apos;s variant, by its name (default: the first)</source>
-        <translation type="unfinished"></translation>
+        <translation>la variante de la tarea, por su nombre (si no, la primera)</translation>
     </message>
     <message>
         <source>the task file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de tareas</translation>
     </message>
     <message>
         <source>the wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de paredes</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>## The VIDIZAV language in one page</source>
-        <translation type="unfinished"></translation>
+        <translation>## El lenguaje VIDIZAV en una página</translation>
     </message>
     <message>
         <source>A program is plain text, one program line per text line: a line number,
@@ -992,7 +992,12 @@ the word `REM`, and the statement in double quotes. The first line numbered
 is skipped, and so is a program line with a slip in it (`rem` in small
 letters, a missing quote), without a word: `varnock-sim check FILE.txt` says
 which lines and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programa es texto normal, una línea de programa por cada línea del texto: un número de línea,
+la palabra `REM` y la instrucción entre comillas dobles. La primera línea con un número
+de 0 o más tiene que ser la cabecera `VIDIZAV`. Una línea del texto que no es una línea de programa
+se salta, y también una línea de programa con un error (`rem` en minúsculas,
+unas comillas que faltan), sin decir nada: `varnock-sim check FILE.txt` te dice
+qué líneas son y por qué.</translation>
     </message>
     <message>
         <source>A `;` outside the quotes separates the parts of a line, like a blank, so
@@ -1000,7 +1005,11 @@ after the statement it starts a comment. Lines of plain text, such as the
 `;` lines of the examples, are skipped as comments. But a `;` in front of a
 line number does not switch a program line off: `; 20 REM &quot;FD 50&quot;` still
 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un `;` fuera de las comillas separa las partes de una línea, como un espacio, así que
+detrás de la instrucción empieza un comentario. Las líneas de texto normal, como las líneas
+con `;` de los ejemplos, se saltan como comentarios. Pero un `;` delante de un
+número de línea no desactiva una línea de programa: `; 20 REM &quot;FD 50&quot;` se sigue
+ejecutando.</translation>
     </message>
     <message>
         <source>One statement runs per tick (0.01 s). Lines are found by number: after a
@@ -1010,2054 +1019,2069 @@ from -32768 to 32767 and wrap around (32767 + 1 is -32768); variables are the
 26 letters `A` to `Z`, all 0 when a run starts. True is -1, false 0; any
 value other than 0 counts as true. A division by zero gives 0. Keywords,
 functions and variables are written in capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cada tic (0,01 s) se ejecuta una instrucción. Las líneas se buscan por su número: después de una
+instrucción, el programa sigue en la primera línea cuyo número es uno más o
+mayor, en el orden en que las líneas están en el texto. Los números son enteros
+de -32768 a 32767 y dan la vuelta (32767 + 1 es -32768); las variables son las
+26 letras de la `A` a la `Z`, todas a 0 cuando empieza una ejecución. Verdadero es -1, falso es 0; cualquier
+valor distinto de 0 cuenta como verdadero. Dividir entre cero da 0. Las palabras clave,
+las funciones y las variables se escriben en mayúsculas.</translation>
     </message>
     <message>
         <source>**Statements**</source>
-        <translation type="unfinished"></translation>
+        <translation>**Instrucciones**</translation>
     </message>
     <message>
         <source>| Statement | What it does |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Instrucción | Qué hace |</translation>
     </message>
     <message>
         <source>| `A = expr` | sets a variable |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `A = expr` | da un valor a una variable |</translation>
     </message>
     <message>
         <source>| `PRINT expr` | writes `&gt; value &lt;` to the message pane |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PRINT expr` | escribe `&gt; value &lt;` en el panel de mensajes |</translation>
     </message>
     <message>
         <source>| `GOTO n`, `END` | jumps to line n; ends the program (so does `GOTO 0`) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `GOTO n`, `END` | salta a la línea n; termina el programa (también `GOTO 0`) |</translation>
     </message>
     <message>
         <source>| `IF cond THEN n` | jumps to line n when cond is not 0 (only a line number may follow THEN) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `IF cond THEN n` | salta a la línea n cuando cond no es 0 (después de THEN solo puede ir un número de línea) |</translation>
     </message>
     <message>
         <source>| `FOR v = a TO b` ... `NEXT v` | counts v from a up to b; the body runs at least once |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FOR v = a TO b` ... `NEXT v` | cuenta v desde a hasta b; lo de dentro se ejecuta al menos una vez |</translation>
     </message>
     <message>
         <source>| `GOSUB n`, `RETURN` | calls the subroutine at line n (up to 100 deep), returns after the GOSUB |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `GOSUB n`, `RETURN` | llama a la subrutina de la línea n (hasta 100 niveles), vuelve detrás del GOSUB |</translation>
     </message>
     <message>
         <source>| `WAIT n` | waits n ticks |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `WAIT n` | espera n tics |</translation>
     </message>
     <message>
         <source>| `FD n`, `BK n`, `LT n`, `RT n` | drives forward, back, turns left or right for n ticks, then brakes |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FD n`, `BK n`, `LT n`, `RT n` | va hacia delante, hacia atrás, gira a la izquierda o a la derecha durante n tics y luego frena |</translation>
     </message>
     <message>
         <source>| `FDX`, `BKX`, `LTX`, `RTX`, `STX` | drives or turns until told otherwise; STX brakes |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `FDX`, `BKX`, `LTX`, `RTX`, `STX` | va o gira hasta que se le diga otra cosa; STX frena |</translation>
     </message>
     <message>
         <source>| `MOTOR l, r` | sets the wheel speeds, -255 to 255 each |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `MOTOR l, r` | pone la velocidad de las ruedas, de -255 a 255 cada una |</translation>
     </message>
     <message>
         <source>| `SETXY x, y` | puts the car at floor pixel (x, y) from the centre, -256 to 256, y up |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SETXY x, y` | pone el coche en el píxel del suelo (x, y) contando desde el centro, de -256 a 256, y hacia arriba |</translation>
     </message>
     <message>
         <source>| `PD`, `PU` | pen down (the car draws its track), pen up |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PD`, `PU` | baja el lápiz (el coche dibuja su huella), sube el lápiz |</translation>
     </message>
     <message>
         <source>| `SETPC c`, `SETW w`, `SETBG c` | pen colour 0 to 47, pen width, fills the floor with colour c |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SETPC c`, `SETW w`, `SETBG c` | color del lápiz de 0 a 47, grosor del lápiz, llena el suelo con el color c |</translation>
     </message>
     <message>
         <source>| `LED n` | the three LEDs from the low three bits of n; a 0 bit lights its LED |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `LED n` | los tres LED según los tres bits más bajos de n; un bit 0 enciende su LED |</translation>
     </message>
     <message>
         <source>| `PLAY digits` | plays pairs of note and length digits (hexadecimal) and waits for the tune |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `PLAY digits` | toca parejas de cifras de nota y duración (hexadecimales) y espera a que termine la melodía |</translation>
     </message>
     <message>
         <source>| `KEY k` | moves the tunes of PLAY k notes up the scale, 0 to 7 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `KEY k` | sube k notas en la escala las melodías de PLAY, de 0 a 7 |</translation>
     </message>
     <message>
         <source>| `VOICEX n` | says clip n: 0 to 93 (male voice), 100 to 193 (female), 300 to 393 (your WAV folder) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `VOICEX n` | dice el clip n: de 0 a 93 (voz de hombre), de 100 a 193 (voz de mujer), de 300 a 393 (tu carpeta WAV) |</translation>
     </message>
     <message>
         <source>| `CLOCK` | says the time and waits until it has |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `CLOCK` | dice la hora y espera hasta terminar |</translation>
     </message>
     <message>
         <source>| `REM` | nothing |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `REM` | nada |</translation>
     </message>
     <message>
         <source>**Functions**</source>
-        <translation type="unfinished"></translation>
+        <translation>**Funciones**</translation>
     </message>
     <message>
         <source>| Function | Value |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Función | Valor |</translation>
     </message>
     <message>
         <source>| `JKX` | the sensor port: bit 0, 1, 2 are 1 while the left, front, right bumper touches nothing; bit 3, 4, 5 are 1 while the left, middle, right ground sensor sees a dark floor |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `JKX` | el puerto de los sensores: los bits 0, 1, 2 valen 1 mientras el parachoques izquierdo, delantero, derecho no toca nada; los bits 3, 4, 5 valen 1 mientras el sensor de suelo izquierdo, del centro, derecho ve un suelo oscuro |</translation>
     </message>
     <message>
         <source>| `JK0`, `JK1`, `JK2`, `JK3`, `JK4`, `JK5` | one bit of JKX: 0, or 1, 2, 4, 8, 16, 32 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `JK0`, `JK1`, `JK2`, `JK3`, `JK4`, `JK5` | un bit de JKX: 0, o 1, 2, 4, 8, 16, 32 |</translation>
     </message>
     <message>
         <source>| `COLOR3`, `COLOR4`, `COLOR5` | colour class (0 black, 1 white, 2 to 73) under the left, middle, right ground sensor |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `COLOR3`, `COLOR4`, `COLOR5` | clase de color (0 negro, 1 blanco, de 2 a 73) bajo el sensor de suelo izquierdo, del centro, derecho |</translation>
     </message>
     <message>
         <source>| `COMPASS` | the car&apos;s heading in degrees, 0 up the screen, clockwise |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `COMPASS` | el rumbo del coche en grados, 0 hacia arriba en la pantalla, en el sentido de las agujas del reloj |</translation>
     </message>
     <message>
         <source>| `RANDOM(n)` | a random number from 0 to n - 1 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `RANDOM(n)` | un número al azar de 0 a n - 1 |</translation>
     </message>
     <message>
         <source>| `SIN(x)`, `COS(x)` | 128 + 127 sin(x degrees), rounded: 1 to 255 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `SIN(x)`, `COS(x)` | 128 + 127 sen(x grados), redondeado: de 1 a 255 |</translation>
     </message>
     <message>
         <source>| `HOUR`, `MINUTE`, `SECOND` | the computer&apos;s clock |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `HOUR`, `MINUTE`, `SECOND` | el reloj del ordenador |</translation>
     </message>
     <message>
         <source>| `RECO` | the spoken command heard in the last second: 1 Hello, 2 Forward, 3 Back, 4 Left, 5 Right, 6 What song can you sing, 7 What time is it; else 0 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `RECO` | la orden hablada que se oyó en el último segundo: 1 Hello, 2 Forward, 3 Back, 4 Left, 5 Right, 6 What song can you sing, 7 What time is it; si no, 0 |</translation>
     </message>
     <message>
         <source>| `0x1F`, `017` | numbers in hexadecimal (0x) and octal (a leading 0) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| `0x1F`, `017` | números en hexadecimal (0x) y en octal (un 0 delante) |</translation>
     </message>
     <message>
         <source>**Operators, from loosest to tightest.** Each level groups to the right, and
 the order is unusual: `AND` and `OR` bind tighter than `*`, and all
 comparisons are looser than `+`.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Operadores, de los que menos unen a los que más.** Cada nivel agrupa hacia la derecha, y
+el orden es poco habitual: `AND` y `OR` unen más que `*`, y todas las
+comparaciones unen menos que `+`.</translation>
     </message>
     <message>
         <source>| Level | Operators |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Nivel | Operadores |</translation>
     </message>
     <message>
         <source>| 1 | `=`, `&lt;&gt;` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 1 | `=`, `&lt;&gt;` |</translation>
     </message>
     <message>
         <source>| 2 | `&lt;`, `&gt;` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 2 | `&lt;`, `&gt;` |</translation>
     </message>
     <message>
         <source>| 3 | `&gt;=`, `&lt;=` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 3 | `&gt;=`, `&lt;=` |</translation>
     </message>
     <message>
         <source>| 4 | `+`, `-` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 4 | `+`, `-` |</translation>
     </message>
     <message>
         <source>| 5 | `*`, `/` |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 5 | `*`, `/` |</translation>
     </message>
     <message>
         <source>| 6 | `OR`, `AND` (bitwise) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 6 | `OR`, `AND` (bit a bit) |</translation>
     </message>
     <message>
         <source>| 7 | `-x`, `NOT x` (bitwise) |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 7 | `-x`, `NOT x` (bit a bit) |</translation>
     </message>
     <message>
         <source>So `2 * 3 OR 4` is 14, `10 - 2 - 3` is 11, and `A = 1 AND B = 2` means
 `A = ((1 AND B) = 2)`: write conditions with brackets, `(A = 1) AND (B = 2)`.
 `NOT` flips every bit: `NOT 0` is -1, but `NOT 8` is -9, which is still true.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así, `2 * 3 OR 4` da 14, `10 - 2 - 3` da 11, y `A = 1 AND B = 2` significa
+`A = ((1 AND B) = 2)`: escribe las condiciones con paréntesis, `(A = 1) AND (B = 2)`.
+`NOT` cambia todos los bits: `NOT 0` es -1, pero `NOT 8` es -9, que sigue siendo verdadero.</translation>
     </message>
     <message>
         <source>More programs are in `examples/`; `square.txt` and `maze.txt` go with the
 wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay más programas en `examples/`; `square.txt` y `maze.txt` van con los
+archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls`).</translation>
     </message>
 </context>
 <context>
     <name>Simulator</name>
     <message>
         <source>The car&apos;s physics went wrong; the car was put back at the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La física del coche ha fallado; el coche ha vuelto a la salida.</translation>
     </message>
     <message>
         <source>Left out 1 wall that lies beyond {0} units or has a number that is not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha dejado fuera 1 pared que está a más de {0} unidades o tiene un número que no es finito.</translation>
     </message>
     <message>
         <source>Left out {0} walls that lie beyond {1} units or have numbers that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han dejado fuera {0} paredes que están a más de {1} unidades o tienen números que no son finitos.</translation>
     </message>
 </context>
 <context>
     <name>Tasks</name>
     <message>
         <source>entered zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>entró en la zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>kept {0} from zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se mantuvo a {0} de la zona &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>keep out of zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no entres en la zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>checkpoints {0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos de control {0} de {1}</translation>
     </message>
     <message>
         <source>{0} of {1} checkpoints in order</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} de {1} puntos de control en orden</translation>
     </message>
     <message>
         <source>{0}, next &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, el siguiente es &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>{0}, {1} from it at the closest</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, a {1} de él en el punto más cercano</translation>
     </message>
     <message>
         <source>pass {0} in order</source>
-        <translation type="unfinished"></translation>
+        <translation>pasa por {0} en orden</translation>
     </message>
     <message>
         <source>ink on the line {0}%</source>
-        <translation type="unfinished"></translation>
+        <translation>tinta en la línea {0} %</translation>
     </message>
     <message>
         <source>ink covers {0}% of the line (at least {1}%), {2}% of the ink lies off it (at most {3}%)</source>
-        <translation type="unfinished"></translation>
+        <translation>la tinta cubre el {0} % de la línea (al menos el {1} %), el {2} % de la tinta queda fuera (como mucho el {3} %)</translation>
     </message>
     <message>
         <source>draw the line</source>
-        <translation type="unfinished"></translation>
+        <translation>dibuja la línea</translation>
     </message>
     <message>
         <source>ended after {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>terminó después de {0}</translation>
     </message>
     <message>
         <source>{0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} de {1}</translation>
     </message>
     <message>
         <source>still running after {0} ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>sigue funcionando después de {0} tics</translation>
     </message>
     <message>
         <source>ended after {0} ticks (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>terminó después de {0} tics (como mucho {1})</translation>
     </message>
     <message>
         <source>end the program in time</source>
-        <translation type="unfinished"></translation>
+        <translation>termina el programa a tiempo</translation>
     </message>
     <message>
         <source>colour {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>color {0}</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>{0}% of ticks on {1} (at least {2}%)</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} % de los tics sobre {1} (al menos {2} %)</translation>
     </message>
     <message>
         <source>keep the middle sensor on {0} for {1}% of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>mantén el sensor del centro sobre {0} durante el {1} % del tiempo</translation>
     </message>
     <message>
         <source>heading {0} off {1} (at most {2})</source>
-        <translation type="unfinished"></translation>
+        <translation>rumbo desviado {0} de {1} (como mucho {2})</translation>
     </message>
     <message>
         <source>{0} off at its closest</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} de desvío en el mejor momento</translation>
     </message>
     <message>
         <source>face {0} degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>mira hacia {0} grados</translation>
     </message>
     <message>
         <source>LEDs {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>LED {0}</translation>
     </message>
     <message>
         <source>{0} outside zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} fuera de la zona &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>set the LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>pon los LED</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>{0}, ... ({1} lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, ... ({1} líneas)</translation>
     </message>
     <message>
         <source>printed {0} of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>escritas {0} de {1}</translation>
     </message>
     <message>
         <source>printed it</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió</translation>
     </message>
     <message>
         <source>a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea que contenga &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>the line &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never printed {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca escribió {0}</translation>
     </message>
     <message>
         <source>printed {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>escribió {0}</translation>
     </message>
     <message>
         <source>never printed {0}; printed {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca escribió {0}; escribió {1}</translation>
     </message>
     <message>
         <source>{0} instead of {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} en lugar de {1}</translation>
     </message>
     <message>
         <source>print {0}, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe {0}, en este orden</translation>
     </message>
     <message>
         <source>never print a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca escribas una línea que contenga &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never print &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca escribas &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>print a line containing &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe una línea que contenga &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>print &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>ahead of the car</source>
-        <translation type="unfinished"></translation>
+        <translation>delante del coche</translation>
     </message>
     <message>
         <source>behind the car</source>
-        <translation type="unfinished"></translation>
+        <translation>detrás del coche</translation>
     </message>
     <message>
         <source>to the car&apos;s right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha del coche</translation>
     </message>
     <message>
         <source>to the car&apos;s left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda del coche</translation>
     </message>
     <message>
         <source>inside zone &apos;{0}&apos; ({1} from its edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>dentro de la zona &apos;{0}&apos; (a {1} del borde)</translation>
     </message>
     <message>
         <source>{0} from zone &apos;{1}&apos;, {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>a {0} de la zona &apos;{1}&apos;, {2}</translation>
     </message>
     <message>
         <source>after being inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>después de haber estado dentro</translation>
     </message>
     <message>
         <source>{0} at its closest</source>
-        <translation type="unfinished"></translation>
+        <translation>a {0} en el punto más cercano</translation>
     </message>
     <message>
         <source>stop in zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>para en la zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>reach zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>llega a la zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>heard {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>se oyó {0}</translation>
     </message>
     <message>
         <source>heard {0} in zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se oyó {0} en la zona &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>heard no {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se oyó ningún {0}</translation>
     </message>
     <message>
         <source>heard {0} only outside zone &apos;{1}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se oyó {0} solo fuera de la zona &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido</translation>
     </message>
     <message>
         <source>make a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>haz un sonido</translation>
     </message>
     <message>
         <source>make a sound in zone &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>haz un sonido en la zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never measured</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca se midió</translation>
     </message>
     <message>
         <source>{0} for fewer than {1} ticks in a row: {2} at most</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} durante menos de {1} tics seguidos: {2} como mucho</translation>
     </message>
     <message>
         <source>at best {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>en el mejor caso {0}</translation>
     </message>
     <message>
         <source>{0}, but the car had not stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, pero el coche no se había parado</translation>
     </message>
     <message>
         <source>{0} = {1} (wanted {2})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} = {1} (se quería {2})</translation>
     </message>
     <message>
         <source>{0} ends as {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} termina valiendo {1}</translation>
     </message>
     <message>
         <source>{0} touch (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} choque (como mucho {1})</translation>
     </message>
     <message>
         <source>{0} touches (at most {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} choques (como mucho {1})</translation>
     </message>
     <message>
         <source>touch no wall</source>
-        <translation type="unfinished"></translation>
+        <translation>no toques ninguna pared</translation>
     </message>
     <message>
         <source>touch walls at most {0} times</source>
-        <translation type="unfinished"></translation>
+        <translation>toca las paredes como mucho {0} veces</translation>
     </message>
     <message>
         <source>the run failed: its grading process {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución falló: su proceso de evaluación {0}</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos;: {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>variante &apos;{0}&apos;: {1}</translation>
     </message>
     <message>
         <source>{0} is written with {1}: name {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} se escribe con {1}: pon {1}</translation>
     </message>
     <message>
         <source>a rule names a statement ({0}), a function or sensor ({1}) or an operator ({2})</source>
-        <translation type="unfinished"></translation>
+        <translation>una regla nombra una instrucción ({0}), una función o un sensor ({1}) o un operador ({2})</translation>
     </message>
     <message>
         <source>line {0} uses {1}, which this task forbids</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea {0} usa {1}, y esta tarea lo prohíbe</translation>
     </message>
     <message>
         <source>the program must use {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa tiene que usar {0}</translation>
     </message>
     <message>
         <source>the program has {0} lines, at most {1} allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa tiene {0} líneas, y como mucho se permiten {1}</translation>
     </message>
     <message>
         <source>check finds an error at text line {0}:{1}: {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>check encuentra un error en la línea {0}:{1} del texto: {2}</translation>
     </message>
     <message>
         <source>no VIDIZAV header: the program did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay cabecera VIDIZAV: el programa no se ejecutó</translation>
     </message>
     <message>
         <source>{0} unit</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} unidad</translation>
     </message>
     <message>
         <source>{0} units</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} unidades</translation>
     </message>
     <message>
         <source>{0} degree</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} grado</translation>
     </message>
     <message>
         <source>{0} degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} grados</translation>
     </message>
     <message>
         <source>{0} s</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} s</translation>
     </message>
     <message>
         <source>at {0} s (tick {1})</source>
-        <translation type="unfinished"></translation>
+        <translation>a los {0} s (tic {1})</translation>
     </message>
     <message>
         <source>{0} {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} {1}</translation>
     </message>
     <message>
         <source>line {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea {0}</translation>
     </message>
     <message>
         <source>{0}; {1} was running {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}; se estaba ejecutando {1} {2}</translation>
     </message>
     <message>
         <source>was killed at its job&apos;s limit of {0} s of processor time</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo al llegar al límite de su trabajo, {0} s de tiempo de procesador</translation>
     </message>
     <message>
         <source>was killed after using no processor time for {0} s (stopped, or waiting for what never came)</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo después de no usar tiempo de procesador durante {0} s (parado, o esperando algo que nunca llegó)</translation>
     </message>
     <message>
         <source>was killed by signal {0} ({1})</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo por la señal {0} ({1})</translation>
     </message>
     <message>
         <source>ended with status {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>terminó con el estado {0}</translation>
     </message>
     <message>
         <source>stopped in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>se paró a la mitad</translation>
     </message>
     <message>
         <source>died before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>murió antes de empezar</translation>
     </message>
 </context>
 <context>
     <name>Walls</name>
     <message>
         <source>Wall Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de paredes</translation>
     </message>
     <message>
         <source>The content of Wall file has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de paredes ha cambiado,
+¿lo guardas?</translation>
     </message>
     <message>
         <source>The content of Wall file {0} has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de paredes {0} ha cambiado,
+¿lo guardas?</translation>
     </message>
 </context>
 <context>
     <name>varnock::Arena</name>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del suelo</translation>
     </message>
     <message>
         <source>Bitmap file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen (*.bmp)</translation>
     </message>
     <message>
         <source>Wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paredes</translation>
     </message>
     <message>
         <source>Wall file(*.wls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paredes(*.wls)</translation>
     </message>
     <message>
         <source>The walls of %1 are in the arena; the car is back at its start and the floor is clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las paredes de %1 están en la arena; el coche ha vuelto a la salida y el suelo está limpio.</translation>
     </message>
     <message>
         <source>The walls in the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Las paredes de la arena</translation>
     </message>
     <message>
         <source>The walls of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las paredes de %1</translation>
     </message>
     <message>
         <source>%1 stay for %2; Remove walls (%3) takes them out. The car is back at its start and the floor is clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se quedan para %2; Quitar paredes (%3) las quita. El coche ha vuelto a la salida y el suelo está limpio.</translation>
     </message>
     <message>
         <source>The walls of %1 were saved in the wall editor and are in the arena as saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las paredes de %1 se guardaron en el editor de paredes y están en la arena tal como se guardaron.</translation>
     </message>
     <message>
         <source>The walls of %1 could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar las paredes de %1: %2</translation>
     </message>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del coche</translation>
     </message>
     <message>
         <source>cannot load the picture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cargar la imagen %1: %2</translation>
     </message>
 </context>
 <context>
     <name>varnock::Breakpoints</name>
     <message>
         <source>Text line %1 is not a program line, and none follows it: no breakpoint is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 del texto no es una línea de programa, y después no viene ninguna: no se pone ningún punto de parada.</translation>
     </message>
     <message>
         <source>Text line %1 is not a program line: the breakpoint is %2 text line %3, the next program line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 del texto no es una línea de programa: el punto de parada se %2 la línea %3 del texto, la siguiente línea de programa.</translation>
     </message>
     <message>
         <source>removed from</source>
-        <translation type="unfinished"></translation>
+        <translation>quita de</translation>
     </message>
     <message>
         <source>set on</source>
-        <translation type="unfinished"></translation>
+        <translation>pone en</translation>
     </message>
     <message>
         <source>Breakpoint: the run pauses before this line. Click to remove it (F9 at the caret&apos;s line, Ctrl+Shift+F9 removes all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de parada: la ejecución se detiene antes de esta línea. Haz clic para quitarlo (F9 en la línea del cursor; Ctrl+Mayús+F9 los quita todos).</translation>
     </message>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para poner un punto de parada: la ejecución se detendrá antes de esta línea (F9 en la línea del cursor).</translation>
     </message>
 </context>
 <context>
     <name>varnock::Commands</name>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del suelo</translation>
     </message>
     <message>
         <source>Load a floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una imagen para el suelo</translation>
     </message>
     <message>
         <source>Clear floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar el suelo</translation>
     </message>
     <message>
         <source>Wipe the pen&apos;s tracks off the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar del suelo las huellas del lápiz</translation>
     </message>
     <message>
         <source>Wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paredes</translation>
     </message>
     <message>
         <source>Load a wall file into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un archivo de paredes en la arena</translation>
     </message>
     <message>
         <source>Remove walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar paredes</translation>
     </message>
     <message>
         <source>Take every wall out of the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las paredes de la arena</translation>
     </message>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del coche</translation>
     </message>
     <message>
         <source>Load a picture for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una imagen para el coche</translation>
     </message>
     <message>
         <source>Reset car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche a la salida</translation>
     </message>
     <message>
         <source>Put the car back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a poner el coche en la salida</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Start a new, empty program</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un programa nuevo y vacío</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Open a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de programa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el programa</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Save the program under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el programa con otro nombre</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close the simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el simulador</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Run the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el programa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la ejecución</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Resume the paused run</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir con la ejecución pausada</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar la ejecución</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Run until the next statement starts, then pause before it; without a run, start the program paused before its first statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar hasta que empiece la siguiente instrucción y detenerse antes de ella; sin ejecución, empezar el programa detenido antes de su primera instrucción</translation>
     </message>
 </context>
 <context>
     <name>varnock::DiagnosticsMarker</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>varnock::DownloadCommand</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Download the program to the robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el programa al robot</translation>
     </message>
 </context>
 <context>
     <name>varnock::DownloadWindow</name>
     <message>
         <source>The robot did not answer in time. Is it switched on, in download mode, and on this port?</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no contestó a tiempo. ¿Está encendido, en modo de descarga y en este puerto?</translation>
     </message>
     <message>
         <source>The port is not open. Choose the robot&apos;s port and press Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto no está abierto. Elige el puerto del robot y pulsa primero Abrir.</translation>
     </message>
     <message>
         <source>No port is chosen. Choose the robot&apos;s port first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún puerto elegido. Elige primero el puerto del robot.</translation>
     </message>
     <message>
         <source>This user may not use the port. Ask for membership of the group &quot;dialout&quot;, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuario no puede usar el puerto. Pide que te añadan al grupo &quot;dialout&quot; y vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>Another program is using the port. Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el puerto. Ciérralo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>That is not a serial port. Choose the port the robot&apos;s cable is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es un puerto serie. Elige el puerto en el que está enchufado el cable del robot.</translation>
     </message>
     <message>
         <source>There is no such port. Is the robot&apos;s cable plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese puerto no existe. ¿Está enchufado el cable del robot?</translation>
     </message>
     <message>
         <source>The port could not be opened. Is the robot&apos;s cable plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el puerto. ¿Está enchufado el cable del robot?</translation>
     </message>
     <message>
         <source>The port stopped taking data. Is the robot&apos;s cable still plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto ha dejado de aceptar datos. ¿Sigue enchufado el cable del robot?</translation>
     </message>
     <message>
         <source>The robot kept refusing the data. Check the cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot rechazó los datos una y otra vez. Revisa el cable y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The robot&apos;s answers arrived garbled. Check the cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas del robot llegaron mal. Revisa el cable y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The robot is not ready to take a program. Put it in download mode and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no está listo para recibir un programa. Ponlo en modo de descarga y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The program is too large for the robot. Make it shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa es demasiado grande para el robot. Hazlo más corto.</translation>
     </message>
     <message>
         <source>The download did not work. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El envío no funcionó. (%1)</translation>
     </message>
     <message>
         <source>VIDIZAV Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío VIDIZAV</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>COM:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto</translation>
     </message>
     <message>
         <source>Sending %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>varnock::EditColumn</name>
     <message>
         <source>VIDIZAV language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenguaje VIDIZAV</translation>
     </message>
     <message>
         <source>The language reference, at the keyword under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción del lenguaje, en la palabra clave que está bajo el cursor</translation>
     </message>
 </context>
 <context>
     <name>varnock::ExamplesMenu</name>
     <message>
         <source>Welcome! To begin, open a program of File → Examples (%1) and press Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido! Para empezar, abre un programa de Archivo → Ejemplos (%1) y pulsa Ejecutar.</translation>
     </message>
     <message>
         <source> Or take on a task with goals the simulator checks: Task → the starter course.</source>
-        <translation type="unfinished"></translation>
+        <translation> O prueba una tarea con objetivos que el simulador comprueba: Tarea → el curso de inicio.</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;jemplos</translation>
     </message>
     <message>
         <source>(no examples found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no se han encontrado ejemplos)</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2</translation>
     </message>
     <message>
         <source>Open the example program</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el programa de ejemplo</translation>
     </message>
     <message>
         <source>Open the example program and its arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el programa de ejemplo y su arena</translation>
     </message>
     <message>
         <source>Arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>Arenas</translation>
     </message>
     <message>
         <source>Put these walls into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner estas paredes en la arena</translation>
     </message>
 </context>
 <context>
     <name>varnock::FileMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
 </context>
 <context>
     <name>varnock::HelpWindow</name>
     <message>
         <source>VIDIZAV language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenguaje VIDIZAV</translation>
     </message>
 </context>
 <context>
     <name>varnock::IndicatorPanel</name>
     <message>
         <source>%1 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grados</translation>
     </message>
     <message>
         <source>Wall Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pared</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Ground Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de suelo</translation>
     </message>
     <message>
         <source>Light Emitting Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Diodos luminosos</translation>
     </message>
     <message>
         <source>Direction Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de dirección</translation>
     </message>
 </context>
 <context>
     <name>varnock::InspectorPanel</name>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>%1, %2 ticks to go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faltan %2 tics</translation>
     </message>
     <message>
         <source>for the melody to end</source>
-        <translation type="unfinished"></translation>
+        <translation>a que termine la melodía</translation>
     </message>
     <message>
         <source>for the clock to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>a que el reloj termine de hablar</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ejecuta</translation>
     </message>
     <message>
         <source>stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>parando</translation>
     </message>
     <message>
         <source>paused before the line</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado antes de la línea</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>en marcha</translation>
     </message>
     <message>
         <source>%1 up to %2 (FOR in line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hasta %2 (FOR en la línea %3)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 (nothing heard)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no se ha oído nada)</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecución</translation>
     </message>
     <message>
         <source>Whether a program runs; while paused, the marked line runs next</source>
-        <translation type="unfinished"></translation>
+        <translation>Si hay un programa en marcha; en pausa, la línea marcada es la siguiente</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>The program line running, or running next while paused</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de programa que se está ejecutando, o la siguiente si está en pausa</translation>
     </message>
     <message>
         <source>Waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera</translation>
     </message>
     <message>
         <source>What the statement of that line still waits for</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que todavía espera la instrucción de esa línea</translation>
     </message>
     <message>
         <source>How many GOSUBs wait for their RETURN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos GOSUB esperan su RETURN</translation>
     </message>
     <message>
         <source>The FOR loops whose NEXT has not yet gone on past them</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bucles FOR cuyo NEXT todavía no los ha dejado atrás</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>A melody (PLAY) or the talking clock (CLOCK) sounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Suena una melodía (PLAY) o el reloj parlante (CLOCK)</translation>
     </message>
     <message>
         <source>The spoken command heard in the last second</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden hablada que se oyó en el último segundo</translation>
     </message>
     <message>
         <source>Yellow: changed just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo: acaba de cambiar</translation>
     </message>
     <message>
         <source>Bumper L</source>
-        <translation type="unfinished"></translation>
+        <translation>Parachoques I</translation>
     </message>
     <message>
         <source>Bumper F</source>
-        <translation type="unfinished"></translation>
+        <translation>Parachoques D</translation>
     </message>
     <message>
         <source>Bumper R</source>
-        <translation type="unfinished"></translation>
+        <translation>Parachoques Dr</translation>
     </message>
     <message>
         <source>The left, front or right bumper: touching a wall or free</source>
-        <translation type="unfinished"></translation>
+        <translation>El parachoques izquierdo, delantero o derecho: tocando una pared o libre</translation>
     </message>
     <message>
         <source>Ground L</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo I</translation>
     </message>
     <message>
         <source>Ground M</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo C</translation>
     </message>
     <message>
         <source>Ground R</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo D</translation>
     </message>
     <message>
         <source>The floor colour this ground sensor sees, its code (COLOR3, COLOR4, COLOR5) and whether it is dark or bright</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del suelo que ve este sensor de suelo, su código (COLOR3, COLOR4, COLOR5) y si es oscuro o claro</translation>
     </message>
     <message>
         <source>The sensor port: a bit is 1 while its bumper touches nothing or its ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de los sensores: un bit vale 1 mientras su parachoques no toca nada o su sensor de suelo ve un suelo oscuro</translation>
     </message>
     <message>
         <source>JK0: 1 while the left bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK0: 1 mientras el parachoques izquierdo no toca nada</translation>
     </message>
     <message>
         <source>JK1: 2 while the front bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK1: 2 mientras el parachoques delantero no toca nada</translation>
     </message>
     <message>
         <source>JK2: 4 while the right bumper touches nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>JK2: 4 mientras el parachoques derecho no toca nada</translation>
     </message>
     <message>
         <source>JK3: 8 while the left ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK3: 8 mientras el sensor de suelo izquierdo ve un suelo oscuro</translation>
     </message>
     <message>
         <source>JK4: 16 while the middle ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK4: 16 mientras el sensor de suelo del centro ve un suelo oscuro</translation>
     </message>
     <message>
         <source>JK5: 32 while the right ground sensor sees a dark floor</source>
-        <translation type="unfinished"></translation>
+        <translation>JK5: 32 mientras el sensor de suelo derecho ve un suelo oscuro</translation>
     </message>
     <message>
         <source>The car&apos;s heading: 0 up the screen, clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>El rumbo del coche: 0 hacia arriba en la pantalla, en el sentido de las agujas del reloj</translation>
     </message>
     <message>
         <source>LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <source>The car&apos;s LED0, LED1 and LED2, lit by a 0 bit of LED n</source>
-        <translation type="unfinished"></translation>
+        <translation>Los LED0, LED1 y LED2 del coche, que se encienden con un bit 0 de LED n</translation>
     </message>
     <message>
         <source>Motors</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores</translation>
     </message>
     <message>
         <source>Wheel speeds as MOTOR sets them, -255 to 255; FD is 255 on both</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de las ruedas tal como la pone MOTOR, de -255 a 255; FD es 255 en las dos</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>PD puts the pen down, PU lifts it; SETPC colour, SETW width</source>
-        <translation type="unfinished"></translation>
+        <translation>PD baja el lápiz, PU lo levanta; SETPC el color, SETW el grosor</translation>
     </message>
     <message>
         <source>melody playing (KEY %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>suena una melodía (KEY %1)</translation>
     </message>
     <message>
         <source>the clock speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj está hablando</translation>
     </message>
     <message>
         <source>touching</source>
-        <translation type="unfinished"></translation>
+        <translation>tocando</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>colour %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>color %1, %2</translation>
     </message>
     <message>
         <source>bright</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grados</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>encendido</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>apagado</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message>
         <source>left %1, right %2</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda %1, derecha %2</translation>
     </message>
     <message>
         <source>%1, colour %2, width %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, color %2, grosor %3</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajado</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>levantado</translation>
     </message>
 </context>
 <context>
     <name>varnock::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el escritorio</translation>
     </message>
     <message>
         <source>From its next start the simulator speaks the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el próximo inicio, el simulador habla el idioma del escritorio.</translation>
     </message>
     <message>
         <source>From its next start the simulator speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el próximo inicio, el simulador habla %1.</translation>
     </message>
 </context>
 <context>
     <name>varnock::MainWindow</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c.</translation>
     </message>
     <message>
         <source>DLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared</translation>
     </message>
     <message>
         <source>WallEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Paredes</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Arena</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rena</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProblemsPanel</name>
     <message>
         <source>%1 error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 error</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores</translation>
     </message>
     <message>
         <source>%1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aviso</translation>
     </message>
     <message>
         <source>%1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avisos</translation>
     </message>
     <message>
         <source>What will not run as written, found while you type. Click a row to go to the line; point at a wavy line for its message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que no se ejecutará tal como está escrito, encontrado mientras escribes. Haz clic en una fila para ir a la línea; pon el ratón sobre una línea ondulada para leer su mensaje.</translation>
     </message>
     <message>
         <source>Text line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 del texto: %2</translation>
     </message>
     <message>
         <source>Problems: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas: ninguno</translation>
     </message>
     <message>
         <source>Problems: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas: %1, %2</translation>
     </message>
     <message>
         <source>Error: this line will not do what it says</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: esta línea no hará lo que dice</translation>
     </message>
     <message>
         <source>Warning: this line runs, perhaps not as meant</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: esta línea se ejecuta, pero quizá no como crees</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProgramDocument</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: a program file&apos;s name ends in .txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: el nombre de un archivo de programa termina en .txt.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: ese archivo no existe.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>VIDIZAV file(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo VIDIZAV(*.txt)</translation>
     </message>
     <message>
         <source>The content of VIDIZAV file has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo VIDIZAV ha cambiado,
+¿lo guardas?</translation>
     </message>
     <message>
         <source>The content of VIDIZAV file %1 has been changed,
 save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo VIDIZAV %1 ha cambiado,
+¿lo guardas?</translation>
     </message>
 </context>
 <context>
     <name>varnock::ProgramEditor</name>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer(&amp;U)</translation>
     </message>
     <message>
         <source>Redo(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer(&amp;R)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar(&amp;T)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar(&amp;C)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar(&amp;P)</translation>
     </message>
     <message>
         <source>Delete(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar(&amp;L)</translation>
     </message>
     <message>
         <source>SelectAll(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>varnock::RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abiertos &amp;recientemente</translation>
     </message>
     <message>
         <source>(none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(todavía ninguno)</translation>
     </message>
 </context>
 <context>
     <name>varnock::RunControl</name>
     <message>
         <source>You changed the program while it runs: the run goes on with the program as it was when you pressed Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cambiado el programa mientras se ejecuta: la ejecución sigue con el programa tal como estaba cuando pulsaste Ejecutar.</translation>
     </message>
     <message>
         <source>Run does nothing. Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar no hace nada. Línea %1: %2</translation>
     </message>
 </context>
 <context>
     <name>varnock::RunTools</name>
     <message>
         <source>fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>lo más rápido posible</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector</translation>
     </message>
     <message>
         <source>Show or hide the inspector: the variables and what the car senses</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el inspector: las variables y lo que nota el coche</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Más lento</translation>
     </message>
     <message>
         <source>Run the simulation slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer que la simulación vaya más despacio</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Más rápido</translation>
     </message>
     <message>
         <source>Run the simulation faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer que la simulación vaya más deprisa</translation>
     </message>
     <message>
         <source>Toggle breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner o quitar punto de parada</translation>
     </message>
     <message>
         <source>Set or remove a breakpoint at the caret&apos;s line: the run pauses before it</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner o quitar un punto de parada en la línea del cursor: la ejecución se detiene antes de ella</translation>
     </message>
     <message>
         <source>Remove all breakpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los puntos de parada</translation>
     </message>
     <message>
         <source>Remove every breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar cada punto de parada</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejecución</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Speed of the simulation: 1× is the usual pace, &quot;fastest&quot; as fast as the computer can. Sounds are heard at 1× only; at the other speeds they last as long in ticks (%1 slower, %2 faster)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la simulación: 1× es el ritmo normal, &quot;lo más rápido posible&quot; tan deprisa como pueda el ordenador. Los sonidos solo se oyen a 1×; a las demás velocidades duran los mismos tics (%1 más lento, %2 más rápido)</translation>
     </message>
 </context>
 <context>
     <name>varnock::SaveQuestion</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>varnock::SpeechBar</name>
     <message>
         <source>Microphone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono:</translation>
     </message>
     <message>
         <source>heard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se oyó: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskControl</name>
     <message>
         <source>Task panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de la tarea</translation>
     </message>
     <message>
         <source>Show the task beside the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la tarea junto a la arena</translation>
     </message>
     <message>
         <source>Check all variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar todas las variantes</translation>
     </message>
     <message>
         <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el programa desde cada salida de la tarea a toda velocidad, como lo evalúa tu profe</translation>
     </message>
     <message>
         <source>Close task</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la tarea</translation>
     </message>
     <message>
         <source>Leave the task; the arena stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar la tarea; la arena se queda</translation>
     </message>
     <message>
         <source>The task could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la tarea: %1</translation>
     </message>
     <message>
         <source>Task: %1. Write a program for it and press Run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: %1. Escribe un programa para ella y pulsa Ejecutar.</translation>
     </message>
     <message>
         <source>Task file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de tareas</translation>
     </message>
     <message>
         <source>Task file (*.toml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de tareas (*.toml)</translation>
     </message>
     <message>
         <source>Open a task first: Task → Open task file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre primero una tarea: Tarea → Abrir archivo de tareas…</translation>
     </message>
     <message>
         <source>Check all variants: %1 of %2 solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar todas las variantes: %1 de %2 resueltas.</translation>
     </message>
     <message>
         <source>Task: solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: resuelta.</translation>
     </message>
     <message>
         <source>Task: not yet solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: todavía sin resolver.</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskMenu</name>
     <message>
         <source>&amp;Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tarea</translation>
     </message>
     <message>
         <source>Open task file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de tareas…</translation>
     </message>
     <message>
         <source>Open a task file and its first task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de tareas y su primera tarea</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskPanel</name>
     <message>
         <source>one more check by your teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>una comprobación más de tu profe</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1</translation>
     </message>
     <message>
         <source>Check all variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar todas las variantes</translation>
     </message>
     <message>
         <source>Run the program from every start of the task at full speed, as your teacher grades it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el programa desde cada salida de la tarea a toda velocidad, como lo evalúa tu profe</translation>
     </message>
     <message>
         <source>No task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarea</translation>
     </message>
     <message>
         <source>Open a task from the Task menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una tarea en el menú Tarea.</translation>
     </message>
     <message>
         <source>Start %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida %1 de %2: %3</translation>
     </message>
     <message>
         <source>Time: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1 de %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>Time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo máximo: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stopped&lt;/b&gt; — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Parado&lt;/b&gt; — %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Solved&lt;/b&gt; — %1 of %2 points in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resuelto&lt;/b&gt; — %1 de %2 puntos en %3</translation>
     </message>
     <message>
         <source>&lt;br&gt;This start is solved. Check all variants to try every start.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Esta salida está resuelta. Comprueba todas las variantes para probar cada salida.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not yet&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Todavía no&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskProgress</name>
     <message>
         <source>Save your program to keep what its runs solve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda tu programa para que se apunte lo que resuelven sus ejecuciones.</translation>
     </message>
     <message>
         <source>Your progress is not kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu progreso no se guarda: %1.</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskSession</name>
     <message>
         <source>%1 has no task</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ninguna tarea</translation>
     </message>
     <message>
         <source>%1 has no task with the id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ninguna tarea con el identificador %2</translation>
     </message>
     <message>
         <source>The arena was changed during the run, so the run does not count.</source>
-        <translation type="unfinished"></translation>
+        <translation>La arena cambió durante la ejecución, así que la ejecución no cuenta.</translation>
     </message>
     <message>
         <source>You changed the program during the run, so the run does not count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cambiado el programa durante la ejecución, así que la ejecución no cuenta.</translation>
     </message>
     <message>
         <source>You stopped the run before its end, so it was not judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has parado la ejecución antes de que terminara, así que no se ha evaluado.</translation>
     </message>
 </context>
 <context>
     <name>varnock::VariantCheck</name>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>sin resolver</translation>
     </message>
     <message>
         <source>the program could not be written to a temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el programa en una carpeta temporal</translation>
     </message>
     <message>
         <source>the checker could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar la comprobación</translation>
     </message>
     <message>
         <source>the checker stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>la comprobación se paró de forma inesperada</translation>
     </message>
     <message>
         <source>the checker gave no result it could read</source>
-        <translation type="unfinished"></translation>
+        <translation>la comprobación no dio ningún resultado que se pudiera leer</translation>
     </message>
 </context>
 <context>
     <name>varnock::VariantResultsList</name>
     <message>
         <source>the task</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>resuelta</translation>
     </message>
     <message>
         <source>checking every start…</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobando cada salida…</translation>
     </message>
     <message>
         <source>the check could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo hacer la comprobación: %1</translation>
     </message>
 </context>
 <context>
     <name>varnock::VidizavLexer</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra clave</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>varnock::ViewCamera</name>
     <message>
         <source>Fit arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la arena</translation>
     </message>
     <message>
         <source>Show the whole floor and every wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo el suelo y todas las paredes</translation>
     </message>
     <message>
         <source>Follow car</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir al coche</translation>
     </message>
     <message>
         <source>Keep the car in sight as it drives</source>
-        <translation type="unfinished"></translation>
+        <translation>No perder de vista el coche mientras se mueve</translation>
     </message>
     <message>
         <source>Centre on car</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en el coche</translation>
     </message>
     <message>
         <source>Put the car in the middle of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner el coche en el centro de la vista</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditHistory</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo the last change of the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio de las paredes</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el último cambio deshecho</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditorCommand</name>
     <message>
         <source>Wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de paredes</translation>
     </message>
     <message>
         <source>Open the wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor de paredes</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallEditorWindow</name>
     <message>
         <source>Wall file(*.wls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paredes(*.wls)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New wall set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paredes nuevas</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open a wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de paredes</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save the wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de paredes</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c.</translation>
     </message>
     <message>
         <source>Save the walls under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las paredes con otro nombre</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close the wall editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el editor de paredes</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo</translation>
     </message>
     <message>
         <source>Load a floor picture for this view</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una imagen del suelo para esta vista</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir pared</translation>
     </message>
     <message>
         <source>Add a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una pared</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Delete wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar pared</translation>
     </message>
     <message>
         <source>Delete the selected wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la pared elegida</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>X POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS X</translation>
     </message>
     <message>
         <source>Y POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS Y</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Change wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar pared</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Line walls up on a grid of 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear las paredes en una cuadrícula de 0,5</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Show every wall and the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las paredes y el suelo</translation>
     </message>
     <message>
         <source>Left button: click a wall to choose it, drag it to move it, drag an end to turn it. Right button: move the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo: haz clic en una pared para elegirla, arrástrala para moverla, arrastra un extremo para girarla. Botón derecho: mover la vista.</translation>
     </message>
     <message>
         <source>Open wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de paredes</translation>
     </message>
     <message>
         <source>Save wall file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de paredes</translation>
     </message>
     <message>
         <source>Floor picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del suelo</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen (*.bmp)</translation>
     </message>
     <message>
         <source>Rename wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de la pared</translation>
     </message>
 </context>
 <context>
     <name>varnock::WallMouseTool</name>
     <message>
         <source>Move wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pared</translation>
     </message>
     <message>
         <source>Turn wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar pared</translation>
     </message>
 </context>
 </TS>

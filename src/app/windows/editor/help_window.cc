@@ -13,6 +13,7 @@
 #include <string>
 
 #include "interpreter/keywords.h"
+#include "language/page_pieces.h"
 
 namespace varnock {
 namespace {
@@ -85,7 +86,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   layout->addWidget(browser_);
   QFile page(kLanguagePage);
   if (page.open(QIODevice::ReadOnly)) {
-    browser_->setMarkdown(QString::fromUtf8(page.readAll()));
+    browser_->setMarkdown(
+        TranslatedPage(QString::fromUtf8(page.readAll()), "HelpPage"));
   }
 }
 
