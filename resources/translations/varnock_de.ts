@@ -980,6 +980,33 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>cannot write {0}: {1}</source>
+        <translation>{0} kann nicht geschrieben werden: {1}</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: {1}</source>
+        <translation>{0} kann nicht gelesen werden: {1}</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it is a named pipe, not a file</source>
+        <translation>{0} kann nicht gelesen werden: Es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it is a device that waits for input, not a file</source>
+        <translation>{0} kann nicht gelesen werden: Es ist ein Gerät, das auf Eingaben wartet, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it holds more than {1}</source>
+        <translation>{0} kann nicht gelesen werden: Es enthält mehr als {1}</translation>
+    </message>
+    <message>
+        <source>cannot write {0}: the folder {1} does not exist</source>
+        <translation>{0} kann nicht geschrieben werden: Den Ordner {1} gibt es nicht</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>## The VIDIZAV language in one page</source>

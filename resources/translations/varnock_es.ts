@@ -980,6 +980,33 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>cannot write {0}: {1}</source>
+        <translation>no se puede escribir {0}: {1}</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: {1}</source>
+        <translation>no se puede leer {0}: {1}</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it is a named pipe, not a file</source>
+        <translation>no se puede leer {0}: es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it is a device that waits for input, not a file</source>
+        <translation>no se puede leer {0}: es un dispositivo que espera datos, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot read {0}: it holds more than {1}</source>
+        <translation>no se puede leer {0}: tiene más de {1}</translation>
+    </message>
+    <message>
+        <source>cannot write {0}: the folder {1} does not exist</source>
+        <translation>no se puede escribir {0}: la carpeta {1} no existe</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>## The VIDIZAV language in one page</source>
