@@ -14,14 +14,18 @@ constexpr std::array kLanguages = {
     Language{"es", "Español"},
 };
 
-// Set once at start, before any thread of the process asks.
+// Set at start, before any thread of the process asks.
 std::atomic<TranslateFunction> translate_function{nullptr};
+std::string language_code = "en";
 
 }  // namespace
 
-void SetTranslateFunction(TranslateFunction translate) {
+void SetTranslateFunction(TranslateFunction translate, std::string_view code) {
   translate_function.store(translate);
+  language_code = translate == nullptr ? "en" : std::string(code);
 }
+
+std::string LanguageCode() { return language_code; }
 
 std::string Translate(const char* context, const char* text) {
   const TranslateFunction translate = translate_function.load();

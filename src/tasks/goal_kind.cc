@@ -98,7 +98,8 @@ std::vector<std::string> ZoneNamesOf(const Goal& goal) {
 std::string_view GoalKindName(const Goal& goal) { return KindOf(goal).name; }
 
 std::string GoalText(const Goal& goal) {
-  if (!goal.text.empty()) return goal.text;
+  const std::string text = InLanguage(goal.text, goal.text_in);
+  if (!text.empty()) return text;
   return KindOf(goal).words(goal);
 }
 

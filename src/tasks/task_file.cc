@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "simulation/car_layout.h"
 #include "tasks/goal_kind.h"
 #include "tasks/program_rules.h"
@@ -50,6 +51,19 @@ constexpr std::string_view kCommonGoalKeys[] = {"kind",   "name", "text",
 // What a variant's goal may not change: what the goal is and what it
 // counts for.
 constexpr std::string_view kFixedGoalKeys[] = {"kind", "name", "points"};
+
+// The keys of a table and the languages besides English its texts may be
+// given in, each as a table named by its code: de.title = "...".
+std::vector<std::string_view> AndLanguages(
+    std::initializer_list<std::string_view> keys) {
+  std::vector<std::string_view> allowed(keys);
+  for (const Language& language : Languages()) {
+    if (std::string_view(language.code) != "en") {
+      allowed.push_back(language.code);
+    }
+  }
+  return allowed;
+}
 
 const GoalKind* FindKind(std::string_view name) {
   for (const GoalKind* kind : AllGoalKinds()) {
@@ -101,10 +115,12 @@ class LessonReader {
       : path_(path), folder_(std::filesystem::absolute(path).parent_path()) {}
 
   Lesson Read(const toml::table& root) {
-    const TaskFields fields(root, path_, {"title", "task"});
+    const TaskFields fields(root, path_);
+    fields.Allow(AndLanguages({"title", "task"}));
     Lesson lesson;
     lesson.path = path_;
     lesson.title = fields.Text("title");
+    lesson.title_in = ReadLanguageTexts(fields, {"title"})["title"];
     std::set<std::string> ids;
     for (const toml::table* table : fields.Tables("task")) {
       Task task = ReadTask(*table);
@@ -121,21 +137,43 @@ class LessonReader {
   }
 
  private:
+  // A table's texts in the other languages, by key and language code: a
+  // language table holds only texts keys names.
+  std::map<std::string, LanguageTexts> ReadLanguageTexts(
+      const TaskFields& fields,
+      std::initializer_list<std::string_view> keys) const {
+    std::map<std::string, LanguageTexts> texts;
+    for (const Language& language : Languages()) {
+      const std::string code = language.code;
+      if (code == "en" || !fields.Has(code)) continue;
+      const TaskFields in(*fields.Table(code), path_, keys);
+      for (const std::string_view key : keys) {
+        if (in.Has(key)) texts[std::string(key)][code] = in.Text(key);
+      }
+    }
+    return texts;
+  }
+
   std::string Resolve(const std::string& relative) const {
     if (relative.empty()) return relative;
     return (folder_ / relative).lexically_normal().string();
   }
 
   Task ReadTask(const toml::table& table) {
-    const TaskFields fields(table, path_,
-                            {"id", "title", "text", "walls", "floor", "start",
-                             "ticks", "seed", "clock", "reco", "zone", "rules",
-                             "goal", "variant", "solution", "wrong"});
+    const TaskFields fields(table, path_);
+    fields.Allow(
+        AndLanguages({"id", "title", "text", "walls", "floor", "start", "ticks",
+                      "seed", "clock", "reco", "zone", "rules", "goal",
+                      "variant", "solution", "wrong"}));
     Task task;
     task.task_file_line = fields.Line();
     task.id = fields.Name("id");
     task.title = fields.Text("title", task.id);
     task.text = fields.Text("text");
+    std::map<std::string, LanguageTexts> in =
+        ReadLanguageTexts(fields, {"title", "text"});
+    task.title_in = std::move(in["title"]);
+    task.text_in = std::move(in["text"]);
     task.solution = Resolve(fields.Text("solution"));
     for (const std::string& wrong : fields.Texts("wrong")) {
       task.wrong.push_back(Resolve(wrong));
@@ -360,13 +398,15 @@ class LessonReader {
       }
       fields.Fail("kind", "kind must be one of " + names);
     }
-    std::vector<std::string_view> allowed(std::begin(kCommonGoalKeys),
-                                          std::end(kCommonGoalKeys));
+    std::vector<std::string_view> allowed = AndLanguages({});
+    allowed.insert(allowed.end(), std::begin(kCommonGoalKeys),
+                   std::end(kCommonGoalKeys));
     allowed.insert(allowed.end(), kind->keys.begin(), kind->keys.end());
     if (under) allowed.push_back("goal");
     fields.Allow(allowed);
     goal.name = fields.Text("name");
     goal.text = fields.Text("text");
+    goal.text_in = ReadLanguageTexts(fields, {"text"})["text"];
     goal.points = fields.Number("points", 1, 0, 1000);
     goal.hidden = fields.Flag("hidden");
     goal.when = kind->when;
@@ -573,6 +613,11 @@ Lesson ReadLessonFile(const std::string& path) {
     throw TaskFileError(e.what());
   }
   return ParseLesson(text, path);
+}
+
+std::string InLanguage(const std::string& text, const LanguageTexts& in) {
+  const auto found = in.find(LanguageCode());
+  return found == in.end() ? text : found->second;
 }
 
 }  // namespace varnock

@@ -17,7 +17,6 @@ struct Translators {
   QTranslator qt;  // the words of Qt's own dialogs, where Debian has them
 };
 std::unique_ptr<Translators> translators;
-std::string language_in_use = "en";
 
 std::string TranslateWithQt(const char* context, const char* text) {
   return translators->own.translate(context, text).toStdString();
@@ -33,18 +32,16 @@ std::string UseLanguage(std::string_view code) {
   SetTranslateFunction(nullptr);
   if (code == "en" || !SpeaksLanguage(code)) {
     translators.reset();
-    language_in_use = "en";
-    return language_in_use;
+    return LanguageCode();
   }
   if (!translators) translators = std::make_unique<Translators>();
   const QString name =
       QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
   if (!translators->own.load(":/i18n/varnock_" + name + ".qm")) {
     translators.reset();
-    language_in_use = "en";
-    return language_in_use;
+    return LanguageCode();
   }
-  SetTranslateFunction(TranslateWithQt);
+  SetTranslateFunction(TranslateWithQt, code);
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::installTranslator(&translators->own);
     if (translators->qt.load(
@@ -53,10 +50,7 @@ std::string UseLanguage(std::string_view code) {
       QCoreApplication::installTranslator(&translators->qt);
     }
   }
-  language_in_use = std::string(code);
-  return language_in_use;
+  return LanguageCode();
 }
-
-std::string LanguageInUse() { return language_in_use; }
 
 }  // namespace varnock

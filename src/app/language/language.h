@@ -9,10 +9,7 @@ namespace varnock {
 /// language of code (base/translation.h lists them), or in English when the
 /// simulator does not speak it. English loads nothing. Call it again once a
 /// QCoreApplication exists, so that the windows' own texts follow. Returns
-/// the code now in use.
+/// the code now in use, as LanguageCode() (base/translation.h) says it.
 std::string UseLanguage(std::string_view code);
-
-/// The code of the language in use: "en" until UseLanguage chose another.
-std::string LanguageInUse();
 
 }  // namespace varnock

@@ -134,8 +134,8 @@ bool TaskControl::Open(const QString& task_file, const QString& task_id,
   const Task& task = *session_->task();
   emit Message(
       TaskControl::tr("Task: %1. Write a program for it and press Run.")
-          .arg(QString::fromStdString(task.title.empty() ? task.id
-                                                         : task.title)));
+          .arg(QString::fromStdString(InLanguage(
+              task.title.empty() ? task.id : task.title, task.title_in))));
   return true;
 }
 

@@ -168,8 +168,9 @@ void TaskPanel::Show(const TaskSession& session) {
     return;
   }
   check_button_->setEnabled(true);
-  SetText(title_, Html(task->title.empty() ? task->id : task->title));
-  SetText(text_, QString::fromStdString(task->text));
+  const std::string title = InLanguage(task->title, task->title_in);
+  SetText(title_, Html(title.empty() ? task->id : title));
+  SetText(text_, QString::fromStdString(InLanguage(task->text, task->text_in)));
   const std::size_t variants = task->variants.size();
   SetShown(start_, variants > 1);
   if (variants > 1) {

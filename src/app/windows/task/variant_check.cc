@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "language/language.h"
+#include "base/translation.h"
 #include "windows/common/path_bytes.h"
 #include "windows/editor/program_file.h"
 
@@ -116,7 +116,7 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
           });
   // The rows speak the window's language, which may not be the desktop's.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LANGUAGE", QString::fromStdString(LanguageInUse()));
+  environment.insert("LANGUAGE", QString::fromStdString(LanguageCode()));
   process_->setProcessEnvironment(environment);
   // Names that begin with a dash stay names.
   process_->start(grader_, {"grade", "--task=" + task_id, "--format=json", "--",

@@ -17,9 +17,14 @@ namespace varnock {
 using TranslateFunction = std::string (*)(const char* context,
                                           const char* text);
 
-/// Makes translate the translation every Translate call asks; nullptr for
-/// English, which is the texts themselves.
-void SetTranslateFunction(TranslateFunction translate);
+/// Makes translate the translation every Translate call asks, for the
+/// language of code; nullptr and "en" for English, which is the texts
+/// themselves.
+void SetTranslateFunction(TranslateFunction translate,
+                          std::string_view code = "en");
+
+/// The code of the language the texts are said in: "en", "de", "es".
+std::string LanguageCode();
 
 /// text of context in the language chosen: text itself in English, or
 /// where it has no translation. text is a literal marked with VARNOCK_TEXT

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "tasks/goal_specs.h"
 
 namespace varnock {
+
+/// A text of the task file in other languages, by language code ("de"),
+/// as the teacher wrote it for pupils who read that language.
+using LanguageTexts = std::map<std::string, std::string>;
 
 /// An arena wall as a report draws it: its two ends in wall-file units.
 struct ArenaWall {
@@ -57,6 +62,8 @@ struct Goal {
   /// What the pupil reads: "Stop inside the green box"; "" for words made
   /// from the kind.
   std::string text;
+  /// text in other languages.
+  LanguageTexts text_in;
   double points = 1;
   WhenJudged when = WhenJudged::kEnd;
   /// Shown to the pupil only after the run, as a check by the teacher.
@@ -104,6 +111,9 @@ struct Task {
   std::string title;
   /// What the pupil reads.
   std::string text;
+  /// title and text in other languages.
+  LanguageTexts title_in;
+  LanguageTexts text_in;
   ProgramRules rules;
   /// The goals as the task file gives them; each variant holds them with
   /// its own values.
@@ -122,8 +132,16 @@ struct Task {
 /// A task file: a lesson's title and its tasks in file order.
 struct Lesson {
   std::string path;
+  /// The lesson's title as written in English; it also names the lesson in
+  /// progress files, whatever the language.
   std::string title;
+  /// title in other languages.
+  LanguageTexts title_in;
   std::vector<Task> tasks;
 };
+
+/// text as the pupil reads it in the language in use: its variant in that
+/// language when the task file gives one, else text itself.
+std::string InLanguage(const std::string& text, const LanguageTexts& in);
 
 }  // namespace varnock
