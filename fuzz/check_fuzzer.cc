@@ -1,7 +1,9 @@
 // The checker against the executor: each line of the input is a statement,
 // and the checker's errors must follow whether the executor runs it as the
 // keyword it starts with and uses all of its text (RunsAsWritten), while the
-// executor reads nothing that ReadStatement does not. The whole input as a
+// executor reads nothing that ReadStatement does not; every line it offers
+// to write must work in its place, and every claim of what a line does must
+// be what a recorded run of it shows. The whole input as a
 // program must give findings that lie on its lines, in whole characters,
 // with messages of valid UTF-8.
 
@@ -24,10 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               std::min<size_t>(size, 4096));
   const std::vector<std::string> lines = SplitProgramText(text);
   for (std::size_t i = 0; i < lines.size() && i < 16; ++i) {
-    const std::string disagreement = Disagreement(lines[i]);
+    std::string disagreement = Disagreement(lines[i]);
+    if (disagreement.empty()) {
+      disagreement = OfferDisagreement(
+          {R"(0 REM "VIDIZAV")", "1 REM " + QuoteStatement(lines[i])});
+    }
     if (!disagreement.empty()) {
       std::fprintf(stderr, "statement \"%s\": %s\n", lines[i].c_str(),
                    disagreement.c_str());
+      std::abort();
+    }
+  }
+  // Every line offered to write works in its place, and every claim of what
+  // a line does is what a run of it shows, in the input as a program.
+  if (lines.size() <= 32) {
+    if (const std::string offer = OfferDisagreement(lines); !offer.empty()) {
+      std::fprintf(stderr, "program: %s\n", offer.c_str());
       std::abort();
     }
   }

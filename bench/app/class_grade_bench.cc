@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "cli/class_roll.h"
+#include "cli/grade/class_roll.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 

@@ -40,10 +40,6 @@
         <translation>Der Befehl fehlt: Schreib ihn in doppelten Anführungszeichen hinter REM, zum Beispiel {0}</translation>
     </message>
     <message>
-        <source>{0} is not a line number, so this line is skipped: use a whole number like 20</source>
-        <translation>{0} ist keine Zeilennummer, deshalb wird diese Zeile übersprungen: Nimm eine ganze Zahl wie 20</translation>
-    </message>
-    <message>
         <source>REM must be written in capitals: {0} → REM</source>
         <translation>REM muss in Großbuchstaben geschrieben werden: {0} → REM</translation>
     </message>
@@ -452,10 +448,6 @@
         <translation>schreib {0} in eine eigene Zeile und die Nummer dieser Zeile hinter THEN</translation>
     </message>
     <message>
-        <source>write IF {0} THEN {1}</source>
-        <translation>schreib IF {0} THEN {1}</translation>
-    </message>
-    <message>
         <source>, which counts as {0}</source>
         <translation>, und das zählt als {0}</translation>
     </message>
@@ -614,6 +606,126 @@
     <message>
         <source>waits</source>
         <translation>wartet</translation>
+    </message>
+    <message>
+        <source>{0} is not a line number, so this line is skipped: write {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This line is skipped, so it does not run: a program line is a free line number, REM and the statement in double quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} in front of the line number makes the robot skip this line: write {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This statement has no line number and no REM, so the robot skips it: write {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} starts a comment in other languages, but the robot reads it as part of the statement: put the comment after the closing quote with a ;, like {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot leaves out the {0} at the end, and the line runs as meant: a statement needs no {0} after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This loop never ends: NEXT {0} counts on from 32767 to -32768, which is not past 32767, so it goes round again: write {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After THEN comes the number of a line, so {0} is a comparison that gives -1 or 0, and a jump to line 0 ends the program: to set {1}, put {0} on a line of its own and write its number after THEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot works out {0} from the right, as {1}{2}: to work it out from the left, {3}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} is {1}, so this condition is never true{2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} is {1}, so this condition is always true{2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program comes to this RETURN without a GOSUB, so there is nothing to go back to: it does nothing, and the program goes on with the next line. To end the program here, write END</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: to repeat lines, write {0} here and NEXT {1} after them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: to repeat lines while {0}, end them with IF {0} THEN and the number of the first of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: to repeat lines for ever, end them with GOTO and the number of the first of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOTO and a line number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number like {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which gives {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put brackets around what comes first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, never 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: write {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, never {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sets a variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: write |. Write |, like </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>always {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} to {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} or {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}, {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between {0} and {1}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -977,6 +1089,14 @@
     <message>
         <source>the wall file</source>
         <translation>die Wanddatei</translation>
+    </message>
+    <message>
+        <source>runs to tick T, after the program&apos;s end too, and ends the output with the --state line of that tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run is over after {0} ticks, before tick {1}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1742,10 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
         <source>died before it started</source>
         <translation>starb, bevor er anfing</translation>
     </message>
+    <message>
+        <source>{0}.hints gives {1} hints and hints {2}: give each hint in every language, in the same order</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Walls</name>
@@ -1849,6 +1973,46 @@ speichern?</translation>
     <message>
         <source>Run until the next statement starts, then pause before it; without a run, start the program paused before its first statement</source>
         <translation>Bis zum Anfang des nächsten Befehls laufen und davor anhalten; ohne Lauf das Programm angehalten vor seinem ersten Befehl starten</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the last run back from the tick shown, at the speed chosen; again to pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tick back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last run one tick earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tick on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last run one tick later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last run where the statement before started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last run where the next statement started</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2581,37 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::Playback</name>
+    <message>
+        <source>A wall touched %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run cannot be played back: made again, it did not end where it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (tick %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a program to play it back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the playback (F8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the run back (F8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varnock::ProblemsPanel</name>
     <message>
         <source>%1 error</source>
@@ -2638,6 +2833,13 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::SolutionPathView</name>
+    <message>
+        <source>The path of the solution cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varnock::SpeechBar</name>
     <message>
         <source>Microphone:</source>
@@ -2784,6 +2986,69 @@ speichern?</translation>
         <source>&lt;b&gt;Not yet&lt;/b&gt;</source>
         <translation>&lt;b&gt;Noch nicht&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One more hint from your teacher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played back: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&lt;b&gt;Hint %2:&lt;/b&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run that fails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs that fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your teacher has %1 for you after %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hints left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint (1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskPlayback</name>
+    <message>
+        <source>Checkpoint %1 (&apos;%2&apos;) passed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: kept, decided %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here the run leaves the path of the solution, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnock::TaskProgress</name>
@@ -2817,6 +3082,13 @@ speichern?</translation>
     <message>
         <source>You stopped the run before its end, so it was not judged.</source>
         <translation>Du hast den Lauf vor seinem Ende angehalten, deshalb wurde er nicht bewertet.</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::Timeline</name>
+    <message>
+        <source>Timeline of the run</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -62,8 +62,8 @@ constexpr std::array kTexts = {
     FindingText{
         kBadNumber, kE,
         VARNOCK_TEXT("Checker",
-                     "{0} is not a line number, so this line is skipped: use a "
-                     "whole number like 20")},
+                     "{0} is not a line number, so this line is skipped: write "
+                     "{1}")},
     FindingText{
         kRemCapitals, kE,
         VARNOCK_TEXT("Checker", "REM must be written in capitals: {0} → REM")},
@@ -114,6 +114,23 @@ constexpr std::array kTexts = {
     FindingText{
         kRejectedLine, kE,
         VARNOCK_TEXT("Checker", "This line is skipped: write it like {0}")},
+    FindingText{
+        kLineSkipped, kE,
+        VARNOCK_TEXT(
+            "Checker",
+            "This line is skipped, so it does not run: a program line is "
+            "a free line number, REM and the statement in double quotes")},
+    FindingText{kLeadingMark, kE,
+                VARNOCK_TEXT(
+                    "Checker",
+                    "{0} in front of the line number makes the robot skip this "
+                    "line: write {1}")},
+    FindingText{
+        kBareStatement, kE,
+        VARNOCK_TEXT(
+            "Checker",
+            "This statement has no line number and no REM, so the robot "
+            "skips it: write {0}")},
     FindingText{
         kSpecialSpace, kE,
         VARNOCK_TEXT(
@@ -322,6 +339,12 @@ constexpr std::array kTexts = {
             "A comment goes after the closing quote, so {0} is left out "
             "of the statement: write {1}")},
     FindingText{
+        kForeignComment, kE,
+        VARNOCK_TEXT("Checker",
+                     "{0} starts a comment in other languages, but the robot "
+                     "reads it as part of the statement: put the comment after "
+                     "the closing quote with a ;, like {1}")},
+    FindingText{
         kTwoStatements, kE,
         VARNOCK_TEXT("Checker",
                      "A line holds only one statement, so {0} is left out: put "
@@ -346,6 +369,12 @@ constexpr std::array kTexts = {
         VARNOCK_TEXT("Checker",
                      "Only the statement in quotes runs, so {0} is left out: "
                      "start a comment with ;")},
+    FindingText{
+        kTrailingMark, kW,
+        VARNOCK_TEXT(
+            "Checker",
+            "The robot leaves out the {0} at the end, and the line runs "
+            "as meant: a statement needs no {0} after it")},
     FindingText{kLineNegative, kW,
                 VARNOCK_TEXT(
                     "Checker",
@@ -405,6 +434,19 @@ constexpr std::array kTexts = {
             "FOR counts up by 1 only, so from {0} to {1} the lines after "
             "it run just once: count up, like {2}")},
     FindingText{
+        kForNeverEnds, kW,
+        VARNOCK_TEXT("Checker",
+                     "This loop never ends: NEXT {0} counts on from 32767 to "
+                     "-32768, which is not past 32767, so it goes round again: "
+                     "write {1}")},
+    FindingText{kThenAssignment, kW,
+                VARNOCK_TEXT(
+                    "Checker",
+                    "After THEN comes the number of a line, so {0} is a "
+                    "comparison that gives -1 or 0, and a jump to line 0 ends "
+                    "the program: to set {1}, put {0} on a line of its own and "
+                    "write its number after THEN")},
+    FindingText{
         kWordSplit, kW,
         VARNOCK_TEXT("Checker", "{0} is one word: write it without the blank")},
     FindingText{kOperatorSplit, kE,
@@ -459,6 +501,12 @@ constexpr std::array kTexts = {
                      "{0} comes out bigger than 32767 or smaller than -32768, "
                      "which the robot cannot count, so it gets {1} instead")},
     FindingText{
+        kFromTheRight, kW,
+        VARNOCK_TEXT(
+            "Checker",
+            "The robot works out {0} from the right, as {1}{2}: to work "
+            "it out from the left, {3}")},
+    FindingText{
         kDivisionByZero, kW,
         VARNOCK_TEXT("Checker",
                      "A division by zero gives 0: divide by another number")},
@@ -477,6 +525,13 @@ constexpr std::array kTexts = {
         VARNOCK_TEXT("Checker",
                      "{0} is 0 or {1}, never {2}, so this condition is always "
                      "true: compare it with 0 or {1}")},
+    FindingText{kValueNeverTrue, kW,
+                VARNOCK_TEXT("Checker",
+                             "{0} is {1}, so this condition is never true{2}")},
+    FindingText{
+        kValueAlwaysTrue, kW,
+        VARNOCK_TEXT("Checker",
+                     "{0} is {1}, so this condition is always true{2}")},
     FindingText{kAndInCondition, kW,
                 VARNOCK_TEXT(
                     "Checker",
@@ -499,6 +554,14 @@ constexpr std::array kTexts = {
                     "The lines from line {0} on never come to a RETURN, so the "
                     "program does not come back after this GOSUB: end the "
                     "subroutine with RETURN")},
+    FindingText{
+        kReturnWithoutGosub, kW,
+        VARNOCK_TEXT(
+            "Checker",
+            "The program comes to this RETURN without a GOSUB, so there "
+            "is nothing to go back to: it does nothing, and the program "
+            "goes on with the next line. To end the program here, write "
+            "END")},
     FindingText{kNeverRuns, kW,
                 VARNOCK_TEXT(
                     "Checker",
@@ -539,6 +602,27 @@ std::string FindingMessage(FindingKind kind,
 
 std::string StatementWordHint() {
   return Translate("Checker", ": start it with a word like FD, PRINT or GOTO");
+}
+
+std::string RepeatHint(std::string_view for_line, char letter) {
+  return FillTemplate(
+      Translate("Checker",
+                ": to repeat lines, write {0} here and NEXT {1} after them"),
+      {for_line, std::string(1, letter)});
+}
+
+std::string WhileHint(std::string_view condition) {
+  return FillTemplate(
+      Translate("Checker",
+                ": to repeat lines while {0}, end them with IF {0} THEN and "
+                "the number of the first of them"),
+      {condition});
+}
+
+std::string ForeverHint() {
+  return Translate("Checker",
+                   ": to repeat lines for ever, end them with GOTO and the "
+                   "number of the first of them");
 }
 
 std::string DidYouMean(std::string_view suggestion) {

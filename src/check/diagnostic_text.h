@@ -57,6 +57,8 @@ class LineCharacters {
   explicit LineCharacters(std::string_view line)
       : LineCharacters(line, IsValidUtf8(line)) {}
 
+  /// The line itself.
+  std::string_view line() const { return line_; }
   bool utf8() const { return utf8_; }
   /// Whether every byte is ASCII.
   bool ascii() const { return ascii_; }

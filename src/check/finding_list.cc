@@ -9,7 +9,8 @@
 namespace varnock {
 
 void FindingList::Add(FindingKind kind, int line, std::size_t offset,
-                      std::size_t length, std::string message) {
+                      std::size_t length, std::string message,
+                      std::string fix) {
   const int column = static_cast<int>(offset) + 1;
   // Findings of one line are added together, so only the last few matter.
   for (auto it = findings_.rbegin(); it != findings_.rend() && it->line == line;
@@ -19,11 +20,18 @@ void FindingList::Add(FindingKind kind, int line, std::size_t offset,
       return;
     }
   }
-  AddAlways(kind, line, offset, length, std::move(message));
+  AddAlways(kind, line, offset, length, std::move(message), std::move(fix));
+}
+
+bool FindingList::HasError() const {
+  return std::ranges::any_of(findings_, [](const Finding& f) {
+    return f.severity == Severity::kError;
+  });
 }
 
 void FindingList::AddAlways(FindingKind kind, int line, std::size_t offset,
-                            std::size_t length, std::string message) {
+                            std::size_t length, std::string message,
+                            std::string fix) {
   findings_.push_back(Finding{
       .line = line,
       .column = static_cast<int>(offset) + 1,
@@ -33,6 +41,7 @@ void FindingList::AddAlways(FindingKind kind, int line, std::size_t offset,
       .severity = SeverityOf(kind),
       .kind = kind,
       .message = std::move(message),
+      .fix = std::move(fix),
   });
 }
 

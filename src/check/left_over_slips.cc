@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
@@ -124,6 +125,16 @@ constexpr Slip kSlips[] = {
          found.AddExecutable(kStrayBracket, left.stop, left.stop + 1, {});
        }
      }},
+    {"a ; or a full stop at the end, a habit of other languages (FD 20;)",
+     [](const LeftOver& left) {
+       return left.stop == left.end - 1 &&
+              left.end == left.text.text().size() && IsTrailingMark(left.rest);
+     },
+     [](const LeftOver& left, StatementFindings& found) {
+       found.Use(left.stop, left.end);
+       found.AddExecutable(kTrailingMark, left.stop, left.end,
+                           {left.text.Written(left.stop, left.end)});
+     }},
     {"a leading 0 makes a number octal, so 08 stops after its 0",
      [](const LeftOver& left) {
        return left.in_number && IsAsciiDigit(left.At(left.stop)) &&
@@ -145,11 +156,12 @@ constexpr Slip kSlips[] = {
        const StatementText& text = left.text;
        const std::size_t end = RunEnd(text.text(), left.stop + 1, IsAsciiDigit);
        const std::string whole = text.Written(left.number, left.stop);
-       found.AddExecutable(
+       const std::string fixed = text.Replaced(left.number, end, whole);
+       found.AddFixed(
            kNotWholeNumber, left.number, end,
-           {text.Written(left.number, end), whole,
-            text.Replaced(left.number, end, whole),
-            text.Replaced(left.number, end, std::to_string(left.value + 1))});
+           {text.Written(left.number, end), whole, fixed,
+            text.Replaced(left.number, end, std::to_string(left.value + 1))},
+           fixed);
      }},
     {"0X1F: only a small x makes a number hexadecimal",
      [](const LeftOver& left) {
@@ -160,9 +172,11 @@ constexpr Slip kSlips[] = {
               left.alnum_end > left.stop + 1;
      },
      [](const LeftOver& left, StatementFindings& found) {
-       found.AddExecutable(kCapitalX, left.number, left.alnum_end,
-                           {left.text.Written(left.number, left.alnum_end),
-                            left.text.Replaced(left.stop, left.stop + 1, "x")});
+       const std::string fixed =
+           left.text.Replaced(left.stop, left.stop + 1, "x");
+       found.AddFixed(kCapitalX, left.number, left.alnum_end,
+                      {left.text.Written(left.number, left.alnum_end), fixed},
+                      fixed);
      }},
     {"the letter O written for a zero (GOTO 2O)",
      [](const LeftOver& left) {
@@ -175,9 +189,10 @@ constexpr Slip kSlips[] = {
        std::string digits = left.text.Written(left.number, left.alnum_end);
        const std::string written = digits;
        std::ranges::replace(digits, 'O', '0');
-       found.AddExecutable(
-           kLetterForDigit, left.number, left.alnum_end,
-           {written, left.text.Replaced(left.number, left.alnum_end, digits)});
+       const std::string fixed =
+           left.text.Replaced(left.number, left.alnum_end, digits);
+       found.AddFixed(kLetterForDigit, left.number, left.alnum_end,
+                      {written, fixed}, fixed);
      }},
     {"a ; comment inside the quotes (WAIT 100 ; a second)",
      [](const LeftOver& left) {
@@ -185,10 +200,19 @@ constexpr Slip kSlips[] = {
      },
      [](const LeftOver& left, StatementFindings& found) {
        const StatementText& text = left.text;
-       found.AddExecutable(kCommentInQuotes, left.stop, left.end,
-                           {text.Written(left.stop, left.end),
-                            QuoteStatement(text.Written(0, left.stop)) + " " +
-                                text.Written(left.stop, left.end)});
+       const std::string before = text.Written(0, left.stop);
+       const std::string comment = text.Written(left.stop, left.end);
+       std::string fix = found.Fix(before, " " + comment);
+       if (!fix.empty()) {
+         found.AddExecutable(
+             kCommentInQuotes, left.stop, left.end,
+             FindingMessage(kCommentInQuotes,
+                            {comment, QuoteStatement(before) + " " + comment}),
+             std::move(fix));
+       } else {
+         // SETXY 10; 20: no comment, but a ; for something else.
+         found.AddExecutable(kIgnoredText, left.stop, left.end, {";"});
+       }
      }},
     {"a second statement after a colon (PRINT 1 : PRINT 2)",
      [](const LeftOver& left) {
@@ -221,11 +245,12 @@ constexpr Slip kSlips[] = {
      [](const LeftOver& left, StatementFindings& found) {
        const std::string after = left.text.Written(left.stop + 4, left.end);
        const bool line = !after.empty() && IsAsciiDigit(after[0]);
-       found.AddExecutable(kNoElse, left.stop, left.end,
-                           {left.text.Written(left.stop, left.end),
-                            after.empty() ? "GOTO and a line number"
-                            : line        ? "GOTO " + after
-                                          : after});
+       found.AddExecutable(
+           kNoElse, left.stop, left.end,
+           {left.text.Written(left.stop, left.end),
+            after.empty() ? Translate("Checker", "GOTO and a line number")
+            : line        ? "GOTO " + after
+                          : after});
      }},
     {"a second statement run into a name (PRINT PRINT, FD FD 10)",
      [](const LeftOver& left) {
@@ -250,10 +275,11 @@ constexpr Slip kSlips[] = {
     {"a name run together with the variable before it (SPEED)", HasName,
      [](const LeftOver& left, StatementFindings& found) {
        std::string message = FindingMessage(kUnknownName, {left.name});
-       const std::string suggestion = SuggestName(left.name);
+       auto [suggestion, fix] = found.NameThatWorks(SuggestName(left.name),
+                                                    left.word, left.word_end);
        if (!suggestion.empty()) message += DidYouMean(suggestion);
        found.AddExecutable(kUnknownName, left.word, left.word_end,
-                           std::move(message));
+                           std::move(message), std::move(fix));
      }},
     {"anything else, from its first word or sign",
      [](const LeftOver&) { return true; },

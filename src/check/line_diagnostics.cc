@@ -1,12 +1,12 @@
 #include "check/line_diagnostics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
-#include "check/statement_words.h"
 #include "interpreter/program_table.h"
 
 namespace varnock {
@@ -17,12 +17,35 @@ using enum FindingKind;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kExampleStatement = "\"FD 50\"";
 
+// field with the letters a pupil types for digits (l and I for 1, O for 0)
+// read as those digits, when that makes it a number; empty otherwise.
+std::string DigitsMeant(std::string_view field) {
+  std::string digits;
+  bool letter = false;
+  for (const char c : field) {
+    if (IsAsciiDigit(c)) {
+      digits += c;
+    } else if (c == 'l' || c == 'I' || c == 'O' || c == 'o') {
+      digits += c == 'l' || c == 'I' ? '1' : '0';
+      letter = true;
+    } else {
+      return {};
+    }
+  }
+  return letter && digits.size() > 1 ? digits : std::string();
+}
+
 bool LooksLikeNumber(std::string_view field) {
   if (field.empty()) return false;
+  if (!DigitsMeant(field).empty()) return true;
   if (IsAsciiDigit(field[0])) return true;
   return field.size() > 1 &&
          (field[0] == '+' || field[0] == '-' || field[0] == '$') &&
          IsAsciiDigit(field[1]);
+}
+
+bool IsDigits(std::string_view field) {
+  return !field.empty() && RunEnd(field, 0, IsAsciiDigit) == field.size();
 }
 
 bool StartsWithRemInAnyCase(std::string_view field) {
@@ -60,11 +83,19 @@ class RejectedLine {
       }
       return;
     }
+    if (CheckLeadingMark()) return;
     if (IsRemWord(fields_[0])) {
       const std::string rest(TrimBlanks(line_.substr(first)));
-      if (const std::optional<int32_t> free = FreeLineNumber(neighbours_)) {
-        Add(kMissingLineNumber, 0, 0, fields_[0].size(),
-            {std::to_string(*free) + " " + rest});
+      if (const std::string fix = WithFreeNumber(" " + rest); !fix.empty()) {
+        Offer(kMissingLineNumber, 0, 0, fields_[0].size(), fix);
+      } else if (rest.find('"') == std::string::npos) {
+        // REM this program drives: a comment as other BASICs write one.
+        const std::string_view words =
+            TrimBlanks(std::string_view(rest).substr(3));
+        AddAt(kLooksLikeComment, first, rest.size(),
+              {"; " + std::string(words)});
+      } else if (FreeLineNumber(neighbours_)) {
+        Add(kLineSkipped, 0, 0, fields_[0].size(), {});
       } else {
         Add(kMissingLineNumberNoRoom, 0, 0, fields_[0].size(),
             {std::to_string(neighbours_.before.value_or(0)),
@@ -72,7 +103,10 @@ class RejectedLine {
       }
       return;
     }
-    if (!LooksLikeNumber(fields_[0])) return;
+    if (!LooksLikeNumber(fields_[0])) {
+      CheckBareStatement();
+      return;
+    }
     const ParsedLine parsed = ParseProgramLine(line_);
     if (parsed.code == LineCheck::kTooShort) {
       const std::string_view text = TrimBlanks(line_);
@@ -82,7 +116,16 @@ class RejectedLine {
     } else {
       CheckEachRule();
     }
-    if (!added_) Add(kRejectedLine, 0, 0, fields_[0].size(), {Example()});
+    if (added_) return;
+    if (!failed_) {
+      Add(kRejectedLine, 0, 0, fields_[0].size(), {Example()});
+    } else if (std::ranges::find(fields_, "REM") != fields_.end()) {
+      Add(kLineSkipped, 0, 0, fields_[0].size(), {});
+    } else {
+      // No way to write it runs: text the pupil numbered, a comment.
+      AddAt(kLooksLikeComment, first, TrimBlanks(line_).size(),
+            {"; " + std::string(TrimBlanks(line_))});
+    }
   }
 
  private:
@@ -157,10 +200,88 @@ class RejectedLine {
     }
     if (!quotes.empty()) {
       const ParsedLine parsed = ParseProgramLine(plain);
-      AddAt(kCurlyQuotes, quotes_begin, 1,
-            {quotes, std::to_string(parsed.number) + " REM " + parsed.quoted});
+      const std::string fix =
+          std::to_string(parsed.number) + " REM " + parsed.quoted;
+      if (findings_.FixWorks(line_number_, fix)) {
+        findings_.Add(kCurlyQuotes, line_number_, quotes_begin, 1,
+                      FindingMessage(kCurlyQuotes, {quotes, fix}), fix);
+      } else {
+        AddAt(kLineSkipped, quotes_begin, 1, {});
+      }
+      added_ = true;
     }
     return true;
+  }
+
+  // The line with its first field written as number.
+  std::string Renumbered(std::string_view number) const {
+    return std::string(line_.substr(0, offsets_[0])) + std::string(number) +
+           std::string(line_.substr(offsets_[0] + fields_[0].size()));
+  }
+
+  // rest after a line number that works in this place, with the first such
+  // number free here; empty when none does.
+  std::string WithFreeNumber(const std::string& rest) const {
+    std::vector<int32_t> numbers;
+    if (const std::optional<int32_t> free = FreeLineNumber(neighbours_)) {
+      numbers.push_back(*free);
+    }
+    const int32_t low = neighbours_.before.value_or(0);
+    for (int32_t n = (low / 10 + 1) * 10, tries = 0; tries < 8;
+         n += 10, ++tries) {
+      numbers.push_back(n);
+    }
+    for (const int32_t n : numbers) {
+      std::string fix = std::to_string(n) + rest;
+      if (findings_.FixWorks(line_number_, fix)) return fix;
+    }
+    return {};
+  }
+
+  // A finding that offers fix, a whole line, when it works in this place:
+  // before, when given, comes first in the message. Nothing is added for a
+  // fix that does not work.
+  bool Offer(FindingKind kind, std::size_t field, std::size_t offset,
+             std::size_t length, const std::string& fix,
+             std::string_view before = {}) {
+    if (fix.empty() || !findings_.FixWorks(line_number_, fix)) {
+      failed_ = true;
+      return false;
+    }
+    const std::string message = before.empty()
+                                    ? FindingMessage(kind, {fix})
+                                    : FindingMessage(kind, {before, fix});
+    findings_.Add(kind, line_number_, offsets_[field] + offset, length, message,
+                  fix);
+    added_ = true;
+    return true;
+  }
+
+  // A worksheet's bullet or dash before a program line (• 20 REM "FD 10").
+  bool CheckLeadingMark() {
+    if (fields_.size() < 4 || LooksLikeNumber(fields_[0]) ||
+        !LooksLikeNumber(fields_[1])) {
+      return false;
+    }
+    const std::string fix(TrimBlanks(line_.substr(offsets_[1])));
+    if (ParseProgramLine(fix).code != LineCheck::kAccepted) return false;
+    return Offer(
+        kLeadingMark, 0, 0, fields_[0].size(), fix,
+        characters_.Show(offsets_[0], offsets_[0] + fields_[0].size()));
+  }
+
+  // A statement written on its own (FD 20), which runs as written once it
+  // has a number and REM; other text is a comment.
+  void CheckBareStatement() {
+    const std::string_view first = fields_[0];
+    if (first.empty() || !IsUpperLetter(first[0])) return;
+    std::string_view statement = line_.substr(offsets_[0]);
+    statement = TrimBlanks(statement.substr(0, statement.find(';')));
+    if (statement.find('"') != std::string_view::npos) return;
+    const std::string fix = WithFreeNumber(" REM " + QuoteStatement(statement));
+    if (!fix.empty()) {
+      Offer(kBareStatement, 0, 0, statement.size(), fix);
+    }
   }
 
   std::string Example() const {
@@ -187,7 +308,7 @@ class RejectedLine {
     }
     const std::string& field = fields_[1];
     if (field[0] == '"' || field[0] == '\'') {
-      Add(kNoRem, 1, 0, field.size(), {Number() + " REM " + field});
+      Offer(kNoRem, 1, 0, field.size(), Number() + " REM " + field);
     } else if (IsRemWord(field) && field.size() > 3) {
       CheckRemTouchingQuote();
     } else if (StartsWithRemInAnyCase(field)) {
@@ -200,7 +321,7 @@ class RejectedLine {
   // The line has three fields or more: every rule it breaks, in order.
   void CheckEachRule() {
     if (!ParseLineNumber(fields_[0])) {
-      Add(kBadNumber, 0, 0, fields_[0].size(), {fields_[0]});
+      if (!CheckBadNumber()) return;
     }
     const std::string& rem = fields_[1];
     if (IsRemWord(rem) && rem.size() > 3) {
@@ -208,9 +329,24 @@ class RejectedLine {
       return;
     }
     if (rem.compare(0, 3, "REM") != 0) {
+      if (IsDigits(fields_[0]) && IsDigits(rem) && fields_.size() > 3) {
+        // 2 0 REM "FD 50": one number with a blank in it.
+        Offer(
+            kBadNumber, 0, 0, offsets_[1] + rem.size() - offsets_[0],
+            fields_[0] + rem +
+                std::string(line_.substr(offsets_[1] + rem.size())),
+            line_.substr(offsets_[0], offsets_[1] + rem.size() - offsets_[0]));
+        return;
+      }
       if (!StartsWithRemInAnyCase(rem)) {
         // Without REM the third field is no statement: say only that.
-        Add(kNoRem, 1, 0, rem.size(), {Number() + " REM " + QuotedRest(1)});
+        Offer(kNoRem, 1, 0, rem.size(), Number() + " REM " + QuotedRest(1));
+        return;
+      }
+      // rem turn here is a comment either way: only a statement in quotes
+      // was meant to run.
+      if (!fields_[2].starts_with('"') && !fields_[2].starts_with('\'')) {
+        CheckQuotes(fields_[2]);
         return;
       }
       Add(kRemCapitals, 1, 0, 3, {rem.substr(0, 3)});
@@ -222,33 +358,64 @@ class RejectedLine {
       // REM inside the quotes as well: the pupil meant the rest to run.
       const std::string_view rest =
           TrimBlanks(std::string_view(statement).substr(3));
-      Add(kCommentStatement, 2, 1, statement.size(),
-          {rest.empty() ? Example()
-                        : Number() + " REM " + QuoteStatement(rest)});
+      if (rest.empty()) {
+        Add(kCommentStatement, 2, 1, statement.size(), {Example()});
+      } else {
+        Offer(kCommentStatement, 2, 1, statement.size(),
+              Number() + " REM " + QuoteStatement(rest));
+      }
     }
+  }
+
+  // number ::= digits: the letters meant for digits read as them (2O, l30),
+  // else a free number, when the line then works. Whether the other parts
+  // of the line are to be checked: the number's fix did not cover them.
+  bool CheckBadNumber() {
+    std::string fix;
+    if (const std::string digits = DigitsMeant(fields_[0]); !digits.empty()) {
+      fix = Renumbered(digits);
+    }
+    if (!findings_.FixWorks(line_number_, fix) || fix.empty()) {
+      fix = WithFreeNumber(
+          std::string(line_.substr(offsets_[0] + fields_[0].size())));
+    }
+    if (Offer(kBadNumber, 0, 0, fields_[0].size(), fix, fields_[0]) ||
+        !StartsWithRemInAnyCase(fields_[1])) {
+      return false;
+    }
+    // The rest of the line has slips of its own, said below.
+    const std::string digits = DigitsMeant(fields_[0]);
+    Add(kBadNumber, 0, 0, fields_[0].size(),
+        {fields_[0],
+         FillTemplate(Translate("Checker", "a whole number like {0}"),
+                      {digits.empty() ? Number() : digits})});
+    return true;
   }
 
   void CheckRemTouchingQuote() {
     const std::string& field = fields_[1];
-    Add(kRemNeedsBlank, 1, 0, field.size(),
-        {Number() + " REM " + field.substr(3)});
+    Offer(kRemNeedsBlank, 1, 0, field.size(),
+          Number() + " REM " + field.substr(3));
   }
 
   void CheckQuotes(std::string_view quoted) {
     if (quoted[0] == '\'') {
-      const std::size_t close = quoted.find('\'', 1);
-      Add(kSingleQuotes, 2, 0, quoted.size(),
-          {Number() + " REM " +
-           QuoteStatement(quoted.substr(1, close == std::string_view::npos
-                                               ? std::string_view::npos
-                                               : close - 1))});
+      // Two single quotes typed for a double one: ''FD 50''.
+      std::string_view rest = line_.substr(offsets_[2]);
+      const std::size_t width = rest.starts_with("''") ? 2 : 1;
+      if (width == 1) rest = quoted;
+      const std::size_t close = rest.find(width == 2 ? "''" : "'", width);
+      Offer(
+          kSingleQuotes, 2, 0, quoted.size(),
+          Number() + " REM " +
+              QuoteStatement(rest.substr(width, close == std::string_view::npos
+                                                    ? std::string_view::npos
+                                                    : close - width)));
       return;
     }
     if (quoted[0] != '"') {
-      if (LooksLikeStatement(2)) {
-        Add(kNotQuoted, 2, 0, quoted.size(),
-            {Number() + " REM " + QuotedRest(2)});
-      } else {
+      if (!Offer(kNotQuoted, 2, 0, quoted.size(),
+                 Number() + " REM " + QuotedRest(2))) {
         // 30 REM turn here: skipped, as a comment should be.
         std::string_view rest = line_.substr(offsets_[2]);
         rest = TrimBlanks(rest.substr(0, rest.find(';')));
@@ -270,11 +437,11 @@ class RejectedLine {
       // The quote closes before a ; comment.
       const std::size_t comment = quoted.find(';');
       const std::string_view inside = TrimBlanks(quoted.substr(0, comment));
-      Add(kMissingClosingQuote, 2, 0, quoted.size(),
-          {Number() + " REM " + std::string(inside) + "\"" +
-           (comment == std::string_view::npos
-                ? ""
-                : " " + std::string(quoted.substr(comment)))});
+      Offer(kMissingClosingQuote, 2, 0, quoted.size(),
+            Number() + " REM " + std::string(inside) + "\"" +
+                (comment == std::string_view::npos
+                     ? ""
+                     : " " + std::string(quoted.substr(comment))));
     } else if (close == 1) {
       Add(kEmptyStatement, 2, 0, quoted.size(), {});
     } else if (quoted.find('"', close + 1) != std::string_view::npos) {
@@ -283,20 +450,6 @@ class RejectedLine {
       const std::string_view after = quoted.substr(close + 1);
       Add(kTextAfterQuote, 2, close + 1, after.size(), {after});
     }
-  }
-
-  // Whether the text from field i on reads as a statement: it starts with
-  // a keyword, a word close to one, or an assignment.
-  bool LooksLikeStatement(std::size_t i) const {
-    const std::string& field = fields_[i];
-    const std::string word =
-        ToUpper(std::string_view(field).substr(0, RunEnd(field, 0, IsLetter)));
-    if (word.empty() || IsStatementKeyword(word) || !AliasOf(word).empty() ||
-        !SuggestStatement(word, "").empty()) {
-      return true;
-    }
-    const std::string squeezed = RewriteStatement(line_.substr(offsets_[i]));
-    return squeezed.size() > 1 && squeezed[1] == '=';
   }
 
   void AddAt(FindingKind kind, std::size_t offset, std::size_t length,
@@ -323,6 +476,7 @@ class RejectedLine {
   std::vector<std::string> fields_;
   std::vector<std::size_t> offsets_;
   bool added_ = false;
+  bool failed_ = false;  // a fix was found not to work, and not offered
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/translation.h"
 #include "check/diagnostic_messages.h"
+#include "check/statement_effect.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
 
@@ -103,20 +104,24 @@ void CheckDigits(const StatementText& text, const ArgumentReading& argument,
     found.AddKeyword(kPlayNeedsDigits, {});
     return;
   }
+  // Only whole pairs are played: a last digit alone is dropped, not read.
   const std::size_t played = digits.size() / 2 * 2;
-  const std::size_t bad = RunEnd(digits, 0, IsAsciiHexDigit);
+  const std::size_t bad = RunEnd(digits.substr(0, played), 0, IsAsciiHexDigit);
   const std::size_t begin = argument.begin;
-  if (bad < digits.size()) {
+  if (bad < played) {
     found.AddExecutable(kPlayBadDigit, begin + bad, begin + bad + 1,
                         {text.Written(begin + bad, begin + bad + 1)});
   }
-  if (played < digits.size()) {
-    found.AddExecutable(kPlayOddDigit, begin + played, begin + played + 1,
-                        {text.Written(begin + played, begin + played + 1)});
+  const std::size_t last = begin + played;
+  if (played < digits.size() && IsTrailingMark(digits.substr(played))) {
+    found.Use(last, argument.end);
+    found.AddExecutable(kTrailingMark, last, last + 1,
+                        {text.Written(last, last + 1)});
+  } else if (played < digits.size()) {
+    found.AddExecutable(kPlayOddDigit, last, last + 1,
+                        {text.Written(last, last + 1)});
   }
-  if (bad == digits.size() && played == digits.size()) {
-    found.Use(argument.begin, argument.end);
-  }
+  if (bad == played) found.Use(argument.begin, last);
 }
 
 // An argument with no text: what the statement needs there.
@@ -156,18 +161,22 @@ void ReportStatementAfterThen(const StatementText& text,
   const std::string_view after =
       std::string_view(executable).substr(target.begin);
   const std::size_t number = target.begin + 4;
-  std::string fix = FillTemplate(
-      Translate("Checker",
-                "put {0} on a line of its own and write that line's number "
-                "after THEN"),
-      {text.Written(target.begin, target.end)});
   if (after.starts_with("GOTO") && number < target.end &&
       RunEnd(executable, number, IsAsciiDigit) == target.end) {
-    fix = FillTemplate(
-        Translate("Checker", "write IF {0} THEN {1}"),
-        {text.Written(2, target.separator), text.Written(number, target.end)});
+    const std::string statement = "IF " + text.Written(2, target.separator) +
+                                  " THEN " + text.Written(number, target.end);
+    found.AddFixed(
+        kThenNotNumber, target.begin, target.end,
+        {FillTemplate(Translate("Checker", "write {0}"), {statement})},
+        statement);
+    return;
   }
-  found.AddExecutable(kThenNotNumber, target.begin, target.end, {fix});
+  found.AddExecutable(
+      kThenNotNumber, target.begin, target.end,
+      {FillTemplate(Translate("Checker",
+                              "put {0} on a line of its own and write "
+                              "that line's number after THEN"),
+                    {text.Written(target.begin, target.end)})});
 }
 
 }  // namespace
@@ -199,7 +208,9 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
   const std::string& executable = text.text();
   const std::size_t begin = rule.keyword.size();
   const std::size_t end = executable.size();
-  if (begin < end && executable.find_first_not_of(')', begin) == kNoPosition) {
+  if (begin < end &&
+      (executable.find_first_not_of(')', begin) == kNoPosition ||
+       IsTrailingMark(std::string_view(executable).substr(begin)))) {
     CheckLeftOver(text, begin, begin, end, found);
   } else if (begin < end) {
     found.AddExecutable(kTakesNothing, begin, end,
@@ -211,7 +222,7 @@ void CheckNothingAfter(const StatementText& text, const KeywordReading& keyword,
     found.AddSource(kLetterJoinsKeyword, text.word_begin(),
                     text.source().size(),
                     {TrimBlanks(text.source()), rule.keyword,
-                     Translate("Checker", rule.does.data()), keyword.joined,
+                     StatementEffect(text.source()), keyword.joined,
                      std::string(keyword.joined) + " (" +
                          text.Written(own, executable.size()) + ")"});
   }

@@ -8,6 +8,7 @@
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
+#include "interpreter/program_table.h"
 #include "interpreter/statement_buffer.h"
 
 namespace varnock {
@@ -83,6 +84,17 @@ std::size_t CheckSpecialCharacter(const StatementText& text, std::size_t i,
   return end;
 }
 
+// Whether the x at source position at stands between two numbers or
+// brackets, as a times sign on paper.
+bool IsTimesSign(std::string_view source, std::size_t at) {
+  std::size_t before = at;
+  while (before > 0 && IsBlank(source[before - 1])) --before;
+  const std::size_t after = RunEnd(source, at + 1, IsBlank);
+  return before > 0 && after < source.size() &&
+         (IsAsciiDigit(source[before - 1]) || source[before - 1] == ')') &&
+         (IsAsciiDigit(source[after]) || source[after] == '(');
+}
+
 // A name in small letters, source positions begin to end: the keyword,
 // function or variable it stands for, or a word the language does not know.
 void CheckLowerCase(const StatementText& text, std::size_t begin,
@@ -100,6 +112,18 @@ void CheckLowerCase(const StatementText& text, std::size_t begin,
           begin + written.size(), {written, upper});
       return;
     }
+  }
+  const std::string& source = text.source();
+  const auto written_as = [&source, begin](std::string_view sign) {
+    return source.substr(0, begin) + std::string(sign) +
+           source.substr(begin + 1);
+  };
+  if (name == "x" && IsTimesSign(source, begin)) {
+    // 3 x 4: the x of a sum on paper, where X would still give 3.
+    found.AddSource(kWrongOperator, begin, begin + 1,
+                    FindingMessage(kWrongOperator, {"x", "*"}),
+                    found.Fix(written_as("*")));
+    return;
   }
   if (letters.size() == 1 && HasLowerLetter(letters)) {
     found.AddSource(kCapitalsVariable, begin, begin + 1,
@@ -141,7 +165,9 @@ void CheckCharacters(const StatementText& text, StatementFindings& found) {
     } else if (IsAsciiDigit(c)) {
       i = RunEnd(source, i, IsAlnum);
     } else if (IsLetter(c)) {
-      const std::size_t name_end = RunEnd(source, i, IsAlnum);
+      // PLA Yccc: PLAY's digits start inside the word, and take any case.
+      const std::size_t name_end =
+          std::min(RunEnd(source, i, IsAlnum), digits_begin);
       bool outside_numbers = false;
       for (std::size_t j = i; j < name_end; ++j) {
         outside_numbers =
@@ -157,6 +183,37 @@ void CheckCharacters(const StatementText& text, StatementFindings& found) {
       ++i;
     }
   }
+}
+
+// comment ::= after the closing quote: # and // of other languages start
+// none inside it, where # is <> and / divides.
+bool CheckForeignComment(const StatementText& text, StatementFindings& found) {
+  const std::string& source = text.source();
+  for (const std::string_view mark : {"//", "#"}) {
+    const std::size_t at = source.find(mark);
+    if (at == std::string::npos) continue;
+    const std::string_view before =
+        TrimBlanks(std::string_view(source).substr(0, at));
+    const std::string_view comment =
+        TrimBlanks(std::string_view(source).substr(at + mark.size()));
+    // A # between two values is the sign <>, 0x9 after it a number; a word
+    // in small letters after it is a comment.
+    const bool word = std::ranges::adjacent_find(comment, [](char a, char b) {
+                        return IsLowerLetter(a) && IsLowerLetter(b);
+                      }) != comment.end();
+    if (before.empty() || comment.empty() || (mark == "#" && !word)) {
+      continue;
+    }
+    std::string fix = found.Fix(before, " ; " + std::string(comment));
+    if (fix.empty()) continue;
+    found.AddSource(
+        kForeignComment, at, source.size(),
+        FindingMessage(kForeignComment, {mark, QuoteStatement(before) + " ; " +
+                                                   std::string(comment)}),
+        std::move(fix));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace varnock

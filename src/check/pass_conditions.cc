@@ -19,41 +19,6 @@ bool IsComparison(char c) {
   return c == '=' || c == '#' || c == '<' || c == '>' || c == '!' || c == '$';
 }
 
-// JKn = m or JKn <> m: a port bit is 0 or its own value 2^n.
-void CheckPortBits(const StatementText& text, const ArgumentReading& condition,
-                   StatementFindings& found) {
-  const std::vector<ReadStep>& steps = condition.steps;
-  for (std::size_t k = 0; k + 2 < steps.size(); ++k) {
-    const ReadStep* function = nullptr;
-    const ReadStep* number = nullptr;
-    if (steps[k].kind == Step::kFunction &&
-        steps[k + 2].kind == Step::kNumber) {
-      function = &steps[k];
-      number = &steps[k + 2];
-    } else if (steps[k].kind == Step::kNumber &&
-               steps[k + 2].kind == Step::kFunction) {
-      number = &steps[k];
-      function = &steps[k + 2];
-    }
-    const char op = text.At(steps[k + 1].begin);
-    if (function == nullptr || steps[k + 1].kind != Step::kOperator ||
-        (op != '=' && op != '#') || function->end - function->begin != 3 ||
-        function->function->pattern != "JK") {
-      continue;
-    }
-    const char bit = text.At(function->begin + 2);
-    if (bit < '0' || bit > '5') continue;
-    const int on = 1 << (bit - '0');
-    const int compared = Wrap16(number->number);
-    if (compared == 0 || compared == on) continue;
-    const std::string name =
-        text.text().substr(function->begin, function->end - function->begin);
-    found.AddExecutable(op == '=' ? kNeverTrue : kAlwaysTrue, function->begin,
-                        std::max(function->end, number->end),
-                        {name, std::to_string(on), std::to_string(compared)});
-  }
-}
-
 // The statement with each part of its condition between AND and OR put in
 // brackets.
 std::string BracketedCondition(const StatementText& text,
@@ -82,25 +47,44 @@ std::string BracketedCondition(const StatementText& text,
 // A = 1 AND B = 2: AND and OR bind tighter than the comparisons.
 void CheckAndOr(const StatementText& text, const ArgumentReading& condition,
                 StatementFindings& found) {
+  if (MixesAndWithComparison(text, condition)) {
+    const std::string bracketed = BracketedCondition(text, condition);
+    found.AddFixed(kAndInCondition, condition.begin, condition.stop,
+                   {bracketed}, bracketed);
+  }
+}
+
+// IF A > 3 THEN B = 1: an assignment after THEN is read as the line
+// number, a comparison of the variable.
+void CheckThenAssignment(const StatementText& text, const ArgumentReading& line,
+                         StatementFindings& found) {
+  const std::vector<ReadStep>& steps = line.steps;
+  if (steps.size() < 3 || steps[0].kind != Step::kVariable ||
+      steps[1].kind != Step::kOperator || text.At(steps[1].begin) != '=') {
+    return;
+  }
+  found.AddExecutable(kThenAssignment, line.begin, line.stop,
+                      {text.Written(line.begin, line.stop),
+                       text.Written(steps[0].begin, steps[0].end)});
+}
+
+}  // namespace
+
+bool MixesAndWithComparison(const StatementText& text,
+                            const ArgumentReading& condition) {
   const std::vector<ReadStep>& steps = condition.steps;
   int depth = 0;
   bool compared = false;
-  bool mixed = false;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const ReadStep& step = steps[k];
     depth = DepthAfter(steps, k, depth);
     if (step.kind != Step::kOperator || depth != 0) continue;
     const char op = text.At(step.begin);
     if (IsComparison(op)) compared = true;
-    if ((op == '}' || op == '|') && compared) mixed = true;
+    if ((op == '}' || op == '|') && compared) return true;
   }
-  if (mixed) {
-    found.AddExecutable(kAndInCondition, condition.begin, condition.stop,
-                        {BracketedCondition(text, condition)});
-  }
+  return false;
 }
-
-}  // namespace
 
 // IF condition THEN line: the condition as the evaluator reads it.
 void CheckCondition(const StatementText& text, const StatementFacts&,
@@ -110,8 +94,8 @@ void CheckCondition(const StatementText& text, const StatementFacts&,
       reading.arguments.size() != 2) {
     return;
   }
-  CheckPortBits(text, reading.arguments[0], found);
   CheckAndOr(text, reading.arguments[0], found);
+  CheckThenAssignment(text, reading.arguments[1], found);
 }
 
 }  // namespace varnock

@@ -9,6 +9,7 @@
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
+#include "check/value_range.h"
 #include "interpreter/int16.h"
 
 namespace varnock {
@@ -105,23 +106,26 @@ void CheckFunction(const StatementText& text, const ReadStep& step,
     const std::size_t end =
         step.begin + stem.size() +
         (stem.size() < written.size() && IsAlnum(written[stem.size()]) ? 1 : 0);
-    found.AddExecutable(
-        kSensorNumberMissing, step.begin, end,
-        {stem,
-         color ? Translate("Checker",
-                           "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)")
-               : Translate("Checker", "JKX, or JK0 to JK5"),
-         text.Replaced(step.begin, end, fixed)});
+    const std::string statement = text.Replaced(step.begin, end, fixed);
+    found.AddFixed(kSensorNumberMissing, step.begin, end,
+                   {stem,
+                    color ? Translate("Checker",
+                                      "COLOR3 (left), COLOR4 "
+                                      "(middle) or COLOR5 (right)")
+                          : Translate("Checker", "JKX, or JK0 to JK5"),
+                    statement},
+                   statement);
     return;
   }
   // A misspelt name that the function takes up, with what follows it.
   const std::size_t letters = RunEnd(written, 0, IsAlnum);
   const std::string name = text.Written(step.begin, step.begin + letters);
   std::string message = FindingMessage(kUnknownName, {name});
-  const std::string suggestion = SuggestName(name);
+  auto [suggestion, fix] =
+      found.NameThatWorks(SuggestName(name), step.begin, step.begin + letters);
   if (!suggestion.empty()) message += DidYouMean(suggestion);
   found.AddExecutable(kUnknownName, step.begin, step.begin + letters,
-                      std::move(message));
+                      std::move(message), std::move(fix));
 }
 
 // function ( expression ): SIN 90 takes the 9 as its bracket.
@@ -161,8 +165,13 @@ void ReportNeedsBrackets(const StatementText& text,
           ? text.Replaced(function.begin, meant_end,
                           name + "(" + text.Written(open, meant_end) + ")")
           : name + (name == "RANDOM" ? "(10)" : "(90)");
-  found.AddExecutable(kNeedsBrackets, function.begin,
-                      std::max(meant_end, open + 1), {name, worked, fix});
+  if (meant_end > operand) {
+    found.AddFixed(kNeedsBrackets, function.begin,
+                   std::max(meant_end, open + 1), {name, worked, fix}, fix);
+  } else {
+    found.AddExecutable(kNeedsBrackets, function.begin, open + 1,
+                        {name, worked, fix});
+  }
 }
 
 // ( expression ) and function ( expression ): the character taken as a
@@ -243,6 +252,135 @@ int DepthAfter(const std::vector<ReadStep>& steps, std::size_t k, int depth) {
   return depth;
 }
 
+// One run of operators of one level at one bracket depth, as a - b - c:
+// the steps of its operators and where its operands start and end.
+struct Chain {
+  std::vector<std::size_t> operators;
+  std::size_t begin = 0;  // first step
+  std::size_t end = 0;    // one past the last step
+};
+
+// The chain operator k stands in, the depth of each step before it given.
+Chain ChainOf(const StatementText& text, const std::vector<ReadStep>& steps,
+              const std::vector<int>& depth, std::size_t k) {
+  const int level = OperatorLevel(text.At(steps[k].begin));
+  const auto is_operator = [&](std::size_t j) {
+    return steps[j].kind == Step::kOperator && depth[j] == depth[k];
+  };
+  Chain chain{.operators = {k}, .begin = 0, .end = steps.size()};
+  for (std::size_t j = k; j-- > 0;) {
+    if (depth[j] < depth[k] ||
+        (is_operator(j) && OperatorLevel(text.At(steps[j].begin)) < level)) {
+      chain.begin = j + 1;
+      break;
+    }
+  }
+  for (std::size_t j = k + 1; j < steps.size(); ++j) {
+    const bool closes = steps[j].kind == Step::kBracketSlot &&
+                        !steps[j].opening && depth[j] == depth[k];
+    if (depth[j] < depth[k] || closes) {
+      chain.end = j;
+      break;
+    }
+    if (!is_operator(j)) continue;
+    const int other = OperatorLevel(text.At(steps[j].begin));
+    if (other < level) {
+      chain.end = j;
+      break;
+    }
+    if (other == level) chain.operators.push_back(j);
+  }
+  return chain;
+}
+
+// The operands of a chain as written, and the chain grouped from the left
+// or from the right with brackets.
+std::string Grouped(const StatementText& text,
+                    const std::vector<ReadStep>& steps, const Chain& chain,
+                    bool from_left) {
+  std::vector<std::string> operands;
+  std::size_t from = chain.begin;
+  for (const std::size_t k : chain.operators) {
+    operands.push_back(text.Written(steps[from].begin, steps[k - 1].end));
+    from = k + 1;
+  }
+  operands.push_back(text.Written(steps[from].begin, steps[chain.end - 1].end));
+  const auto sign = [&](std::size_t i) {
+    return " " +
+           text.Written(steps[chain.operators[i]].begin,
+                        steps[chain.operators[i]].end) +
+           " ";
+  };
+  const std::size_t last = operands.size() - 1;
+  if (from_left) {
+    std::string grouped = operands[0];
+    for (std::size_t i = 0; i < last; ++i) {
+      grouped =
+          (i == 0 ? grouped : "(" + grouped + ")") + sign(i) + operands[i + 1];
+    }
+    return grouped;
+  }
+  std::string grouped = operands[last];
+  for (std::size_t i = last; i-- > 0;) {
+    grouped =
+        operands[i] + sign(i) + (i + 1 == last ? grouped : "(" + grouped + ")");
+  }
+  return grouped;
+}
+
+// a - b - c is a - (b - c): every binary operator groups to the right, so
+// after a - or a /, and a * before a /, the rest is worked out first.
+void CheckGrouping(const StatementText& text, const ArgumentReading& argument,
+                   StatementFindings& found) {
+  const std::vector<ReadStep>& steps = argument.steps;
+  // A chain needs two signs of one level: most arguments have none.
+  const auto sums = std::ranges::count_if(steps, [&text](const ReadStep& step) {
+    const int level = OperatorLevel(text.At(step.begin));
+    return step.kind == Step::kOperator && (level == 4 || level == 5);
+  });
+  if (sums < 2) return;
+  std::vector<int> depth(steps.size());
+  for (std::size_t k = 0, d = 0; k < steps.size(); ++k) {
+    depth[k] = static_cast<int>(d);
+    d = static_cast<std::size_t>(DepthAfter(steps, k, static_cast<int>(d)));
+  }
+  std::vector<bool> seen(steps.size(), false);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const int level = OperatorLevel(text.At(steps[k].begin));
+    if (steps[k].kind != Step::kOperator || seen[k] ||
+        (level != 4 && level != 5)) {
+      continue;
+    }
+    const Chain chain = ChainOf(text, steps, depth, k);
+    bool surprise = false;
+    for (std::size_t i = 0; i + 1 < chain.operators.size(); ++i) {
+      seen[chain.operators[i]] = seen[chain.operators[i + 1]] = true;
+      const char op = text.At(steps[chain.operators[i]].begin);
+      const char next = text.At(steps[chain.operators[i + 1]].begin);
+      surprise =
+          surprise || op == '-' || op == '/' || (op == '*' && next == '/');
+    }
+    if (!surprise || chain.end <= chain.begin) continue;
+    const std::size_t begin = steps[chain.begin].begin;
+    const std::size_t end = steps[chain.end - 1].end;
+    const std::string left = Grouped(text, steps, chain, true);
+    std::string gives;
+    if (argument.constant && chain.begin == 0 && chain.end == steps.size()) {
+      gives = FillTemplate(Translate("Checker", ", which gives {0}"),
+                           {std::to_string(argument.value)});
+    }
+    std::string fix = found.Fix(text.Replaced(begin, end, left));
+    std::string message = FindingMessage(
+        kFromTheRight,
+        {text.Written(begin, end), Grouped(text, steps, chain, false), gives,
+         fix.empty()
+             ? Translate("Checker", "put brackets around what comes first")
+             : FillTemplate(Translate("Checker", "write {0}"), {left})});
+    found.AddExecutable(kFromTheRight, begin, end, std::move(message),
+                        std::move(fix));
+  }
+}
+
 // expression ::= the evaluator's reading, to where it stopped; the rest of
 // the argument is left over.
 ExpressionReading CheckExpression(const StatementText& text,
@@ -289,6 +427,12 @@ ExpressionReading CheckExpression(const StatementText& text,
   if (argument.stop < argument.end && found.errors() == errors_before &&
       GotoForThen(text) == kNoPosition) {
     CheckLeftOver(text, argument.begin, argument.stop, argument.end, found);
+  }
+  // PRINT shows what a sum gives, so nothing about it goes unseen.
+  const StatementRule* rule = text.reading().rule;
+  if (found.errors() == errors_before &&
+      (rule == nullptr || rule->keyword != "PRINT")) {
+    CheckGrouping(text, argument, found);
   }
   return expression;
 }

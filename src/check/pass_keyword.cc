@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "check/diagnostic_messages.h"
 #include "check/statement_effect.h"
@@ -15,20 +16,52 @@ namespace {
 
 using enum FindingKind;
 
-// A word that is no statement, with the statement likely meant: the pupil's
-// line with the word put right.
-void AddUnknown(const StatementText& text, FindingKind kind,
-                std::initializer_list<std::string_view> details,
-                const std::string& suggestion, StatementFindings& found) {
-  std::string message = FindingMessage(kind, details);
-  if (!suggestion.empty()) {
-    const std::string rest = text.Rest();
-    message += DidYouMean(IsStatementKeyword(suggestion) && !rest.empty()
-                              ? suggestion + " " + rest
-                              : suggestion);
-  } else {
-    message += StatementWordHint();
+// What a word of other languages that repeats lines is written as here,
+// when that statement runs in this line; empty otherwise.
+std::string LoopHint(const StatementText& text, std::string_view word,
+                     const StatementFindings& found) {
+  const std::string rest = text.Rest();
+  switch (LoopWordOf(word)) {
+    case LoopWord::kRepeat: {
+      const std::string count =
+          !rest.empty() && RunEnd(rest, 0, IsAsciiDigit) == rest.size() ? rest
+                                                                        : "10";
+      const std::string for_line = "FOR I = 1 TO " + count;
+      return found.Fix(for_line).empty() ? "" : RepeatHint(for_line, 'I');
+    }
+    case LoopWord::kWhile:
+      return rest.empty() || found.Fix("IF " + rest + " THEN 1").empty()
+                 ? ""
+                 : WhileHint(rest);
+    case LoopWord::kForever:
+      return std::string(ForeverHint());
+    case LoopWord::kNone:
+      break;
   }
+  return {};
+}
+
+// A word that is no statement, with the statement likely meant: the first
+// of suggestions that runs in its place, or how to repeat lines, or the
+// words a statement starts with.
+void AddUnknown(const StatementText& text, std::string_view word,
+                const std::vector<std::string>& suggestions,
+                StatementFindings& found) {
+  // What the line does is taken from a run of it: PRIxNT runs as PRINT.
+  const std::string does = StatementEffect(text.source());
+  const FindingKind kind =
+      text.reading().rule == nullptr ? kUnknownStatement : kMisreadStatement;
+  std::string message = FindingMessage(kind, {word, does});
+  for (const std::string& suggestion : suggestions) {
+    std::string fix = found.Fix(suggestion);
+    if (fix.empty()) continue;
+    message += DidYouMean(suggestion);
+    found.AddSource(kind, text.word_begin(), text.word_end(),
+                    std::move(message), std::move(fix));
+    return;
+  }
+  const std::string loop = LoopHint(text, ToUpper(text.word()), found);
+  message += loop.empty() ? std::string(StatementWordHint()) : loop;
   found.AddSource(kind, text.word_begin(), text.word_end(), std::move(message));
 }
 
@@ -66,7 +99,11 @@ KeywordReading CheckKeyword(const StatementText& text,
   const std::string rest = text.Rest();
   // FORWARD 50 starts with FOR, but means FD.
   const std::string_view alias = AliasOf(word);
+  // FOREVER starts with FOR, but means a loop of other languages.
+  const bool loop_word =
+      LoopWordOf(word) != LoopWord::kNone && word.size() > keyword.size();
   if (!keyword.empty() && rule != nullptr && keyword == rule->keyword &&
+      !loop_word &&
       (alias.empty() || alias == keyword || word.size() <= keyword.size())) {
     return CheckRunningKeyword(text, keyword, found);
   }
@@ -79,35 +116,29 @@ KeywordReading CheckKeyword(const StatementText& text,
     if (upper == kHeaderStatement || IsStatementKeyword(upper)) {
       found.AddKeyword(kCapitalsKeyword, {word, upper});
     } else {
-      AddUnknown(text, kUnknownStatement, {word}, SuggestStatement(upper, rest),
-                 found);
+      AddUnknown(text, word, SuggestStatement(upper, rest), found);
     }
     return {};
   }
-  if (!keyword.empty() && rule != nullptr &&
+  if (!keyword.empty() && rule != nullptr && !loop_word &&
       (alias.empty() || word.size() <= keyword.size())) {
     // LT D reads as LED: a letter after the keyword makes another one.
     found.AddSource(
         kReadAsOther, text.word_begin(), text.source().size(),
         {text.Written(0, rule->keyword.size()), rule->keyword,
-         StatementEffect(reading),
+         StatementEffect(text.source()),
          std::string(keyword) + " (" +
              text.Written(keyword.size(), executable.size()) + ")"});
     return {};
   }
-  const std::string suggestion = SuggestStatement(word, rest);
+  const std::vector<std::string> suggestion = SuggestStatement(word, rest);
   const std::size_t equals = executable.find('=');
-  if (suggestion.empty() && equals != kNoPosition &&
+  if (suggestion.empty() && !loop_word && equals != kNoPosition &&
       RunEnd(executable, 0, IsAlnum) == equals) {
     found.AddKeyword(kUnknownName, {text.Written(0, equals)});
     return {};
   }
-  if (rule == nullptr) {
-    AddUnknown(text, kUnknownStatement, {word}, suggestion, found);
-  } else {
-    AddUnknown(text, kMisreadStatement, {word, StatementEffect(reading)},
-               suggestion, found);
-  }
+  AddUnknown(text, word, suggestion, found);
   return {};
 }
 

@@ -17,11 +17,11 @@ void CheckValue(const StatementText& text, const ArgumentReading& argument,
                 const ExpressionReading& expression, StatementFindings& found) {
   // What a number split by a blank becomes is said with it.
   if (!argument.constant || expression.split) return;
-  const StatementRule& rule = *text.reading().rule;
-  const ArgumentRule& limits = *argument.rule;
   const int16_t value = argument.value;
   const std::string shown = std::to_string(value);
-  const bool acts = limits.Acts(value);
+  // An assigned value takes any number: only its 16 bits are said.
+  const bool assigned = argument.rule == nullptr;
+  const bool acts = assigned || argument.rule->Acts(value);
   if (expression.wrapped) {
     found.AddExecutable(
         kNumberTooBig, expression.wrapped_begin, expression.wrapped_end,
@@ -36,6 +36,9 @@ void CheckValue(const StatementText& text, const ArgumentReading& argument,
     found.AddExecutable(kSumTooBig, argument.begin, argument.stop,
                         {written(), shown});
   }
+  if (assigned) return;
+  const StatementRule& rule = *text.reading().rule;
+  const ArgumentRule& limits = *argument.rule;
   const std::string low = std::to_string(limits.low);
   const std::string high = std::to_string(limits.high);
   switch (limits.outside) {

@@ -1,9 +1,11 @@
 // Where a program goes from line to line: on to the next, by its jumps, in
 // and out of its subroutines.
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/translation.h"
@@ -16,25 +18,39 @@ namespace {
 using enum FindingKind;
 
 // The rows a run can reach from its start, by going on, jumping and
-// calling.
-std::vector<bool> ReachedRows(const ProgramFacts& program) {
-  std::vector<bool> reached(program.table.size(), false);
-  std::vector<int> queue;
-  const auto reach = [&](int row) {
-    if (row < 0 || reached[static_cast<std::size_t>(row)]) return;
-    reached[static_cast<std::size_t>(row)] = true;
-    queue.push_back(row);
+// calling: in the main program, where no GOSUB waits for a RETURN, and
+// inside a subroutine, where one does.
+struct Reached {
+  std::vector<bool> main;
+  std::vector<bool> called;
+  bool Any(std::size_t row) const { return main[row] || called[row]; }
+};
+
+Reached ReachedRows(const ProgramFacts& program) {
+  Reached reached{std::vector<bool>(program.table.size(), false),
+                  std::vector<bool>(program.table.size(), false)};
+  std::vector<std::pair<int, bool>> queue;
+  const auto reach = [&](int row, bool called) {
+    if (row < 0) return;
+    std::vector<bool>& in = called ? reached.called : reached.main;
+    if (in[static_cast<std::size_t>(row)]) return;
+    in[static_cast<std::size_t>(row)] = true;
+    queue.emplace_back(row, called);
   };
   // The header numbered 0 is skipped: the run starts at line 1 or more.
-  reach(program.RowFound(1));
+  reach(program.RowFound(1), false);
   while (!queue.empty()) {
-    const auto i = static_cast<std::size_t>(queue.back());
+    const auto [row, called] = queue.back();
     queue.pop_back();
+    const auto i = static_cast<std::size_t>(row);
     const std::optional<StatementFacts>& facts = program.statements[i];
     const Flow flow = facts ? facts->flow : Flow::kOn;
-    if (flow == Flow::kOn) reach(program.RowAfter(i));
+    // RETURN with no GOSUB waiting does nothing: the program goes on.
+    if (flow == Flow::kOn || (flow == Flow::kReturns && !called)) {
+      reach(program.RowAfter(i), called);
+    }
     if (facts && facts->jump && facts->jump->target > 0) {
-      reach(program.RowFound(facts->jump->target));
+      reach(program.RowFound(facts->jump->target), called || facts->gosub);
     }
   }
   return reached;
@@ -107,7 +123,7 @@ int SubroutineOf(const ProgramFacts& program, std::size_t i) {
 }
 
 // A subroutine the line before it runs into, without a jump or an END.
-void CheckRunInto(const ProgramFacts& program, const std::vector<bool>& reached,
+void CheckRunInto(const ProgramFacts& program, const Reached& reached,
                   FindingList& findings) {
   const std::vector<std::optional<StatementFacts>>& statements =
       program.statements;
@@ -121,7 +137,10 @@ void CheckRunInto(const ProgramFacts& program, const std::vector<bool>& reached,
       continue;
     }
     for (std::size_t p = 0; p < statements.size(); ++p) {
-      if (!statements[p] || !reached[p] || p == static_cast<std::size_t>(sub) ||
+      // Lines of another subroutine may run on into this one on purpose,
+      // sharing its last lines.
+      if (!statements[p] || !reached.main[p] ||
+          p == static_cast<std::size_t>(sub) ||
           statements[p]->flow != Flow::kOn || program.RowAfter(p) != sub) {
         continue;
       }
@@ -154,15 +173,15 @@ void CheckReturns(const ProgramFacts& program, FindingList& findings) {
 }
 
 // One warning for each stretch of lines nothing leads to.
-void CheckNeverRuns(const ProgramFacts& program,
-                    const std::vector<bool>& reached, FindingList& findings) {
+void CheckNeverRuns(const ProgramFacts& program, const Reached& reached,
+                    FindingList& findings) {
   const std::vector<std::optional<StatementFacts>>& statements =
       program.statements;
   std::optional<std::size_t> before;
   for (std::size_t i = 0; i < statements.size(); ++i) {
     if (!program.Accepted(i)) continue;
-    if (!reached[i] && before && reached[*before] && statements[*before] &&
-        statements[*before]->flow != Flow::kOn &&
+    if (!reached.Any(i) && before && reached.Any(*before) &&
+        statements[*before] && statements[*before]->flow != Flow::kOn &&
         !program.warned_numbers.contains(i) &&
         program.table[i].LineNumber > 0) {
       AddOnFirstField(program, findings, kNeverRuns, i,
@@ -170,6 +189,24 @@ void CheckNeverRuns(const ProgramFacts& program,
                        FlowWords(statements[*before]->flow)});
     }
     before = i;
+  }
+}
+
+// A RETURN of a program with subroutines that only the main program comes
+// to, with no GOSUB waiting: it does nothing, and the program goes on below
+// it. One a GOSUB leads to as well is said by the run into its subroutine.
+void CheckReturnWithoutGosub(const ProgramFacts& program,
+                             const Reached& reached, FindingList& findings) {
+  if (std::ranges::none_of(reached.called, [](bool row) { return row; })) {
+    return;
+  }
+  for (std::size_t i = 0; i < program.statements.size(); ++i) {
+    const std::optional<StatementFacts>& facts = program.statements[i];
+    if (facts && facts->flow == Flow::kReturns && reached.main[i] &&
+        !reached.called[i]) {
+      AddFinding(findings, kReturnWithoutGosub, static_cast<int>(i) + 1,
+                 facts->keyword, {});
+    }
   }
 }
 
@@ -182,10 +219,11 @@ void CheckFlow(const ProgramFacts& program, FindingList& findings) {
   for (const auto& facts : program.statements) {
     if (facts && facts->computed_jump) return;
   }
-  const std::vector<bool> reached = ReachedRows(program);
+  const Reached reached = ReachedRows(program);
   CheckRunInto(program, reached, findings);
   CheckReturns(program, findings);
   CheckNeverRuns(program, reached, findings);
+  CheckReturnWithoutGosub(program, reached, findings);
 }
 
 }  // namespace varnock

@@ -36,6 +36,10 @@ void CheckJumps(const ProgramFacts& program, FindingList& findings);
 /// that never come back, lines nothing leads to (program_flow.cc).
 void CheckFlow(const ProgramFacts& program, FindingList& findings);
 
+/// Conditions never or always true, judged by the values each function,
+/// sensor and variable can have (program_values.cc).
+void CheckConditionValues(const ProgramFacts& program, FindingList& findings);
+
 /// Variables read but never set (program_variables.cc).
 void CheckVariables(const ProgramFacts& program, FindingList& findings);
 

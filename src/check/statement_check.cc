@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "check/statement_effect.h"
 #include "check/statement_findings.h"
 #include "check/statement_passes.h"
 #include "check/statement_text.h"
@@ -84,8 +83,12 @@ void NoteFlow(const StatementText& text, StatementFacts& facts) {
   if (facts.for_letter != 0) facts.sets.push_back(facts.for_letter);
   if (facts.next_letter != 0) facts.sets.push_back(facts.next_letter);
   facts.gosub = rule->keyword == "GOSUB";
-  if (rule->keyword == "END" || std::string_view(StatementEffectInEnglish(
-                                    text.reading())) == "ends the program") {
+  const StatementReading& reading = text.reading();
+  const bool to_line_0 = rule->shape == StatementShape::kJump &&
+                         !reading.arguments.empty() &&
+                         reading.arguments[0].constant &&
+                         reading.arguments[0].value == 0 && !facts.gosub;
+  if (rule->keyword == "END" || to_line_0) {
     facts.flow = Flow::kEnds;
   } else if (rule->keyword == "GOTO") {
     facts.flow = Flow::kJumps;
@@ -123,13 +126,19 @@ StatementFacts CheckStatement(std::string_view quoted,
   facts.rule = reading.rule;
   CheckLength(text, found);
   if (TakesAnyText(text)) return facts;
+  if (CheckForeignComment(text, found)) {
+    NoteFlow(text, facts);
+    return facts;
+  }
   CheckCharacters(text, found);
   if (reading.assignment) {
     const ArgumentShape variable = CheckAssignedVariable(text, found);
     if (variable.letter != 0) facts.sets.push_back(variable.letter);
     if (variable.expression) {
-      facts.reads =
-          CheckExpression(text, reading.arguments[0], variable, found).reads;
+      const ExpressionReading expression =
+          CheckExpression(text, reading.arguments[0], variable, found);
+      facts.reads = expression.reads;
+      CheckValue(text, reading.arguments[0], expression, found);
     }
   } else if (const KeywordReading keyword = CheckKeyword(text, found);
              keyword.runs) {
@@ -145,6 +154,7 @@ StatementFacts CheckStatement(std::string_view quoted,
   }
   NoteFlow(text, facts);
   if (found.errors() == 0) CheckEverythingUsed(text, found);
+  facts.clean = found.errors() == 0;
   // The S of SQR(4) is no variable the pupil meant to read.
   std::erase_if(facts.reads, [&found](const auto& read) {
     return found.InError(read.second);

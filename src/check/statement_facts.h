@@ -40,6 +40,9 @@ struct StatementFacts {
   std::vector<std::pair<char, LineSpan>> reads;
   /// Variables the statement sets.
   std::vector<char> sets;
+  /// The statement has no error: it runs as the keyword it starts with and
+  /// uses all of its text.
+  bool clean = false;
 };
 
 }  // namespace varnock

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/finding.h"
@@ -27,10 +28,31 @@ class StatementFindings {
                  std::string message);
   void AddSource(FindingKind kind, std::size_t begin, std::size_t end,
                  std::initializer_list<std::string_view> details);
+  /// The same, offering fix, a whole text line Fix gave.
+  void AddSource(FindingKind kind, std::size_t begin, std::size_t end,
+                 std::string message, std::string fix);
+  /// The whole text line with the statement written as statement, when
+  /// that line loads in its place and runs without an error; empty when it
+  /// does not, and the statement is not to be offered.
+  std::string Fix(std::string_view statement,
+                  std::string_view after_quote = {}) const;
+  /// A finding over what executable positions begin to end were written as,
+  /// whose message says to write statement: offered with its whole line
+  /// when that line works in its place (Fix), else said without the
+  /// statement to write.
+  void AddFixed(FindingKind kind, std::size_t begin, std::size_t end,
+                std::initializer_list<std::string_view> details,
+                std::string_view statement);
+  /// The first of names that, written in place of executable positions
+  /// begin to end, gives a line Fix accepts: the name and that line; both
+  /// empty when none does.
+  std::pair<std::string, std::string> NameThatWorks(
+      const std::vector<std::string>& names, std::size_t begin,
+      std::size_t end) const;
   /// A finding over what executable positions begin to end (at least one)
   /// were written as.
   void AddExecutable(FindingKind kind, std::size_t begin, std::size_t end,
-                     std::string message);
+                     std::string message, std::string fix = {});
   void AddExecutable(FindingKind kind, std::size_t begin, std::size_t end,
                      std::initializer_list<std::string_view> details);
   /// A finding on the statement's first word.

@@ -29,6 +29,11 @@ void CheckLength(const StatementText& text, StatementFindings& found);
 /// digits: signs that are not ASCII, text in quotes, names in small letters.
 void CheckCharacters(const StatementText& text, StatementFindings& found);
 
+/// A comment written as in Python (#) or C (//) inside the quotes, which
+/// the robot reads as part of the statement; whether one was found, and
+/// the other passes have nothing to add.
+bool CheckForeignComment(const StatementText& text, StatementFindings& found);
+
 // --- The keyword (pass_keyword.cc).
 
 /// What the keyword pass found.
@@ -117,6 +122,12 @@ int DepthAfter(const std::vector<ReadStep>& steps, std::size_t k, int depth);
 
 // --- Text left over (left_over_slips.cc).
 
+/// Whether text is a ; or a full stop alone, which a statement may end
+/// with and still run as meant.
+inline bool IsTrailingMark(std::string_view text) {
+  return text == ";" || text == ".";
+}
+
 /// Text after an argument read from executable position begin that the
 /// executor leaves unread, from stop to end: the slip it is, by the first
 /// row of the slip table that fits.
@@ -136,6 +147,11 @@ void CheckValue(const StatementText& text, const ArgumentReading& argument,
 /// work before its comparisons (pass_conditions.cc).
 void CheckCondition(const StatementText& text, const StatementFacts& facts,
                     StatementFindings& found);
+
+/// Whether an AND or OR of condition stands outside brackets after a
+/// comparison, so that it works before the comparison (pass_conditions.cc).
+bool MixesAndWithComparison(const StatementText& text,
+                            const ArgumentReading& condition);
 
 /// A FOR counting down, whose body runs once (pass_loops.cc).
 void CheckLoopCount(const StatementText& text, const StatementFacts& facts,

@@ -11,6 +11,8 @@ StatementText::StatementText(std::string_view quoted, std::size_t quoted_offset,
                              const LineCharacters& characters)
     : source_(UnquoteStatement(quoted)),
       executable_(executable),
+      quoted_offset_(quoted_offset),
+      quoted_size_(quoted.size()),
       line_number_(line_number),
       characters_(characters),
       reading_(ReadStatement(executable)) {
@@ -28,6 +30,14 @@ StatementText::StatementText(std::string_view quoted, std::size_t quoted_offset,
   positions_.push_back(source_.size());
   word_begin_ = RunEnd(source_, 0, IsBlank);
   word_end_ = RunEnd(source_, word_begin_, IsLetter);
+}
+
+std::string StatementText::LineWith(std::string_view statement,
+                                    std::string_view after_quote) const {
+  const std::string_view line = characters_.line();
+  return std::string(line.substr(0, quoted_offset_)) +
+         QuoteStatement(statement) + std::string(after_quote) +
+         std::string(line.substr(quoted_offset_ + quoted_size_));
 }
 
 std::string_view StatementText::word() const {

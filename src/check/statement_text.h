@@ -40,6 +40,10 @@ class StatementText {
   int line_number() const { return line_number_; }
   /// The characters of that line.
   const LineCharacters& characters() const { return characters_; }
+  /// The whole text line with its statement written as statement instead,
+  /// and after_quote, when given, written after its closing quote.
+  std::string LineWith(std::string_view statement,
+                       std::string_view after_quote = {}) const;
   /// The statement as written, without its quotes.
   const std::string& source() const { return source_; }
   /// The executable form, whole, even where it is longer than the executor
@@ -91,6 +95,8 @@ class StatementText {
  private:
   std::string source_;
   std::string executable_;
+  std::size_t quoted_offset_;
+  std::size_t quoted_size_;
   int line_number_;
   const LineCharacters& characters_;
   StatementReading reading_;

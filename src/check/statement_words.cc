@@ -1,6 +1,7 @@
 #include "check/statement_words.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -15,13 +16,25 @@ namespace {
 
 // Words pupils reach for that the language spells differently.
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
-    {"FORWARD", "FD"}, {"FORWARDS", "FD"}, {"FWD", "FD"},
-    {"BACK", "BK"},    {"BACKWARD", "BK"}, {"BACKWARDS", "BK"},
-    {"LEFT", "LT"},    {"RIGHT", "RT"},    {"STOP", "STX"},
-    {"PENUP", "PU"},   {"PENDOWN", "PD"},  {"SAY", "VOICEX"},
-    {"SLEEP", "WAIT"}, {"PAUSE", "WAIT"},  {"DELAY", "WAIT"},
-    {"GO", "GOTO"},    {"JUMP", "GOTO"},
+    {"FORWARD", "FD"},  {"FORWARDS", "FD"},  {"FWD", "FD"},
+    {"BACK", "BK"},     {"BACKWARD", "BK"},  {"BACKWARDS", "BK"},
+    {"LEFT", "LT"},     {"RIGHT", "RT"},     {"STOP", "STX"},
+    {"PENUP", "PU"},    {"PENDOWN", "PD"},   {"SAY", "VOICEX"},
+    {"SLEEP", "WAIT"},  {"PAUSE", "WAIT"},   {"DELAY", "WAIT"},
+    {"GO", "GOTO"},     {"JUMP", "GOTO"},    {"MOVE", "FD"},
+    {"TURNLEFT", "LT"}, {"TURNRIGHT", "RT"},
 };
+
+// Names pupils write for a function, the digits after them kept.
+constexpr std::pair<std::string_view, std::string_view> kNamesMeant[] = {
+    {"RND", "RANDOM"},   {"RAND", "RANDOM"},    {"RANDOMIZE", "RANDOM"},
+    {"COLOUR", "COLOR"}, {"SINE", "SIN"},       {"COSINE", "COS"},
+    {"HOURS", "HOUR"},   {"MINUTES", "MINUTE"}, {"SECONDS", "SECOND"},
+};
+
+// Two words for one statement: PEN DOWN is PD.
+constexpr std::array<std::array<std::string_view, 3>, 2> kTwoWords = {
+    {{"PEN", "DOWN", "PD"}, {"PEN", "UP", "PU"}}};
 
 // Every known word, longest first, so that the first match at a place is
 // the longest.
@@ -115,38 +128,73 @@ std::string_view AliasOf(std::string_view word) {
   return {};
 }
 
-std::string SuggestName(std::string_view name) {
+std::vector<std::string> SuggestName(std::string_view name) {
+  // The digits after the name are the pupil's sensor or port: kept.
+  std::size_t letters = name.size();
+  while (letters > 0 && IsAsciiDigit(name[letters - 1])) --letters;
+  const std::string_view stem = name.substr(0, letters);
+  const std::string digits(name.substr(letters));
+  std::vector<std::string> found;
+  const auto add = [&found](std::string candidate) {
+    if (!candidate.empty() &&
+        std::ranges::find(found, candidate) == found.end()) {
+      found.push_back(std::move(candidate));
+    }
+  };
+  for (const auto& [written, meant] : kNamesMeant) {
+    if (written == stem) add(std::string(meant) + digits);
+  }
   // One slip in a short name, two in a longer one.
-  const std::size_t allowed = name.size() <= 4 ? 1 : 2;
-  std::string_view best;
-  std::size_t best_distance = allowed + 1;
-  // Only words a pupil can look up: no ports of the real robot.
-  for (const std::string_view word : Keywords()) {
-    const std::size_t distance = EditDistance(name, word);
-    if (distance < best_distance) {
-      best = word;
-      best_distance = distance;
+  for (const std::string_view part : {stem, name}) {
+    const std::size_t allowed = part.size() <= 4 ? 1 : 2;
+    std::string_view best;
+    std::size_t best_distance = allowed + 1;
+    // Only words a pupil can look up: no ports of the real robot.
+    for (const std::string_view word : Keywords()) {
+      const std::size_t distance = EditDistance(part, word);
+      if (distance < best_distance) {
+        best = word;
+        best_distance = distance;
+      }
+    }
+    if (!best.empty()) {
+      add(std::string(best) + (part.size() == stem.size() ? digits : ""));
     }
   }
-  return std::string(best);
+  return found;
 }
 
-std::string SuggestStatement(std::string_view word, std::string_view rest) {
+std::vector<std::string> SuggestStatement(std::string_view word,
+                                          std::string_view rest) {
+  rest = TrimBlanks(rest);
+  const auto with_rest = [rest](std::string_view keyword) {
+    return rest.empty() ? std::string(keyword)
+                        : std::string(keyword) + " " + std::string(rest);
+  };
   if (word == "LET") {
     // LET A = 5 means the assignment A = 5.
-    rest = TrimBlanks(rest);
     const std::string squeezed = RewriteStatement(rest);
     if (squeezed.size() > 2 && IsUpperLetter(squeezed[0]) &&
         squeezed[1] == '=') {
-      return std::string(rest);
+      return {std::string(rest)};
     }
     return {};
   }
-  for (const auto& [alias, keyword] : kAliases) {
-    if (alias == word) return std::string(keyword);
+  for (const auto& [first, second, keyword] : kTwoWords) {
+    if (word == first && rest.starts_with(second)) {
+      const std::string_view after = TrimBlanks(rest.substr(second.size()));
+      return {after.empty() ? std::string(keyword)
+                            : std::string(keyword) + " " + std::string(after)};
+    }
   }
-  if (word.size() == 1 && IsUpperLetter(word[0]))
-    return AssignmentMeant(word, rest);
+  for (const auto& [alias, keyword] : kAliases) {
+    if (alias == word) return {with_rest(keyword)};
+  }
+  if (word.size() == 1 && IsUpperLetter(word[0])) {
+    const std::string meant = AssignmentMeant(word, rest);
+    if (meant.empty()) return {};
+    return {meant};
+  }
   // One slip in a short word, two in a longer one.
   const std::size_t allowed = word.size() <= 4 ? 1 : 2;
   std::string_view best;
@@ -158,7 +206,15 @@ std::string SuggestStatement(std::string_view word, std::string_view rest) {
       best_distance = distance;
     }
   }
-  return std::string(best);
+  if (best.empty()) return {};
+  return {with_rest(best)};
+}
+
+LoopWord LoopWordOf(std::string_view word) {
+  if (word == "REPEAT" || word == "LOOP") return LoopWord::kRepeat;
+  if (word == "WHILE") return LoopWord::kWhile;
+  if (word == "FOREVER") return LoopWord::kForever;
+  return LoopWord::kNone;
 }
 
 }  // namespace varnock

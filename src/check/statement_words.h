@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnock {
 
@@ -24,12 +25,26 @@ std::string_view LongestKeywordPrefix(std::string_view text);
 /// when word is none of those.
 std::string_view AliasOf(std::string_view word);
 
-/// The function or keyword a misspelt name (upper case) probably stands
-/// for; empty when nothing is close enough.
-std::string SuggestName(std::string_view name);
+/// The names a misspelt name (upper case) may stand for, likeliest first:
+/// what pupils write for a function (RND for RANDOM, COLOUR4 for COLOR4),
+/// then words a spelling slip away, each keeping the digits the pupil
+/// wrote after the name. Each is to be tried in the statement before it is
+/// offered; empty when nothing is close enough.
+std::vector<std::string> SuggestName(std::string_view name);
 
-/// The statement a pupil probably meant by word (upper case), given the rest
-/// of the statement after it; empty when nothing is close enough.
-std::string SuggestStatement(std::string_view word, std::string_view rest);
+/// The statements a pupil may have meant by word (upper case), given the
+/// rest of the statement after it, likeliest first: what pupils write for
+/// a statement (MOVE 20, PEN DOWN, LET A = 5), then keywords a spelling
+/// slip away, with the rest kept. Each is to be tried before it is offered;
+/// empty when nothing is close enough.
+std::vector<std::string> SuggestStatement(std::string_view word,
+                                          std::string_view rest);
+
+/// A word of other languages that repeats lines, each written here in
+/// its own way: REPEAT as a FOR loop, WHILE as IF ... THEN, FOREVER as GOTO.
+enum class LoopWord { kNone, kRepeat, kWhile, kForever };
+
+/// The loop word word (upper case) is; kNone for any other word.
+LoopWord LoopWordOf(std::string_view word);
 
 }  // namespace varnock

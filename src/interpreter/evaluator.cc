@@ -19,6 +19,11 @@ int16_t DigitByte(char c) {
   return static_cast<int16_t>(static_cast<uint8_t>(c - '0'));
 }
 
+// Operators of binary levels 1 to 6, loosest first.
+constexpr const char* kLevelOperators[] = {"=#", "<>", "!$", "+-", "*/", "|}"};
+
+}  // namespace
+
 int16_t Sine(int16_t degrees) {
   int index = degrees % 360;
   if (index < 0) index += 360;
@@ -56,11 +61,6 @@ int16_t Combine(char op, int16_t a, int16_t b) {
       return 0;
   }
 }
-
-// Operators of binary levels 1 to 6, loosest first.
-constexpr const char* kLevelOperators[] = {"=#", "<>", "!$", "+-", "*/", "|}"};
-
-}  // namespace
 
 const std::array<uint8_t, 360>& SinTable() {
   static const std::array<uint8_t, 360> table = [] {

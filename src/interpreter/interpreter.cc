@@ -20,8 +20,65 @@ Interpreter::Interpreter(RobotDevice& device, MessageSink& messages,
     : device_(device),
       messages_(messages),
       environment_(std::move(environment)),
+      reading_{[this] { return ReadLocalTime(); },
+               [this] { return ReadRandomSeed(); }},
       evaluator_(buffer_, EvaluatorInputs{&variables_, &device.Sensors(),
-                                          &reco_code_, &environment_}) {}
+                                          &reco_code_, &reading_}) {}
+
+void Interpreter::RecordInputs(RunTape* tape) {
+  recording_ = tape;
+  if (tape != nullptr) tape->steps = 0;
+}
+
+void Interpreter::PlayInputs(const RunTape* tape) {
+  playing_ = tape;
+  cursor_ = {};
+}
+
+std::tm Interpreter::ReadLocalTime() {
+  std::tm time =
+      playing_ != nullptr && cursor_.time < playing_->local_times.size()
+          ? playing_->local_times[cursor_.time++]
+          : environment_.local_time();
+  if (recording_ != nullptr) recording_->local_times.push_back(time);
+  return time;
+}
+
+uint32_t Interpreter::ReadRandomSeed() {
+  const uint32_t seed =
+      playing_ != nullptr && cursor_.seed < playing_->random_seeds.size()
+          ? playing_->random_seeds[cursor_.seed++]
+          : environment_.random_seed();
+  if (recording_ != nullptr) recording_->random_seeds.push_back(seed);
+  return seed;
+}
+
+bool Interpreter::StillSounding(bool (RobotDevice::*ask)()) {
+  const bool sounding =
+      playing_ != nullptr && cursor_.sound < playing_->still_sounding.size()
+          ? playing_->still_sounding[cursor_.sound++]
+          : (device_.*ask)();
+  if (recording_ != nullptr) recording_->still_sounding.push_back(sounding);
+  return sounding;
+}
+
+void Interpreter::TapeStep() {
+  if (playing_ != nullptr) {
+    ++cursor_.step;
+    const std::vector<RecoFrom>& reco = playing_->reco;
+    while (cursor_.reco < reco.size() &&
+           reco[cursor_.reco].step <= cursor_.step) {
+      reco_code_ = reco[cursor_.reco++].code;
+    }
+  }
+  if (recording_ != nullptr) {
+    const int64_t step = ++recording_->steps;
+    std::vector<RecoFrom>& reco = recording_->reco;
+    if (reco.empty() || reco.back().code != reco_code_) {
+      reco.push_back({step, reco_code_});
+    }
+  }
+}
 
 bool Interpreter::Run(const std::vector<std::string>& lines) {
   if (phase_ != RunPhase::kIdle) return false;
@@ -94,6 +151,7 @@ void Interpreter::EndRun() {
 }
 
 void Interpreter::StepProgram() {
+  TapeStep();
   stepped_statement_.reset();
   if (!run_state_.Running) return;
   if (run_state_.StopRequested) {
@@ -116,10 +174,14 @@ void Interpreter::StepProgram() {
         }
         break;
       case WaitKind::WaitMelody:
-        if (!device_.IsMelodyPlaying()) run_state_.Waiting = false;
+        if (!StillSounding(&RobotDevice::IsMelodyPlaying)) {
+          run_state_.Waiting = false;
+        }
         break;
       case WaitKind::WaitClock:
-        if (!device_.IsClockRunning()) run_state_.Waiting = false;
+        if (!StillSounding(&RobotDevice::IsClockRunning)) {
+          run_state_.Waiting = false;
+        }
         break;
     }
     return;

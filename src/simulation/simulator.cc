@@ -107,6 +107,8 @@ std::unique_ptr<PhysicsWorld> Simulator::NewWorld() {
 
 template <typename Operation>
 void Simulator::Guarded(Operation operation) {
+  CarTouched();
+  world_as_made_ = false;
   try {
     // Every change of the world goes through here, so checking after the
     // operation is enough: a broken state never reaches the next one.
@@ -218,6 +220,7 @@ FloorPixel Simulator::CarFloorPixel() const {
 }
 
 void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
+  if (!in_tick_) ++wall_changes_;
   world_->ClearWalls();
   int left_out = 0;
   for (const WallRecord& r : walls) {
@@ -229,11 +232,61 @@ void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {
 }
 
 void Simulator::ResetWorld() {
+  CarTouched();
   ClearRecord();
   world_ = NewWorld();
+  world_as_made_ = true;
   pen_.Reset();
   sensors_ = SensorState();
   leds_ = {};
+}
+
+SimulatorStart Simulator::DescribeStart() const {
+  SimulatorStart start;
+  start.walls = world_->walls();
+  start.pen = pen_;
+  if (!world_as_made_) {
+    const Pose car = world_->BodyPose(CarPart::kCarBody);
+    // The chassis' direction axis points to its back: (-sin h, 0, cos h)
+    // at compass heading h.
+    double degrees =
+        std::atan2(-car.direction.x, car.direction.z) * 180.0 / M_PI;
+    if (degrees < 0) degrees += 360;
+    start.car = CarPlace{car.position.x, car.position.z, degrees};
+  }
+  start.motors = {world_->motor(0), world_->motor(1)};
+  start.leds = leds_;
+  start.sensors = sensors_;
+  start.loops = interpreter_.loop_table();
+  return start;
+}
+
+void Simulator::PutStart(const SimulatorStart& start) {
+  ResetWorld();
+  ReplaceWallBoxes(start.walls);
+  RestoreFloorAndReadings(start);
+  if (start.car) {
+    PlaceCar(start.car->x, start.car->z, start.car->compass_degrees);
+    // What the program's first statement reads, as it would have read it.
+    sensors_ = start.sensors;
+  }
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    const MotorSetting& m = start.motors[static_cast<std::size_t>(wheel)];
+    world_->SetMotor(wheel, m.velocity, m.max_force);
+  }
+  interpreter_.set_loop_table(start.loops);
+}
+
+void Simulator::ReplaceWallBoxes(std::span<const WallBox> walls) {
+  if (!in_tick_) ++wall_changes_;
+  world_->ClearWalls();
+  for (const WallBox& wall : walls) world_->AddArenaWall(wall);
+}
+
+void Simulator::RestoreFloorAndReadings(const SimulatorStart& start) {
+  pen_ = start.pen;
+  leds_ = start.leds;
+  sensors_ = start.sensors;
 }
 
 void Simulator::ResetCar() {
@@ -241,9 +294,11 @@ void Simulator::ResetCar() {
 }
 
 void Simulator::RenewCar(bool keep_drive) {
+  CarTouched();
   const std::array<MotorSetting, 2> before = {world_->motor(0),
                                               world_->motor(1)};
   world_ = NewWorldWithTheseWalls();
+  world_as_made_ = true;
   if (keep_drive) {
     // Only a turning wheel is set again: a braked wheel at rest and a free
     // one behave alike, and a free one leaves the new world exactly as a
@@ -276,9 +331,13 @@ void Simulator::SetFloorPicture(const FloorCanvas& picture) {
 
 void Simulator::ClearFloor() { pen_.ClearFloor(); }
 
-void Simulator::RemoveArenaWalls() { world_->ClearWalls(); }
+void Simulator::RemoveArenaWalls() {
+  if (!in_tick_) ++wall_changes_;
+  world_->ClearWalls();
+}
 
 void Simulator::SetBothMotors(float left, float right, float max_force) {
+  CarTouched();
   world_->SetMotor(0, left, max_force);
   world_->SetMotor(1, right, max_force);
 }

@@ -112,6 +112,12 @@ class ProgressReader {
     const std::optional<int64_t> runs = table["runs"].value<int64_t>();
     if (!runs || *runs < 0) Fail("runs must be a count");
     entry.runs = *runs;
+    // Files written before hints were counted have none.
+    if (const toml::node* hints = table.get("hints")) {
+      const std::optional<int64_t> count = hints->value<int64_t>();
+      if (!count || *count < 0) Fail("hints must be a count");
+      entry.hints = *count;
+    }
     const std::optional<bool> solved = table["solved"].value<bool>();
     if (!solved) Fail("solved must be true or false");
     entry.solved = *solved;
@@ -162,6 +168,9 @@ std::string ProgressText(const Progress& progress) {
             "\nid = " + TomlString(entry.task) +
             "\nsolved = " + (entry.solved ? "true" : "false") +
             "\nruns = " + std::to_string(entry.runs) + "\n";
+    if (entry.hints > 0) {
+      text += "hints = " + std::to_string(entry.hints) + "\n";
+    }
     if (!entry.first_solved.empty()) {
       text += "first_solved = " + entry.first_solved + "\n";
     }
@@ -245,8 +254,10 @@ void RecordJudgedRuns(Progress& progress, const Lesson& lesson,
     fresh.task = task.id;
     entry = progress.tasks.insert(progress.tasks.end(), std::move(fresh));
   }
-  entry->runs += judged.runs;
+  entry->hints += judged.hints;
   entry->task_hash = judged.task_hash;
+  if (judged.runs == 0) return;
+  entry->runs += judged.runs;
   if (judged.passed && judged.every_start) {
     entry->solved = true;
     if (entry->first_solved.empty())

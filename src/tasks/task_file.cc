@@ -45,8 +45,8 @@ constexpr double kChassisReach =
     kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x +
     kWallThickness / 2;
 
-constexpr std::string_view kCommonGoalKeys[] = {"kind",   "name", "text",
-                                                "points", "when", "hidden"};
+constexpr std::string_view kCommonGoalKeys[] = {
+    "kind", "name", "text", "points", "when", "hidden", "hints"};
 
 // What a variant's goal may not change: what the goal is and what it
 // counts for.
@@ -70,6 +70,19 @@ const GoalKind* FindKind(std::string_view name) {
     if (kind->name == name) return kind;
   }
   return nullptr;
+}
+
+// The hints under key "hints": each must say something, since an empty one
+// would be offered to a pupil as help and give none.
+std::vector<std::string> ReadHints(const TaskFields& fields) {
+  std::vector<std::string> hints = fields.Texts("hints");
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (hints[i].find_first_not_of(" \t\r\n") == std::string::npos) {
+      fields.Fail(fields.Array("hints")[i].source(),
+                  "a hint must say something: write it between the quotes");
+    }
+  }
+  return hints;
 }
 
 const char* WhenWords(WhenJudged when) {
@@ -138,18 +151,35 @@ class LessonReader {
 
  private:
   // A table's texts in the other languages, by key and language code: a
-  // language table holds only texts keys names.
+  // language table holds only texts keys names, and hints when hints is
+  // given (the English hints, which its list must match one for one).
   std::map<std::string, LanguageTexts> ReadLanguageTexts(
-      const TaskFields& fields,
-      std::initializer_list<std::string_view> keys) const {
+      const TaskFields& fields, std::initializer_list<std::string_view> keys,
+      const std::vector<std::string>* hints = nullptr,
+      LanguageHints* hints_in = nullptr) const {
     std::map<std::string, LanguageTexts> texts;
+    std::vector<std::string_view> allowed(keys);
+    if (hints) allowed.push_back("hints");
     for (const Language& language : Languages()) {
       const std::string code = language.code;
       if (code == "en" || !fields.Has(code)) continue;
-      const TaskFields in(*fields.Table(code), path_, keys);
+      const TaskFields in(*fields.Table(code), path_);
+      in.Allow(allowed);
       for (const std::string_view key : keys) {
         if (in.Has(key)) texts[std::string(key)][code] = in.Text(key);
       }
+      if (!hints || !in.Has("hints")) continue;
+      std::vector<std::string> said = ReadHints(in);
+      if (said.size() != hints->size()) {
+        in.Fail("hints",
+                FillTemplate(Translate("Tasks",
+                                       "{0}.hints gives {1} hints and hints "
+                                       "{2}: give each hint in every "
+                                       "language, in the same order"),
+                             {code, std::to_string(said.size()),
+                              std::to_string(hints->size())}));
+      }
+      (*hints_in)[code] = std::move(said);
     }
     return texts;
   }
@@ -161,22 +191,31 @@ class LessonReader {
 
   Task ReadTask(const toml::table& table) {
     const TaskFields fields(table, path_);
-    fields.Allow(
-        AndLanguages({"id", "title", "text", "walls", "floor", "start", "ticks",
-                      "seed", "clock", "reco", "zone", "rules", "goal",
-                      "variant", "solution", "wrong"}));
+    fields.Allow(AndLanguages({"id", "title", "text", "walls", "floor", "start",
+                               "ticks", "seed", "clock", "reco", "zone",
+                               "rules", "goal", "variant", "solution", "wrong",
+                               "hints", "hints_after", "show_solution_path"}));
     Task task;
     task.task_file_line = fields.Line();
     task.id = fields.Name("id");
     task.title = fields.Text("title", task.id);
     task.text = fields.Text("text");
-    std::map<std::string, LanguageTexts> in =
-        ReadLanguageTexts(fields, {"title", "text"});
-    task.title_in = std::move(in["title"]);
-    task.text_in = std::move(in["text"]);
     task.solution = Resolve(fields.Text("solution"));
     for (const std::string& wrong : fields.Texts("wrong")) {
       task.wrong.push_back(Resolve(wrong));
+    }
+    task.hints = ReadHints(fields);
+    std::map<std::string, LanguageTexts> in = ReadLanguageTexts(
+        fields, {"title", "text"}, &task.hints, &task.hints_in);
+    task.title_in = std::move(in["title"]);
+    task.text_in = std::move(in["text"]);
+    task.hints_after = static_cast<int>(
+        fields.Whole("hints_after", task.hints_after, 1, 1000));
+    task.show_solution_path = fields.Flag("show_solution_path");
+    if (task.show_solution_path && task.solution.empty()) {
+      fields.Fail("show_solution_path",
+                  "show_solution_path needs the task's solution: write "
+                  "solution = \"FILE.txt\"");
     }
     if (const toml::table* rules = fields.Table("rules")) {
       task.rules = ReadRules(*rules);
@@ -406,9 +445,11 @@ class LessonReader {
     fields.Allow(allowed);
     goal.name = fields.Text("name");
     goal.text = fields.Text("text");
-    goal.text_in = ReadLanguageTexts(fields, {"text"})["text"];
     goal.points = fields.Number("points", 1, 0, 1000);
     goal.hidden = fields.Flag("hidden");
+    goal.hints = ReadHints(fields);
+    goal.text_in = ReadLanguageTexts(fields, {"text"}, &goal.hints,
+                                     &goal.hints_in)["text"];
     goal.when = kind->when;
     if (fields.Has("when")) goal.when = ReadWhen(fields, *kind);
     // Both would be ignored under another when.

@@ -19,13 +19,8 @@
 namespace varnock {
 namespace {
 
-// After the program ends the car may still roll; it gets this many ticks
-// (one second) to come to rest before the run is judged.
-constexpr int64_t kSettleTicks = 100;
 // RECO reads a heard command for one second.
 constexpr int64_t kRecoTicks = 100;
-// Below these speeds (units and radians a second) the car counts as at rest.
-constexpr double kRestSpeed = 0.05;
 
 std::vector<WallRecord> ReadTaskWalls(const std::string& path) {
   if (path.empty()) return {};
@@ -68,11 +63,6 @@ bool IsBumper(CarPart part) {
 TaskPoint CarPoint(const Simulator& sim) {
   const Vec3 at = sim.world().BodyPose(CarPart::kCarBody).position;
   return {at.x, at.z};
-}
-
-bool AtRest(const Simulator& sim) {
-  return Length(sim.world().LinearVelocity(CarPart::kCarBody)) < kRestSpeed &&
-         Length(sim.world().AngularVelocity(CarPart::kCarBody)) < kRestSpeed;
 }
 
 SoundEventKind EventKind(CarSound sound) {
@@ -222,7 +212,7 @@ void TaskWatch::AfterTick() {
   view.tick = tick_;
   view.car = CarPoint(simulator_);
   view.running = running;
-  view.at_rest = !running && AtRest(simulator_);
+  view.at_rest = !running && CarAtRest(simulator_);
   view.pen_down = simulator_.floor().pen_is_down();
   const SensorState& sensors = simulator_.Sensors();
   view.heading = sensors.Heading;
@@ -255,7 +245,7 @@ bool TaskWatch::Done() const {
   }
   // A program that never ran has no end tick: it is over at once.
   if (ended_at_ < 0) return true;
-  return tick_ - ended_at_ >= kSettleTicks || AtRest(simulator_);
+  return tick_ - ended_at_ >= kSettleTicks || CarAtRest(simulator_);
 }
 
 int TaskWatch::program_line() const { return seen_->view.program_line; }

@@ -26,6 +26,7 @@
 #include "tasks/task_run.h"
 #include "windows/arena/top_view.h"
 #include "windows/editor/program_editor.h"
+#include "windows/playback/playback.h"
 #include "windows/run/run_control.h"
 #include "windows/task/task_session.h"
 #include "windows/wall_editor/wall_editor_window.h"
@@ -463,6 +464,19 @@ TEST_F(TaskWindowTest, CheckAllVariantsAgreesWithGradingAndOpensAVariant) {
   EXPECT_EQ(w.task_session().variant(), 2);
   const Vec3 car = w.simulator().world().BodyPose(CarPart::kCarBody).position;
   EXPECT_NEAR(car.z, task.variants[2].start.at.y, 0.01);
+  // It makes the start's run again and shows the tick that decided its
+  // first broken goal.
+  for (int i = 0; i < 100000 && w.playback().busy(); ++i) {
+    QApplication::processEvents();
+  }
+  const VariantRun graded = RunVariant(task, task.variants[2], lines, ".");
+  const auto broken =
+      std::find_if(graded.goals.begin(), graded.goals.end(),
+                   [](const GoalResult& goal) { return !goal.passed; });
+  ASSERT_NE(broken, graded.goals.end());
+  ASSERT_TRUE(w.playback().active());
+  EXPECT_EQ(w.playback().shown()->tick(), broken->tick);
+  EXPECT_EQ(w.playback().last_tick(), graded.ticks);
 }
 
 TEST_F(TaskWindowTest, SolvedTasksKeepTheirMarkAfterARestart) {

@@ -38,7 +38,11 @@ TEST(DiagnosticsTest, SampleProgramsAreClean) {
   // These golden programs show on purpose what the loader skips.
   const std::set<std::string> unsound = {"lines.txt", "operators.txt"};
   int checked = 0;
-  for (const char* folder : {VARNOCK_EXAMPLES, VARNOCK_GOLDEN}) {
+  // The course's solutions and its wrong programs run as their pupils meant.
+  for (const std::string& folder :
+       {std::string(VARNOCK_EXAMPLES), std::string(VARNOCK_GOLDEN),
+        std::string(VARNOCK_EXAMPLES) + "/tasks/solutions",
+        std::string(VARNOCK_EXAMPLES) + "/tasks/wrong"}) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::filesystem::path& path = entry.path();
       if (path.extension() != ".txt" || path.filename() == "CMakeLists.txt" ||
@@ -50,7 +54,7 @@ TEST(DiagnosticsTest, SampleProgramsAreClean) {
       ++checked;
     }
   }
-  EXPECT_GE(checked, 7);
+  EXPECT_GE(checked, 34);
 }
 
 // Sound programs written in every way the language allows.

@@ -9,6 +9,19 @@
 namespace varnock {
 namespace {
 
+// Up to most pieces drawn at random, each followed by a blank one time in
+// blank_one_in.
+std::string Joined(const std::vector<std::string>& pieces, unsigned most,
+                   unsigned blank_one_in, std::mt19937& random) {
+  std::string joined;
+  const auto count = random() % most + 1;
+  for (unsigned p = 0; p < count; ++p) {
+    joined += pieces[random() % pieces.size()];
+    if (random() % blank_one_in == 0) joined += ' ';
+  }
+  return joined;
+}
+
 // Statements put together from the pieces pupils write, with blanks where
 // they fall, small letters and stray signs: for every one the checker's
 // errors, the plain rule of RunsAsWritten and the executor agree.
@@ -56,11 +69,7 @@ TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
   for (int n = 0; n < 20000; ++n) {
     std::string statement;
     if (n % 2 == 0) {
-      const int count = static_cast<int>(random() % 7) + 1;
-      for (int p = 0; p < count; ++p) {
-        statement += pieces[random() % pieces.size()];
-        if (random() % 3 == 0) statement += ' ';
-      }
+      statement = Joined(pieces, 7, 3, random);
     } else {
       statement = sound[random() % sound.size()];
       for (int slips = static_cast<int>(random() % 3); slips > 0; --slips) {
@@ -81,11 +90,76 @@ TEST(DifferentialTest, CheckerAgreesWithTheExecutorOnGeneratedLines) {
     runs += RunsAsWritten(statement) ? 1 : 0;
     const std::string disagreement = Disagreement(statement);
     EXPECT_EQ(disagreement, "") << "statement: " << statement;
-    if (!disagreement.empty() && ++compared > 20) break;
+    // What the checker offers and claims for the line holds as well.
+    const std::string offer = OfferDisagreement(
+        {R"(0 REM "VIDIZAV")", "1 REM " + QuoteStatement(statement)});
+    EXPECT_EQ(offer, "") << "statement: " << statement;
+    if ((!disagreement.empty() || !offer.empty()) && ++compared > 20) break;
   }
   // Both kinds of line are made, many of each.
   EXPECT_GT(runs, 1000);
   EXPECT_LT(runs, 19000);
+}
+
+// Whole text lines put together from what pupils type around a statement:
+// numbers with letters in them, REM in any case, quotes of every kind,
+// bullets, comments and bare statements. Every line the checker offers to
+// write loads in its place and has no error, and every claim of what a
+// line does is what a run of it shows.
+TEST(DifferentialTest, FixesAndClaimsHoldForGeneratedTextLines) {
+  const std::vector<std::string> pieces = {"20",
+                                           "2 0",
+                                           "3O",
+                                           "l30",
+                                           "1.",
+                                           "\u2022",
+                                           "-",
+                                           "REM",
+                                           "rem",
+                                           "Rem",
+                                           "REM\"",
+                                           "\"",
+                                           "'",
+                                           "''",
+                                           "\u201C",
+                                           "\u201D",
+                                           ";",
+                                           "FD 50",
+                                           "FD 20;",
+                                           "GOTO 40.",
+                                           "LEFT 90",
+                                           "MOVE 20",
+                                           "PEN DOWN",
+                                           "REPEAT 4",
+                                           "RND(6)",
+                                           "COLOUR4",
+                                           "x",
+                                           "# forward",
+                                           "// forward",
+                                           "** MAIN PART **",
+                                           "robot contest",
+                                           "SETXY 10; 20",
+                                           "A = 3 x 4",
+                                           "IF 5 < A < 10 THEN 30",
+                                           "END",
+                                           " ",
+                                           "  "};
+  std::mt19937 random(36);
+  int compared = 0;
+  int offered = 0;
+  for (int n = 0; n < 4000; ++n) {
+    const std::string line = Joined(pieces, 6, 2, random);
+    const std::vector<std::string> program = {R"(10 REM "VIDIZAV")", line,
+                                              R"(30 REM "FD 10")"};
+    const std::string offer = OfferDisagreement(program);
+    EXPECT_EQ(offer, "") << "line: " << line;
+    if (!offer.empty() && ++compared > 20) break;
+    for (const Finding& f : DiagnoseProgram(program)) {
+      offered += f.fix.empty() ? 0 : 1;
+    }
+  }
+  // Lines to write are offered for many of them.
+  EXPECT_GT(offered, 100);
 }
 
 }  // namespace

@@ -13,41 +13,15 @@ namespace {
 
 using enum FindingKind;
 using check_test::Describe;
+using check_test::ExpectFinding;
+using check_test::FindingCase;
 using check_test::kHeader;
 using check_test::Lines;
 using check_test::WithHeader;
 
-struct FindingCase {
-  const char* name;
-  Lines lines;  // the whole program text
-  int line;     // where the finding stands
-  int column;
-  FindingKind kind;
-  const char* says;       // a key part of its message
-  std::size_t count = 1;  // findings in the whole program
-};
-
-void PrintTo(const FindingCase& c, std::ostream* os) { *os << c.name; }
-
 class FindingTest : public testing::TestWithParam<FindingCase> {};
 
-TEST_P(FindingTest, PointsAtTheSlip) {
-  const FindingCase& c = GetParam();
-  const std::vector<Finding> findings = DiagnoseProgram(c.lines);
-  EXPECT_EQ(findings.size(), c.count) << Describe(findings);
-  bool found = false;
-  for (const Finding& f : findings) {
-    if (f.kind != c.kind) continue;
-    found = true;
-    EXPECT_EQ(f.line, c.line) << Describe(findings);
-    EXPECT_EQ(f.column, c.column) << Describe(findings);
-    EXPECT_EQ(f.severity, SeverityOf(c.kind));
-    EXPECT_GE(f.length, 1);
-    EXPECT_NE(f.message.find(c.says), std::string::npos) << f.message;
-    EXPECT_EQ(f.message.find('{'), std::string::npos) << f.message;
-  }
-  EXPECT_TRUE(found) << Describe(findings);
-}
+TEST_P(FindingTest, PointsAtTheSlip) { ExpectFinding(GetParam()); }
 
 const std::string kLongSum = [] {
   std::string sum = "PRINT 1";
@@ -134,6 +108,19 @@ const std::vector<FindingCase> kErrorCases = {
     FindingCase{"ClosingQuoteMissingBeforeAComment",
                 WithHeader({R"(20 REM "FD 50 ; go)"}), 2, 8,
                 kMissingClosingQuote, R"(missing: write 20 REM "FD 50" ; go)"},
+    FindingCase{"SkippedWithNoWorkingFix",
+                WithHeader({R"(20 REM "FD 5")", R"(2 0 REM "FD 50")",
+                            R"(30 REM "FD 5")"}),
+                3, 1, kLineSkipped, "This line is skipped"},
+    FindingCase{
+        "WorksheetBullet", WithHeader({"\u2022 20 REM \"FD 10\""}), 2, 1,
+        kLeadingMark,
+        R"(• in front of the line number makes the robot skip this line: write 20 REM "FD 10")"},
+    FindingCase{"StatementWithoutNumberOrRem", WithHeader({"FD 20"}), 2, 1,
+                kBareStatement, R"(write 20 REM "FD 20")"},
+    FindingCase{"PythonCommentInTheQuotes",
+                WithHeader({R"(20 REM "FD 20 # forward")"}), 2, 15,
+                kForeignComment, R"(like "FD 20" ; forward)"},
     FindingCase{"EmptyStatement", WithHeader({R"(20 REM "")"}), 2, 8,
                 kEmptyStatement, "no statement"},
     FindingCase{"InnerQuoteNotDoubled", WithHeader({R"(20 REM "PRINT "HI"")"}),
@@ -174,9 +161,10 @@ const std::vector<FindingCase> kErrorCases = {
                 "GO is not a statement, so this line ends the program. Did "
                 "you mean GOTO 50?",
                 2},  // and line 50 never runs
-    FindingCase{"LetTurnsTheCar", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
+    // Read as LT with T A = 5 after it: T is 0, so the car does not turn.
+    FindingCase{"LetDoesNothing", WithHeader({R"(20 REM "LET A = 5")"}), 2, 9,
                 kMisreadStatement,
-                "LET is not a statement, so this line turns the car left. Did "
+                "LET is not a statement, so this line does nothing. Did "
                 "you mean A = 5?"},
     FindingCase{"LetterMakesAnotherStatement", WithHeader({R"(20 REM "LT D")"}),
                 2, 9, kReadAsOther,
@@ -405,6 +393,36 @@ const std::vector<FindingCase> kWarningCases = {
     FindingCase{"CommentWithoutQuotes",
                 WithHeader({R"(30 REM turn left here)"}), 2, 8,
                 kLooksLikeComment, "write it like ; turn left here"},
+    FindingCase{"SemicolonEndingTheStatement",
+                WithHeader({R"(20 REM "FD 20;")"}), 2, 14, kTrailingMark,
+                "leaves out the ; at the end, and the "
+                "line runs as meant"},
+    FindingCase{"ComparisonsChained",
+                WithHeader({R"(20 REM "A = COMPASS")",
+                            R"(30 REM "IF 5 < A < 10 THEN 20")"}),
+                3, 12, kValueNeverTrue,
+                "5 < A < 10 is always 0, so this condition is never true: "
+                "write IF (5 < A) AND (A < 10) THEN 20"},
+    FindingCase{"NotOfASensorBit",
+                WithHeader({R"(20 REM "IF NOT JK1 THEN 20")"}), 2, 12,
+                kValueAlwaysTrue,
+                "NOT JK1 is -3 or -1, never 0, so this condition is always "
+                "true: write IF JK1 = 0 THEN 20"},
+    FindingCase{"SumFromTheRight",
+                WithHeader({R"(20 REM "A = 100 - 20 - 30")"}), 2, 13,
+                kFromTheRight,
+                "as 100 - (20 - 30), which gives 110: to work it out from the "
+                "left, write (100 - 20) - 30"},
+    FindingCase{
+        "LoopToTheLargestNumber",
+        WithHeader({R"(20 REM "FOR I = 1 TO 32767")", R"(30 REM "NEXT I")"}), 2,
+        22, kForNeverEnds, "write FOR I = 1 TO 32766"},
+    FindingCase{"AssignmentAfterThen",
+                WithHeader({R"(20 REM "B = COMPASS")",
+                            R"(30 REM "IF B > 3 THEN B = 1")"}),
+                3, 23, kThenAssignment,
+                "B = 1 is a comparison that gives -1 or 0, and a jump to line "
+                "0 ends the program"},
     FindingCase{"NegativeLineNumber", WithHeader({R"(-20 REM "FD 50")"}), 2, 1,
                 kLineNegative, "Line -20 is below 0"},
     FindingCase{"LineNumberTooBig", WithHeader({R"(40000 REM "FD 5")"}), 2, 1,
@@ -537,6 +555,12 @@ const std::vector<FindingCase> kWarningCases = {
                 "The program runs on from line 30 into the subroutine at line "
                 "100, so the subroutine runs once more: put an END before it, "
                 "like 40 REM \"END\""},
+    FindingCase{"ReturnWithNothingToReturnTo",
+                WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "RETURN")",
+                            R"(100 REM "RETURN")"}),
+                3, 9, kReturnWithoutGosub,
+                "comes to this RETURN without a GOSUB, so there is nothing "
+                "to go back to"},
     FindingCase{"SubroutineWithoutReturn",
                 WithHeader({R"(20 REM "GOSUB 100")", R"(30 REM "END")",
                             R"(100 REM "PRINT 2")"}),

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/class_roll.h"
-#include "cli/grade_report.h"
-#include "cli/report_formats.h"
+#include "cli/grade/class_roll.h"
+#include "cli/grade/grade_report.h"
+#include "cli/grade/report_formats.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 #include "test_files.h"

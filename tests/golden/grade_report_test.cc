@@ -1,6 +1,6 @@
 // The HTML report as a browser reads it: well-formed, a part per pupil
 // with one per task, every arena picture a PNG that shows the run.
-#include "cli/grade_report.h"
+#include "cli/grade/grade_report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_formats.h"
+#include "cli/grade/report_formats.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 #include "tasks/verdict_words.h"

@@ -15,9 +15,9 @@ namespace {
 // "T text", T being the tick (0 for what Run itself does).
 class ProgramHarness : public MessageSink {
  public:
-  ProgramHarness()
+  explicit ProgramHarness(Environment environment = FixedEnvironment())
       : device_(stub_, [this](const std::string& op) { Log(op); }),
-        interpreter_(device_, *this, FixedEnvironment()) {}
+        interpreter_(device_, *this, std::move(environment)) {}
 
   void ClearMessages() override { log.push_back(Stamp("clear")); }
   void AddMessage(std::string_view line) override {
@@ -405,6 +405,77 @@ TEST(RunControlTest, RecoCodeIsReadButNotReset) {
   ASSERT_TRUE(h.RunToEnd());
   EXPECT_EQ(h.Var('R'), 4);
   EXPECT_EQ(h.interpreter().reco_code(), 4);
+}
+
+// A program that reads everything a tape keeps: RANDOM, the clock, a melody
+// and the talking clock to wait for, RECO.
+const std::vector<std::string> kReadsOutside = {
+    "A = RANDOM(1000)", "B = SECOND", "PLAY 14",
+    "C = RECO",         "CLOCK",      "D = RANDOM(1000)",
+    "E = MINUTE",       "F = RECO",   "PRINT A + B + C + D + E + F"};
+
+// Seeds and a clock that change at every reading.
+Environment ChangingEnvironment() {
+  Environment env;
+  env.local_time = [second = 0]() mutable {
+    std::tm time{};
+    time.tm_sec = ++second;
+    time.tm_min = 2 * second;
+    return time;
+  };
+  env.random_seed = [seed = 12345u]() mutable { return seed *= 7; };
+  return env;
+}
+
+// The live run: a melody of 4 ticks, the clock 3, and a word heard from
+// tick 5 to 9.
+void RunLive(ProgramHarness& live) {
+  ASSERT_TRUE(live.RunStatements(kReadsOutside));
+  live.stub().melody_ticks_left = 4;
+  live.stub().clock_ticks_left = 12;
+  while (live.interpreter().running()) {
+    if (live.tick() == 4) live.interpreter().set_reco_code(3);
+    if (live.tick() == 9) live.interpreter().set_reco_code(0);
+    live.Tick();
+  }
+}
+
+TEST(RunTapeTest, ARunPlayedFromItsTapeIsTheRunRecorded) {
+  ProgramHarness live(ChangingEnvironment());
+  RunTape tape;
+  live.interpreter().RecordInputs(&tape);
+  RunLive(live);
+  EXPECT_EQ(tape.steps, live.tick());
+
+  // Another computer: other seeds and time, no sound, nothing heard.
+  ProgramHarness again;
+  again.interpreter().PlayInputs(&tape);
+  ASSERT_TRUE(again.RunStatements(kReadsOutside));
+  ASSERT_TRUE(again.RunToEnd());
+  EXPECT_EQ(again.log, live.log);
+  EXPECT_EQ(again.interpreter().variables(), live.interpreter().variables());
+  EXPECT_NE(live.Var('A'),
+            ProgramHarness::FixedEnvironment().random_seed() % 1000);
+  EXPECT_EQ(live.Var('C'), 3);
+  EXPECT_EQ(live.Var('F'), 0);
+}
+
+TEST(RunTapeTest, WhereTheTapeRunsOutTheOutsideIsReadAgain) {
+  ProgramHarness live(ChangingEnvironment());
+  RunTape tape;
+  live.interpreter().RecordInputs(&tape);
+  ASSERT_TRUE(live.RunStatements({"A = RANDOM(30000)"}));
+  ASSERT_TRUE(live.RunToEnd());
+
+  ProgramHarness again;
+  again.interpreter().PlayInputs(&tape);
+  ASSERT_TRUE(again.RunStatements({"A = RANDOM(30000)", "B = RANDOM(30000)"}));
+  ASSERT_TRUE(again.RunToEnd());
+  ProgramHarness fixed;
+  ASSERT_TRUE(fixed.RunStatements({"B = RANDOM(30000)"}));
+  ASSERT_TRUE(fixed.RunToEnd());
+  EXPECT_EQ(again.Var('A'), live.Var('A'));
+  EXPECT_EQ(again.Var('B'), fixed.Var('B'));
 }
 
 TEST(RobustnessTest, RandomStatementsAlwaysReturn) {

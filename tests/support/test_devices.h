@@ -4,32 +4,16 @@
 #include <vector>
 
 #include "interpreter/robot_device.h"
+#include "interpreter/sound_port.h"
 #include "interpreter/tracing_device.h"
 
 namespace varnock {
 
 /// A device with no car behind it: it keeps settable sensor readings and
 /// answers that no melody plays and no clock speaks.
-class StubDevice : public RobotDevice {
+class StubDevice : public IdleDevice {
  public:
-  void MotorsBrake() override {}
-  void MotorsForward() override {}
-  void MotorsBackward() override {}
-  void MotorsTurnLeft() override {}
-  void MotorsTurnRight() override {}
-  void MotorsSet(int16_t, int16_t) override {}
-  void SetCarXY(int16_t, int16_t) override {}
-  void SetLeds(int16_t) override {}
-  void PenDown() override {}
-  void PenUp() override {}
-  void PenResetForRun() override {}
-  void SetPenColor(int16_t) override {}
-  void FillFloor(int16_t) override {}
-  void SetPenWidth(int16_t) override {}
-  void PlayVoiceClip(int16_t) override {}
-  void PlayDigits(std::string_view, int, int16_t) override {}
   bool IsMelodyPlaying() override { return melody_ticks_left > 0; }
-  void StartClock() override {}
   bool IsClockRunning() override { return clock_ticks_left > 0; }
   const SensorState& Sensors() const override { return sensors; }
 
@@ -53,6 +37,23 @@ class RecordingDevice : public TracingDevice {
 
  private:
   StubDevice stub_;
+};
+
+/// A sound port whose melodies last a different number of polls each time,
+/// as melodies heard on a sound card in real time do.
+class UnevenSoundPort : public SoundPort {
+ public:
+  void PlayVoiceClip(int16_t) override {}
+  void PlayDigits(std::string_view, int, int16_t) override {
+    left_ = 3 + (++melodies_ * 7) % 11;
+  }
+  bool IsMelodyPlaying() override { return left_-- > 0; }
+  void StartClock() override {}
+  bool IsClockRunning() override { return false; }
+
+ private:
+  int left_ = 0;
+  int melodies_ = 0;
 };
 
 }  // namespace varnock

@@ -148,6 +148,34 @@ TEST_F(ProgressTest, TheTextReadsBackAsWritten) {
   EXPECT_EQ(read.tasks[0].first_solved, "1970-01-01T00:00:00Z");
 }
 
+TEST_F(ProgressTest, HintsAddUpWithOrWithoutARunAndReadBack) {
+  Progress progress;
+  // A hint asked for before any run was kept, then a solving run.
+  RecordJudgedRuns(progress, lesson_, Box(),
+                   {"a.txt", "h", "t", 0, false, true, 0, 1});
+  ASSERT_EQ(progress.tasks.size(), 1u);
+  EXPECT_EQ(progress.tasks[0].runs, 0);
+  EXPECT_EQ(progress.tasks[0].hints, 1);
+  RecordJudgedRuns(progress, lesson_, Box(),
+                   {"a.txt", "h", "t", 1, true, true, 0, 2});
+  EXPECT_TRUE(progress.tasks[0].solved);
+  // A hint alone leaves the mark as it was.
+  RecordJudgedRuns(progress, lesson_, Box(),
+                   {"b.txt", "g", "t", 0, false, true, 0, 1});
+  EXPECT_TRUE(progress.tasks[0].solved);
+  EXPECT_EQ(progress.tasks[0].runs, 1);
+  const std::string text = ProgressText(progress);
+  EXPECT_NE(text.find("\nhints = 4\n"), std::string::npos) << text;
+  EXPECT_EQ(ParseProgress(text, "p.toml").tasks[0].hints, 4);
+  // A file of no hints says none, and is read as none.
+  RecordJudgedRuns(progress, lesson_, lesson_.tasks[1],
+                   {"c.txt", "h", "t", 1, false, true, 0});
+  const std::string without = ProgressText(progress);
+  const std::size_t second = without.find("id = \"count\"");
+  EXPECT_EQ(without.find("hints", second), std::string::npos);
+  EXPECT_EQ(ParseProgress(without, "p.toml").tasks[1].hints, 0);
+}
+
 struct RefusedCase {
   const char* text;
   const char* message;
@@ -171,6 +199,9 @@ TEST_F(ProgressTest, ADamagedOrForeignFileIsRefusedInOneLine) {
       {"format = \"varnock-sim progress 1\"\n[[task]]\nlesson = \"L\"\n"
        "id = \"a\"\nsolved = false\nruns = -4\n",
        "p.toml: damaged (runs must be a count)"},
+      {"format = \"varnock-sim progress 1\"\n[[task]]\nlesson = \"L\"\n"
+       "id = \"a\"\nsolved = false\nruns = 1\nhints = 1.5\n",
+       "p.toml: damaged (hints must be a count)"},
       {"format = \"varnock-sim progress 1\"\n[[task]]\nlesson = \"L\"\n"
        "id = \"a\"\nsolved = \"yes\"\nruns = 1\n",
        "p.toml: damaged (solved must be true or false)"},

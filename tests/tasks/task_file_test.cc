@@ -6,6 +6,7 @@
 
 #include "base/translation.h"
 #include "tasks/goal_kinds.h"
+#include "tasks/hints.h"
 #include "test_files.h"
 
 namespace varnock {
@@ -26,6 +27,9 @@ clock = "09:30"
 reco = [[300, 4], [100, 2]]
 solution = "box.txt"
 wrong = ["short.txt"]
+hints = ["Which way is the box?", "FD 100 drives about 2.4 units."]
+hints_after = 2
+show_solution_path = true
 
 [task.rules]
 forbid = ["GOTO"]
@@ -42,6 +46,7 @@ zone = "box"
 stopped = true
 text = "Stop in the box"
 points = 2
+hints = ["Stop before you reach the far side."]
 
 [[task.variant]]
 name = "left"
@@ -84,6 +89,13 @@ TEST(TaskFileTest, ReadsEveryFieldAndVariantsOverrideTheirOwn) {
   EXPECT_TRUE(std::get<ReachGoal>(task.goals[0].spec).stopped);
   EXPECT_EQ(task.goals[0].points, 2);
   EXPECT_EQ(task.goals[0].when, WhenJudged::kEnd);
+  EXPECT_EQ(task.goals[0].hints,
+            std::vector<std::string>{"Stop before you reach the far side."});
+  EXPECT_EQ(task.hints,
+            (std::vector<std::string>{"Which way is the box?",
+                                      "FD 100 drives about 2.4 units."}));
+  EXPECT_EQ(task.hints_after, 2);
+  EXPECT_TRUE(task.show_solution_path);
 
   ASSERT_EQ(task.variants.size(), 2u);
   const TaskSetting& left = task.variants[0];
@@ -211,6 +223,18 @@ TEST(TaskFileTest, FaultsAreReportedAtTheirPlace) {
       {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"drawing\"\n"
        "path = [[0, 0], [20.5, 0]]\n",
        "t.toml:5:18: error: x must lie between -20 and 20"},
+      // A hint offered to a pupil must say something.
+      {"[[task]]\nid = \"a\"\nhints = [\"Look\", \" \"]\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:18: error: a hint must say something"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\nhints = [\"\"]\n",
+       "t.toml:5:10: error: a hint must say something"},
+      {"[[task]]\nid = \"a\"\nhints_after = 0\n[[task.goal]]\nkind = "
+       "\"ends\"\n",
+       "t.toml:3:15: error: hints_after must lie between 1 and 1000"},
+      {"[[task]]\nid = \"a\"\nshow_solution_path = true\n[[task.goal]]\n"
+       "kind = \"ends\"\n",
+       "t.toml:3:22: error: show_solution_path needs the task's solution"},
   };
   for (const Case& c : cases) ExpectRefused(c.text, "t.toml", c.message);
 }
@@ -537,8 +561,37 @@ TEST(TaskFileTest, ALanguageTableHoldsOnlyTheTextsOfItsTable) {
        "t.toml:5:4: error: unknown key 'title'"},
       {"title = \"x\"\nes.text = \"y\"\n[[task]]\nid = \"a\"\n",
        "t.toml:2:4: error: unknown key 'text'"},
+      {"[[task]]\nid = \"a\"\nhints = [\"Count\", \"Loop\"]\n"
+       "de.hints = [\"Zähl\"]\n",
+       "t.toml:4:12: error: de.hints gives 1 hints and hints 2"},
+      {"[[task]]\nid = \"a\"\nde.hints = [\" \"]\n",
+       "t.toml:3:13: error: a hint must say something"},
   };
   for (const auto& c : cases) ExpectRefused(c.text, "t.toml", c.message);
+}
+
+TEST(TaskFileTest, HintsInOtherLanguagesAreOfferedInTheirOrder) {
+  const Lesson lesson = ParseLesson(R"([[task]]
+id = "a"
+hints = ["Count to five", "Use FOR"]
+es.hints = ["Cuenta hasta cinco", "Usa FOR"]
+[[task.goal]]
+kind = "ends"
+hints = ["End it"]
+de.hints = ["Beende es"]
+)",
+                                    "t.toml");
+  const Task& task = lesson.tasks[0];
+  const HintRef task_second{-1, 1};
+  const HintRef goal_first{0, 0};
+  SetTranslateFunction(NoTranslation, "de");
+  EXPECT_EQ(HintText(task, task_second), "Use FOR");
+  EXPECT_EQ(HintText(task, goal_first), "Beende es");
+  SetTranslateFunction(NoTranslation, "es");
+  EXPECT_EQ(HintText(task, task_second), "Usa FOR");
+  EXPECT_EQ(HintText(task, goal_first), "End it");
+  SetTranslateFunction(nullptr);
+  EXPECT_EQ(HintText(task, task_second), "Use FOR");
 }
 
 }  // namespace

@@ -72,21 +72,29 @@ void Arena::CreateActions() {
   NewCommandActions(this, commands, actions_);
 }
 
+void Arena::ShowFrom(const Simulator* simulator) { shown_ = simulator; }
+
+const Simulator& Arena::shown() const {
+  return shown_ != nullptr ? *shown_ : simulator_;
+}
+
 void Arena::Show() {
-  const uint64_t version = simulator_.floor().texture_version();
-  if (version != shown_floor_version_) {
+  const Simulator& shown = this->shown();
+  const uint64_t version = shown.floor().texture_version();
+  if (version != shown_floor_version_ || &shown != shown_floor_source_) {
     // The view keeps its own copy: the texture changes under it.
-    const FloorCanvas& texture = simulator_.floor().texture();
+    const FloorCanvas& texture = shown.floor().texture();
     view_->SetFloor(QImage(texture.bytes().data(), kFloorPixels, kFloorPixels,
                            kFloorPixels * 3, QImage::Format_RGB888)
                         .copy(),
                     version);
     shown_floor_version_ = version;
+    shown_floor_source_ = &shown;
   }
   // No tick reads the sensors while the world rests: what a command did to
   // the floor or the car is read here.
   if (!simulator_.interpreter().running()) simulator_.UpdateSensors();
-  const Pose car = simulator_.world().BodyPose(CarPart::kCarBody);
+  const Pose car = shown.world().BodyPose(CarPart::kCarBody);
   view_->SetCar(CarPlacement{car.position.x, car.position.z, -car.direction.x,
                              -car.direction.z});
   emit Shown();

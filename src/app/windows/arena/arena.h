@@ -55,6 +55,12 @@ class Arena : public QObject {
   /// changed, and the car, with the sensors read anew while no program
   /// runs. Then Shown.
   void Show();
+  /// Shows the floor and car of simulator from now on instead of the
+  /// arena's own (a run played back), or the own again when null. simulator
+  /// must outlive its showing.
+  void ShowFrom(const Simulator* simulator);
+  /// The simulator whose floor and car Show shows.
+  const Simulator& shown() const;
   /// Draws overlay in its layer of the arena from the next frame on.
   void AddOverlay(ViewOverlay overlay,
                   OverlayLayer layer = OverlayLayer::kOverAll) {
@@ -129,6 +135,10 @@ class Arena : public QObject {
   ViewCamera* camera_;
   std::array<QAction*, 6> actions_{};
   uint64_t shown_floor_version_ = ~uint64_t{0};
+  /// Shown instead of simulator_; null for none.
+  const Simulator* shown_ = nullptr;
+  /// The simulator the floor shown came from.
+  const Simulator* shown_floor_source_ = nullptr;
   QString wall_file_;
 };
 

@@ -29,6 +29,7 @@
 #include "windows/editor/file_menu.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/playback/playback.h"
 #include "windows/run/frame_clock.h"
 #include "windows/run/inspector_panel.h"
 #include "windows/run/run_control.h"
@@ -75,7 +76,8 @@ MainWindow::MainWindow(MainWindowOptions options)
 
   BuildPanes();
   indicator_panel_ = new IndicatorPanel(this);
-  BuildRunControl(std::move(options.clock));
+  BuildRunControl(options.clock);
+  BuildPlayback(std::move(options.clock));
   dock_->Dock(inspector_, run_tools_->inspect_action());
   // The wall editor answers to the dialogs of a test; on screen it has its
   // own, which keep no folder.
@@ -106,15 +108,23 @@ MainWindow::MainWindow(MainWindowOptions options)
 MainWindow::~MainWindow() {
   frame_clock_->Stop();
   // The task's watch lets go of the simulator, which goes before the
-  // window's children do.
+  // window's children do; the arena stops showing the playback's replays.
   delete tasks_;
+  delete playback_;
 }
 
 TaskSession& MainWindow::task_session() { return tasks_->session(); }
 
 void MainWindow::BuildPanes() {
   dock_ = new PanelDock(this);
-  arena_ = new Arena(*simulator_, *dialogs_, dock_);
+  arena_column_ = new QWidget(dock_);
+  arena_column_->setObjectName("ArenaColumn");
+  auto* column = new QVBoxLayout(arena_column_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  arena_ = new Arena(*simulator_, *dialogs_, arena_column_);
+  column->addWidget(arena_->view(), 1);
+  arena_column_->setMinimumWidth(arena_->view()->minimumWidth());
   inspector_ = new InspectorPanel(this);
   edit_ = new EditColumn(dialogs_, dock_);
   dock_->set_column_width(edit_->ProgramWidth());
@@ -136,6 +146,18 @@ void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   run_tools_ = new RunTools(run_control_, breakpoints, editor, this);
 }
 
+void MainWindow::BuildPlayback(RunPacer::Clock clock) {
+  PlaybackParts parts;
+  parts.arena = arena_;
+  parts.run_control = run_control_;
+  parts.document = edit_->document();
+  parts.editor = edit_->editor();
+  parts.frame_clock = frame_clock_;
+  parts.clock = std::move(clock);
+  playback_ = new Playback(std::move(parts), arena_column_);
+  arena_column_->layout()->addWidget(playback_->bar());
+}
+
 void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
                                const QString& grader) {
   TaskControlParts parts;
@@ -147,6 +169,7 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.editor = edit_->editor();
   parts.dialogs = dialogs_;
   parts.frame_clock = frame_clock_;
+  parts.playback = playback_;
   parts.lessons_folder = QDir(examples_folder_).filePath("tasks");
   parts.grader = grader;
   tasks_ = new TaskControl(std::move(parts), this);
@@ -209,9 +232,12 @@ QMenuBar* MainWindow::BuildMenuBar() {
   auto* language = new LanguageMenu(settings_.get(), view);
   connect(language, &LanguageMenu::Message, edit_, &EditColumn::Say);
   view->addMenu(language);
+  QMenu* run = run_tools_->NewRunMenu(bar);
+  run->addSeparator();
+  for (QAction* action : playback_->actions()) run->addAction(action);
   QMenu* const menus[] = {
       file,
-      run_tools_->NewRunMenu(bar),
+      run,
       tasks_->NewMenu(bar),
       NewCommandMenu("MenuArena", tr("&Arena"),
                      {arena_->action(ArenaCommand::kClearFloor),
@@ -250,6 +276,15 @@ void MainWindow::ConnectParts() {
   connect(run_control_, &RunControl::Message, edit_->message_pane(),
           &QPlainTextEdit::appendPlainText);
   connect(arena_, &Arena::Message, edit_, &EditColumn::Say);
+  connect(run_control_, &RunControl::RunRecorded, playback_,
+          &Playback::OfferRecorded);
+  connect(run_control_, &RunControl::RunStarting, playback_, &Playback::End);
+  // A change of the arena ends the playback shown, then offers the run it
+  // cut, up to the tick before.
+  connect(arena_, &Arena::ChangedByCommand, playback_, &Playback::End);
+  connect(arena_, &Arena::ChangedByCommand, run_control_,
+          &RunControl::ArenaChanged);
+  connect(playback_, &Playback::Message, edit_, &EditColumn::Say);
   connect(tasks_, &TaskControl::Message, edit_, &EditColumn::Say);
   connect(tasks_, &TaskControl::RowChosen, edit_, &EditColumn::ShowRow);
   connect(frame_clock_, &FrameClock::Tick, this, &MainWindow::Tick);
@@ -296,16 +331,21 @@ void MainWindow::LoadAfterFirstFrame() {
 
 void MainWindow::Tick() {
   run_control_->Frame();
+  playback_->Frame();
   arena_->Show();
   // Idle, the window does only what painting needs; a run, a command on
   // the arena or the user's input wakes the clock.
-  if (run_control_->WorldAtRest()) frame_clock_->Rest();
+  if (run_control_->WorldAtRest() && !playback_->playing()) {
+    frame_clock_->Rest();
+  }
 }
 
 void MainWindow::ShowReadings() {
-  indicator_panel_->ShowSensors(simulator_->Sensors());
-  indicator_panel_->ShowLeds(simulator_->leds());
-  if (inspector_->isVisible()) inspector_->Show(*simulator_);
+  // What the arena shows: the world, or a tick played back.
+  const Simulator& shown = arena_->shown();
+  indicator_panel_->ShowSensors(shown.Sensors());
+  indicator_panel_->ShowLeds(shown.leds());
+  if (inspector_->isVisible()) inspector_->Show(shown);
 }
 
 void MainWindow::StartOpenedProgram(const QString& program) {

@@ -23,6 +23,7 @@ class FrameClock;
 class IndicatorPanel;
 class InspectorPanel;
 class PanelDock;
+class Playback;
 class RunControl;
 class RunTools;
 class Settings;
@@ -79,6 +80,8 @@ class MainWindow : public QWidget, private MessageSink {
   ViewCamera& view_camera() { return arena_->camera(); }
   /// The task open, its start and its runs.
   TaskSession& task_session();
+  /// The last run played back.
+  Playback& playback() { return *playback_; }
 
   /// One frame: the simulator's ticks at the chosen speed (at 1× as many as
   /// keep to real time), then the window shows their result.
@@ -126,6 +129,8 @@ class MainWindow : public QWidget, private MessageSink {
   /// The frame clock, the run control paced by clock and the run tools
   /// beside the tool bar.
   void BuildRunControl(RunPacer::Clock clock);
+  /// The playback of the last run, its bar under the arena view.
+  void BuildPlayback(RunPacer::Clock clock);
   /// The tasks, and the download and wall editor windows the tool bar
   /// opens.
   void BuildFeatures(Dialogs* wall_editor_dialogs, const QString& grader);
@@ -162,6 +167,8 @@ class MainWindow : public QWidget, private MessageSink {
   std::unique_ptr<Simulator> simulator_;
 
   PanelDock* dock_ = nullptr;
+  /// The arena view with the playback's bar under it.
+  QWidget* arena_column_ = nullptr;
   Arena* arena_ = nullptr;
   EditColumn* edit_ = nullptr;
   IndicatorPanel* indicator_panel_ = nullptr;
@@ -169,6 +176,7 @@ class MainWindow : public QWidget, private MessageSink {
   FrameClock* frame_clock_ = nullptr;
   RunControl* run_control_ = nullptr;
   RunTools* run_tools_ = nullptr;
+  Playback* playback_ = nullptr;
   TaskControl* tasks_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;

@@ -4,8 +4,7 @@
 
 #include "check/diagnostic_messages.h"
 #include "check/diagnostics.h"
-#include "simulation/car_layout.h"
-#include "simulation/physics_world.h"
+#include "simulation/run_replay.h"
 #include "simulation/simulator.h"
 #include "sound/switched_sound_port.h"
 #include "windows/common/command_action.h"
@@ -16,11 +15,6 @@
 
 namespace varnock {
 namespace {
-
-// Speeds below which a body counts as standing still: far less than a
-// pixel of the view in a minute, in units a second and radians a second.
-constexpr double kRestingSpeed = 1e-3;
-constexpr double kRestingTurn = 1e-2;
 
 constexpr const char* kEditedDuringRun = QT_TRANSLATE_NOOP(
     "varnock::RunControl",
@@ -49,7 +43,8 @@ RunControl::RunControl(Simulator& simulator, RunControlParts parts,
     : QObject(parent),
       simulator_(simulator),
       parts_(std::move(parts)),
-      pacer_(parts_.clock) {
+      pacer_(parts_.clock),
+      recorder_(simulator) {
   CreateActions();
   connect(parts_.editor, &QsciScintilla::textChanged, this,
           &RunControl::OnTextChanged);
@@ -118,9 +113,16 @@ bool RunControl::Start() {
   Interpreter& interpreter = simulator_.interpreter();
   const bool may_run = interpreter.phase() == RunPhase::kIdle;
   const std::vector<std::string> lines = parts_.document->Lines();
-  if (may_run && watcher_ != nullptr) watcher_->Starting();
+  if (may_run) {
+    Recorded(recorder_.Finish());
+    emit RunStarting();
+    if (watcher_ != nullptr) watcher_->Starting();
+    recorder_.Begin(
+        watcher_ != nullptr ? watcher_->RecipeOfRun(lines) : nullptr, lines);
+  }
   const bool started = interpreter.Run(lines);
   if (may_run && watcher_ != nullptr) watcher_->Started(started);
+  if (may_run && !started) recorder_.Abandon();
   if (!started) {
     if (may_run) emit Message(QString::fromStdString(WhyRunDoesNothing(lines)));
     return false;
@@ -134,6 +136,17 @@ bool RunControl::Start() {
   pacer_.Restart();
   if (parts_.breakpoints != nullptr) parts_.breakpoints->StartRun();
   return true;
+}
+
+void RunControl::Recorded(std::optional<RecordedRun> run) {
+  if (run) emit RunRecorded(*run);
+}
+
+void RunControl::ArenaChanged() { Recorded(recorder_.ArenaChanged()); }
+
+void RunControl::ShowPlayedBackRow(int row) {
+  played_back_row_ = row;
+  ShowState();
 }
 
 void RunControl::Pause() {
@@ -196,23 +209,13 @@ void RunControl::StopNow() {
     stepped_ = false;
     // The tick serves the stop request: "END", and the drive stops.
     simulator_.Tick();
+    Recorded(recorder_.AfterTick(false));
   }
   ShowState();
 }
 
 bool RunControl::WorldAtRest() const {
-  if (simulator_.interpreter().running()) return false;
-  const PhysicsWorld& world = simulator_.world();
-  if (world.motor(0).velocity != 0 || world.motor(1).velocity != 0) {
-    return false;
-  }
-  for (const CarPart part : kPlacementOrder) {
-    if (Length(world.LinearVelocity(part)) > kRestingSpeed ||
-        Length(world.AngularVelocity(part)) > kRestingTurn) {
-      return false;
-    }
-  }
-  return true;
+  return !simulator_.interpreter().running() && CarStandsStill(simulator_);
 }
 
 void RunControl::ShowState() {
@@ -264,7 +267,9 @@ int RunControl::Frame() {
       break;
     }
     ++ticks;
-    if (watcher_ != nullptr && !watcher_->AfterTick()) break;
+    const bool watcher_done = watcher_ != nullptr && !watcher_->AfterTick();
+    Recorded(recorder_.AfterTick(watcher_done));
+    if (watcher_done) break;
   }
   PaceFrameClock();
   ShowState();
@@ -307,6 +312,7 @@ int ShownRow(const Interpreter& interpreter) {
 }
 
 int RunControl::MarkedLine() const {
+  if (!simulator_.interpreter().running()) return played_back_row_;
   return edited_during_run_ ? -1 : ShownRow(simulator_.interpreter());
 }
 

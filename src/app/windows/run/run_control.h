@@ -4,11 +4,16 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "interpreter/run_state.h"
+#include "simulation/run_replay.h"
 #include "windows/run/run_pacer.h"
+#include "windows/run/run_recorder.h"
 
 class QAction;
 
@@ -50,6 +55,12 @@ class RunWatcher {
   /// frame's ticks.
   virtual void BeforeTick() = 0;
   virtual bool AfterTick() = 0;
+  /// How the run Starting began can be made again, when the watcher put the
+  /// simulator at its start itself (a task's start), with program as Run
+  /// got it; null to have the run start from where the car stands. The
+  /// run control adds the tape and the ticks.
+  virtual std::shared_ptr<RunRecipe> RecipeOfRun(
+      const std::vector<std::string>& program) = 0;
 };
 
 /// What the window needs beside the simulator to run, pace and step a
@@ -133,6 +144,13 @@ class RunControl : public QObject {
   /// control or be replaced first.
   void set_run_watcher(RunWatcher* watcher) { watcher_ = watcher; }
 
+  /// The arena was changed by hand: a run being recorded is recorded up to
+  /// the tick before.
+  void ArenaChanged();
+  /// Marks row as the line a played back tick ran, while no program runs;
+  /// -1 for none.
+  void ShowPlayedBackRow(int row);
+
   /// Words for the message pane when Run finds no header: the finding's
   /// sentence with its line.
   static std::string WhyRunDoesNothing(const std::vector<std::string>& lines);
@@ -142,6 +160,10 @@ class RunControl : public QObject {
   void Message(const QString& line);
   /// The speed changed.
   void SpeedChanged(RunSpeed speed);
+  /// A run is starting; whatever showed the last one goes.
+  void RunStarting();
+  /// A run ended, or the arena changed under it: how to make it again.
+  void RunRecorded(const RecordedRun& run);
 
  private:
   void CreateActions();
@@ -156,6 +178,8 @@ class RunControl : public QObject {
   /// program's ticks fill them.
   void PaceFrameClock();
   void OnTextChanged();
+  /// Emits a run whose recording ended.
+  void Recorded(std::optional<RecordedRun> run);
 
   Simulator& simulator_;
   RunControlParts parts_;
@@ -170,6 +194,8 @@ class RunControl : public QObject {
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
   RunWatcher* watcher_ = nullptr;
+  RunRecorder recorder_;
+  int played_back_row_ = -1;
 };
 
 }  // namespace varnock

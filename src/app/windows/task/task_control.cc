@@ -15,11 +15,14 @@
 #include "windows/common/dialogs.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/playback/playback.h"
 #include "windows/run/frame_clock.h"
 #include "windows/run/run_control.h"
+#include "windows/task/solution_path_view.h"
 #include "windows/task/task_menu.h"
 #include "windows/task/task_overlay.h"
 #include "windows/task/task_panel.h"
+#include "windows/task/task_playback.h"
 #include "windows/task/task_progress.h"
 #include "windows/task/task_session.h"
 #include "windows/task/variant_check.h"
@@ -49,13 +52,50 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
   // The task lies on the floor: the car drives over its zones untinted.
   parts_.arena->AddOverlay(TaskOverlay(*session_), OverlayLayer::kOnFloor);
   BuildVariantCheck();
+  BuildPlayback();
   ConnectSession();
 }
 
-TaskControl::~TaskControl() { parts_.run_control->set_run_watcher(nullptr); }
+void TaskControl::BuildPlayback() {
+  solution_ = new SolutionPathView({}, this);
+  // The paths lie on the floor, over the task's zones and under the car.
+  parts_.arena->AddOverlay(SolutionPathOverlay(*solution_, *parts_.playback),
+                           OverlayLayer::kOnFloor);
+  playback_ = new TaskPlayback(*session_, *parts_.playback, *parts_.document,
+                               *solution_, this);
+  connect(solution_, &SolutionPathView::Made, this, [this] {
+    playback_->MarkWherePathsPart();
+    parts_.arena->view()->update();
+  });
+  connect(solution_, &SolutionPathView::Message, this, &TaskControl::Message);
+  connect(playback_, &TaskPlayback::Message, this, &TaskControl::Message);
+  connect(panel_, &TaskPanel::GoalClicked, playback_, &TaskPlayback::ShowGoal);
+  connect(panel_, &TaskPanel::HintAsked, session_, &TaskSession::AskHint);
+  connect(session_, &TaskSession::HintOffered, this, &TaskControl::HintOffered);
+  // After the frame that offered it: the frame's ticks end first.
+  connect(session_, &TaskSession::HintOffered, this, &TaskControl::KeepHint,
+          Qt::QueuedConnection);
+  // The checklist and the overlay follow the tick played back.
+  connect(parts_.playback, &Playback::Shown, this, [this] {
+    ShowPanel();
+    parts_.arena->view()->update();
+  });
+}
+
+TaskControl::~TaskControl() {
+  parts_.run_control->set_run_watcher(nullptr);
+  // The playback's marker and checklist come from the task's playback.
+  delete playback_;
+}
 
 void TaskControl::ConnectSession() {
   connect(session_, &TaskSession::Changed, this, [this] {
+    const Task* task = session_->task();
+    if (task != solution_task_ || session_->variant() != solution_variant_) {
+      solution_task_ = task;
+      solution_variant_ = session_->variant();
+      solution_->Show(task, task == nullptr ? nullptr : &session_->setting());
+    }
     ShowPanel();
     parts_.arena->view()->update();
     if (parts_.frame_clock != nullptr) parts_.frame_clock->Wake();
@@ -117,6 +157,7 @@ TaskMenu* TaskControl::NewMenu(QWidget* parent) {
 bool TaskControl::Open(const QString& task_file, const QString& task_id,
                        QString* reason) {
   parts_.run_control->StopNow();
+  parts_.playback->End();
   variant_check_->Cancel();
   variant_results_->clear();
   variant_results_->hide();
@@ -165,6 +206,7 @@ void TaskControl::CheckAllVariants() {
 
 void TaskControl::Close() {
   parts_.run_control->StopNow();
+  parts_.playback->End();
   variant_check_->Cancel();
   variant_results_->hide();
   session_->Close();
@@ -193,10 +235,17 @@ void TaskControl::ShowVariantRows(const QVector<VariantCheckRow>& rows) {
 }
 
 void TaskControl::ShowVariant(int index) {
-  if (index == session_->variant()) return;
-  parts_.run_control->StopNow();
-  QString reason;
-  if (!session_->ShowVariant(index, &reason)) emit Message(reason);
+  if (index != session_->variant()) {
+    parts_.run_control->StopNow();
+    parts_.playback->End();
+    QString reason;
+    if (!session_->ShowVariant(index, &reason)) {
+      emit Message(reason);
+      return;
+    }
+  }
+  // The run graded from this start, to be looked at where it went wrong.
+  playback_->ShowStartRun();
 }
 
 void TaskControl::OnJudged() {
@@ -211,6 +260,18 @@ void TaskControl::OnJudged() {
   KeepRuns(parts_.document->ProgramFileName(), session_->run_program(), 1,
            session_->solved(), task.variants.size() == 1);
   ShowPanel();
+}
+
+void TaskControl::KeepHint() {
+  const QString program_file = parts_.document->ProgramFileName();
+  // A program never saved keeps nothing; its runs say so.
+  if (session_->task() == nullptr || program_file.isEmpty() ||
+      parts_.document->IsInProtectedFolder(program_file)) {
+    return;
+  }
+  const QString why = KeepProgress(session_->lesson(), *session_->task(),
+                                   {program_file, {}, 0, false, true, 1});
+  if (!why.isEmpty()) emit Message(why);
 }
 
 void TaskControl::KeepRuns(const QString& program_file,

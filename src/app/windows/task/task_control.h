@@ -15,13 +15,17 @@ namespace varnock {
 class Arena;
 class Dialogs;
 class FrameClock;
+class Playback;
 class ProgramDocument;
 class ProgramEditor;
 class RunControl;
 class Simulator;
+class SolutionPathView;
 class TaskMenu;
 class TaskPanel;
+class TaskPlayback;
 class TaskSession;
+struct Task;
 class VariantCheck;
 class VariantResultsList;
 class WindowSound;
@@ -45,6 +49,8 @@ struct TaskControlParts {
   Dialogs* dialogs = nullptr;
   /// Woken when the task changes what the arena shows; may be null.
   FrameClock* frame_clock = nullptr;
+  /// Plays the task's runs back: their marks, checklist and moments.
+  Playback* playback = nullptr;
   /// The folder of the lessons the Task menu lists.
   QString lessons_folder;
   /// The varnock-sim that checks every variant of a task.
@@ -94,9 +100,14 @@ class TaskControl : public QObject {
   /// The program line clicked in the panel's banner, as the editor's row
   /// (from 0).
   void RowChosen(int row);
+  /// A hint was offered on the task of id; count is how many the pupil has
+  /// had on it.
+  void HintOffered(const QString& task_id, int count);
 
  private:
   void BuildVariantCheck();
+  /// The playback of the task's runs and the solution's path.
+  void BuildPlayback();
   void ConnectSession();
   /// Shows the session in the panel, when the panel is shown.
   void ShowPanel();
@@ -109,6 +120,8 @@ class TaskControl : public QObject {
   void OnJudged();
   /// Keeps judged runs of the task open in the progress file beside the
   /// program, or says in the message pane why they are not kept.
+  /// A hint was offered: the progress file counts it.
+  void KeepHint();
   void KeepRuns(const QString& program_file,
                 const std::vector<std::string>& lines, int runs, bool passed,
                 bool every_start);
@@ -129,6 +142,11 @@ class TaskControl : public QObject {
   QAction* check_variants_action_ = nullptr;
   VariantCheck* variant_check_ = nullptr;
   VariantResultsList* variant_results_ = nullptr;
+  SolutionPathView* solution_ = nullptr;
+  TaskPlayback* playback_ = nullptr;
+  /// The start whose solution's path was made last.
+  const Task* solution_task_ = nullptr;
+  int solution_variant_ = -1;
   /// The program file and lines Check all variants was started on.
   QString checked_file_;
   std::vector<std::string> checked_lines_;

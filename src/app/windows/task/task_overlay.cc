@@ -39,7 +39,7 @@ ZoneLook LookOf(const TaskSession& session, const std::vector<ZoneUse>& uses,
   look.role = use->role;
   look.checkpoint = use->checkpoint;
   if (use->role != ZoneRole::kCheckpoint) return look;
-  if (const TaskWatch* watch = session.watch()) {
+  if (const TaskWatch* watch = session.shown_watch()) {
     look.passed = look.checkpoint <= watch->StatusOf(use->goal).reached;
   } else {
     look.passed = session.state() == TaskRunState::kJudged &&

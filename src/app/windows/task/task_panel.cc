@@ -1,10 +1,14 @@
 #include "windows/task/task_panel.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tasks/grading.h"
+#include "tasks/hints.h"
 #include "tasks/verdict_words.h"
 #include "windows/task/task_session.h"
 
@@ -62,12 +66,16 @@ QString Points(double points) {
   return QString::fromStdString(PointsWords(points));
 }
 
-// A failed goal's sentence as grading writes it, its line a link that puts
-// the cursor there, with the line's statement.
-QString FailureHtml(const TaskSession& session, const Goal& goal,
-                    const GoalResult& result) {
+// A failed goal's sentence as grading writes it, the goal a link to the
+// moment that decided it and its line a link that puts the cursor there,
+// with the line's statement.
+QString FailureHtml(const TaskSession& session, std::size_t goal_index,
+                    const Goal& goal, const GoalResult& result) {
   GoalFailure failure = FailureOf(goal, result);
-  failure.what = Html(failure.what).toStdString();
+  failure.what = QString("<a href=\"goal:%1\">%2</a>")
+                     .arg(goal_index)
+                     .arg(Html(failure.what))
+                     .toStdString();
   if (failure.program_line < 0) {
     return QString::fromStdString(FailureSentence(failure));
   }
@@ -123,7 +131,16 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   banner_->hide();
   connect(banner_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (link.startsWith("line:")) emit LineClicked(link.mid(5).toInt());
+    if (link.startsWith("goal:")) emit GoalClicked(link.mid(5).toInt());
   });
+  hints_ = label("TaskHints");
+  hints_->hide();
+  hint_button_ = new QPushButton(tr("Hint"), content);
+  hint_button_->setObjectName("ButtonHint");
+  hint_button_->setToolTip(tr("One more hint from your teacher"));
+  hint_button_->hide();
+  connect(hint_button_, &QPushButton::clicked, this, &TaskPanel::HintAsked);
+  column_->addWidget(hint_button_);
   check_button_ = new QPushButton(tr("Check all variants"), content);
   check_button_->setObjectName("ButtonCheckVariants");
   check_button_->setToolTip(
@@ -147,6 +164,7 @@ void TaskPanel::BuildGoalRows(int count) {
     row->setObjectName(QString("TaskGoal%1").arg(i));
     row->setWordWrap(true);
     row->setTextFormat(Qt::RichText);
+    row->installEventFilter(this);
     checklist_->addWidget(row);
     goals_.push_back(row);
   }
@@ -164,6 +182,8 @@ void TaskPanel::Show(const TaskSession& session) {
     SetShown(start_, false);
     SetShown(clock_, false);
     SetShown(banner_, false);
+    SetShown(hints_, false);
+    SetShown(hint_button_, false);
     check_button_->setEnabled(false);
     return;
   }
@@ -179,31 +199,40 @@ void TaskPanel::Show(const TaskSession& session) {
                         .arg(variants)
                         .arg(Html(session.setting().name)));
   }
+  ShowClock(session);
+  ShowChecklist(session);
+  ShowBanner(session);
+  ShowHints(session);
+}
+
+void TaskPanel::ShowClock(const TaskSession& session) {
   SetShown(clock_, true);
   const QString limit = Seconds(session.setting().tick_limit);
-  if (const TaskWatch* watch = session.watch()) {
+  if (const TaskWatch* played = session.played_back()) {
+    SetText(clock_,
+            tr("Played back: %1 of %2").arg(Seconds(played->tick()), limit));
+  } else if (const TaskWatch* watch = session.watch()) {
     SetText(clock_, tr("Time: %1 of %2").arg(Seconds(watch->tick()), limit));
   } else if (session.state() == TaskRunState::kJudged) {
     SetText(clock_, tr("Time: %1").arg(Seconds(session.result()->ticks)));
   } else {
     SetText(clock_, tr("Time limit: %1").arg(limit));
   }
-  ShowChecklist(session);
-  ShowBanner(session);
 }
 
 void TaskPanel::ShowChecklist(const TaskSession& session) {
   std::vector<GoalStatus> status;
-  if (const TaskWatch* watch = session.watch()) status = watch->Status();
+  if (const TaskWatch* watch = session.shown_watch()) status = watch->Status();
   const bool judged = session.state() == TaskRunState::kJudged;
+  const bool played = session.played_back() != nullptr;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     const Goal& goal = session.setting().goals[i];
     QString row;
-    if (judged) {
+    if (judged && !played) {
       const GoalResult& result = session.result()->goals[i];
       row = GoalRow(result.passed ? GoalState::kMet : GoalState::kBroken,
                     Html(GoalText(goal)), result.measured);
-    } else if (goal.hidden) {
+    } else if (goal.hidden && !judged) {
       row = GoalRow(GoalState::kPending, tr(kHiddenGoal), {});
     } else if (i < status.size()) {
       row = GoalRow(status[i].state, Html(GoalText(goal)), status[i].counter);
@@ -211,7 +240,53 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
       row = GoalRow(GoalState::kPending, Html(GoalText(goal)), {});
     }
     SetText(goals_[i], row);
+    // A judged goal leads to the moment that decided it.
+    goals_[i]->setCursor(judged ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
+}
+
+bool TaskPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const auto row = std::find(goals_.begin(), goals_.end(), watched);
+    if (row != goals_.end()) {
+      emit GoalClicked(static_cast<int>(row - goals_.begin()));
+    }
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void TaskPanel::ShowHints(const TaskSession& session) {
+  const Task& task = *session.task();
+  const int count = HintCount(task);
+  SetShown(hints_, count > 0);
+  SetShown(hint_button_, count > 0);
+  if (count == 0) return;
+  const HintLadder* ladder = session.hints();
+  const int shown =
+      ladder == nullptr ? 0 : static_cast<int>(ladder->shown().size());
+  QString text;
+  for (int i = 0; i < shown; ++i) {
+    text += tr("%1<b>Hint %2:</b> %3")
+                .arg(i == 0 ? "" : "<br>")
+                .arg(i + 1)
+                .arg(Html(HintText(
+                    task, ladder->shown()[static_cast<std::size_t>(i)])));
+  }
+  if (shown == 0) {
+    const QString hints = count == 1 ? tr("a hint") : tr("%1 hints").arg(count);
+    const QString after = task.hints_after == 1
+                              ? tr("a run that fails")
+                              : tr("%1 runs that fail").arg(task.hints_after);
+    text = tr("Your teacher has %1 for you after %2.").arg(hints, after);
+  }
+  SetText(hints_, text);
+  const int left = count - shown;
+  hint_button_->setEnabled(ladder != nullptr && ladder->MayAsk());
+  const QString caption = left == 0   ? tr("No hints left")
+                          : left == 1 ? tr("Hint (1 left)")
+                                      : tr("Hint (%1 left)").arg(left);
+  if (hint_button_->text() != caption) hint_button_->setText(caption);
 }
 
 void TaskPanel::ShowBanner(const TaskSession& session) {
@@ -243,8 +318,8 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
       for (std::size_t i = 0; i < run.goals.size(); ++i) {
         const GoalResult& result = run.goals[i];
         if (result.passed) continue;
-        text +=
-            "<br>• " + FailureHtml(session, session.setting().goals[i], result);
+        text += "<br>• " +
+                FailureHtml(session, i, session.setting().goals[i], result);
       }
       background = "#fde2e1";
     }

@@ -20,6 +20,10 @@ struct Task;
 /// (red) with a live count, and after a run a banner ("TaskBanner"):
 /// "Solved" with points and time, or "Not yet" with each broken goal, what
 /// was measured and a link to the program line that was running then.
+/// Clicking a goal of the banner or of a judged checklist asks for the tick
+/// that decided it. While a run is played back, the time and the checklist
+/// are those of the tick shown. The teacher's hints offered so far follow
+/// ("TaskHints"), with "Hint" ("ButtonHint") naming how many are left.
 /// "Check all variants" ("ButtonCheckVariants") sits below.
 class TaskPanel : public QScrollArea {
   Q_OBJECT
@@ -38,12 +42,22 @@ class TaskPanel : public QScrollArea {
  signals:
   /// A program line's link in the banner was clicked.
   void LineClicked(int line);
+  /// A goal of the banner or the checklist was clicked, by its index.
+  void GoalClicked(int goal);
+  /// The Hint button was pressed.
+  void HintAsked();
+
+ protected:
+  /// A click on a checklist row is a click on its goal.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   /// The checklist's rows, one per goal, made when the task changed.
   void BuildGoalRows(int count);
+  void ShowClock(const TaskSession& session);
   void ShowChecklist(const TaskSession& session);
   void ShowBanner(const TaskSession& session);
+  void ShowHints(const TaskSession& session);
 
   QLabel* title_ = nullptr;
   QLabel* text_ = nullptr;
@@ -52,6 +66,8 @@ class TaskPanel : public QScrollArea {
   QVBoxLayout* checklist_ = nullptr;
   std::vector<QLabel*> goals_;
   QLabel* banner_ = nullptr;
+  QLabel* hints_ = nullptr;
+  QPushButton* hint_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   /// The task whose goals the checklist's rows are made for.

@@ -26,6 +26,7 @@ QString KeepProgress(const Lesson& lesson, const Task& task,
   runs.passed = judged.passed;
   runs.every_start = judged.every_start;
   runs.when = QDateTime::currentSecsSinceEpoch();
+  runs.hints = judged.hints;
   try {
     RecordInProgressFile(file.absolutePath().toStdString(), lesson, task, runs);
   } catch (const ProgressFileError& e) {

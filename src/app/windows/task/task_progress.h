@@ -21,6 +21,9 @@ struct JudgedInWindow {
   int runs = 1;
   bool passed = false;
   bool every_start = true;
+  /// Hints offered since the last runs kept; with runs 0, only these are
+  /// kept.
+  int hints = 0;
 };
 
 /// Keeps judged runs in the progress file of the program's folder. Returns

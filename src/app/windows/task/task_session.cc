@@ -9,6 +9,7 @@
 #include "sound/switched_sound_port.h"
 #include "tasks/program_rules.h"
 #include "tasks/task_file.h"
+#include "tasks/task_replay.h"
 #include "windows/arena/arena.h"
 #include "windows/run/window_sound.h"
 
@@ -44,9 +45,10 @@ bool TaskSession::Open(const QString& task_file, const QString& task_id,
     return false;
   }
   Abandon({});
+  task_ = nullptr;
+  hints_.clear();
   lesson_ = std::move(lesson);
   task_file_ = task_file;
-  task_ = nullptr;
   return OpenTask(index, reason);
 }
 
@@ -206,9 +208,42 @@ bool TaskSession::AfterTick() {
   result_ = watch_->Finish();
   watch_.reset();
   state_ = TaskRunState::kJudged;
+  if (!solved()) {
+    std::vector<bool> broken;
+    for (const GoalResult& goal : result_->goals)
+      broken.push_back(!goal.passed);
+    HintLadder& ladder = hints_.try_emplace(task_->id, *task_).first->second;
+    if (ladder.RunFailed(broken)) {
+      emit HintOffered(QString::fromStdString(task_->id),
+                       static_cast<int>(ladder.shown().size()));
+    }
+  }
   emit Changed();
   emit Judged();
   return false;
+}
+
+const HintLadder* TaskSession::hints() const {
+  if (task_ == nullptr) return nullptr;
+  const auto found = hints_.find(task_->id);
+  return found == hints_.end() ? nullptr : &found->second;
+}
+
+void TaskSession::AskHint() {
+  if (task_ == nullptr) return;
+  HintLadder& ladder = hints_.try_emplace(task_->id, *task_).first->second;
+  if (!ladder.Ask()) return;
+  emit HintOffered(QString::fromStdString(task_->id),
+                   static_cast<int>(ladder.shown().size()));
+  emit Changed();
+}
+
+std::shared_ptr<RunRecipe> TaskSession::RecipeOfRun(
+    const std::vector<std::string>& program) {
+  if (!watch_) return nullptr;
+  // The tape the run control records answers for the sounds: no folder of
+  // clips is needed.
+  return TaskRunRecipe(*task_, setting(), arena_, program, {});
 }
 
 int ProgramRowOfLine(const ProgramTable& table, int number) {

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "interpreter/program_table.h"
+#include "tasks/hints.h"
 #include "tasks/task.h"
 #include "tasks/task_run.h"
 #include "tasks/task_watch.h"
@@ -69,6 +71,21 @@ class TaskSession : public QObject, public RunWatcher {
   TaskRunState state() const { return state_; }
   /// The run being watched; null when none is.
   const TaskWatch* watch() const { return watch_.get(); }
+  /// Where the watch of a run played back comes from, as it stood at the
+  /// tick shown; source gives null while none is shown.
+  void set_played_back(std::function<const TaskWatch*()> source) {
+    played_back_ = std::move(source);
+  }
+  /// The watch of the tick played back; null when none is shown.
+  const TaskWatch* played_back() const {
+    return played_back_ ? played_back_() : nullptr;
+  }
+  /// The watch the checklist and the overlay show: of the tick played
+  /// back, or of the run being watched; null for none.
+  const TaskWatch* shown_watch() const {
+    const TaskWatch* played = played_back();
+    return played != nullptr ? played : watch_.get();
+  }
   /// The last run judged.
   const std::optional<VariantRun>& result() const { return result_; }
   /// Where the program broke the task's rules, or the error the checker
@@ -97,12 +114,20 @@ class TaskSession : public QObject, public RunWatcher {
   /// counts.
   void ProgramChanged();
 
+  /// The hints the pupil has had on the task open, and what is left; null
+  /// without a task, or before a run of it failed.
+  const HintLadder* hints() const;
+  /// The pupil asks for a hint: the next one, when hints come by now.
+  void AskHint();
+
   // RunWatcher.
   void Starting() override;
   void Started(bool started) override;
   void Stopped() override;
   void BeforeTick() override;
   bool AfterTick() override;
+  std::shared_ptr<RunRecipe> RecipeOfRun(
+      const std::vector<std::string>& program) override;
 
  signals:
   /// The task, its start or its run's state changed.
@@ -110,6 +135,8 @@ class TaskSession : public QObject, public RunWatcher {
   /// A run was judged; the program may still be running when it ran out of
   /// time.
   void Judged();
+  /// A hint was offered; count is how many the pupil has had on the task.
+  void HintOffered(const QString& task_id, int count);
 
  private:
   /// Puts the chosen start in the simulator and the view.
@@ -128,6 +155,9 @@ class TaskSession : public QObject, public RunWatcher {
   std::vector<std::string> breaches_;
   std::vector<std::string> run_program_;
   QString stop_reason_;
+  std::function<const TaskWatch*()> played_back_;
+  /// The hints of each task of the lesson, by its id.
+  std::map<std::string, HintLadder> hints_;
 };
 
 /// The row of table (its editor line, from 0) of the program line with this

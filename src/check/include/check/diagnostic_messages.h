@@ -36,4 +36,16 @@ std::string DidYouMean(std::string_view suggestion);
 /// likely meaning is known: ": start it with a word like FD, ...".
 std::string StatementWordHint();
 
+/// What is added to a message about REPEAT: ": to repeat lines, write
+/// for_line here and NEXT letter after them".
+std::string RepeatHint(std::string_view for_line, char letter);
+
+/// What is added to a message about WHILE condition: end the lines with
+/// IF condition THEN the first of them.
+std::string WhileHint(std::string_view condition);
+
+/// What is added to a message about FOREVER: end the lines with GOTO the
+/// first of them.
+std::string ForeverHint();
+
 }  // namespace varnock

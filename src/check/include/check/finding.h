@@ -40,6 +40,9 @@ enum class FindingKind {
   kTextAfterQuote,
   kCommentStatement,
   kRejectedLine,
+  kLineSkipped,
+  kLeadingMark,
+  kBareStatement,
   // Characters the language does not know, in a line or a statement.
   kSpecialSpace,
   kDash,
@@ -85,12 +88,14 @@ enum class FindingKind {
   kLetterForDigit,
   kCapitalX,
   kCommentInQuotes,
+  kForeignComment,
   kTwoStatements,
   kTooLong,
   // Warnings: the line runs, perhaps not as meant.
   kLooksLikeComment,
   kSemicolonLine,
   kTextAfterStatement,
+  kTrailingMark,
   kLineNegative,
   kLineTooBigGoesOn,
   kLineTooBigEnds,
@@ -102,6 +107,8 @@ enum class FindingKind {
   kForWithoutNext,
   kForInsideSameFor,
   kForCountsDown,
+  kForNeverEnds,
+  kThenAssignment,
   kWordSplit,
   kOperatorSplit,
   kNumberSplit,
@@ -113,14 +120,18 @@ enum class FindingKind {
   kValueMasked,
   kNoSuchClip,
   kSumTooBig,
+  kFromTheRight,
   kDivisionByZero,
   kNotOnThisCar,
   kNeverTrue,
   kAlwaysTrue,
+  kValueNeverTrue,
+  kValueAlwaysTrue,
   kAndInCondition,
   kStrayBracket,
   kNoEndBeforeSubroutine,
   kNoReturn,
+  kReturnWithoutGosub,
   kNeverRuns,
   kNeverSet,
 };
@@ -140,6 +151,10 @@ struct Finding {
   Severity severity = Severity::kError;
   FindingKind kind = FindingKind::kRejectedLine;
   std::string message;  ///< one plain sentence, valid UTF-8
+  /// The whole text line as the message says to write it, checked to load
+  /// where it stands and to run without an error; empty when the message
+  /// offers no line to write.
+  std::string fix;
 };
 
 /// "error" or "warning".

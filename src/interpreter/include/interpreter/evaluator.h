@@ -17,6 +17,13 @@ using Variables = std::array<int16_t, 26>;
 /// Entry i is floor(128 + 127 sin(i degrees) + 0.5), 1 to 255.
 const std::array<uint8_t, 360>& SinTable();
 
+/// What binary operator op, a character of the executable form ("+", "#",
+/// "}", ...), gives for a and b, in 16 bits; 0 for any other character.
+int16_t Combine(char op, int16_t a, int16_t b);
+
+/// SIN of degrees as the evaluator reads the sine table: 1 to 255.
+int16_t Sine(int16_t degrees);
+
 /// A number read by ParseNumber: its 32-bit accumulator and the position of
 /// the first character not used.
 struct ParsedNumber {

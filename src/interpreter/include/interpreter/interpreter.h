@@ -13,6 +13,7 @@
 #include "interpreter/program_table.h"
 #include "interpreter/robot_device.h"
 #include "interpreter/run_state.h"
+#include "interpreter/run_tape.h"
 #include "interpreter/statement_buffer.h"
 #include "interpreter/statement_rule.h"
 
@@ -96,6 +97,8 @@ class Interpreter {
   }
   /// Statements StepProgram executed since the interpreter was made.
   int64_t statements_executed() const { return statements_executed_; }
+  /// The line number the next step looks for (0 once END has run).
+  int16_t program_counter() const { return program_counter_; }
   /// Row of the program table (the editor line) of the statement executed
   /// last; -1 before the first.
   int current_row() const { return current_row_; }
@@ -118,6 +121,20 @@ class Interpreter {
   void set_environment(Environment environment) {
     environment_ = std::move(environment);
   }
+  /// The FOR loops' limits and lines, which a run leaves for the next (a
+  /// NEXT without its FOR reads them).
+  void set_loop_table(const LoopTable& loops) { loops_ = loops; }
+
+  /// From the next step on, adds to tape everything the run reads from
+  /// outside: RANDOM's seeds, the clock, whether a sound it waits for still
+  /// sounds, and RECO's code at every step. Null records nothing; tape must
+  /// outlive its recording.
+  void RecordInputs(RunTape* tape);
+  /// From the next step on, reads all of that from tape, in its order,
+  /// instead of from the environment, the device and set_reco_code; where
+  /// the tape has run out, from them again. Null reads from outside; tape
+  /// must outlive its playing.
+  void PlayInputs(const RunTape* tape);
 
   /// Where the evaluator records what each statement's expressions read, as
   /// Evaluator::set_steps; nullptr (the default) records nothing.
@@ -140,10 +157,32 @@ class Interpreter {
   void ExecuteReturn();
   void ExecuteTwoArguments(const StatementRule& rule, bool motor);
   void ExecutePlay(const StatementRule& rule);
+  /// What the evaluator reads as the clock and RANDOM's seeds: the tape's,
+  /// or the environment's.
+  std::tm ReadLocalTime();
+  uint32_t ReadRandomSeed();
+  /// Whether the sound a statement waits for still sounds, as ask tells.
+  bool StillSounding(bool (RobotDevice::*ask)());
+  /// A step begins: RECO from the tape, or into it.
+  void TapeStep();
+
+  /// Where a tape being played has got to.
+  struct TapeCursor {
+    std::size_t seed = 0;
+    std::size_t time = 0;
+    std::size_t sound = 0;
+    std::size_t reco = 0;
+    int64_t step = 0;
+  };
 
   RobotDevice& device_;
   MessageSink& messages_;
   Environment environment_;
+  /// What the evaluator reads through: the tape or environment_.
+  Environment reading_;
+  RunTape* recording_ = nullptr;
+  const RunTape* playing_ = nullptr;
+  TapeCursor cursor_;
 
   ProgramTable table_;
   StatementBuffer buffer_;

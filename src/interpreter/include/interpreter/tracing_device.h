@@ -7,6 +7,36 @@
 
 namespace varnock {
 
+/// A car that does nothing: no motor, light, pen or sound, no melody
+/// playing and no clock speaking, its sensors at rest. What a program asks
+/// of it is seen through a TracingDevice in front of it.
+class IdleDevice : public RobotDevice {
+ public:
+  void MotorsBrake() override {}
+  void MotorsForward() override {}
+  void MotorsBackward() override {}
+  void MotorsTurnLeft() override {}
+  void MotorsTurnRight() override {}
+  void MotorsSet(int16_t, int16_t) override {}
+  void SetCarXY(int16_t, int16_t) override {}
+  void SetLeds(int16_t) override {}
+  void PenDown() override {}
+  void PenUp() override {}
+  void PenResetForRun() override {}
+  void SetPenColor(int16_t) override {}
+  void FillFloor(int16_t) override {}
+  void SetPenWidth(int16_t) override {}
+  void PlayVoiceClip(int16_t) override {}
+  void PlayDigits(std::string_view, int, int16_t) override {}
+  bool IsMelodyPlaying() override { return false; }
+  void StartClock() override {}
+  bool IsClockRunning() override { return false; }
+  const SensorState& Sensors() const override { return at_rest_; }
+
+ private:
+  SensorState at_rest_;
+};
+
 /// Passes every operation on to another device and describes it in one line
 /// of text first ("motors forward", "place car 10 -20", ...).
 class TracingDevice : public RobotDevice {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,31 @@
 #include "walls/wall_record.h"
 
 namespace varnock {
+
+/// Where a car was put down at rest: its centre at world (x, z), facing
+/// compass degrees as the compass reads them.
+struct CarPlace {
+  double x = 0;
+  double z = 0;
+  double compass_degrees = 0;
+};
+
+/// What the arena, the car and the interpreter hold when a run starts,
+/// beside the program: enough to put a simulator, new or old, in the same
+/// state bit for bit (Simulator::PutStart).
+struct SimulatorStart {
+  std::vector<WallBox> walls;
+  /// The floor with its ink, and the pen's place, colour and width.
+  FloorPen pen;
+  /// Where the car was put down; none for the car as a new world has it.
+  std::optional<CarPlace> car;
+  std::array<MotorSetting, 2> motors{};
+  std::array<bool, 3> leds{};
+  /// The readings a first statement reads.
+  SensorState sensors;
+  /// The FOR loops a run leaves for the next.
+  LoopTable loops{};
+};
 
 /// The simulated car in its arena with the program that drives it. Owns the
 /// order of a tick; the window's frame clock and the headless runner both
@@ -88,6 +114,31 @@ class Simulator : public RobotDevice, private MessageSink {
   /// Takes every wall out of the arena.
   void RemoveArenaWalls();
 
+  /// The state now as a start: the car where it stands, at rest, unless
+  /// nothing has moved it since its world was made.
+  SimulatorStart DescribeStart() const;
+  /// Puts everything of start into a new physics world, quietly: the walls,
+  /// the floor and pen, the car put down at rest, the motors, the LEDs, the
+  /// sensors' readings and the loop table. A car that was moving stands; the
+  /// program, the tick count and the sound are left alone.
+  void PutStart(const SimulatorStart& start);
+  /// Whether nothing has stepped the world or placed the car since its
+  /// world was made (a new simulator, ResetWorld, RenewCar).
+  bool world_as_made() const { return world_as_made_; }
+  /// Grow with every change made between ticks (by a command, or a
+  /// placement) to the car, its motors or its world, and to the walls;
+  /// ticks leave them as they are.
+  uint64_t car_changes() const { return car_changes_; }
+  uint64_t wall_changes() const { return wall_changes_; }
+  /// Replaces the walls by these boxes, quietly (they were named when they
+  /// came into the arena); the car stays as it is.
+  void ReplaceWallBoxes(std::span<const WallBox> walls);
+  /// Puts the floor and pen, the LEDs and the sensors' readings of start
+  /// into the world as it stands; the walls and the car stay as they are.
+  void RestoreFloorAndReadings(const SimulatorStart& start);
+  /// Sets the readings the next statement reads, as they were read where
+  /// the world stood (PutStart sets them from its start).
+  void RestoreSensors(const SensorState& readings) { sensors_ = readings; }
   /// Reads the ground sensors and the compass where the car stands on the
   /// floor now, as a tick does after its physics step: for a window that
   /// shows them while no tick runs.
@@ -149,6 +200,11 @@ class Simulator : public RobotDevice, private MessageSink {
   void ClearRecord();
   void Log(TickLogLine::Kind kind, std::string_view text);
 
+  /// Counts a change of the car made between ticks.
+  void CarTouched() {
+    if (!in_tick_) ++car_changes_;
+  }
+
   // MessageSink: every message of the program and of the simulator passes
   // through the record to messages_.
   void ClearMessages() override;
@@ -167,6 +223,11 @@ class Simulator : public RobotDevice, private MessageSink {
   std::vector<WallContact> contacts_before_;
   /// Whether a tick's physics runs, whose contacts the record keeps.
   bool in_tick_ = false;
+  /// Whether nothing has stepped the world or placed the car since the
+  /// world was made.
+  bool world_as_made_ = true;
+  uint64_t car_changes_ = 0;
+  uint64_t wall_changes_ = 0;
   bool records_operations_ = false;
   TracingDevice tracing_;
   Interpreter interpreter_;

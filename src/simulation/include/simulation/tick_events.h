@@ -78,9 +78,11 @@ std::string TraceText(const ExecutedStatement& statement);
 /// as after it.
 class TickLogReader {
  public:
-  /// Starts after the lines events holds now; events must outlive it.
-  explicit TickLogReader(const TickEvents& events)
-      : events_(events), next_(events.log_start + events.log.size()) {}
+  /// Starts after the lines events holds now, or with them when
+  /// with_held; events must outlive it.
+  explicit TickLogReader(const TickEvents& events, bool with_held = false)
+      : events_(events),
+        next_(events.log_start + (with_held ? 0 : events.log.size())) {}
 
   /// The lines logged since the last Take, or since the reader was made;
   /// valid until the record changes.

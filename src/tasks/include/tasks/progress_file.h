@@ -39,6 +39,8 @@ struct TaskProgress {
   /// ProgramHash of its lines then; both "" while it is not solved.
   std::string program;
   std::string program_hash;
+  /// Hints the pupil was offered on the task in the window, in all.
+  int64_t hints = 0;
 };
 
 /// The progress file of one folder: an entry per task run there.
@@ -93,12 +95,15 @@ struct JudgedRuns {
   bool every_start = true;
   /// When they were judged.
   std::time_t when = 0;
+  /// Hints offered since the last runs recorded; with runs 0, only these
+  /// are recorded.
+  int64_t hints = 0;
 };
 
-/// Adds runs to the task's entry (made when there is none). Runs that solve
-/// it make their program its solver; runs of its solver that fail leave it
-/// unsolved; runs that pass some starts only, and runs of another program
-/// that fail, change nothing but the count.
+/// Adds runs and hints to the task's entry (made when there is none). Runs
+/// that solve it make their program its solver; runs of its solver that
+/// fail leave it unsolved; runs that pass some starts only, and runs of
+/// another program that fail, change nothing but the count.
 void RecordJudgedRuns(Progress& progress, const Lesson& lesson,
                       const Task& task, const JudgedRuns& judged);
 

@@ -15,6 +15,10 @@ namespace varnock {
 /// as the teacher wrote it for pupils who read that language.
 using LanguageTexts = std::map<std::string, std::string>;
 
+/// A list of hints in other languages, by language code, one for each of
+/// the English hints and in their order.
+using LanguageHints = std::map<std::string, std::vector<std::string>>;
+
 /// An arena wall as a report draws it: its two ends in wall-file units.
 struct ArenaWall {
   TaskPoint first;
@@ -68,6 +72,11 @@ struct Goal {
   WhenJudged when = WhenJudged::kEnd;
   /// Shown to the pupil only after the run, as a check by the teacher.
   bool hidden = false;
+  /// What the teacher offers a pupil whose run broke this goal, one after
+  /// another.
+  std::vector<std::string> hints;
+  /// hints in other languages.
+  LanguageHints hints_in;
   /// The task file's line that defines it, for messages.
   int task_file_line = 0;
 };
@@ -125,6 +134,16 @@ struct Task {
   /// that must not.
   std::string solution;
   std::vector<std::string> wrong;
+  /// What the teacher offers a pupil whose run failed, one after another,
+  /// after the hints of the goals that failed.
+  std::vector<std::string> hints;
+  /// hints in other languages.
+  LanguageHints hints_in;
+  /// Failed runs before the first hint is offered: 1 to 1000.
+  int hints_after = 1;
+  /// Whether the pupil may see the path the solution takes from the same
+  /// start, drawn under the run's own.
+  bool show_solution_path = false;
   /// The task file's line of its [[task]], for messages.
   int task_file_line = 0;
 };

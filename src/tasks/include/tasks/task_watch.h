@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulation/floor_canvas.h"
+#include "simulation/run_replay.h"
 #include "tasks/goal_status.h"
 #include "tasks/task.h"
 #include "tasks/variant_run.h"
@@ -40,7 +41,7 @@ void PrepareTaskRun(Simulator& simulator, const TaskArena& arena,
 /// by tick, as grading does: the window and RunVariant both use it, so a
 /// run judged in one is judged the same in the other. It reads what each
 /// tick did from the simulator's record, beside any other reader.
-class TaskWatch {
+class TaskWatch : public TickWatcher {
  public:
   /// simulator was prepared with PrepareTaskRun(arena, setting), and its
   /// program starts after the watch is made; task, setting and simulator
@@ -49,22 +50,24 @@ class TaskWatch {
   /// records operations from then on.
   TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
             const TaskArena& arena, std::string* trace = nullptr);
-  ~TaskWatch();
+  ~TaskWatch() override;
   TaskWatch(const TaskWatch&) = delete;
   TaskWatch& operator=(const TaskWatch&) = delete;
 
   /// Before each tick the simulator runs: what was logged since the tick
   /// before, and the spoken commands heard.
-  void BeforeTick();
+  void BeforeTick() override;
   /// After each tick the simulator ran: every goal sees it.
-  void AfterTick();
+  void AfterTick() override;
   /// Whether the run is over: the tick limit reached with the program
   /// still running, or the program ended and the car came to rest (or had
   /// a second to).
-  bool Done() const;
+  bool Done() const override;
 
   /// Ticks watched so far.
   int64_t tick() const { return tick_; }
+  /// The task judged.
+  const Task& task() const { return task_; }
   /// The program line executed last; -1 before the first.
   int program_line() const;
   /// The arena's walls, end to end.
