@@ -609,123 +609,123 @@
     </message>
     <message>
         <source>{0} is not a line number, so this line is skipped: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist keine Zeilennummer, deshalb wird diese Zeile übersprungen: Schreib {1}</translation>
     </message>
     <message>
         <source>This line is skipped, so it does not run: a program line is a free line number, REM and the statement in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile wird übersprungen und läuft deshalb nicht: Eine Programmzeile besteht aus einer freien Zeilennummer, REM und dem Befehl in doppelten Anführungszeichen</translation>
     </message>
     <message>
         <source>{0} in front of the line number makes the robot skip this line: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegen {0} vor der Zeilennummer überspringt der Roboter diese Zeile: Schreib {1}</translation>
     </message>
     <message>
         <source>This statement has no line number and no REM, so the robot skips it: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl hat keine Zeilennummer und kein REM, deshalb überspringt der Roboter ihn: Schreib {0}</translation>
     </message>
     <message>
         <source>{0} starts a comment in other languages, but the robot reads it as part of the statement: put the comment after the closing quote with a ;, like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>In anderen Sprachen beginnt {0} einen Kommentar, aber der Roboter liest es als Teil des Befehls: Schreib den Kommentar mit einem ; hinter das schließende Anführungszeichen, zum Beispiel {1}</translation>
     </message>
     <message>
         <source>The robot leaves out the {0} at the end, and the line runs as meant: a statement needs no {0} after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter lässt das {0} am Ende weg, und die Zeile läuft, wie sie gemeint ist: Hinter einem Befehl braucht man kein {0}</translation>
     </message>
     <message>
         <source>This loop never ends: NEXT {0} counts on from 32767 to -32768, which is not past 32767, so it goes round again: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schleife endet nie: NEXT {0} zählt von 32767 weiter auf -32768, und das ist nicht über 32767, deshalb geht sie wieder von vorne los: Schreib {1}</translation>
     </message>
     <message>
         <source>After THEN comes the number of a line, so {0} is a comparison that gives -1 or 0, and a jump to line 0 ends the program: to set {1}, put {0} on a line of its own and write its number after THEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter THEN kommt die Nummer einer Zeile, deshalb ist {0} ein Vergleich, der -1 oder 0 ergibt, und ein Sprung zu Zeile 0 beendet das Programm: Um {1} zu setzen, schreib {0} in eine eigene Zeile und deren Nummer hinter THEN</translation>
     </message>
     <message>
         <source>The robot works out {0} from the right, as {1}{2}: to work it out from the left, {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter rechnet {0} von rechts aus, also als {1}{2}: Um es von links auszurechnen, {3}</translation>
     </message>
     <message>
         <source>{0} is {1}, so this condition is never true{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist {1}, deshalb ist diese Bedingung nie wahr{2}</translation>
     </message>
     <message>
         <source>{0} is {1}, so this condition is always true{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} ist {1}, deshalb ist diese Bedingung immer wahr{2}</translation>
     </message>
     <message>
         <source>The program comes to this RETURN without a GOSUB, so there is nothing to go back to: it does nothing, and the program goes on with the next line. To end the program here, write END</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm kommt ohne GOSUB zu diesem RETURN, also gibt es nichts, wohin es zurückgehen kann: Es tut nichts, und das Programm macht mit der nächsten Zeile weiter. Um das Programm hier zu beenden, schreib END</translation>
     </message>
     <message>
         <source>: to repeat lines, write {0} here and NEXT {1} after them</source>
-        <translation type="unfinished"></translation>
+        <translation>: Um Zeilen zu wiederholen, schreib hier {0} und NEXT {1} hinter die Zeilen</translation>
     </message>
     <message>
         <source>: to repeat lines while {0}, end them with IF {0} THEN and the number of the first of them</source>
-        <translation type="unfinished"></translation>
+        <translation>: Um Zeilen zu wiederholen, solange {0} gilt, beende sie mit IF {0} THEN und der Nummer der ersten von ihnen</translation>
     </message>
     <message>
         <source>: to repeat lines for ever, end them with GOTO and the number of the first of them</source>
-        <translation type="unfinished"></translation>
+        <translation>: Um Zeilen für immer zu wiederholen, beende sie mit GOTO und der Nummer der ersten von ihnen</translation>
     </message>
     <message>
         <source>GOTO and a line number</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTO und eine Zeilennummer</translation>
     </message>
     <message>
         <source>a whole number like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl wie {0}</translation>
     </message>
     <message>
         <source>write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib {0}</translation>
     </message>
     <message>
         <source>, which gives {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>, und das ergibt {0}</translation>
     </message>
     <message>
         <source>put brackets around what comes first</source>
-        <translation type="unfinished"></translation>
+        <translation>setz Klammern um das, was zuerst kommt</translation>
     </message>
     <message>
         <source>{0}, never 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, nie 0</translation>
     </message>
     <message>
         <source>: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: Schreib {0}</translation>
     </message>
     <message>
         <source>{0}, never {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, nie {1}</translation>
     </message>
     <message>
         <source>sets a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>setzt eine Variable</translation>
     </message>
     <message>
         <source>: write |. Write |, like </source>
-        <translation type="unfinished"></translation>
+        <translation>: Schreib |. Schreib |, zum Beispiel </translation>
     </message>
     <message>
         <source>always {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>immer {0}</translation>
     </message>
     <message>
         <source>{0} to {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} bis {1}</translation>
     </message>
     <message>
         <source>{0} or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} oder {1}</translation>
     </message>
     <message>
         <source>{0}, {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, {1}</translation>
     </message>
     <message>
         <source>between {0} and {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen {0} und {1}</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1092,11 @@
     </message>
     <message>
         <source>runs to tick T, after the program&apos;s end too, and ends the output with the --state line of that tick</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft bis zum Tick T, auch über das Programmende hinaus, und beendet die Ausgabe mit der --state-Zeile dieses Ticks</translation>
     </message>
     <message>
         <source>the run is over after {0} ticks, before tick {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>der Lauf ist nach {0} Ticks vorbei, vor Tick {1}</translation>
     </message>
 </context>
 <context>
@@ -1744,7 +1744,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>{0}.hints gives {1} hints and hints {2}: give each hint in every language, in the same order</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}.hints gibt {1} Hinweise und hints {2}: Gib jeden Hinweis in jeder Sprache an, in derselben Reihenfolge</translation>
     </message>
 </context>
 <context>
@@ -1976,43 +1976,43 @@ speichern?</translation>
     </message>
     <message>
         <source>Play back</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Play the last run back from the tick shown, at the speed chosen; again to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Lauf ab dem gezeigten Tick mit der gewählten Geschwindigkeit abspielen; noch einmal zum Anhalten</translation>
     </message>
     <message>
         <source>A tick back</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tick zurück</translation>
     </message>
     <message>
         <source>Show the last run one tick earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Lauf einen Tick früher zeigen</translation>
     </message>
     <message>
         <source>A tick on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tick weiter</translation>
     </message>
     <message>
         <source>Show the last run one tick later</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Lauf einen Tick später zeigen</translation>
     </message>
     <message>
         <source>The statement before</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl davor</translation>
     </message>
     <message>
         <source>Show the last run where the statement before started</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Lauf dort zeigen, wo der Befehl davor begann</translation>
     </message>
     <message>
         <source>The statement after</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl danach</translation>
     </message>
     <message>
         <source>Show the last run where the next statement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Lauf dort zeigen, wo der nächste Befehl begann</translation>
     </message>
 </context>
 <context>
@@ -2584,31 +2584,31 @@ speichern?</translation>
     <name>varnock::Playback</name>
     <message>
         <source>A wall touched %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wand berührt %1</translation>
     </message>
     <message>
         <source>This run cannot be played back: made again, it did not end where it ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lauf kann nicht abgespielt werden: Noch einmal gemacht, endete er nicht dort, wo er geendet hat.</translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 insgesamt</translation>
     </message>
     <message>
         <source>%1 (tick %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Tick %2 von %3)</translation>
     </message>
     <message>
         <source>Run a program to play it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte ein Programm, um es abzuspielen</translation>
     </message>
     <message>
         <source>Pause the playback (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abspielen anhalten (F8)</translation>
     </message>
     <message>
         <source>Play the run back (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf abspielen (F8)</translation>
     </message>
 </context>
 <context>
@@ -2836,7 +2836,7 @@ speichern?</translation>
     <name>varnock::SolutionPathView</name>
     <message>
         <source>The path of the solution cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg der Lösung kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2988,66 +2988,66 @@ speichern?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>One more hint from your teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ein Hinweis von deiner Lehrkraft</translation>
     </message>
     <message>
         <source>Played back: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgespielt: %1 von %2</translation>
     </message>
     <message>
         <source>%1&lt;b&gt;Hint %2:&lt;/b&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;b&gt;Hinweis %2:&lt;/b&gt; %3</translation>
     </message>
     <message>
         <source>a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Hinweis</translation>
     </message>
     <message>
         <source>%1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hinweise</translation>
     </message>
     <message>
         <source>a run that fails</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Lauf, der nicht klappt</translation>
     </message>
     <message>
         <source>%1 runs that fail</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Läufen, die nicht klappen</translation>
     </message>
     <message>
         <source>Your teacher has %1 for you after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Lehrkraft hat %1 für dich nach %2.</translation>
     </message>
     <message>
         <source>No hints left</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hinweise mehr</translation>
     </message>
     <message>
         <source>Hint (1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis (noch 1)</translation>
     </message>
     <message>
         <source>Hint (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis (noch %1)</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskPlayback</name>
     <message>
         <source>Checkpoint %1 (&apos;%2&apos;) passed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt %1 (&apos;%2&apos;) passiert %3</translation>
     </message>
     <message>
         <source>%1: kept, decided %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eingehalten, entschieden %2</translation>
     </message>
     <message>
         <source>Here the run leaves the path of the solution, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier verlässt der Lauf den Weg der Lösung, %1</translation>
     </message>
 </context>
 <context>
@@ -3088,7 +3088,7 @@ speichern?</translation>
     <name>varnock::Timeline</name>
     <message>
         <source>Timeline of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste des Laufs</translation>
     </message>
 </context>
 <context>

@@ -609,123 +609,123 @@
     </message>
     <message>
         <source>{0} is not a line number, so this line is skipped: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no es un número de línea, así que esta línea se salta: escribe {1}</translation>
     </message>
     <message>
         <source>This line is skipped, so it does not run: a program line is a free line number, REM and the statement in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea se salta, así que no se ejecuta: una línea de programa es un número de línea libre, REM y la instrucción entre comillas dobles</translation>
     </message>
     <message>
         <source>{0} in front of the line number makes the robot skip this line: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Por {0} delante del número de línea, el robot se salta esta línea: escribe {1}</translation>
     </message>
     <message>
         <source>This statement has no line number and no REM, so the robot skips it: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta instrucción no tiene número de línea ni REM, así que el robot se la salta: escribe {0}</translation>
     </message>
     <message>
         <source>{0} starts a comment in other languages, but the robot reads it as part of the statement: put the comment after the closing quote with a ;, like {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>En otros lenguajes {0} empieza un comentario, pero el robot lo lee como parte de la instrucción: pon el comentario con un ; después de las comillas del final, por ejemplo {1}</translation>
     </message>
     <message>
         <source>The robot leaves out the {0} at the end, and the line runs as meant: a statement needs no {0} after it</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no tiene en cuenta el {0} del final, y la línea funciona como querías: una instrucción no necesita ningún {0} detrás</translation>
     </message>
     <message>
         <source>This loop never ends: NEXT {0} counts on from 32767 to -32768, which is not past 32767, so it goes round again: write {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Este bucle no termina nunca: NEXT {0} pasa de 32767 a -32768, que no es mayor que 32767, así que vuelve a empezar: escribe {1}</translation>
     </message>
     <message>
         <source>After THEN comes the number of a line, so {0} is a comparison that gives -1 or 0, and a jump to line 0 ends the program: to set {1}, put {0} on a line of its own and write its number after THEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de THEN va el número de una línea, así que {0} es una comparación que da -1 o 0, y saltar a la línea 0 termina el programa: para dar un valor a {1}, pon {0} en una línea aparte y escribe su número después de THEN</translation>
     </message>
     <message>
         <source>The robot works out {0} from the right, as {1}{2}: to work it out from the left, {3}</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot calcula {0} de derecha a izquierda, como {1}{2}: para calcularlo de izquierda a derecha, {3}</translation>
     </message>
     <message>
         <source>{0} is {1}, so this condition is never true{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} vale {1}, así que esta condición nunca se cumple{2}</translation>
     </message>
     <message>
         <source>{0} is {1}, so this condition is always true{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} vale {1}, así que esta condición se cumple siempre{2}</translation>
     </message>
     <message>
         <source>The program comes to this RETURN without a GOSUB, so there is nothing to go back to: it does nothing, and the program goes on with the next line. To end the program here, write END</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa llega a este RETURN sin un GOSUB, así que no hay adónde volver: no hace nada, y el programa sigue con la línea siguiente. Para terminar el programa aquí, escribe END</translation>
     </message>
     <message>
         <source>: to repeat lines, write {0} here and NEXT {1} after them</source>
-        <translation type="unfinished"></translation>
+        <translation>: para repetir líneas, escribe aquí {0} y NEXT {1} después de ellas</translation>
     </message>
     <message>
         <source>: to repeat lines while {0}, end them with IF {0} THEN and the number of the first of them</source>
-        <translation type="unfinished"></translation>
+        <translation>: para repetir líneas mientras {0}, termínalas con IF {0} THEN y el número de la primera de ellas</translation>
     </message>
     <message>
         <source>: to repeat lines for ever, end them with GOTO and the number of the first of them</source>
-        <translation type="unfinished"></translation>
+        <translation>: para repetir líneas para siempre, termínalas con GOTO y el número de la primera de ellas</translation>
     </message>
     <message>
         <source>GOTO and a line number</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTO y un número de línea</translation>
     </message>
     <message>
         <source>a whole number like {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero como {0}</translation>
     </message>
     <message>
         <source>write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe {0}</translation>
     </message>
     <message>
         <source>, which gives {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>, que da {0}</translation>
     </message>
     <message>
         <source>put brackets around what comes first</source>
-        <translation type="unfinished"></translation>
+        <translation>pon entre paréntesis lo que va primero</translation>
     </message>
     <message>
         <source>{0}, never 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, nunca 0</translation>
     </message>
     <message>
         <source>: write {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: escribe {0}</translation>
     </message>
     <message>
         <source>{0}, never {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, nunca {1}</translation>
     </message>
     <message>
         <source>sets a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>da un valor a una variable</translation>
     </message>
     <message>
         <source>: write |. Write |, like </source>
-        <translation type="unfinished"></translation>
+        <translation>: escribe |: escríbelo así|: escríbela así|. Escribe |, por ejemplo </translation>
     </message>
     <message>
         <source>always {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>siempre {0}</translation>
     </message>
     <message>
         <source>{0} to {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>de {0} a {1}</translation>
     </message>
     <message>
         <source>{0} or {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} o {1}</translation>
     </message>
     <message>
         <source>{0}, {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}, {1}</translation>
     </message>
     <message>
         <source>between {0} and {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>entre {0} y {1}</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1092,11 @@
     </message>
     <message>
         <source>runs to tick T, after the program&apos;s end too, and ends the output with the --state line of that tick</source>
-        <translation type="unfinished"></translation>
+        <translation>se ejecuta hasta el tic T, también después del final del programa, y termina la salida con la línea --state de ese tic</translation>
     </message>
     <message>
         <source>the run is over after {0} ticks, before tick {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución termina después de {0} tics, antes del tic {1}</translation>
     </message>
 </context>
 <context>
@@ -1744,7 +1744,7 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     </message>
     <message>
         <source>{0}.hints gives {1} hints and hints {2}: give each hint in every language, in the same order</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}.hints da {1} pistas y hints {2}: da cada pista en todos los idiomas, en el mismo orden</translation>
     </message>
 </context>
 <context>
@@ -1976,43 +1976,43 @@ save it?</source>
     </message>
     <message>
         <source>Play back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play the last run back from the tick shown, at the speed chosen; again to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir la última ejecución desde el tic que se ve, a la velocidad elegida; otra vez para pausar</translation>
     </message>
     <message>
         <source>A tick back</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tic atrás</translation>
     </message>
     <message>
         <source>Show the last run one tick earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la última ejecución un tic antes</translation>
     </message>
     <message>
         <source>A tick on</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tic adelante</translation>
     </message>
     <message>
         <source>Show the last run one tick later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la última ejecución un tic después</translation>
     </message>
     <message>
         <source>The statement before</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción anterior</translation>
     </message>
     <message>
         <source>Show the last run where the statement before started</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la última ejecución donde empezó la instrucción anterior</translation>
     </message>
     <message>
         <source>The statement after</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción siguiente</translation>
     </message>
     <message>
         <source>Show the last run where the next statement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la última ejecución donde empezó la instrucción siguiente</translation>
     </message>
 </context>
 <context>
@@ -2584,31 +2584,31 @@ save it?</source>
     <name>varnock::Playback</name>
     <message>
         <source>A wall touched %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tocó una pared %1</translation>
     </message>
     <message>
         <source>This run cannot be played back: made again, it did not end where it ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ejecución no se puede reproducir: al repetirla, no terminó donde había terminado.</translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en total</translation>
     </message>
     <message>
         <source>%1 (tick %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tic %2 de %3)</translation>
     </message>
     <message>
         <source>Run a program to play it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta un programa para reproducirlo</translation>
     </message>
     <message>
         <source>Pause the playback (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la reproducción (F8)</translation>
     </message>
     <message>
         <source>Play the run back (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir la ejecución (F8)</translation>
     </message>
 </context>
 <context>
@@ -2836,7 +2836,7 @@ save it?</source>
     <name>varnock::SolutionPathView</name>
     <message>
         <source>The path of the solution cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el camino de la solución: %1</translation>
     </message>
 </context>
 <context>
@@ -2988,66 +2988,66 @@ save it?</source>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>One more hint from your teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pista más de tu profe</translation>
     </message>
     <message>
         <source>Played back: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducido: %1 de %2</translation>
     </message>
     <message>
         <source>%1&lt;b&gt;Hint %2:&lt;/b&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;b&gt;Pista %2:&lt;/b&gt; %3</translation>
     </message>
     <message>
         <source>a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>una pista</translation>
     </message>
     <message>
         <source>%1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistas</translation>
     </message>
     <message>
         <source>a run that fails</source>
-        <translation type="unfinished"></translation>
+        <translation>una ejecución que falle</translation>
     </message>
     <message>
         <source>%1 runs that fail</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ejecuciones que fallen</translation>
     </message>
     <message>
         <source>Your teacher has %1 for you after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu profe tiene %1 para ti después de %2.</translation>
     </message>
     <message>
         <source>No hints left</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan pistas</translation>
     </message>
     <message>
         <source>Hint (1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista (queda 1)</translation>
     </message>
     <message>
         <source>Hint (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista (quedan %1)</translation>
     </message>
 </context>
 <context>
     <name>varnock::TaskPlayback</name>
     <message>
         <source>Checkpoint %1 (&apos;%2&apos;) passed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de control %1 (&apos;%2&apos;) pasado %3</translation>
     </message>
     <message>
         <source>%1: kept, decided %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cumplido, decidido %2</translation>
     </message>
     <message>
         <source>Here the run leaves the path of the solution, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí la ejecución se sale del camino de la solución, %1</translation>
     </message>
 </context>
 <context>
@@ -3088,7 +3088,7 @@ save it?</source>
     <name>varnock::Timeline</name>
     <message>
         <source>Timeline of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de la ejecución</translation>
     </message>
 </context>
 <context>
