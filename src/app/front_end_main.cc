@@ -1,7 +1,6 @@
 // varnock-sim as the user starts it: the front end. It runs the commands
 // that need only the checker, the walls or the robot's image (check, walls,
-// image, help, --version) in English, and loads the whole program for the
-// rest and for every command in another language.
+// image, help, --version), and loads the whole program for the rest.
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,9 +9,10 @@
 #include "cli/front_end.h"
 
 int main(int argc, char** argv) {
-  // The translations come with the whole program: in English the front end
-  // runs its commands itself, in another language it hands them on.
-  if (varnock::DesktopLanguage() != "en") {
+  // In another language than English the front end loads the translations
+  // first; without them the whole program, which holds them too, speaks.
+  if (const std::string language = varnock::DesktopLanguage();
+      language != "en" && !varnock::cli::UseLanguageModule(language)) {
     return varnock::cli::RunWholeProgram(argc, argv);
   }
   const varnock::cli::CommandLineOutcome outcome = varnock::cli::RunCommandLine(

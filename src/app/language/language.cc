@@ -15,6 +15,7 @@ namespace {
 struct Translators {
   QTranslator own;
   QTranslator qt;  // the words of Qt's own dialogs, where Debian has them
+  bool qt_loaded = false;
 };
 std::unique_ptr<Translators> translators;
 
@@ -24,29 +25,33 @@ std::string TranslateWithQt(const char* context, const char* text) {
 
 }  // namespace
 
-std::string UseLanguage(std::string_view code) {
+TranslateFunction LoadTranslation(std::string_view code) {
+  if (code == "en" || !SpeaksLanguage(code)) return nullptr;
+  auto loaded = std::make_unique<Translators>();
+  const QString name =
+      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+  if (!loaded->own.load(":/i18n/varnock_" + name + ".qm")) return nullptr;
+  loaded->qt_loaded = loaded->qt.load(
+      "qtbase_" + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (translators) {
     QCoreApplication::removeTranslator(&translators->own);
     QCoreApplication::removeTranslator(&translators->qt);
   }
-  SetTranslateFunction(nullptr);
-  if (code == "en" || !SpeaksLanguage(code)) {
+  translators = std::move(loaded);
+  return TranslateWithQt;
+}
+
+std::string UseLanguage(std::string_view code) {
+  const TranslateFunction translate = LoadTranslation(code);
+  SetTranslateFunction(translate, code);
+  if (translate == nullptr && translators) {
+    QCoreApplication::removeTranslator(&translators->own);
+    QCoreApplication::removeTranslator(&translators->qt);
     translators.reset();
-    return LanguageCode();
   }
-  if (!translators) translators = std::make_unique<Translators>();
-  const QString name =
-      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
-  if (!translators->own.load(":/i18n/varnock_" + name + ".qm")) {
-    translators.reset();
-    return LanguageCode();
-  }
-  SetTranslateFunction(TranslateWithQt, code);
-  if (QCoreApplication::instance() != nullptr) {
+  if (translate != nullptr && QCoreApplication::instance() != nullptr) {
     QCoreApplication::installTranslator(&translators->own);
-    if (translators->qt.load(
-            "qtbase_" + name,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translators->qt_loaded) {
       QCoreApplication::installTranslator(&translators->qt);
     }
   }
