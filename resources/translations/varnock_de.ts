@@ -5,11 +5,11 @@
     <name>Checker</name>
     <message>
         <source>The first program line must be the header 10 REM &quot;VIDIZAV&quot;: without it Run does nothing</source>
-        <translation>Die erste Programmzeile muss die Kopfzeile 10 REM &quot;VIDIZAV&quot; sein: ohne sie tut Run gar nichts</translation>
+        <translation>Die erste Programmzeile muss die Kopfzeile 10 REM &quot;VIDIZAV&quot; sein: ohne sie tut Start gar nichts</translation>
     </message>
     <message>
         <source>This line comes before the header VIDIZAV, so Run does nothing: the header must be the first program line</source>
-        <translation>Diese Zeile steht vor der Kopfzeile VIDIZAV, deshalb tut Run nichts: Die Kopfzeile muss die erste Programmzeile sein</translation>
+        <translation>Diese Zeile steht vor der Kopfzeile VIDIZAV, deshalb tut Start nichts: Die Kopfzeile muss die erste Programmzeile sein</translation>
     </message>
     <message>
         <source>This line is too short to be a program line, so it is skipped: write it like {0}</source>
@@ -2226,6 +2226,18 @@ speichern?</translation>
         <source>Direction Sensor</source>
         <translation>Richtungssensor</translation>
     </message>
+    <message>
+        <source>F.L.</source>
+        <translation>V.L.</translation>
+    </message>
+    <message>
+        <source>F.M.</source>
+        <translation>V.M.</translation>
+    </message>
+    <message>
+        <source>F.R.</source>
+        <translation>V.R.</translation>
+    </message>
 </context>
 <context>
     <name>varnock::InspectorPanel</name>
@@ -2545,7 +2557,7 @@ speichern?</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Sp. unter</translation>
+        <translation>Unter</translation>
     </message>
     <message>
         <source>DLoad</source>
@@ -2852,6 +2864,29 @@ speichern?</translation>
     <message>
         <source>none</source>
         <translation>keins</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::SpeechListener</name>
+    <message>
+        <source>speech commands off: %1</source>
+        <translation>Sprachbefehle aus: %1</translation>
+    </message>
+    <message>
+        <source>no microphone</source>
+        <translation>kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>the microphone has no usable sound format</source>
+        <translation>das Mikrofon hat kein brauchbares Tonformat</translation>
+    </message>
+    <message>
+        <source>cannot open the microphone</source>
+        <translation>das Mikrofon lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the microphone stopped</source>
+        <translation>das Mikrofon hat aufgehört</translation>
     </message>
 </context>
 <context>
@@ -3191,7 +3226,7 @@ speichern?</translation>
     <name>varnock::WallEditHistory</name>
     <message>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Undo the last change of the walls</source>
@@ -3199,7 +3234,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
@@ -3257,7 +3292,7 @@ speichern?</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Sp. unter</translation>
+        <translation>Unter</translation>
     </message>
     <message>
         <source>Save the walls under a new name</source>
@@ -3341,7 +3376,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Einpassen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Show every wall and the floor</source>

@@ -5,11 +5,11 @@
     <name>Checker</name>
     <message>
         <source>The first program line must be the header 10 REM &quot;VIDIZAV&quot;: without it Run does nothing</source>
-        <translation>La primera línea del programa tiene que ser la cabecera 10 REM &quot;VIDIZAV&quot;: sin ella, Run no hace nada</translation>
+        <translation>La primera línea del programa tiene que ser la cabecera 10 REM &quot;VIDIZAV&quot;: sin ella, Iniciar no hace nada</translation>
     </message>
     <message>
         <source>This line comes before the header VIDIZAV, so Run does nothing: the header must be the first program line</source>
-        <translation>Esta línea está antes de la cabecera VIDIZAV, así que Run no hace nada: la cabecera tiene que ser la primera línea del programa</translation>
+        <translation>Esta línea está antes de la cabecera VIDIZAV, así que Iniciar no hace nada: la cabecera tiene que ser la primera línea del programa</translation>
     </message>
     <message>
         <source>This line is too short to be a program line, so it is skipped: write it like {0}</source>
@@ -1936,7 +1936,7 @@ save it?</source>
     </message>
     <message>
         <source>Run</source>
-        <translation>Ejecutar</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Run the program</source>
@@ -2143,7 +2143,7 @@ save it?</source>
     <name>varnock::ExamplesMenu</name>
     <message>
         <source>Welcome! To begin, open a program of File → Examples (%1) and press Run.</source>
-        <translation>¡Bienvenido! Para empezar, abre un programa de Archivo → Ejemplos (%1) y pulsa Ejecutar.</translation>
+        <translation>¡Bienvenido! Para empezar, abre un programa de Archivo → Ejemplos (%1) y pulsa Iniciar.</translation>
     </message>
     <message>
         <source> Or take on a task with goals the simulator checks: Task → the starter course.</source>
@@ -2204,15 +2204,15 @@ save it?</source>
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Izq.</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Delante</translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Der.</translation>
     </message>
     <message>
         <source>Ground Sensor</source>
@@ -2225,6 +2225,18 @@ save it?</source>
     <message>
         <source>Direction Sensor</source>
         <translation>Sensor de dirección</translation>
+    </message>
+    <message>
+        <source>F.L.</source>
+        <translation>D.I.</translation>
+    </message>
+    <message>
+        <source>F.M.</source>
+        <translation>D.C.</translation>
+    </message>
+    <message>
+        <source>F.R.</source>
+        <translation>D.D.</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2521,7 @@ save it?</source>
     <name>varnock::MainWindow</name>
     <message>
         <source>Run</source>
-        <translation>Ejecutar</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2545,7 +2557,7 @@ save it?</source>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Guardar c.</translation>
+        <translation>Como…</translation>
     </message>
     <message>
         <source>DLoad</source>
@@ -2743,11 +2755,11 @@ save it?</source>
     <name>varnock::RunControl</name>
     <message>
         <source>You changed the program while it runs: the run goes on with the program as it was when you pressed Run.</source>
-        <translation>Has cambiado el programa mientras se ejecuta: la ejecución sigue con el programa tal como estaba cuando pulsaste Ejecutar.</translation>
+        <translation>Has cambiado el programa mientras se ejecuta: la ejecución sigue con el programa tal como estaba cuando pulsaste Iniciar.</translation>
     </message>
     <message>
         <source>Run does nothing. Line %1: %2</source>
-        <translation>Ejecutar no hace nada. Línea %1: %2</translation>
+        <translation>Iniciar no hace nada. Línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2867,29 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::SpeechListener</name>
+    <message>
+        <source>speech commands off: %1</source>
+        <translation>órdenes habladas apagadas: %1</translation>
+    </message>
+    <message>
+        <source>no microphone</source>
+        <translation>no hay micrófono</translation>
+    </message>
+    <message>
+        <source>the microphone has no usable sound format</source>
+        <translation>el micrófono no tiene un formato de sonido que sirva</translation>
+    </message>
+    <message>
+        <source>cannot open the microphone</source>
+        <translation>no se puede abrir el micrófono</translation>
+    </message>
+    <message>
+        <source>the microphone stopped</source>
+        <translation>el micrófono se ha parado</translation>
+    </message>
+</context>
+<context>
     <name>varnock::TaskControl</name>
     <message>
         <source>Task panel</source>
@@ -2886,7 +2921,7 @@ save it?</source>
     </message>
     <message>
         <source>Task: %1. Write a program for it and press Run.</source>
-        <translation>Tarea: %1. Escribe un programa para ella y pulsa Ejecutar.</translation>
+        <translation>Tarea: %1. Escribe un programa para ella y pulsa Iniciar.</translation>
     </message>
     <message>
         <source>Task file</source>
@@ -3257,7 +3292,7 @@ save it?</source>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Guardar c.</translation>
+        <translation>Como…</translation>
     </message>
     <message>
         <source>Save the walls under a new name</source>
@@ -3333,7 +3368,7 @@ save it?</source>
     </message>
     <message>
         <source>Grid</source>
-        <translation>Cuadrícula</translation>
+        <translation>Rejilla</translation>
     </message>
     <message>
         <source>Line walls up on a grid of 0.5</source>

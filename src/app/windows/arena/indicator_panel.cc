@@ -67,9 +67,9 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   ground_leds_ = {Led(ground, "JvLEDDM_L", {24, 20}),
                   Led(ground, "JvLEDDM_M", {108, 20}),
                   Led(ground, "JvLEDDM_R", {192, 20})};
-  Label(ground, "F.L.", {20, 44});
-  Label(ground, "F.M.", {104, 44});
-  Label(ground, "F.R.", {188, 44});
+  Label(ground, tr("F.L."), {20, 44});
+  Label(ground, tr("F.M."), {104, 44});
+  Label(ground, tr("F.R."), {188, 44});
   ground_swatches_ = {Swatch(ground, "ShapeDM_L", {50, 26}),
                       Swatch(ground, "ShapeDM_M", {134, 26}),
                       Swatch(ground, "ShapeDM_R", {218, 26})};
