@@ -1356,6 +1356,48 @@ wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</s
         <translation>Mehr Programme findest du in `examples/`; `square.txt` und `maze.txt` gehören zu den
 Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).</translation>
     </message>
+    <message>
+        <source>```
+10 REM &quot;VIDIZAV&quot;          ; the header
+20 REM &quot;FOR I = 1 TO 3&quot;
+30 REM &quot;PRINT I * I&quot;      ; shows &gt; 1 &lt;, &gt; 4 &lt;, &gt; 9 &lt; in the message pane
+40 REM &quot;NEXT I&quot;
+50 REM &quot;END&quot;
+```</source>
+        <translation>```
+10 REM &quot;VIDIZAV&quot;          ; die Kopfzeile
+20 REM &quot;FOR I = 1 TO 3&quot;
+30 REM &quot;PRINT I * I&quot;      ; zeigt &gt; 1 &lt;, &gt; 4 &lt;, &gt; 9 &lt; im Nachrichtenfeld
+40 REM &quot;NEXT I&quot;
+50 REM &quot;END&quot;
+```</translation>
+    </message>
+    <message>
+        <source>```
+10 REM &quot;VIDIZAV&quot;
+; Drives until the front bumper touches, then turns away.
+20 REM &quot;FDX&quot;
+30 REM &quot;IF JK1 THEN 30&quot;             ; JK1 is 2 while nothing touches the front
+40 REM &quot;BK 30&quot;
+50 REM &quot;RT 38&quot;                      ; a quarter turn
+60 REM &quot;IF (COMPASS &gt; 80) AND (COMPASS &lt; 100) THEN 80&quot;
+70 REM &quot;GOTO 20&quot;
+80 REM &quot;PLAY 1333538A&quot;              ; C, E, G, then a long high C
+90 REM &quot;END&quot;
+```</source>
+        <translation>```
+10 REM &quot;VIDIZAV&quot;
+; Fährt, bis die vordere Stoßstange etwas berührt, und dreht dann ab.
+20 REM &quot;FDX&quot;
+30 REM &quot;IF JK1 THEN 30&quot;             ; JK1 ist 2, solange vorne nichts berührt
+40 REM &quot;BK 30&quot;
+50 REM &quot;RT 38&quot;                      ; eine Vierteldrehung
+60 REM &quot;IF (COMPASS &gt; 80) AND (COMPASS &lt; 100) THEN 80&quot;
+70 REM &quot;GOTO 20&quot;
+80 REM &quot;PLAY 1333538A&quot;              ; C, E, G, dann ein langes hohes C
+90 REM &quot;END&quot;
+```</translation>
+    </message>
 </context>
 <context>
     <name>Simulator</name>

@@ -1356,6 +1356,48 @@ wall files of the same names (the &quot;Wall&quot; button, or `run --walls`).</s
         <translation>Hay más programas en `examples/`; `square.txt` y `maze.txt` van con los
 archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls`).</translation>
     </message>
+    <message>
+        <source>```
+10 REM &quot;VIDIZAV&quot;          ; the header
+20 REM &quot;FOR I = 1 TO 3&quot;
+30 REM &quot;PRINT I * I&quot;      ; shows &gt; 1 &lt;, &gt; 4 &lt;, &gt; 9 &lt; in the message pane
+40 REM &quot;NEXT I&quot;
+50 REM &quot;END&quot;
+```</source>
+        <translation>```
+10 REM &quot;VIDIZAV&quot;          ; la cabecera
+20 REM &quot;FOR I = 1 TO 3&quot;
+30 REM &quot;PRINT I * I&quot;      ; muestra &gt; 1 &lt;, &gt; 4 &lt;, &gt; 9 &lt; en el panel de mensajes
+40 REM &quot;NEXT I&quot;
+50 REM &quot;END&quot;
+```</translation>
+    </message>
+    <message>
+        <source>```
+10 REM &quot;VIDIZAV&quot;
+; Drives until the front bumper touches, then turns away.
+20 REM &quot;FDX&quot;
+30 REM &quot;IF JK1 THEN 30&quot;             ; JK1 is 2 while nothing touches the front
+40 REM &quot;BK 30&quot;
+50 REM &quot;RT 38&quot;                      ; a quarter turn
+60 REM &quot;IF (COMPASS &gt; 80) AND (COMPASS &lt; 100) THEN 80&quot;
+70 REM &quot;GOTO 20&quot;
+80 REM &quot;PLAY 1333538A&quot;              ; C, E, G, then a long high C
+90 REM &quot;END&quot;
+```</source>
+        <translation>```
+10 REM &quot;VIDIZAV&quot;
+; Avanza hasta que el parachoques delantero toca algo y luego se aparta.
+20 REM &quot;FDX&quot;
+30 REM &quot;IF JK1 THEN 30&quot;             ; JK1 vale 2 mientras delante no toca nada
+40 REM &quot;BK 30&quot;
+50 REM &quot;RT 38&quot;                      ; un cuarto de vuelta
+60 REM &quot;IF (COMPASS &gt; 80) AND (COMPASS &lt; 100) THEN 80&quot;
+70 REM &quot;GOTO 20&quot;
+80 REM &quot;PLAY 1333538A&quot;              ; do, mi, sol y luego un do agudo largo
+90 REM &quot;END&quot;
+```</translation>
+    </message>
 </context>
 <context>
     <name>Simulator</name>

@@ -43,6 +43,7 @@ std::vector<PagePiece> PagePieces(const QString& page) {
     PagePiece piece;
     if (line.startsWith(u"```")) {
       piece.text = line;
+      piece.words = true;
       for (++i; i < lines.size(); ++i) {
         piece.text += u'\n' + lines[i];
         if (lines[i].startsWith(u"```")) {

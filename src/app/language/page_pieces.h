@@ -5,9 +5,9 @@
 
 namespace varnock {
 
-/// One piece of a Markdown page: a heading, paragraph, list or table row,
-/// which is translated whole, or a block of code or a table's rule, which is
-/// kept as it is.
+/// One piece of a Markdown page: a heading, paragraph, list, table row or
+/// block of code, which is translated whole (a block of code for its
+/// comments), or a table's rule, which is kept as it is.
 struct PagePiece {
   QString text;
   /// Whether the piece is words to translate.

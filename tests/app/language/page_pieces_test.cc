@@ -10,7 +10,7 @@ namespace {
 using varnock::PagePiece;
 using varnock::PagePieces;
 
-TEST(PagePiecesTest, WordsAreCutApartFromCodeAndTableRules) {
+TEST(PagePiecesTest, APageIsCutIntoItsBlocksAndTableRowsWithoutItsRules) {
   const QString page =
       "## Title\n\nA paragraph\non two lines.\n\n```\n10 REM \"VIDIZAV\"\n\n"
       "20 REM \"END\"\n```\n| A | B |\n|---|:-:|\n| `FD n` | drives |\n\n"
@@ -23,9 +23,11 @@ TEST(PagePiecesTest, WordsAreCutApartFromCodeAndTableRules) {
     joined += piece.text + piece.after;
   }
   EXPECT_EQ(joined, page);
+  // A block of code stays whole, with the blank line inside it.
   EXPECT_EQ(words,
-            QStringList({"## Title", "A paragraph\non two lines.", "| A | B |",
-                         "| `FD n` | drives |", "- one\n- two"}));
+            QStringList({"## Title", "A paragraph\non two lines.",
+                         "```\n10 REM \"VIDIZAV\"\n\n20 REM \"END\"\n```",
+                         "| A | B |", "| `FD n` | drives |", "- one\n- two"}));
 }
 
 TEST(PagePiecesTest, BlankLinesAtEitherEndAreKept) {
