@@ -1788,6 +1788,406 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
         <source>{0}.hints gives {1} hints and hints {2}: give each hint in every language, in the same order</source>
         <translation>{0}.hints gibt {1} Hinweise und hints {2}: Gib jeden Hinweis in jeder Sprache an, in derselben Reihenfolge</translation>
     </message>
+    <message>
+        <source>this goal needs {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone must name a zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zones must name the zones to pass, in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path lists at most {0} points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path lists points [x, y]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path = [[x, y], [x, y], ...] of two points or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color = CODE or dark = true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give dark = true or color = CODE, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a print goal needs line = &quot;...&quot; or contains = &quot;...&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give {0} or {1}, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never goes with line or contains: lines = [] is a program that prints nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} to {1}</source>
+        <translation type="unfinished">{0} bis {1}</translation>
+    </message>
+    <message>
+        <source>{0} or {1}</source>
+        <translation type="unfinished">{0} oder {1}</translation>
+    </message>
+    <message>
+        <source>{0}, {1}</source>
+        <translation type="unfinished">{0}, {1}</translation>
+    </message>
+    <message>
+        <source>voice must be a clip VOICEX says: {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voice names a clip of VOICEX: write sound = &quot;voice&quot; with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sound must be &quot;any&quot;, &quot;play&quot;, &quot;voice&quot; or &quot;clock&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variable must be one capital letter A to Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by must be &quot;any&quot;, &quot;bumpers&quot; or &quot;chassis&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task</source>
+        <translation type="unfinished">die Aufgabe</translation>
+    </message>
+    <message>
+        <source>variant &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this goal counts touches of walls, but {0} has no wall file: give walls = &quot;FILE.wls&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no wall &apos;{0}&apos; in {1}{3}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no wall &apos;{0}&apos; in {1} of {2}{3}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: write &apos;{0}&apos;, as the wall file does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which holds no walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: its walls are {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}: no task &apos;{1}&apos;</source>
+        <translation type="unfinished">{0}: keine Aufgabe &apos;{1}&apos;</translation>
+    </message>
+    <message>
+        <source>{0}: not a progress file of varnock-sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task must be an array of tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0}: damaged ({1})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a task without {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runs must be a count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hints must be a count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solved must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first_solved must be a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a task solved without its program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must lie between {1} and {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &apos;{0}&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must not hold a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must list texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must list {1} numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write [[{0}]] for each one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{0} must be a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hint must say something: write it between the quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when the run is over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at some tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at every tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a task &apos;{0}&apos; comes earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lesson has no [[task]]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show_solution_path needs the task&apos;s solution: write solution = &quot;FILE.txt&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a goal &apos;{0}&apos; comes earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task &apos;{0}&apos; has no [[task.goal]]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variant &apos;{0}&apos; comes earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reco lists pairs [tick, code]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zone &apos;{0}&apos; comes earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variant &apos;{0}&apos; replaces no zone &apos;{1}&apos;: a variant&apos;s zone replaces the task&apos;s zone of its name, and the task&apos;s zones are {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clock must be a time HH:MM, like &quot;09:30&quot; or 09:30:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone &apos;{0}&apos; needs rect = [left, top, right, bottom] or circle = [x, y, radius]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give rect or circle, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a circle&apos;s radius must be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;{0}&apos; is no word of the language: {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kind must be one of {0}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hold counts the ticks in a row a goal met at some tick holds: write when = &quot;ever&quot; with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped asks for the car at rest when the run is over: it goes with when = &quot;end&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when must be &quot;end&quot;, &quot;ever&quot; or &quot;always&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a {0} goal is judged {1}: leave when out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variant changes a goal&apos;s values, not its {0}: leave {0} out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this variant changes that goal earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variant&apos;s goal names the goal it changes: goal = &quot;NAME&quot; (its name) or goal = 1 (its place among the task&apos;s goals)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no goal named &apos;{0}&apos;: the task&apos;s goals have the names {1}; give the goal name = &quot;{0}&quot; or write its place, goal = 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no zone &apos;{0}&apos;: the zones are {1}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no zone &apos;{0}&apos; in variant &apos;{1}&apos;: the zones are {2}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car starts across wall &apos;{0}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car starts across wall &apos;{0}&apos; in variant &apos;{1}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this text has no closing quote: end it with &quot; on the same line, or write a text of several lines between &quot;&quot;&quot; and &quot;&quot;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this text has no closing quote: end it with &apos; on the same line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this text has no closing quote: end it with &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a \ in a text starts a sign such as \n or \&quot;: write \\ for a \, or put the text between &apos; and &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this value is no number, text, list or table: put a text between quotes (zone = &quot;box&quot;), and write true or false in small letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write true or false, in small letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number starts with no 0: write 9, not 09, and a time as &quot;09:30&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number with a point needs a digit after it: write 1.0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this table comes twice: write [[task]], [[task.zone]] or [[task.goal]] with two brackets for each one of a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this key is given twice: give each key once in a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table&apos;s name ends with ] as it began: [task.rules], or [[task]] with two brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this list has no closing ]: end it with ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comma stands before the closing }: leave it out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table between { and } ends on the line it starts on: close it with } there, or write it as a [table] of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write each setting as key = value: the = is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one setting to a line: key = value, then a new line or a # comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line holds key = value, a [table] or a # comment</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Walls</name>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/translation.h"
 #include "tasks/task_fields.h"
 
 namespace varnock {
@@ -35,14 +36,16 @@ void NeedGoalKey(const TaskFields& fields, std::string_view key,
 }
 
 void FailGoalNeeds(const TaskFields& fields, std::string_view what) {
-  fields.Fail(std::string_view("kind"), "this goal needs " + std::string(what));
+  fields.Fail(std::string_view("kind"),
+              FillTemplate(Translate("Tasks", "this goal needs {0}"), {what}));
 }
 
 void NeedZoneName(const TaskFields& fields, const std::string& zone) {
   NeedGoalKey(fields, "zone", "zone = \"NAME\"");
   // An empty name would pass the check that the zone exists and leave the
   // goal without one.
-  if (zone.empty()) fields.Fail("zone", "zone must name a zone");
+  if (zone.empty())
+    fields.Fail("zone", Translate("Tasks", "zone must name a zone"));
 }
 
 std::vector<ZoneUse> ZoneInRole(const std::string& zone, ZoneRole role) {

@@ -104,7 +104,8 @@ std::vector<const Task*> TasksOf(const Lesson& lesson,
     if (task_id.empty() || task.id == task_id) tasks.push_back(&task);
   }
   if (tasks.empty()) {
-    throw TaskFileError(lesson.path + ": no task '" + task_id + "'");
+    throw TaskFileError(FillTemplate(Translate("Tasks", "{0}: no task '{1}'"),
+                                     {lesson.path, task_id}));
   }
   return tasks;
 }
@@ -155,7 +156,9 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // with one at the end while the others wait; each run still lands in
   // its own slot.
   const auto tick_limit = [&](const RunJob& job) {
-    return grades[job.program].tasks[job.task].task->variants[job.variant]
+    return grades[job.program]
+        .tasks[job.task]
+        .task->variants[job.variant]
         .tick_limit;
   };
   std::stable_sort(jobs.begin(), jobs.end(),

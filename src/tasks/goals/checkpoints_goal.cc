@@ -17,7 +17,9 @@ GoalSpec Read(const TaskFields& fields) {
   NeedGoalKey(fields, "zones", "zones = [\"A\", \"B\"]");
   // An empty list would be passed by any run.
   if (spec.zones.empty()) {
-    fields.Fail("zones", "zones must name the zones to pass, in order");
+    fields.Fail(
+        "zones",
+        Translate("Tasks", "zones must name the zones to pass, in order"));
   }
   return spec;
 }

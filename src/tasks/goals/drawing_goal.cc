@@ -31,13 +31,16 @@ GoalSpec Read(const TaskFields& fields) {
   if (fields.Has("path")) {
     const toml::array& path = fields.Array("path");
     if (path.size() > kMaxPathPoints) {
-      fields.Fail("path", "path lists at most " +
-                              std::to_string(kMaxPathPoints) + " points");
+      fields.Fail(
+          "path",
+          FillTemplate(Translate("Tasks", "path lists at most {0} points"),
+                       {std::to_string(kMaxPathPoints)}));
     }
     for (const toml::node& item : path) {
       const toml::array* point = item.as_array();
       if (!point || point->size() != 2)
-        fields.Fail(item.source(), "path lists points [x, y]");
+        fields.Fail(item.source(),
+                    Translate("Tasks", "path lists points [x, y]"));
       spec.path.push_back({fields.NumberOf(*point->get(0), "x",
                                            -kFloorHalfUnits, kFloorHalfUnits),
                            fields.NumberOf(*point->get(1), "y",
@@ -47,7 +50,10 @@ GoalSpec Read(const TaskFields& fields) {
   spec.coverage_percent = fields.Number("coverage", 90, 0, 100);
   spec.max_stray_percent = fields.Number("max_stray", 10, 0, 100);
   if (spec.path.size() < 2) {
-    FailGoalNeeds(fields, "path = [[x, y], [x, y], ...] of two points or more");
+    FailGoalNeeds(
+        fields,
+        Translate("Tasks",
+                  "path = [[x, y], [x, y], ...] of two points or more"));
   }
   return spec;
 }

@@ -17,11 +17,13 @@ GoalSpec Read(const TaskFields& fields) {
   spec.dark = fields.Flag("dark");
   spec.percent_of_ticks = fields.Number("percent", 100, 0, 100);
   if (!spec.color && !spec.dark) {
-    FailGoalNeeds(fields, "color = CODE or dark = true");
+    FailGoalNeeds(fields, Translate("Tasks", "color = CODE or dark = true"));
   }
   // Only one of them would be judged.
   if (spec.color && spec.dark) {
-    fields.Fail("dark", "give dark = true or color = CODE, not both");
+    fields.Fail(
+        "dark",
+        Translate("Tasks", "give dark = true or color = CODE, not both"));
   }
   return spec;
 }

@@ -15,8 +15,11 @@ GoalSpec Read(const TaskFields& fields) {
   if (fields.Has("leds")) {
     const toml::array& leds = fields.Array("leds");
     if (leds.size() != 3)
-      fields.Fail("leds",
-                  "leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either");
+      fields.Fail(
+          "leds",
+          Translate(
+              "Tasks",
+              "leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either"));
     for (std::size_t i = 0; i < 3; ++i) {
       spec.leds[i] =
           static_cast<int>(fields.WholeOf(*leds.get(i), "an LED", -1, 1));

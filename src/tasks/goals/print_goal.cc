@@ -22,20 +22,22 @@ GoalSpec Read(const TaskFields& fields) {
     if (fields.Has(way)) given.push_back(way);
   }
   if (given.empty()) {
-    fields.FailAtTable(
-        "a print goal needs line = \"...\" or contains = \"...\"");
+    fields.FailAtTable(Translate(
+        "Tasks", "a print goal needs line = \"...\" or contains = \"...\""));
   }
   if (given.size() > 1) {
-    fields.Fail(given[1], "give " + std::string(given[0]) + " or " +
-                              std::string(given[1]) + ", not both");
+    fields.Fail(given[1],
+                FillTemplate(Translate("Tasks", "give {0} or {1}, not both"),
+                             {given[0], given[1]}));
   }
   PrintGoal spec;
   spec.never = fields.Flag("never");
   if (given[0] == "lines") {
     if (spec.never) {
       fields.Fail("never",
-                  "never goes with line or contains: lines = [] is a "
-                  "program that prints nothing");
+                  Translate("Tasks",
+                            "never goes with line or contains: lines = [] is "
+                            "a program that prints nothing"));
     }
     spec.sequence = true;
     spec.lines = fields.Texts("lines");

@@ -24,19 +24,27 @@ void ReadVoice(const TaskFields& fields, SoundGoal& spec) {
   if (!said) {
     std::string groups;
     for (std::size_t i = 0; i < kVoiceClipNumbers.size(); ++i) {
-      groups += (i == 0                              ? ""
-                 : i + 1 == kVoiceClipNumbers.size() ? " or "
-                                                     : ", ") +
-                std::to_string(kVoiceClipNumbers[i][0]) + " to " +
-                std::to_string(kVoiceClipNumbers[i][1]);
+      const std::string clips =
+          FillTemplate(Translate("Tasks", "{0} to {1}"),
+                       {std::to_string(kVoiceClipNumbers[i][0]),
+                        std::to_string(kVoiceClipNumbers[i][1])});
+      groups =
+          i == 0 ? clips
+          : i + 1 == kVoiceClipNumbers.size()
+              ? FillTemplate(Translate("Tasks", "{0} or {1}"), {groups, clips})
+              : FillTemplate(Translate("Tasks", "{0}, {1}"), {groups, clips});
     }
-    fields.Fail("voice", "voice must be a clip VOICEX says: " + groups);
+    fields.Fail("voice",
+                FillTemplate(
+                    Translate("Tasks", "voice must be a clip VOICEX says: {0}"),
+                    {groups}));
   }
   if (!fields.Has("sound")) spec.sound = SoundKind::kVoice;
   if (spec.sound != SoundKind::kVoice) {
     fields.Fail("voice",
-                "voice names a clip of VOICEX: write sound = \"voice\" "
-                "with it");
+                Translate("Tasks",
+                          "voice names a clip of VOICEX: write sound = "
+                          "\"voice\" with it"));
   }
 }
 
@@ -53,8 +61,10 @@ GoalSpec Read(const TaskFields& fields) {
   } else if (sound == "clock") {
     spec.sound = SoundKind::kClock;
   } else {
-    fields.Fail("sound",
-                "sound must be \"any\", \"play\", \"voice\" or \"clock\"");
+    fields.Fail(
+        "sound",
+        Translate("Tasks",
+                  "sound must be \"any\", \"play\", \"voice\" or \"clock\""));
   }
   if (fields.Has("voice")) ReadVoice(fields, spec);
   return spec;

@@ -13,7 +13,9 @@ GoalSpec Read(const TaskFields& fields) {
   VariableGoal spec;
   const std::string variable = fields.Text("variable", "A");
   if (variable.size() != 1 || variable[0] < 'A' || variable[0] > 'Z') {
-    fields.Fail("variable", "variable must be one capital letter A to Z");
+    fields.Fail(
+        "variable",
+        Translate("Tasks", "variable must be one capital letter A to Z"));
   }
   spec.variable = variable[0];
   spec.value = static_cast<int>(fields.Whole("value", 0, -32768, 32767));
