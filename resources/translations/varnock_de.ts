@@ -1790,403 +1790,403 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>this goal needs {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Ziel braucht {0}</translation>
     </message>
     <message>
         <source>zone must name a zone</source>
-        <translation type="unfinished"></translation>
+        <translation>zone muss eine Zone nennen</translation>
     </message>
     <message>
         <source>zones must name the zones to pass, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>zones muss die Zonen nennen, durch die gefahren wird, der Reihe nach</translation>
     </message>
     <message>
         <source>path lists at most {0} points</source>
-        <translation type="unfinished"></translation>
+        <translation>path nennt höchstens {0} Punkte</translation>
     </message>
     <message>
         <source>path lists points [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>path nennt Punkte [x, y]</translation>
     </message>
     <message>
         <source>path = [[x, y], [x, y], ...] of two points or more</source>
-        <translation type="unfinished"></translation>
+        <translation>path = [[x, y], [x, y], ...] mit zwei Punkten oder mehr</translation>
     </message>
     <message>
         <source>color = CODE or dark = true</source>
-        <translation type="unfinished"></translation>
+        <translation>color = CODE oder dark = true</translation>
     </message>
     <message>
         <source>give dark = true or color = CODE, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>gib dark = true oder color = CODE an, nicht beides</translation>
     </message>
     <message>
         <source>leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either</source>
-        <translation type="unfinished"></translation>
+        <translation>leds nennt LED0, LED1 und LED2: 1 leuchtet, 0 dunkel, -1 egal</translation>
     </message>
     <message>
         <source>a print goal needs line = &quot;...&quot; or contains = &quot;...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein print-Ziel braucht line = &quot;...&quot; oder contains = &quot;...&quot;</translation>
     </message>
     <message>
         <source>give {0} or {1}, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>gib {0} oder {1} an, nicht beides</translation>
     </message>
     <message>
         <source>never goes with line or contains: lines = [] is a program that prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>never passt nicht zu line oder contains: lines = [] ist ein Programm, das nichts schreibt</translation>
     </message>
     <message>
         <source>{0} to {1}</source>
-        <translation type="unfinished">{0} bis {1}</translation>
+        <translation>{0} bis {1}</translation>
     </message>
     <message>
         <source>{0} or {1}</source>
-        <translation type="unfinished">{0} oder {1}</translation>
+        <translation>{0} oder {1}</translation>
     </message>
     <message>
         <source>{0}, {1}</source>
-        <translation type="unfinished">{0}, {1}</translation>
+        <translation>{0}, {1}</translation>
     </message>
     <message>
         <source>voice must be a clip VOICEX says: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>voice muss ein Clip sein, den VOICEX sagt: {0}</translation>
     </message>
     <message>
         <source>voice names a clip of VOICEX: write sound = &quot;voice&quot; with it</source>
-        <translation type="unfinished"></translation>
+        <translation>voice nennt einen Clip von VOICEX: schreib sound = &quot;voice&quot; dazu</translation>
     </message>
     <message>
         <source>sound must be &quot;any&quot;, &quot;play&quot;, &quot;voice&quot; or &quot;clock&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>sound muss &quot;any&quot;, &quot;play&quot;, &quot;voice&quot; oder &quot;clock&quot; sein</translation>
     </message>
     <message>
         <source>variable must be one capital letter A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>variable muss ein Großbuchstabe von A bis Z sein</translation>
     </message>
     <message>
         <source>by must be &quot;any&quot;, &quot;bumpers&quot; or &quot;chassis&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>by muss &quot;any&quot;, &quot;bumpers&quot; oder &quot;chassis&quot; sein</translation>
     </message>
     <message>
         <source>the task</source>
-        <translation type="unfinished">die Aufgabe</translation>
+        <translation>die Aufgabe</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>this goal counts touches of walls, but {0} has no wall file: give walls = &quot;FILE.wls&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Ziel zählt Berührungen von Wänden, aber {0} hat keine Wanddatei: gib walls = &quot;FILE.wls&quot; an</translation>
     </message>
     <message>
         <source>no wall &apos;{0}&apos; in {1}{3}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wand &apos;{0}&apos; in {1}{3}</translation>
     </message>
     <message>
         <source>no wall &apos;{0}&apos; in {1} of {2}{3}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wand &apos;{0}&apos; in {1} von {2}{3}</translation>
     </message>
     <message>
         <source>: write &apos;{0}&apos;, as the wall file does</source>
-        <translation type="unfinished"></translation>
+        <translation>: schreib &apos;{0}&apos;, so wie die Wanddatei</translation>
     </message>
     <message>
         <source>, which holds no walls</source>
-        <translation type="unfinished"></translation>
+        <translation>, und die hat keine Wände</translation>
     </message>
     <message>
         <source>: its walls are {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: Ihre Wände sind {0}</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;</source>
-        <translation type="unfinished">{0}: keine Aufgabe &apos;{1}&apos;</translation>
+        <translation>{0}: keine Aufgabe &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>{0}: not a progress file of varnock-sim</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: keine Fortschrittsdatei von varnock-sim</translation>
     </message>
     <message>
         <source>task must be an array of tables</source>
-        <translation type="unfinished"></translation>
+        <translation>task muss eine Liste von Tabellen sein</translation>
     </message>
     <message>
         <source>{0}: damaged ({1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: beschädigt ({1})</translation>
     </message>
     <message>
         <source>a task without {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufgabe ohne {0}</translation>
     </message>
     <message>
         <source>{0} must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss ein Text sein</translation>
     </message>
     <message>
         <source>runs must be a count</source>
-        <translation type="unfinished"></translation>
+        <translation>runs muss eine Anzahl sein</translation>
     </message>
     <message>
         <source>hints must be a count</source>
-        <translation type="unfinished"></translation>
+        <translation>hints muss eine Anzahl sein</translation>
     </message>
     <message>
         <source>solved must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>solved muss true oder false sein</translation>
     </message>
     <message>
         <source>first_solved must be a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>first_solved muss ein Datum mit Uhrzeit sein</translation>
     </message>
     <message>
         <source>a task solved without its program</source>
-        <translation type="unfinished"></translation>
+        <translation>eine gelöste Aufgabe ohne ihr Programm</translation>
     </message>
     <message>
         <source>{0} must lie between {1} and {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss zwischen {1} und {2} liegen</translation>
     </message>
     <message>
         <source>unknown key &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>{0} must not hold a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} darf kein NUL-Zeichen enthalten</translation>
     </message>
     <message>
         <source>{0} must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} darf nicht leer sein</translation>
     </message>
     <message>
         <source>{0} must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss eine Zahl sein</translation>
     </message>
     <message>
         <source>{0} must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss eine ganze Zahl sein</translation>
     </message>
     <message>
         <source>{0} must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss true oder false sein</translation>
     </message>
     <message>
         <source>{0} must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss eine Liste sein</translation>
     </message>
     <message>
         <source>{0} must list texts</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss Texte auflisten</translation>
     </message>
     <message>
         <source>{0} must list {1} numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss {1} Zahlen auflisten</translation>
     </message>
     <message>
         <source>write [[{0}]] for each one</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib [[{0}]] für jedes einzelne</translation>
     </message>
     <message>
         <source>{0} must be a table</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} muss eine Tabelle sein</translation>
     </message>
     <message>
         <source>a hint must say something: write it between the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Hinweis muss etwas sagen: Schreib ihn zwischen die Anführungszeichen</translation>
     </message>
     <message>
         <source>when the run is over</source>
-        <translation type="unfinished"></translation>
+        <translation>wenn der Lauf vorbei ist</translation>
     </message>
     <message>
         <source>at some tick</source>
-        <translation type="unfinished"></translation>
+        <translation>bei irgendeinem Tick</translation>
     </message>
     <message>
         <source>at every tick</source>
-        <translation type="unfinished"></translation>
+        <translation>bei jedem Tick</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>a task &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufgabe &apos;{0}&apos; kommt schon vorher vor</translation>
     </message>
     <message>
         <source>the lesson has no [[task]]</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lektion hat keine [[task]]</translation>
     </message>
     <message>
         <source>show_solution_path needs the task&apos;s solution: write solution = &quot;FILE.txt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>show_solution_path braucht die Lösung der Aufgabe: Schreib solution = &quot;FILE.txt&quot;</translation>
     </message>
     <message>
         <source>a goal &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ziel &apos;{0}&apos; kommt schon vorher vor</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no [[task.goal]]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe &apos;{0}&apos; hat kein [[task.goal]]</translation>
     </message>
     <message>
         <source>a variant &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Variante &apos;{0}&apos; kommt schon vorher vor</translation>
     </message>
     <message>
         <source>reco lists pairs [tick, code]</source>
-        <translation type="unfinished"></translation>
+        <translation>reco nennt Paare [tick, code]</translation>
     </message>
     <message>
         <source>a zone &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zone &apos;{0}&apos; kommt schon vorher vor</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos; replaces no zone &apos;{1}&apos;: a variant&apos;s zone replaces the task&apos;s zone of its name, and the task&apos;s zones are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante &apos;{0}&apos; ersetzt keine Zone &apos;{1}&apos;: Die Zone einer Variante ersetzt die Zone der Aufgabe mit ihrem Namen, und die Zonen der Aufgabe sind {2}</translation>
     </message>
     <message>
         <source>clock must be a time HH:MM, like &quot;09:30&quot; or 09:30:00</source>
-        <translation type="unfinished"></translation>
+        <translation>clock muss eine Uhrzeit HH:MM sein, zum Beispiel &quot;09:30&quot; oder 09:30:00</translation>
     </message>
     <message>
         <source>zone &apos;{0}&apos; needs rect = [left, top, right, bottom] or circle = [x, y, radius]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone &apos;{0}&apos; braucht rect = [left, top, right, bottom] oder circle = [x, y, radius]</translation>
     </message>
     <message>
         <source>give rect or circle, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>gib rect oder circle an, nicht beides</translation>
     </message>
     <message>
         <source>a circle&apos;s radius must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>der Radius eines Kreises muss größer als 0 sein</translation>
     </message>
     <message>
         <source>&apos;{0}&apos; is no word of the language: {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;{0}&apos; ist kein Wort der Sprache: {1}</translation>
     </message>
     <message>
         <source>kind must be one of {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>kind muss eines davon sein: {0}</translation>
     </message>
     <message>
         <source>hold counts the ticks in a row a goal met at some tick holds: write when = &quot;ever&quot; with it</source>
-        <translation type="unfinished"></translation>
+        <translation>hold zählt, wie viele Ticks hintereinander ein Ziel gilt, das bei irgendeinem Tick erreicht wird: Schreib when = &quot;ever&quot; dazu</translation>
     </message>
     <message>
         <source>stopped asks for the car at rest when the run is over: it goes with when = &quot;end&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>stopped verlangt, dass das Auto steht, wenn der Lauf vorbei ist: Es gehört zu when = &quot;end&quot;</translation>
     </message>
     <message>
         <source>when must be &quot;end&quot;, &quot;ever&quot; or &quot;always&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>when muss &quot;end&quot;, &quot;ever&quot; oder &quot;always&quot; sein</translation>
     </message>
     <message>
         <source>a {0} goal is judged {1}: leave when out</source>
-        <translation type="unfinished"></translation>
+        <translation>ein {0}-Ziel wird {1} beurteilt: Lass when weg</translation>
     </message>
     <message>
         <source>a variant changes a goal&apos;s values, not its {0}: leave {0} out</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Variante ändert die Werte eines Ziels, nicht sein {0}: Lass {0} weg</translation>
     </message>
     <message>
         <source>this variant changes that goal earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Variante ändert dieses Ziel schon vorher</translation>
     </message>
     <message>
         <source>a variant&apos;s goal names the goal it changes: goal = &quot;NAME&quot; (its name) or goal = 1 (its place among the task&apos;s goals)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziel einer Variante nennt das Ziel, das es ändert: goal = &quot;NAME&quot; (sein Name) oder goal = 1 (seine Stelle unter den Zielen der Aufgabe)</translation>
     </message>
     <message>
         <source>no goal named &apos;{0}&apos;: the task&apos;s goals have the names {1}; give the goal name = &quot;{0}&quot; or write its place, goal = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ziel heißt &apos;{0}&apos;: Die Ziele der Aufgabe heißen {1}; gib dem Ziel name = &quot;{0}&quot; oder schreib seine Stelle, goal = 1</translation>
     </message>
     <message>
         <source>no zone &apos;{0}&apos;: the zones are {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zone &apos;{0}&apos;: Die Zonen sind {1}</translation>
     </message>
     <message>
         <source>no zone &apos;{0}&apos; in variant &apos;{1}&apos;: the zones are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zone &apos;{0}&apos; in Variante &apos;{1}&apos;: Die Zonen sind {2}</translation>
     </message>
     <message>
         <source>the car starts across wall &apos;{0}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>das Auto startet quer über der Wand &apos;{0}&apos;: Seine Mitte ist {2} von der Wand entfernt, und sein Körper reicht {3} weit; setz den Start weiter weg von der Wand</translation>
     </message>
     <message>
         <source>the car starts across wall &apos;{0}&apos; in variant &apos;{1}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>das Auto startet quer über der Wand &apos;{0}&apos; in Variante &apos;{1}&apos;: Seine Mitte ist {2} von der Wand entfernt, und sein Körper reicht {3} weit; setz den Start weiter weg von der Wand</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &quot; on the same line, or write a text of several lines between &quot;&quot;&quot; and &quot;&quot;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>diesem Text fehlt das schließende Anführungszeichen: Beende ihn mit &quot; in derselben Zeile, oder schreib einen Text über mehrere Zeilen zwischen &quot;&quot;&quot; und &quot;&quot;&quot;</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &apos; on the same line</source>
-        <translation type="unfinished"></translation>
+        <translation>diesem Text fehlt das schließende Anführungszeichen: Beende ihn mit &apos; in derselben Zeile</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>diesem Text fehlt das schließende Anführungszeichen: Beende ihn mit &quot;</translation>
     </message>
     <message>
         <source>a \ in a text starts a sign such as \n or \&quot;: write \\ for a \, or put the text between &apos; and &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein \ in einem Text beginnt ein Zeichen wie \n oder \&quot;: Schreib \\ für ein \, oder setz den Text zwischen &apos; und &apos;</translation>
     </message>
     <message>
         <source>this value is no number, text, list or table: put a text between quotes (zone = &quot;box&quot;), and write true or false in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Wert ist keine Zahl, kein Text, keine Liste und keine Tabelle: Setz einen Text in Anführungszeichen (zone = &quot;box&quot;), und schreib true oder false klein</translation>
     </message>
     <message>
         <source>write true or false, in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib true oder false, in kleinen Buchstaben</translation>
     </message>
     <message>
         <source>a number starts with no 0: write 9, not 09, and a time as &quot;09:30&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl beginnt nicht mit 0: Schreib 9, nicht 09, und eine Uhrzeit als &quot;09:30&quot;</translation>
     </message>
     <message>
         <source>a number with a point needs a digit after it: write 1.0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl mit Punkt braucht danach eine Ziffer: Schreib 1.0 oder 1</translation>
     </message>
     <message>
         <source>this table comes twice: write [[task]], [[task.zone]] or [[task.goal]] with two brackets for each one of a list</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Tabelle kommt zweimal vor: Schreib [[task]], [[task.zone]] oder [[task.goal]] mit zwei Klammern für jedes Element einer Liste</translation>
     </message>
     <message>
         <source>this key is given twice: give each key once in a table</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel steht zweimal da: Gib jeden Schlüssel in einer Tabelle nur einmal an</translation>
     </message>
     <message>
         <source>a table&apos;s name ends with ] as it began: [task.rules], or [[task]] with two brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Tabelle endet mit ], so wie er begann: [task.rules], oder [[task]] mit zwei Klammern</translation>
     </message>
     <message>
         <source>this list has no closing ]: end it with ]</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Liste fehlt die schließende ]: Beende sie mit ]</translation>
     </message>
     <message>
         <source>a comma stands before the closing }: leave it out</source>
-        <translation type="unfinished"></translation>
+        <translation>vor der schließenden } steht ein Komma: Lass es weg</translation>
     </message>
     <message>
         <source>a table between { and } ends on the line it starts on: close it with } there, or write it as a [table] of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Tabelle zwischen { und } endet in der Zeile, in der sie beginnt: Schließ sie dort mit }, oder schreib sie als eigene [table]</translation>
     </message>
     <message>
         <source>write each setting as key = value: the = is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>schreib jede Einstellung als key = value: Das = fehlt</translation>
     </message>
     <message>
         <source>one setting to a line: key = value, then a new line or a # comment</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einstellung pro Zeile: key = value, dann eine neue Zeile oder ein # Kommentar</translation>
     </message>
     <message>
         <source>a line holds key = value, a [table] or a # comment</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile enthält key = value, eine [table] oder einen # Kommentar</translation>
     </message>
 </context>
 <context>

@@ -1790,403 +1790,403 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     </message>
     <message>
         <source>this goal needs {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>este objetivo necesita {0}</translation>
     </message>
     <message>
         <source>zone must name a zone</source>
-        <translation type="unfinished"></translation>
+        <translation>zone tiene que nombrar una zona</translation>
     </message>
     <message>
         <source>zones must name the zones to pass, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>zones tiene que nombrar las zonas por las que pasar, en orden</translation>
     </message>
     <message>
         <source>path lists at most {0} points</source>
-        <translation type="unfinished"></translation>
+        <translation>path da como mucho {0} puntos</translation>
     </message>
     <message>
         <source>path lists points [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>path da puntos [x, y]</translation>
     </message>
     <message>
         <source>path = [[x, y], [x, y], ...] of two points or more</source>
-        <translation type="unfinished"></translation>
+        <translation>path = [[x, y], [x, y], ...] con dos puntos o más</translation>
     </message>
     <message>
         <source>color = CODE or dark = true</source>
-        <translation type="unfinished"></translation>
+        <translation>color = CODE o dark = true</translation>
     </message>
     <message>
         <source>give dark = true or color = CODE, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indica dark = true o color = CODE, no los dos</translation>
     </message>
     <message>
         <source>leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either</source>
-        <translation type="unfinished"></translation>
+        <translation>leds da LED0, LED1 y LED2: 1 encendido, 0 apagado, -1 da igual</translation>
     </message>
     <message>
         <source>a print goal needs line = &quot;...&quot; or contains = &quot;...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un objetivo print necesita line = &quot;...&quot; o contains = &quot;...&quot;</translation>
     </message>
     <message>
         <source>give {0} or {1}, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indica {0} o {1}, no los dos</translation>
     </message>
     <message>
         <source>never goes with line or contains: lines = [] is a program that prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>never no va con line ni con contains: lines = [] es un programa que no escribe nada</translation>
     </message>
     <message>
         <source>{0} to {1}</source>
-        <translation type="unfinished">de {0} a {1}</translation>
+        <translation>de {0} a {1}</translation>
     </message>
     <message>
         <source>{0} or {1}</source>
-        <translation type="unfinished">{0} o {1}</translation>
+        <translation>{0} o {1}</translation>
     </message>
     <message>
         <source>{0}, {1}</source>
-        <translation type="unfinished">{0}, {1}</translation>
+        <translation>{0}, {1}</translation>
     </message>
     <message>
         <source>voice must be a clip VOICEX says: {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>voice tiene que ser un clip que diga VOICEX: {0}</translation>
     </message>
     <message>
         <source>voice names a clip of VOICEX: write sound = &quot;voice&quot; with it</source>
-        <translation type="unfinished"></translation>
+        <translation>voice nombra un clip de VOICEX: escribe sound = &quot;voice&quot; con él</translation>
     </message>
     <message>
         <source>sound must be &quot;any&quot;, &quot;play&quot;, &quot;voice&quot; or &quot;clock&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>sound tiene que ser &quot;any&quot;, &quot;play&quot;, &quot;voice&quot; o &quot;clock&quot;</translation>
     </message>
     <message>
         <source>variable must be one capital letter A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>variable tiene que ser una letra mayúscula de la A a la Z</translation>
     </message>
     <message>
         <source>by must be &quot;any&quot;, &quot;bumpers&quot; or &quot;chassis&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>by tiene que ser &quot;any&quot;, &quot;bumpers&quot; o &quot;chassis&quot;</translation>
     </message>
     <message>
         <source>the task</source>
-        <translation type="unfinished">la tarea</translation>
+        <translation>la tarea</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la variante &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>this goal counts touches of walls, but {0} has no wall file: give walls = &quot;FILE.wls&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>este objetivo cuenta los choques con paredes, pero {0} no tiene archivo de paredes: indica walls = &quot;FILE.wls&quot;</translation>
     </message>
     <message>
         <source>no wall &apos;{0}&apos; in {1}{3}</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pared &apos;{0}&apos; en {1}{3}</translation>
     </message>
     <message>
         <source>no wall &apos;{0}&apos; in {1} of {2}{3}</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pared &apos;{0}&apos; en {1} de {2}{3}</translation>
     </message>
     <message>
         <source>: write &apos;{0}&apos;, as the wall file does</source>
-        <translation type="unfinished"></translation>
+        <translation>: escribe &apos;{0}&apos;, como en el archivo de paredes</translation>
     </message>
     <message>
         <source>, which holds no walls</source>
-        <translation type="unfinished"></translation>
+        <translation>, que no tiene paredes</translation>
     </message>
     <message>
         <source>: its walls are {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>: sus paredes son {0}</translation>
     </message>
     <message>
         <source>{0}: no task &apos;{1}&apos;</source>
-        <translation type="unfinished">{0}: no hay ninguna tarea &apos;{1}&apos;</translation>
+        <translation>{0}: no hay ninguna tarea &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>{0}: not a progress file of varnock-sim</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: no es un archivo de progreso de varnock-sim</translation>
     </message>
     <message>
         <source>task must be an array of tables</source>
-        <translation type="unfinished"></translation>
+        <translation>task tiene que ser una lista de tablas</translation>
     </message>
     <message>
         <source>{0}: damaged ({1})</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}: estropeado ({1})</translation>
     </message>
     <message>
         <source>a task without {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>una tarea sin {0}</translation>
     </message>
     <message>
         <source>{0} must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser un texto</translation>
     </message>
     <message>
         <source>runs must be a count</source>
-        <translation type="unfinished"></translation>
+        <translation>runs tiene que ser una cantidad</translation>
     </message>
     <message>
         <source>hints must be a count</source>
-        <translation type="unfinished"></translation>
+        <translation>hints tiene que ser una cantidad</translation>
     </message>
     <message>
         <source>solved must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>solved tiene que ser true o false</translation>
     </message>
     <message>
         <source>first_solved must be a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>first_solved tiene que ser una fecha y hora</translation>
     </message>
     <message>
         <source>a task solved without its program</source>
-        <translation type="unfinished"></translation>
+        <translation>una tarea resuelta sin su programa</translation>
     </message>
     <message>
         <source>{0} must lie between {1} and {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que estar entre {1} y {2}</translation>
     </message>
     <message>
         <source>unknown key &apos;{0}&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>{0} must not hold a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no puede contener un carácter NUL</translation>
     </message>
     <message>
         <source>{0} must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} no puede estar vacío</translation>
     </message>
     <message>
         <source>{0} must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser un número</translation>
     </message>
     <message>
         <source>{0} must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser un número entero</translation>
     </message>
     <message>
         <source>{0} must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser true o false</translation>
     </message>
     <message>
         <source>{0} must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser una lista</translation>
     </message>
     <message>
         <source>{0} must list texts</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que dar textos</translation>
     </message>
     <message>
         <source>{0} must list {1} numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que dar {1} números</translation>
     </message>
     <message>
         <source>write [[{0}]] for each one</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe [[{0}]] para cada uno</translation>
     </message>
     <message>
         <source>{0} must be a table</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} tiene que ser una tabla</translation>
     </message>
     <message>
         <source>a hint must say something: write it between the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>una pista tiene que decir algo: escríbela entre las comillas</translation>
     </message>
     <message>
         <source>when the run is over</source>
-        <translation type="unfinished"></translation>
+        <translation>cuando termina la ejecución</translation>
     </message>
     <message>
         <source>at some tick</source>
-        <translation type="unfinished"></translation>
+        <translation>en algún tic</translation>
     </message>
     <message>
         <source>at every tick</source>
-        <translation type="unfinished"></translation>
+        <translation>en cada tic</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>a task &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay antes una tarea &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>the lesson has no [[task]]</source>
-        <translation type="unfinished"></translation>
+        <translation>la lección no tiene ninguna [[task]]</translation>
     </message>
     <message>
         <source>show_solution_path needs the task&apos;s solution: write solution = &quot;FILE.txt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>show_solution_path necesita la solución de la tarea: escribe solution = &quot;FILE.txt&quot;</translation>
     </message>
     <message>
         <source>a goal &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay antes un objetivo &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>task &apos;{0}&apos; has no [[task.goal]]</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea &apos;{0}&apos; no tiene ningún [[task.goal]]</translation>
     </message>
     <message>
         <source>a variant &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay antes una variante &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>reco lists pairs [tick, code]</source>
-        <translation type="unfinished"></translation>
+        <translation>reco da parejas [tick, code]</translation>
     </message>
     <message>
         <source>a zone &apos;{0}&apos; comes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay antes una zona &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>variant &apos;{0}&apos; replaces no zone &apos;{1}&apos;: a variant&apos;s zone replaces the task&apos;s zone of its name, and the task&apos;s zones are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>la variante &apos;{0}&apos; no sustituye ninguna zona &apos;{1}&apos;: la zona de una variante sustituye la zona de la tarea con su nombre, y las zonas de la tarea son {2}</translation>
     </message>
     <message>
         <source>clock must be a time HH:MM, like &quot;09:30&quot; or 09:30:00</source>
-        <translation type="unfinished"></translation>
+        <translation>clock tiene que ser una hora HH:MM, como &quot;09:30&quot; o 09:30:00</translation>
     </message>
     <message>
         <source>zone &apos;{0}&apos; needs rect = [left, top, right, bottom] or circle = [x, y, radius]</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona &apos;{0}&apos; necesita rect = [left, top, right, bottom] o circle = [x, y, radius]</translation>
     </message>
     <message>
         <source>give rect or circle, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indica rect o circle, no los dos</translation>
     </message>
     <message>
         <source>a circle&apos;s radius must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>el radio de un círculo tiene que ser mayor que 0</translation>
     </message>
     <message>
         <source>&apos;{0}&apos; is no word of the language: {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;{0}&apos; no es una palabra del lenguaje: {1}</translation>
     </message>
     <message>
         <source>kind must be one of {0}</source>
-        <translation type="unfinished"></translation>
+        <translation>kind tiene que ser uno de estos: {0}</translation>
     </message>
     <message>
         <source>hold counts the ticks in a row a goal met at some tick holds: write when = &quot;ever&quot; with it</source>
-        <translation type="unfinished"></translation>
+        <translation>hold cuenta los tics seguidos que se cumple un objetivo que se cumple en algún tic: escribe when = &quot;ever&quot; con él</translation>
     </message>
     <message>
         <source>stopped asks for the car at rest when the run is over: it goes with when = &quot;end&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>stopped pide que el coche esté parado al terminar la ejecución: va con when = &quot;end&quot;</translation>
     </message>
     <message>
         <source>when must be &quot;end&quot;, &quot;ever&quot; or &quot;always&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>when tiene que ser &quot;end&quot;, &quot;ever&quot; o &quot;always&quot;</translation>
     </message>
     <message>
         <source>a {0} goal is judged {1}: leave when out</source>
-        <translation type="unfinished"></translation>
+        <translation>un objetivo {0} se juzga {1}: quita when</translation>
     </message>
     <message>
         <source>a variant changes a goal&apos;s values, not its {0}: leave {0} out</source>
-        <translation type="unfinished"></translation>
+        <translation>una variante cambia los valores de un objetivo, no su {0}: quita {0}</translation>
     </message>
     <message>
         <source>this variant changes that goal earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>esta variante ya cambia antes ese objetivo</translation>
     </message>
     <message>
         <source>a variant&apos;s goal names the goal it changes: goal = &quot;NAME&quot; (its name) or goal = 1 (its place among the task&apos;s goals)</source>
-        <translation type="unfinished"></translation>
+        <translation>el objetivo de una variante nombra el objetivo que cambia: goal = &quot;NAME&quot; (su nombre) o goal = 1 (su lugar entre los objetivos de la tarea)</translation>
     </message>
     <message>
         <source>no goal named &apos;{0}&apos;: the task&apos;s goals have the names {1}; give the goal name = &quot;{0}&quot; or write its place, goal = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún objetivo se llama &apos;{0}&apos;: los objetivos de la tarea se llaman {1}; dale al objetivo name = &quot;{0}&quot; o escribe su lugar, goal = 1</translation>
     </message>
     <message>
         <source>no zone &apos;{0}&apos;: the zones are {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna zona &apos;{0}&apos;: las zonas son {1}</translation>
     </message>
     <message>
         <source>no zone &apos;{0}&apos; in variant &apos;{1}&apos;: the zones are {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna zona &apos;{0}&apos; en la variante &apos;{1}&apos;: las zonas son {2}</translation>
     </message>
     <message>
         <source>the car starts across wall &apos;{0}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>el coche empieza atravesando la pared &apos;{0}&apos;: su centro está a {2} de la pared, y su carrocería llega a {3}; pon la salida más lejos de la pared</translation>
     </message>
     <message>
         <source>the car starts across wall &apos;{0}&apos; in variant &apos;{1}&apos;: its centre is {2} from the wall, and its body reaches {3}; move the start farther from the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>el coche empieza atravesando la pared &apos;{0}&apos; en la variante &apos;{1}&apos;: su centro está a {2} de la pared, y su carrocería llega a {3}; pon la salida más lejos de la pared</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &quot; on the same line, or write a text of several lines between &quot;&quot;&quot; and &quot;&quot;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a este texto le faltan las comillas del final: termínalo con &quot; en la misma línea, o escribe un texto de varias líneas entre &quot;&quot;&quot; y &quot;&quot;&quot;</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &apos; on the same line</source>
-        <translation type="unfinished"></translation>
+        <translation>a este texto le falta la comilla del final: termínalo con &apos; en la misma línea</translation>
     </message>
     <message>
         <source>this text has no closing quote: end it with &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a este texto le faltan las comillas del final: termínalo con &quot;</translation>
     </message>
     <message>
         <source>a \ in a text starts a sign such as \n or \&quot;: write \\ for a \, or put the text between &apos; and &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>una \ en un texto empieza un signo como \n o \&quot;: escribe \\ para una \, o pon el texto entre &apos; y &apos;</translation>
     </message>
     <message>
         <source>this value is no number, text, list or table: put a text between quotes (zone = &quot;box&quot;), and write true or false in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>este valor no es un número, ni un texto, ni una lista, ni una tabla: pon un texto entre comillas (zone = &quot;box&quot;) y escribe true o false en minúsculas</translation>
     </message>
     <message>
         <source>write true or false, in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe true o false, en minúsculas</translation>
     </message>
     <message>
         <source>a number starts with no 0: write 9, not 09, and a time as &quot;09:30&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no empieza por 0: escribe 9, no 09, y una hora como &quot;09:30&quot;</translation>
     </message>
     <message>
         <source>a number with a point needs a digit after it: write 1.0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>un número con punto necesita una cifra detrás: escribe 1.0 o 1</translation>
     </message>
     <message>
         <source>this table comes twice: write [[task]], [[task.zone]] or [[task.goal]] with two brackets for each one of a list</source>
-        <translation type="unfinished"></translation>
+        <translation>esta tabla aparece dos veces: escribe [[task]], [[task.zone]] o [[task.goal]] con dos corchetes para cada elemento de una lista</translation>
     </message>
     <message>
         <source>this key is given twice: give each key once in a table</source>
-        <translation type="unfinished"></translation>
+        <translation>esta clave aparece dos veces: da cada clave una sola vez en una tabla</translation>
     </message>
     <message>
         <source>a table&apos;s name ends with ] as it began: [task.rules], or [[task]] with two brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de una tabla termina con ] igual que empezó: [task.rules], o [[task]] con dos corchetes</translation>
     </message>
     <message>
         <source>this list has no closing ]: end it with ]</source>
-        <translation type="unfinished"></translation>
+        <translation>a esta lista le falta el ] del final: termínala con ]</translation>
     </message>
     <message>
         <source>a comma stands before the closing }: leave it out</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una coma antes de la } del final: quítala</translation>
     </message>
     <message>
         <source>a table between { and } ends on the line it starts on: close it with } there, or write it as a [table] of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabla entre { y } termina en la misma línea en que empieza: ciérrala allí con }, o escríbela como una [table] aparte</translation>
     </message>
     <message>
         <source>write each setting as key = value: the = is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe cada ajuste como key = value: falta el =</translation>
     </message>
     <message>
         <source>one setting to a line: key = value, then a new line or a # comment</source>
-        <translation type="unfinished"></translation>
+        <translation>un ajuste por línea: key = value, y luego una línea nueva o un comentario con #</translation>
     </message>
     <message>
         <source>a line holds key = value, a [table] or a # comment</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea tiene key = value, una [table] o un comentario con #</translation>
     </message>
 </context>
 <context>
