@@ -1098,6 +1098,50 @@
         <source>the run is over after {0} ticks, before tick {1}</source>
         <translation>der Lauf ist nach {0} Ticks vorbei, vor Tick {1}</translation>
     </message>
+    <message>
+        <source>the clip {0} is unreadable</source>
+        <translation>der Clip {0} lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>no command{0}</source>
+        <translation>kein Befehl{0}</translation>
+    </message>
+    <message>
+        <source>unexpected argument {0} with --version; usage: {1}</source>
+        <translation>unerwartetes Argument {0} mit --version; Aufruf: {1}</translation>
+    </message>
+    <message>
+        <source>cannot load the General MIDI soundfont (package timgm6mb-soundfont)</source>
+        <translation>die General-MIDI-Soundfont lässt sich nicht laden (Paket timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>the melody is cut at 600 s</source>
+        <translation>die Melodie wird bei 600 s abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform {0} does not start</source>
+        <translation>Qts Plattform {0} startet nicht</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot reach the display {0}</source>
+        <translation>der Bildschirm {0} ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot open the window: {0}; the commands work without one (varnock-sim --help)</source>
+        <translation>das Fenster lässt sich nicht öffnen: {0}; die Befehle funktionieren ohne Fenster (varnock-sim --help)</translation>
+    </message>
+    <message>
+        <source>cannot open the task: {0}</source>
+        <translation>die Aufgabe lässt sich nicht öffnen: {0}</translation>
+    </message>
+    <message>
+        <source>cannot open {0}</source>
+        <translation>{0} lässt sich nicht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1412,6 +1456,22 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     <message>
         <source>Left out {0} walls that lie beyond {1} units or have numbers that are not finite.</source>
         <translation>{0} Wände wurden weggelassen, weil sie weiter als {1} Einheiten entfernt liegen oder Zahlen haben, die nicht endlich sind.</translation>
+    </message>
+    <message>
+        <source>cannot load the picture {0}: {1}</source>
+        <translation>das Bild {0} lässt sich nicht laden: {1}</translation>
+    </message>
+    <message>
+        <source>cannot load the picture {0}: it is {1} x {2} pixels, more than {3} a side</source>
+        <translation>das Bild {0} lässt sich nicht laden: Es hat {1} x {2} Pixel, mehr als {3} pro Seite</translation>
+    </message>
+    <message>
+        <source>the picture {0} is empty</source>
+        <translation>das Bild {0} ist leer</translation>
+    </message>
+    <message>
+        <source>cannot write the picture {0}: {1}</source>
+        <translation>das Bild {0} lässt sich nicht schreiben: {1}</translation>
     </message>
 </context>
 <context>

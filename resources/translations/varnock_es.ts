@@ -1098,6 +1098,50 @@
         <source>the run is over after {0} ticks, before tick {1}</source>
         <translation>la ejecución termina después de {0} tics, antes del tic {1}</translation>
     </message>
+    <message>
+        <source>the clip {0} is unreadable</source>
+        <translation>no se puede leer el clip {0}</translation>
+    </message>
+    <message>
+        <source>no command{0}</source>
+        <translation>no existe la orden{0}</translation>
+    </message>
+    <message>
+        <source>unexpected argument {0} with --version; usage: {1}</source>
+        <translation>argumento inesperado {0} con --version; uso: {1}</translation>
+    </message>
+    <message>
+        <source>cannot load the General MIDI soundfont (package timgm6mb-soundfont)</source>
+        <translation>no se puede cargar la soundfont General MIDI (paquete timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>the melody is cut at 600 s</source>
+        <translation>la melodía se corta a los 600 s</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform {0} does not start</source>
+        <translation>la plataforma {0} de Qt no arranca</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>cannot reach the display {0}</source>
+        <translation>no se llega a la pantalla {0}</translation>
+    </message>
+    <message>
+        <source>cannot open the window: {0}; the commands work without one (varnock-sim --help)</source>
+        <translation>no se puede abrir la ventana: {0}; las órdenes funcionan sin ella (varnock-sim --help)</translation>
+    </message>
+    <message>
+        <source>cannot open the task: {0}</source>
+        <translation>no se puede abrir la tarea: {0}</translation>
+    </message>
+    <message>
+        <source>cannot open {0}</source>
+        <translation>no se puede abrir {0}</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1412,6 +1456,22 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     <message>
         <source>Left out {0} walls that lie beyond {1} units or have numbers that are not finite.</source>
         <translation>Se han dejado fuera {0} paredes que están a más de {1} unidades o tienen números que no son finitos.</translation>
+    </message>
+    <message>
+        <source>cannot load the picture {0}: {1}</source>
+        <translation>no se puede cargar la imagen {0}: {1}</translation>
+    </message>
+    <message>
+        <source>cannot load the picture {0}: it is {1} x {2} pixels, more than {3} a side</source>
+        <translation>no se puede cargar la imagen {0}: tiene {1} x {2} píxeles, más de {3} por lado</translation>
+    </message>
+    <message>
+        <source>the picture {0} is empty</source>
+        <translation>la imagen {0} está vacía</translation>
+    </message>
+    <message>
+        <source>cannot write the picture {0}: {1}</source>
+        <translation>no se puede escribir la imagen {0}: {1}</translation>
     </message>
 </context>
 <context>

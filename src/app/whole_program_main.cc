@@ -19,17 +19,24 @@
 
 namespace {
 
+using varnock::FillTemplate;
+using varnock::Translate;
+
 // What the environment says about the display the window would open on.
 std::string NoDisplayReason() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty()) {
-    return "Qt's platform " + platform.toStdString() + " does not start";
+    return FillTemplate(
+        Translate("CommandLine", "Qt's platform {0} does not start"),
+        {platform.toStdString()});
   }
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   const QString x11 = qEnvironmentVariable("DISPLAY");
-  if (wayland.isEmpty() && x11.isEmpty()) return "DISPLAY is not set";
-  return "cannot reach the display " +
-         (wayland.isEmpty() ? x11 : wayland).toStdString();
+  if (wayland.isEmpty() && x11.isEmpty()) {
+    return Translate("CommandLine", "DISPLAY is not set");
+  }
+  return FillTemplate(Translate("CommandLine", "cannot reach the display {0}"),
+                      {(wayland.isEmpty() ? x11 : wayland).toStdString()});
 }
 
 // While Qt looks for a display: what it says is held back, and its fatal
@@ -47,8 +54,13 @@ std::vector<HeldMessage> held_messages;
 void HoldMessage(QtMsgType type, const QMessageLogContext& context,
                  const QString& text) {
   if (type == QtFatalMsg) {
-    std::cerr << "varnock-sim: cannot open the window: " << NoDisplayReason()
-              << "; the commands work without one (varnock-sim --help)\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(
+                     Translate("CommandLine",
+                               "cannot open the window: {0}; the commands work "
+                               "without one (varnock-sim --help)"),
+                     {NoDisplayReason()})
+              << "\n";
     std::_Exit(1);
   }
   held_messages.push_back({type, context.file, context.line, context.function,
@@ -96,11 +108,17 @@ int RunWindow(int argc, char** argv,
   if (!request.task_file.empty() &&
       !window.OpenTask(QString::fromStdString(request.task_file),
                        QString::fromStdString(request.task_id), &reason)) {
-    std::cerr << "varnock-sim: cannot open the task: " << reason.toStdString()
+    std::cerr << "varnock-sim: "
+              << FillTemplate(
+                     Translate("CommandLine", "cannot open the task: {0}"),
+                     {reason.toStdString()})
               << "\n";
   }
   if (program && !window.OpenProgramFile(QString::fromStdString(*program))) {
-    std::cerr << "varnock-sim: cannot open " << *program << "\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(Translate("CommandLine", "cannot open {0}"),
+                              {*program})
+              << "\n";
   }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {
     // For measuring start-up and closing: says when the first frame is on

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "base/translation.h"
 
 namespace varnock {
 namespace {
@@ -29,8 +30,9 @@ FloorCanvas LoadFloorPicture(const std::string& path) {
   try {
     bytes = ReadFileBytes(path, kMaxPictureFileBytes);
   } catch (const FileError& e) {
-    throw PictureError("cannot load the picture " + path + ": " +
-                       std::string(ReasonOf(e)));
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, ReasonOf(e)}));
   }
   return DecodeFloorPicture(bytes, path);
 }
@@ -43,18 +45,22 @@ FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
   QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-    throw PictureError("cannot load the picture " + path + ": it is " +
-                       std::to_string(size.width()) + " x " +
-                       std::to_string(size.height()) + " pixels, more than " +
-                       std::to_string(kMaxPictureSide) + " a side");
+    throw PictureError(FillTemplate(
+        Translate("Simulator",
+                  "cannot load the picture {0}: it is {1} x {2} pixels, more "
+                  "than {3} a side"),
+        {path, std::to_string(size.width()), std::to_string(size.height()),
+         std::to_string(kMaxPictureSide)}));
   }
   QImage image = reader.read();
   if (image.isNull()) {
-    throw PictureError("cannot load the picture " + path + ": " +
-                       reader.errorString().toStdString());
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, reader.errorString().toStdString()}));
   }
   if (image.width() <= 0 || image.height() <= 0) {
-    throw PictureError("the picture " + path + " is empty");
+    throw PictureError(FillTemplate(
+        Translate("Simulator", "the picture {0} is empty"), {path}));
   }
   if (image.width() != kFloorPixels || image.height() != kFloorPixels) {
     image = image.scaled(kFloorPixels, kFloorPixels, Qt::IgnoreAspectRatio,
@@ -80,8 +86,9 @@ void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path) {
       &buffer,
       QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
   if (!writer.write(image)) {
-    throw PictureError("cannot write the picture " + path + ": " +
-                       writer.errorString().toStdString());
+    throw PictureError(FillTemplate(
+        Translate("Simulator", "cannot write the picture {0}: {1}"),
+        {path, writer.errorString().toStdString()}));
   }
   try {
     ReplaceFileContents(

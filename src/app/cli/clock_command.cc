@@ -75,7 +75,10 @@ int Announce(const ClockOptions& options) {
     for (const std::string& clip : clips) {
       const std::optional<std::vector<int16_t>> pcm = DecodeWave(
           FindClip(clip).value_or(std::span<const uint8_t>{}), 1, kClipRate);
-      if (!pcm) throw std::runtime_error("the clip " + clip + " is unreadable");
+      if (!pcm) {
+        throw std::runtime_error(FillTemplate(
+            Translate("CommandLine", "the clip {0} is unreadable"), {clip}));
+      }
       samples.insert(samples.end(), pcm->begin(), pcm->end());
     }
     const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);

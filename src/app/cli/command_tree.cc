@@ -151,7 +151,8 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
     if (command == nullptr) {
       std::string words;
       for (const std::string& word : help_words_) words += " " + word;
-      throw CommandLineError("no command" + words);
+      throw CommandLineError(
+          FillTemplate(Translate("CommandLine", "no command{0}"), {words}));
     }
     std::cout << Help(*command);
     return 0;

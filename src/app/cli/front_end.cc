@@ -214,8 +214,14 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
   } catch (const CLI::CallForVersion& e) {
     for (const std::string& arg : args) {
       if (arg == "--version") continue;
-      std::cerr << MessagePrefix(root) << "unexpected argument " << arg
-                << " with --version; usage: " << tree.Usage(root) << "\n";
+      std::cerr
+          << MessagePrefix(root)
+          << FillTemplate(
+                 Translate(
+                     "CommandLine",
+                     "unexpected argument {0} with --version; usage: {1}"),
+                 {arg, tree.Usage(root)})
+          << "\n";
       return 2;
     }
     return RunAction(tree, root, [&] {

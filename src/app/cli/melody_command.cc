@@ -84,11 +84,14 @@ int PlayMelody(const MelodyOptions& options) {
     const std::optional<Rendering> rendering = RenderStream(stream);
     if (!rendering) {
       throw std::runtime_error(
-          "cannot load the General MIDI soundfont (package "
-          "timgm6mb-soundfont)");
+          Translate("CommandLine",
+                    "cannot load the General MIDI soundfont (package "
+                    "timgm6mb-soundfont)"));
     }
     if (rendering->truncated) {
-      std::cerr << "varnock-sim melody: the melody is cut at 600 s\n";
+      std::cerr << "varnock-sim melody: "
+                << Translate("CommandLine", "the melody is cut at 600 s")
+                << "\n";
     }
     const std::vector<uint8_t> image =
         MakeWaveImage(rendering->samples, 2, rendering->sample_rate);
