@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       VariantRun run;
       try {
         run = RunVariant(task, cut, solution, kCourse.parent_path(),
-                         RunKeep{.floor = true, .trace = true});
+                         RunKeep{.trace = true, .picture = true});
       } catch (const TaskRunError&) {
         continue;
       }

@@ -33,6 +33,7 @@ set(libraries
   "sound/speech|sound/speech"
   "download|download"
   "tasks|tasks"
+  "painting|painting"
   "cli|app/cli"
 )
 

@@ -1961,10 +1961,6 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
         <translation>: Ihre Wände sind {0}</translation>
     </message>
     <message>
-        <source>{0}: no task &apos;{1}&apos;</source>
-        <translation>{0}: keine Aufgabe &apos;{1}&apos;</translation>
-    </message>
-    <message>
         <source>{0}: not a progress file of varnock-sim</source>
         <translation>{0}: keine Fortschrittsdatei von varnock-sim</translation>
     </message>

@@ -1961,10 +1961,6 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
         <translation>: sus paredes son {0}</translation>
     </message>
     <message>
-        <source>{0}: no task &apos;{1}&apos;</source>
-        <translation>{0}: no hay ninguna tarea &apos;{1}&apos;</translation>
-    </message>
-    <message>
         <source>{0}: not a progress file of varnock-sim</source>
         <translation>{0}: no es un archivo de progreso de varnock-sim</translation>
     </message>

@@ -157,6 +157,13 @@ std::string ByteCountText(std::size_t bytes) {
 
 void ReplaceFileContents(const std::filesystem::path& path,
                          std::string_view bytes, AtLink at_link) {
+  ReplaceFileContents(
+      path, [bytes](const ByteSink& sink) { sink(bytes); }, at_link);
+}
+
+void ReplaceFileContents(const std::filesystem::path& path,
+                         const std::function<void(const ByteSink&)>& write,
+                         AtLink at_link) {
   std::error_code error;
   std::filesystem::path target = path;
   if (at_link == AtLink::kFollow && std::filesystem::is_symlink(path, error)) {
@@ -188,14 +195,17 @@ void ReplaceFileContents(const std::filesystem::path& path,
 
   const mode_t mode = exists ? (old_file.st_mode & 07777) : NewFileMode();
   if (fchmod(temporary.fd(), mode) != 0) Fail(path, errno);
-  while (!bytes.empty()) {
-    const ssize_t written = write(temporary.fd(), bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail(path, errno);
+  write([&](std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written =
+          ::write(temporary.fd(), bytes.data(), bytes.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        Fail(path, errno);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  });
   if (fsync(temporary.fd()) != 0) Fail(path, errno);
   if (const int close_error = temporary.Close(); close_error != 0) {
     Fail(path, close_error);

@@ -8,23 +8,11 @@ namespace {
 
 constexpr int kRefreshEveryTicks = 39;
 
-int ToPixel(double world) {
-  const float scaled = static_cast<float>(world * 256.0 / 20.0 + 256.0);
-  if (!std::isfinite(scaled)) return 0;
-  // nearbyint rounds halves to even in the default rounding mode.
-  const float rounded = std::nearbyint(std::clamp(scaled, -1.0f, 512.0f));
-  return std::clamp(static_cast<int>(rounded), 0, kFloorPixels - 1);
-}
-
 const Rgb& PaletteEntry(int index) {
   return PenPalette()[static_cast<std::size_t>(std::clamp(index, 0, 47))];
 }
 
 }  // namespace
-
-FloorPixel WorldToFloorPixel(double x, double z) {
-  return {ToPixel(x), ToPixel(z)};
-}
 
 FloorPen::FloorPen() = default;
 

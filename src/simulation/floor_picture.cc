@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "base/translation.h"
+#include "simulation/qt_image_work.h"
 
 namespace varnock {
 namespace {
@@ -23,22 +24,8 @@ std::string_view ReasonOf(const FileError& error) {
   return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
-}  // namespace
-
-FloorCanvas LoadFloorPicture(const std::string& path) {
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(path, kMaxPictureFileBytes);
-  } catch (const FileError& e) {
-    throw PictureError(
-        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
-                     {path, ReasonOf(e)}));
-  }
-  return DecodeFloorPicture(bytes, path);
-}
-
-FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
-                               const std::string& path) {
+FloorCanvas DecodeOnQtThread(std::string_view file_bytes,
+                             const std::string& path) {
   QByteArray bytes = QByteArray::fromRawData(
       file_bytes.data(), static_cast<qsizetype>(file_bytes.size()));
   QBuffer buffer(&bytes);
@@ -76,19 +63,55 @@ FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
   return canvas;
 }
 
+}  // namespace
+
+FloorCanvas LoadFloorPicture(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+  } catch (const FileError& e) {
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, ReasonOf(e)}));
+  }
+  return DecodeFloorPicture(bytes, path);
+}
+
+FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
+                               const std::string& path) {
+  FloorCanvas canvas;
+  try {
+    RunQtImageWork([&] { canvas = DecodeOnQtThread(file_bytes, path); });
+  } catch (const QtImageWorkError& e) {
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, e.what()}));
+  }
+  return canvas;
+}
+
 void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path) {
-  const QImage image(canvas.bytes().data(), kFloorPixels, kFloorPixels,
-                     kFloorPixels * 3, QImage::Format_RGB888);
   QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(
-      &buffer,
-      QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
-  if (!writer.write(image)) {
+  std::string error;
+  try {
+    RunQtImageWork([&] {
+      const QImage image(canvas.bytes().data(), kFloorPixels, kFloorPixels,
+                         kFloorPixels * 3, QImage::Format_RGB888);
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, QFileInfo(QString::fromStdString(path))
+                                       .suffix()
+                                       .toLower()
+                                       .toLatin1());
+      if (!writer.write(image)) error = writer.errorString().toStdString();
+    });
+  } catch (const QtImageWorkError& e) {
+    error = e.what();
+  }
+  if (!error.empty()) {
     throw PictureError(FillTemplate(
         Translate("Simulator", "cannot write the picture {0}: {1}"),
-        {path, writer.errorString().toStdString()}));
+        {path, error}));
   }
   try {
     ReplaceFileContents(

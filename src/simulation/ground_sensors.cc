@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/floor_units.h"
+
 namespace varnock {
 namespace {
 
@@ -36,12 +38,12 @@ uint8_t ToByte(double v) {
 }  // namespace
 
 Rgb FloorColorAt(const FloorCanvas& texture, double x, double z) {
-  if (!(std::abs(x) <= 20.0 && std::abs(z) <= 20.0)) {
+  if (!(std::abs(x) <= kFloorHalfSize && std::abs(z) <= kFloorHalfSize)) {
     return kBackgroundColor;
   }
   // Texel centres sit at half pixels, as a linear texture filter has them.
-  const double u = (x + 20.0) * kFloorPixels / 40.0 - 0.5;
-  const double v = (z + 20.0) * kFloorPixels / 40.0 - 0.5;
+  const double u = FloorTexelCoordinate(x);
+  const double v = FloorTexelCoordinate(z);
   const double fu = std::floor(u), fv = std::floor(v);
   const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
   const double ax = u - fu, ay = v - fv;

@@ -7,6 +7,7 @@
 
 #include "base/translation.h"
 #include "simulation/floor_picture.h"
+#include "simulation/floor_units.h"
 #include "simulation/ground_sensors.h"
 
 namespace varnock {
@@ -49,7 +50,7 @@ bool IsBar(const PhysicsObject& o, CarPart bar) {
 }  // namespace
 
 WorldXZ XYToWorld(int16_t x, int16_t y) {
-  return {x * 20.0 / 256.0, -y * 20.0 / 256.0};
+  return {FloorPixelsToUnits(x), FloorPixelsToUnits(-y)};
 }
 
 Simulator::Simulator(MessageSink& messages, SoundPort& sound,
@@ -216,7 +217,7 @@ void Simulator::UpdateSensors() {
 
 FloorPixel Simulator::CarFloorPixel() const {
   const Vec3 p = world_->BodyPose(CarPart::kCarBody).position;
-  return WorldToFloorPixel(p.x, p.z);
+  return NearestFloorPixel(p.x, p.z);
 }
 
 void Simulator::SetArenaWalls(std::span<const WallRecord> walls) {

@@ -54,9 +54,14 @@ std::vector<ZoneUse> ZoneInRole(const std::string& zone, ZoneRole role) {
 }
 
 std::vector<ZoneUse> ZoneRolesOf(const Task& task, bool with_hidden) {
+  return ZoneRolesOf(task.goals, with_hidden);
+}
+
+std::vector<ZoneUse> ZoneRolesOf(const std::vector<Goal>& goals,
+                                 bool with_hidden) {
   std::vector<ZoneUse> roles;
-  for (std::size_t g = 0; g < task.goals.size(); ++g) {
-    const Goal& goal = task.goals[g];
+  for (std::size_t g = 0; g < goals.size(); ++g) {
+    const Goal& goal = goals[g];
     const GoalKind& kind = KindOf(goal);
     if ((goal.hidden && !with_hidden) || kind.zones == nullptr) continue;
     for (ZoneUse use : kind.zones(goal)) {

@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "base/files.h"
@@ -12,6 +14,8 @@
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
 #include "tasks/task_file.h"
+#include "tasks/task_run.h"
+#include "tasks/task_watch.h"
 #include "tasks/verdict_words.h"
 #include "tasks/worker_processes.h"
 
@@ -104,8 +108,7 @@ std::vector<const Task*> TasksOf(const Lesson& lesson,
     if (task_id.empty() || task.id == task_id) tasks.push_back(&task);
   }
   if (tasks.empty()) {
-    throw TaskFileError(FillTemplate(Translate("Tasks", "{0}: no task '{1}'"),
-                                     {lesson.path, task_id}));
+    throw TaskFileError(lesson.path + ": no task '" + task_id + "'");
   }
   return tasks;
 }
@@ -166,31 +169,38 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                      return tick_limit(a) > tick_limit(b);
                    });
 
-  // A job's bytes: 0 and the run, or 1 and the reason its arena could not
-  // be read. Each worker makes its runner with its first job and keeps it
-  // for the rest: the parent never runs one.
+  // The arenas of the tasks run are read here, once, so that the workers
+  // run on plain data and never reach Qt's image code, which can leave a
+  // forked process waiting on threads it does not have.
+  std::map<const Task*, std::vector<TaskArena>> arenas;
+  for (const RunJob& job : jobs) {
+    const Task* task = grades[job.program].tasks[job.task].task;
+    if (arenas.contains(task)) continue;
+    std::vector<TaskArena>& read = arenas[task];
+    for (const TaskSetting& setting : task->variants) {
+      read.push_back(LoadTaskArena(setting));
+    }
+  }
+  // Each worker makes its runner with its first job and keeps it for the
+  // rest: the parent never runs one.
   std::optional<VariantRunner> runner;
   const auto run_job = [&](std::size_t i) {
     const RunJob& job = jobs[i];
     const TaskGrade& grade = grades[job.program].tasks[job.task];
-    std::string bytes;
     if (!runner) {
       KeepFreedMemory();
       runner.emplace();
     }
-    try {
-      const VariantRun run = runner->Run(
-          *grade.task, grade.task->variants[job.variant],
-          loaded[job.program].lines, loaded[job.program].folder, options.keep);
-      bytes = '\0' + EncodeVariantRun(run);
-    } catch (const TaskRunError& e) {
-      bytes = '\1' + std::string(e.what());
+    VariantRun run = runner->Run(*grade.task, grade.task->variants[job.variant],
+                                 arenas.at(grade.task)[job.variant],
+                                 loaded[job.program].lines,
+                                 loaded[job.program].folder, options.keep);
+    if (!options.keep.picture) {
+      run.path.clear();
+      run.walls.clear();
     }
-    return bytes;
+    return EncodeVariantRun(run);
   };
-  // Even one job runs in a worker of its own: the arena pictures are drawn
-  // with Qt, whose painting may start a pool of threads, and a process
-  // forked after that would wait on threads it does not have.
   WorkerLimits limits;
   for (const RunJob& job : jobs) {
     const TaskSetting& setting =
@@ -199,33 +209,47 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
                                  kRunSecondsPerTick *
                                      static_cast<double>(setting.tick_limit));
   }
-  std::vector<JobOutcome> outcomes;
-  try {
-    outcomes = RunInWorkerProcesses(jobs.size(), options.jobs, run_job, limits);
-  } catch (const std::runtime_error& e) {
-    throw TaskRunError(e.what());
-  }
+  // What on_run threw, carried past the workers' machinery.
+  struct OnRunThrew {};
+  std::exception_ptr on_run_error;
   // Every run lands in its own slot, so the results and their order are the
   // same for any number of workers.
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
+  const auto run_done = [&](std::size_t i, JobOutcome outcome) {
     const RunJob& job = jobs[i];
-    const Task& task = *grades[job.program].tasks[job.task].task;
-    VariantRun& run = grades[job.program].tasks[job.task].runs[job.variant];
-    if (!outcomes[i].died.empty()) {
+    TaskGrade& task_grade = grades[job.program].tasks[job.task];
+    const Task& task = *task_grade.task;
+    const TaskSetting& setting = task.variants[job.variant];
+    VariantRun& run = task_grade.runs[job.variant];
+    if (outcome.died.empty()) {
+      std::string_view bytes = outcome.bytes;
+      run = DecodeVariantRun(bytes);
+    } else {
       run = FailedRun(
-          task, task.variants[job.variant],
+          task, setting,
           FillTemplate(
               Translate("Tasks", "the run failed: its grading process {0}"),
-              {outcomes[i].died}));
+              {outcome.died}));
       run.died = true;
-      continue;
     }
-    std::string_view bytes = outcomes[i].bytes;
-    if (bytes.empty() || bytes.front() != '\0') {
-      throw TaskRunError(std::string(bytes.empty() ? bytes : bytes.substr(1)));
+    if (options.on_run) {
+      try {
+        options.on_run({grades[job.program], task, setting, run});
+      } catch (...) {
+        on_run_error = std::current_exception();
+        throw OnRunThrew{};
+      }
     }
-    bytes.remove_prefix(1);
-    run = DecodeVariantRun(bytes);
+    // Assigned afresh: `= {}` would keep what they hold.
+    run.path = std::vector<TaskPoint>();
+    run.walls = std::vector<ArenaWall>();
+    run.floor = std::vector<uint8_t>();
+  };
+  try {
+    RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done, limits);
+  } catch (const OnRunThrew&) {
+    std::rethrow_exception(on_run_error);
+  } catch (const std::runtime_error& e) {
+    throw TaskRunError(e.what());
   }
   for (ProgramGrade& grade : grades) {
     for (TaskGrade& task_grade : grade.tasks) Summarise(task_grade);

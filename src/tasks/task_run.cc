@@ -45,7 +45,15 @@ VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
                               const std::vector<std::string>& program_lines,
                               const std::filesystem::path& program_folder,
                               RunKeep keep) {
-  const TaskArena arena = LoadTaskArena(setting);
+  return Run(task, setting, LoadTaskArena(setting), program_lines,
+             program_folder, keep);
+}
+
+VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
+                              const TaskArena& arena,
+                              const std::vector<std::string>& program_lines,
+                              const std::filesystem::path& program_folder,
+                              RunKeep keep) {
   std::string trace;
   Simulator& sim = parts_->simulator;
   RunSound& sound = parts_->sound;
@@ -90,6 +98,15 @@ VariantRun RunVariant(const Task& task, const TaskSetting& setting,
                       RunKeep keep) {
   return VariantRunner().Run(task, setting, program_lines, program_folder,
                              keep);
+}
+
+VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const TaskArena& arena,
+                      const std::vector<std::string>& program_lines,
+                      const std::filesystem::path& program_folder,
+                      RunKeep keep) {
+  return VariantRunner().Run(task, setting, arena, program_lines,
+                             program_folder, keep);
 }
 
 }  // namespace varnock

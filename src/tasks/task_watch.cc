@@ -7,10 +7,10 @@
 
 #include "interpreter/environment.h"
 #include "simulation/floor_picture.h"
+#include "simulation/floor_units.h"
 #include "simulation/simulator.h"
-#include "tasks/arena_picture.h"
-#include "tasks/goal_kinds.h"
 #include "tasks/goal_watch.h"
+#include "tasks/thinned_path.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
 #include "walls/wall_geometry.h"
@@ -41,18 +41,40 @@ void PaintZone(const Zone& zone, FloorCanvas& floor) {
                                                  zone.first.y + zone.radius}
                                      : zone.second;
   const auto pixel = [](double units) {
-    return std::clamp(static_cast<int>(std::floor(units * kFloorPixelsPerUnit +
-                                                  kFloorPixels / 2)),
+    return std::clamp(static_cast<int>(std::floor(UnitsToFloorPixels(units))),
                       0, kFloorPixels - 1);
   };
   for (int y = pixel(low.y); y <= pixel(high.y) + 1 && y < kFloorPixels; ++y) {
     for (int x = pixel(low.x); x <= pixel(high.x) + 1 && x < kFloorPixels;
          ++x) {
-      const TaskPoint at{(x - kFloorPixels / 2) / kFloorPixelsPerUnit,
-                         (y - kFloorPixels / 2) / kFloorPixelsPerUnit};
+      const TaskPoint at{FloorPixelToUnits(x), FloorPixelToUnits(y)};
       if (SignedZoneDistance(zone, at) <= 0) floor.SetPixel(x, y, color);
     }
   }
+}
+
+// The floor at half size, each pixel the mean of four, so that thin pen
+// lines stay as grey.
+std::vector<uint8_t> HalfSizeFloor(const std::vector<uint8_t>& floor) {
+  constexpr std::size_t kSide = kKeptFloorSide;
+  constexpr std::size_t kFloorSide = kFloorPixels;
+  std::vector<uint8_t> half(kSide * kSide * 3);
+  for (std::size_t y = 0; y < kSide; ++y) {
+    for (std::size_t x = 0; x < kSide; ++x) {
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        int sum = 0;
+        for (std::size_t dy = 0; dy < 2; ++dy) {
+          for (std::size_t dx = 0; dx < 2; ++dx) {
+            sum +=
+                floor[((2 * y + dy) * kFloorSide + 2 * x + dx) * 3 + channel];
+          }
+        }
+        half[(y * kSide + x) * 3 + channel] =
+            static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 bool IsBumper(CarPart part) {
@@ -115,7 +137,7 @@ struct TaskWatch::Seen {
   TickView view;
   TickLogReader log;
   std::vector<std::string> printed;
-  std::vector<TaskPoint> path;
+  ThinnedPath path;
   // The wheels' speeds after the tick before.
   std::array<int, 2> speeds{};
   // The spoken commands of the setting, and where they have got to.
@@ -152,17 +174,19 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
   view.heading = simulator.Sensors().Heading;
   view.running = simulator.interpreter().running();
   seen_->speeds = simulator.MotorSpeeds();
-  seen_->path.push_back(view.car);
+  seen_->path.Add(view.car);
   if (trace_) simulator.set_records_operations(true);
 }
 
 TaskWatch::~TaskWatch() = default;
 
 void TaskWatch::Trace(std::string_view text) {
-  if (trace_) {
-    *trace_ +=
-        "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
+  if (!trace_) return;
+  if (trace_->size() >= kMaxTraceBytes) {
+    ++lines_left_out_;
+    return;
   }
+  *trace_ += "tick " + std::to_string(tick_) + ": " + std::string(text) + "\n";
 }
 
 void TaskWatch::ReadLog() {
@@ -236,7 +260,7 @@ void TaskWatch::AfterTick() {
   std::copy(simulator_.interpreter().variables().begin(),
             simulator_.interpreter().variables().end(), view.variables.begin());
   for (const auto& watcher : watchers_) watcher->Observe(view);
-  seen_->path.push_back(view.car);
+  seen_->path.Add(view.car);
 }
 
 bool TaskWatch::Done() const {
@@ -282,14 +306,13 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
     }
     run.goals.push_back(std::move(result));
   }
-  run.path = seen_->path;
-  if (keep.picture) {
-    const std::vector<std::vector<TaskPoint>> targets =
-        DrawingLinesOf(setting_.goals, true);
-    run.picture_png = ArenaPicturePng(
-        {&end_floor, &setting_.zones, &run.walls, &run.path, &targets});
+  run.path = seen_->path.Points();
+  if (keep.picture) run.floor = HalfSizeFloor(end_floor);
+  if (trace_ && lines_left_out_ > 0) {
+    *trace_ += "(the trace stops here, at " + std::to_string(kMaxTraceBytes) +
+               " bytes: " + std::to_string(lines_left_out_) +
+               " more lines were left out)\n";
   }
-  if (keep.floor) run.floor = end_floor;
   return run;
 }
 

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "base/translation.h"
@@ -59,12 +60,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct Worker {
   pid_t pid = -1;
   int fd = -1;
+  /// What came through the pipe and is not yet handed on.
   std::string bytes;
-  /// How many of bytes have been followed; whether the last whole text was
-  /// a job's number, so that the job is under way.
-  std::size_t followed = 0;
-  bool on_job = false;
-  std::size_t job = 0;
+  /// The job the worker said it started and has not yet finished.
+  std::optional<std::size_t> job;
   /// The worker's processor time when the job was seen to start, and at
   /// the last look, in seconds.
   double job_start_cpu = 0;
@@ -74,6 +73,22 @@ struct Worker {
   double still_since = 0;
   /// Why the watchdog killed the worker; "" when it did not.
   std::string killed;
+};
+
+// Should anything throw while workers run, they go with it: killed and
+// waited for, so that none grades on alone or lingers as a zombie.
+struct WorkerReaper {
+  std::vector<Worker>& pool;
+  ~WorkerReaper() {
+    for (Worker& worker : pool) {
+      if (worker.fd < 0) continue;
+      kill(worker.pid, SIGKILL);
+      close(worker.fd);
+      worker.fd = -1;
+      while (waitpid(worker.pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
 };
 
 // How often the parent looks at its workers' processor time, in seconds.
@@ -109,23 +124,6 @@ std::string SecondsText(double seconds) {
   return text;
 }
 
-// Follows the reports that have come whole since the last call, to know
-// which job the worker is on.
-void FollowReports(Worker& worker) {
-  std::string_view rest =
-      std::string_view(worker.bytes).substr(worker.followed);
-  while (HasText(rest)) {
-    const std::size_t before = rest.size();
-    const std::string text = TakeText(rest);
-    worker.followed += before - rest.size();
-    worker.on_job = !worker.on_job;
-    if (worker.on_job) {
-      worker.job = std::stoul(text);
-      worker.job_start_cpu = std::max(0.0, ProcessorSeconds(worker.pid));
-    }
-  }
-}
-
 // Kills each worker past a limit, saying why in its `killed`.
 void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
            bool parent_was_away) {
@@ -137,12 +135,12 @@ void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
       worker.cpu = cpu;
       worker.still_since = now;
     }
-    if (worker.on_job && worker.job < limits.job_seconds.size() &&
-        cpu - worker.job_start_cpu > limits.job_seconds[worker.job]) {
+    if (worker.job && *worker.job < limits.job_seconds.size() &&
+        cpu - worker.job_start_cpu > limits.job_seconds[*worker.job]) {
       worker.killed = FillTemplate(
           Translate("Tasks",
                     "was killed at its job's limit of {0} s of processor time"),
-          {SecondsText(limits.job_seconds[worker.job])});
+          {SecondsText(limits.job_seconds[*worker.job])});
     } else if (now - worker.still_since > limits.still_seconds) {
       worker.killed = FillTemplate(
           Translate("Tasks",
@@ -165,30 +163,33 @@ std::string DeathWords(int status) {
                       {std::to_string(WEXITSTATUS(status))});
 }
 
-// Files the jobs a worker reported into outcomes; a job it started but did
-// not finish gets `died`.
-void FileReports(std::string_view bytes, const std::string& died,
-                 std::vector<JobOutcome>& outcomes, std::vector<bool>& seen) {
+// Hands on every whole report at the front of the worker's bytes: a job's
+// number as it starts, then its bytes when it is done.
+void TakeReports(Worker& worker, std::vector<bool>& seen,
+                 const std::function<void(std::size_t, JobOutcome)>& done) {
+  std::string_view bytes = worker.bytes;
   while (HasText(bytes)) {
-    const std::size_t i = std::stoul(TakeText(bytes));
-    if (i >= outcomes.size() || seen[i])
-      throw std::runtime_error("a grading process mixed up its jobs");
-    seen[i] = true;
-    if (HasText(bytes)) {
-      outcomes[i].bytes = TakeText(bytes);
+    if (!worker.job) {
+      const std::size_t i = std::stoul(TakeText(bytes));
+      if (i >= seen.size() || seen[i])
+        throw std::runtime_error("a grading process mixed up its jobs");
+      seen[i] = true;
+      worker.job = i;
+      worker.job_start_cpu = std::max(0.0, ProcessorSeconds(worker.pid));
     } else {
-      outcomes[i].died =
-          died.empty() ? Translate("Tasks", "stopped in the middle") : died;
-      break;
+      done(*worker.job, {TakeText(bytes), ""});
+      worker.job.reset();
     }
   }
+  worker.bytes.erase(0, worker.bytes.size() - bytes.size());
 }
 
 }  // namespace
 
-std::vector<JobOutcome> RunInWorkerProcesses(
+void RunInWorkerProcesses(
     std::size_t count, int workers,
     const std::function<std::string(std::size_t job)>& job,
+    const std::function<void(std::size_t job, JobOutcome outcome)>& done,
     const WorkerLimits& limits) {
   // Workers take jobs as they become free, so that long runs do not pile
   // up on one of them; each job's bytes still land in its own slot.
@@ -223,8 +224,8 @@ std::vector<JobOutcome> RunInWorkerProcesses(
     pool[w].pid = pid;
     pool[w].fd = fds[0];
   };
+  const WorkerReaper reaper{pool};
   for (std::size_t w = 0; w < pool.size(); ++w) start(w);
-  std::vector<JobOutcome> outcomes(count);
   std::vector<bool> seen(count, false);
   // Read every pipe as it fills, or a worker would block on a full one.
   std::size_t open = pool.size();
@@ -257,7 +258,7 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
         worker.bytes.append(buffer, static_cast<std::size_t>(n));
-        FollowReports(worker);
+        TakeReports(worker, seen, done);
         continue;
       }
       close(worker.fd);
@@ -267,10 +268,14 @@ std::vector<JobOutcome> RunInWorkerProcesses(
       while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
       }
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      const std::string died = !worker.killed.empty() ? worker.killed
-                               : clean                ? ""
-                                                      : DeathWords(status);
-      FileReports(worker.bytes, died, outcomes, seen);
+      if (worker.job) {
+        done(*worker.job,
+             {"", !worker.killed.empty() ? worker.killed
+                  : clean ? Translate("Tasks", "stopped in the middle")
+                          : DeathWords(status)});
+        worker.job.reset();
+      }
+      worker.bytes.clear();
       // Each death costs a job, so at most count new workers; more would
       // mean workers that die before taking one.
       if (!clean && next->load() < count && replaced++ < count) {
@@ -281,9 +286,21 @@ std::vector<JobOutcome> RunInWorkerProcesses(
   }
   // A worker can die between taking a job and saying so.
   for (std::size_t i = 0; i < count; ++i) {
-    if (!seen[i])
-      outcomes[i].died = Translate("Tasks", "died before it started");
+    if (!seen[i]) done(i, {"", Translate("Tasks", "died before it started")});
   }
+}
+
+std::vector<JobOutcome> RunInWorkerProcesses(
+    std::size_t count, int workers,
+    const std::function<std::string(std::size_t job)>& job,
+    const WorkerLimits& limits) {
+  std::vector<JobOutcome> outcomes(count);
+  RunInWorkerProcesses(
+      count, workers, job,
+      [&outcomes](std::size_t i, JobOutcome outcome) {
+        outcomes[i] = std::move(outcome);
+      },
+      limits);
   return outcomes;
 }
 

@@ -44,4 +44,14 @@ std::vector<JobOutcome> RunInWorkerProcesses(
     const std::function<std::string(std::size_t job)>& job,
     const WorkerLimits& limits = {});
 
+/// The same, handing each job's outcome to done in this process as soon as
+/// it is known, in no fixed order, and keeping none of them: what the jobs
+/// return is held only until done has it. When done throws, the workers
+/// are killed and the exception passes on.
+void RunInWorkerProcesses(
+    std::size_t count, int workers,
+    const std::function<std::string(std::size_t job)>& job,
+    const std::function<void(std::size_t job, JobOutcome outcome)>& done,
+    const WorkerLimits& limits = {});
+
 }  // namespace varnock

@@ -122,6 +122,27 @@ TEST(ReplaceFileContentsTest, AFailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(folder.EntryCount(), 1U);
 }
 
+// Bytes handed on piece by piece make the same file; a writer that gives
+// up half way leaves the old file and no temporary one.
+TEST(ReplaceFileContentsTest, AFileWrittenPieceByPieceIsWholeOrNotThere) {
+  TempFolder folder;
+  const std::string path = folder.File("report.html");
+  ReplaceFileContents(path, [](const ByteSink& out) {
+    out("<p>");
+    out(std::string(100000, 'x'));
+    out("</p>");
+  });
+  EXPECT_EQ(ReadBytes(path), "<p>" + std::string(100000, 'x') + "</p>");
+  EXPECT_THROW(ReplaceFileContents(path,
+                                   [](const ByteSink& out) {
+                                     out("<p>half");
+                                     throw FileError("the pictures are gone");
+                                   }),
+               FileError);
+  EXPECT_EQ(ReadBytes(path), "<p>" + std::string(100000, 'x') + "</p>");
+  EXPECT_EQ(folder.EntryCount(), 1U);
+}
+
 // A write ended by SIGINT, SIGTERM or SIGHUP while its temporary file is
 // being filled: the process ends by the signal, the old file stays, and the
 // hidden temporary file goes. The signal is sent as soon as the temporary

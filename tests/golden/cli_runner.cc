@@ -62,6 +62,7 @@ struct OutputCheck {
   std::string path;  // relative to the case's folder, or absolute
   std::optional<std::string> bytes;  // exactly these bytes
   bool wave = false;     // a RIFF wave file of at least kMinWaveBytes
+  int png = 0;           // a PNG picture this many pixels square
   bool regular = false;  // a file of its own, not a link, whatever its bytes
 };
 
@@ -409,11 +410,13 @@ class CaseReader {
         check.bytes = ReadFile(table_dir_ / *file);
       } else if ((*expect)["wave"].value<bool>().value_or(false)) {
         check.wave = true;
+      } else if (const auto side = (*expect)["png"].value<int64_t>()) {
+        check.png = static_cast<int>(*side);
       } else if ((*expect)["regular"].value<bool>().value_or(false)) {
         check.regular = true;
       } else {
         Fail("output " + check.path +
-             " needs text, hex, same_as, wave or regular");
+             " needs text, hex, same_as, wave, png or regular");
       }
       c.outputs.push_back(std::move(check));
     }
@@ -683,6 +686,21 @@ std::vector<std::string> StreamFailures(const Case& c, const Outcome& outcome,
   return failures;
 }
 
+// Whether bytes are a PNG file whose header gives side x side pixels.
+bool IsSquarePng(const std::string& bytes, int side) {
+  const auto number = [&bytes](std::size_t at) {
+    uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+      value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    }
+    return value;
+  };
+  return bytes.size() > 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") &&
+         bytes.compare(12, 4, "IHDR") == 0 &&
+         number(16) == static_cast<uint32_t>(side) &&
+         number(20) == static_cast<uint32_t>(side);
+}
+
 // How the files in work differ from the case's: outputs missing or wrong,
 // files that are neither inputs nor outputs.
 std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
@@ -706,6 +724,9 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
                               ReadFile(path).substr(0, 4) != "RIFF")) {
       failures.push_back(check.path + " is no wave file of " +
                          std::to_string(kMinWaveBytes) + " bytes or more");
+    } else if (check.png > 0 && !IsSquarePng(ReadFile(path), check.png)) {
+      failures.push_back(check.path + " is no PNG picture of " +
+                         std::to_string(check.png) + " pixels square");
     }
   }
   for (const std::string& file : FilesUnder(work)) {

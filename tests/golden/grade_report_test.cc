@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/front_end.h"
 #include "cli/grade/report_formats.h"
+#include "painting/arena_picture.h"
+#include "painting/picture_text.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 #include "tasks/verdict_words.h"
@@ -93,15 +96,24 @@ bool ShowsPath(const QImage& picture) {
   return false;
 }
 
-TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
-  const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
+const std::vector<std::string> kClass = {kFolder + "class/anna.txt",
+                                         kFolder + "class/ben.txt",
+                                         kFolder + "class/cleo.txt"};
+
+// The class graded against the lesson, each run holding its picture.
+std::vector<ProgramGrade> GradedWithPictures(const Lesson& lesson) {
   GradeOptions options;
   options.keep.picture = true;
-  const std::vector<ProgramGrade> grades =
-      GradeClass(lesson,
-                 {kFolder + "class/anna.txt", kFolder + "class/ben.txt",
-                  kFolder + "class/cleo.txt"},
-                 options);
+  options.on_run = [](const ArrivedRun& arrived) {
+    if (arrived.run.died) return;
+    arrived.run.picture_png = ArenaPicturePng(arrived.setting, arrived.run);
+  };
+  return GradeClass(lesson, kClass, options);
+}
+
+TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
+  const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
+  const std::vector<ProgramGrade> grades = GradedWithPictures(lesson);
   const std::vector<Row> rows =
       ParseRows(GradeHtml(ProgramsReport(lesson, grades)));
 
@@ -135,6 +147,32 @@ TEST(GradeHtmlTest, ARowPerProgramACellPerTaskAndAPicturePerRun) {
   EXPECT_NE(cleo.cells[1].find("check finds an error at text line 2:9"),
             std::string::npos);
   EXPECT_TRUE(cleo.pictures.empty());
+}
+
+// grade writes the page as it comes, the pictures waiting in a file of
+// their own: the same bytes as the page made whole from runs that hold
+// their pictures, in a file and on standard output alike.
+TEST(GradeHtmlTest, TheCommandWritesThePageAsItComesWithTheSameBytes) {
+  const Lesson lesson = ReadLessonFile(kFolder + "lesson.toml");
+  // The pictures with their text, as grade draws them.
+  const PictureText text;
+  const std::string whole =
+      GradeHtml(ProgramsReport(lesson, GradedWithPictures(lesson)));
+  testing::TempFolder folder;
+  const std::string page = folder.File("class.html");
+  std::vector<std::string> args = {"grade", kFolder + "lesson.toml"};
+  args.insert(args.end(), kClass.begin(), kClass.end());
+  args.insert(args.end(), {"--jobs", "2", "--format", "html"});
+  ::testing::internal::CaptureStdout();
+  const auto printed_code = RunCommandLine(args);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  args.insert(args.end(), {"-o", page});
+  const auto written_code = RunCommandLine(args);
+  // Cleo's program has an error, ben's fails a task.
+  EXPECT_EQ(std::get<int>(printed_code), 1);
+  EXPECT_EQ(std::get<int>(written_code), 1);
+  EXPECT_EQ(testing::ReadBytes(page), whole);
+  EXPECT_EQ(printed, whole);
 }
 
 // A teacher reads the same sentence for the same failed goal whichever

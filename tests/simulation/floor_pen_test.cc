@@ -158,19 +158,5 @@ TEST(FloorPenTest, ClearFloorGoesBackToThePictureOrWhite) {
             (std::set<std::pair<int, int>>{{5, 6}}));
 }
 
-TEST(FloorPenTest, WorldPositionsMapToClampedPixels) {
-  struct {
-    double x, z;
-    FloorPixel pixel;
-  } cases[] = {{0, 0, {256, 256}},         {20, -20, {511, 0}},
-               {-20, 20, {0, 511}},        {100, -100, {511, 0}},
-               {0.0390625, 0, {256, 256}},  // 256.5 rounds to even
-               {0.1171875, 0, {258, 256}},  // 257.5 rounds to even
-               {-7.8125, 0, {156, 256}}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(WorldToFloorPixel(c.x, c.z), c.pixel) << c.x << "," << c.z;
-  }
-}
-
 }  // namespace
 }  // namespace varnock

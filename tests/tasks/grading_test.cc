@@ -1,7 +1,18 @@
 #include "tasks/grading.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+
+#include "painting/arena_picture.h"
 #include "tasks/run_codec.h"
 #include "tasks/task_file.h"
 #include "test_files.h"
@@ -70,7 +81,13 @@ class GradingTest : public ::testing::Test {
 
 TEST_F(GradingTest, ResultsDoNotDependOnTheNumberOfJobs) {
   GradeOptions options;
-  options.keep = {true, true, true};
+  options.keep = {true, true};
+  // The results let a run's path, walls and floor go; the picture's place
+  // keeps them, with the picture, where the comparison sees them.
+  options.on_run = [](const ArrivedRun& arrived) {
+    arrived.run.picture_png = EncodeVariantRun(arrived.run) +
+                              ArenaPicturePng(arrived.setting, arrived.run);
+  };
   const std::string one = Bytes(GradeClass(lesson_, programs_, options));
   options.jobs = 2;
   const std::string two = Bytes(GradeClass(lesson_, programs_, options));
@@ -124,6 +141,9 @@ TEST_F(GradingTest, KeepsTraceAndPictureWhenAsked) {
   options.task_id = "box";
   options.keep.trace = true;
   options.keep.picture = true;
+  options.on_run = [](const ArrivedRun& arrived) {
+    arrived.run.picture_png = ArenaPicturePng(arrived.setting, arrived.run);
+  };
   const std::vector<ProgramGrade> grades =
       GradeClass(lesson_, {programs_[0]}, options);
   const VariantRun& run = grades[0].tasks[0].runs[0];
@@ -132,6 +152,87 @@ TEST_F(GradingTest, KeepsTraceAndPictureWhenAsked) {
   EXPECT_NE(run.trace.find("tick 1: 10 VIDIZAV\n"), std::string::npos);
   EXPECT_TRUE(run.picture_png.starts_with("\x89PNG"));
   EXPECT_TRUE(run.floor.empty());
+}
+
+// Each run reaches on_run once, as it comes back, with what a picture
+// needs only when one is asked for; the results hold none of it after.
+TEST_F(GradingTest, WhatARunBringsIsLetGoOnceOnRunHasSeenIt) {
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "with pictures" : "without pictures");
+    GradeOptions options;
+    options.jobs = 2;
+    options.keep.picture = picture;
+    int runs = 0;
+    options.on_run = [&](const ArrivedRun& arrived) {
+      ++runs;
+      const VariantRun& run = arrived.run;
+      EXPECT_EQ(run.variant, arrived.setting.name);
+      EXPECT_EQ(run.floor.size(),
+                picture ? std::size_t{kKeptFloorSide} * kKeptFloorSide * 3 : 0);
+      EXPECT_EQ(run.path.empty(), !picture);
+    };
+    const std::vector<ProgramGrade> grades =
+        GradeClass(lesson_, programs_, options);
+    int kept = 0;
+    for (const ProgramGrade& program : grades) {
+      for (const TaskGrade& task : program.tasks) {
+        for (const VariantRun& run : task.runs) {
+          ++kept;
+          // Let go, not only emptied: nothing is held in reserve.
+          EXPECT_EQ(run.path.capacity(), 0u);
+          EXPECT_EQ(run.walls.capacity(), 0u);
+          EXPECT_EQ(run.floor.capacity(), 0u);
+        }
+      }
+    }
+    EXPECT_EQ(runs, kept);
+    EXPECT_EQ(runs, 3 * 3);  // three programs ran, three runs each
+  }
+}
+
+// A report that cannot take a run stops the grading at once: what it threw
+// comes out, and no worker is left behind, running or dead.
+TEST_F(GradingTest, WhatOnRunThrowsPassesOnAndTheWorkersGo) {
+  GradeOptions options;
+  options.jobs = 2;
+  options.on_run = [](const ArrivedRun&) { throw std::logic_error("full"); };
+  const std::vector<std::string> class_of_ten(10, programs_[0]);
+  EXPECT_THROW(GradeClass(lesson_, class_of_ten, options), std::logic_error);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+// Grades a task whose floor is a picture, large enough for Qt to spread
+// its reading over threads, on two workers; exits 0 when every run solved
+// it. A worker that read the picture itself would find Qt's threads of its
+// parent gone and wait for ever: the alarm ends that, the workers with it.
+[[noreturn]] void GradeOnAPictureFloor(const std::string& folder,
+                                       const std::string& program) {
+  setpgid(0, 0);
+  std::signal(SIGALRM, [](int) { kill(0, SIGKILL); });
+  alarm(60);
+  QImage floor(kFloorPixels, kFloorPixels, QImage::Format_RGB32);
+  floor.fill(QColor(200, 30, 30));
+  floor.save(QString::fromStdString(folder + "/floor.bmp"));
+  testing::WriteBytes(folder + "/floor.toml",
+                      "[[task]]\nid = \"red\"\nfloor = \"floor.bmp\"\n"
+                      "[[task.goal]]\nkind = \"ends\"\n"
+                      "[[task.variant]]\nname = \"one\"\n"
+                      "[[task.variant]]\nname = \"two\"\n");
+  GradeOptions options;
+  options.jobs = 2;
+  const std::vector<ProgramGrade> grades = GradeClass(
+      ReadLessonFile(folder + "/floor.toml"), {program, program}, options);
+  const bool solved = grades[0].tasks[0].solved && grades[1].tasks[0].solved;
+  // This process's folder: the fixture goes without its destructor.
+  std::filesystem::remove_all(folder);
+  _exit(solved ? 0 : 1);
+}
+
+TEST_F(GradingTest, TheWorkersTakeTheArenaReadAndNeedNoQt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(GradeOnAPictureFloor(folder_.path().string(), programs_[0]),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GradingTest, AnUnknownTaskOrAMissingArenaIsAnError) {

@@ -435,6 +435,29 @@ TEST(TaskRunTest, AMissingWallFileIsAnError) {
                TaskRunError);
 }
 
+// An endless program's trace stops at its bound after a whole line, and
+// its last line says how many more there were.
+TEST(TaskRunTest, ALongTraceStopsAtItsBoundAndSaysSo) {
+  const Lesson lesson = ParseLesson(
+      "[[task]]\nid = \"t\"\nticks = 60000\n[[task.goal]]\nkind = \"ends\"\n",
+      "t.toml");
+  const Task& task = lesson.tasks[0];
+  RunKeep keep;
+  keep.trace = true;
+  const VariantRun run = RunVariant(
+      task, task.variants[0], Program({"PRINT 12345", "GOTO 10"}), ".", keep);
+  ASSERT_EQ(run.ticks, 60000);
+  const std::size_t note = run.trace.rfind("\n(the trace stops here, at ");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_GE(note + 1, kMaxTraceBytes);
+  EXPECT_LT(note + 1, kMaxTraceBytes + 100);
+  const std::string last = run.trace.substr(note + 1);
+  EXPECT_TRUE(last.starts_with("(the trace stops here, at " +
+                               std::to_string(kMaxTraceBytes) + " bytes: "))
+      << last;
+  EXPECT_TRUE(last.ends_with(" more lines were left out)\n")) << last;
+}
+
 // A grading worker runs one program after another on one runner: what a
 // run leaves behind (the loop table, a melody still playing, the pen's ink,
 // a car driving, walls, a floor) must not change the next, to the last bit.
@@ -479,7 +502,7 @@ percent = 50
   VariantRunner runner;
   for (const Step& step : steps) {
     for (const TaskSetting& setting : step.task->variants) {
-      const RunKeep keep{true, true, false};
+      const RunKeep keep{.trace = true, .picture = true};
       const std::string again = EncodeVariantRun(
           runner.Run(*step.task, setting, step.program, ".", keep));
       const std::string fresh = EncodeVariantRun(

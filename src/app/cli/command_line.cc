@@ -66,8 +66,15 @@ void CheckOutput(const std::string& path) {
 
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link) {
+  WriteOutputFile(
+      path, [bytes](const ByteSink& sink) { sink(bytes); }, at_link);
+}
+
+void WriteOutputFile(const std::string& path,
+                     const std::function<void(const ByteSink&)>& write,
+                     AtLink at_link) {
   try {
-    ReplaceFileContents(path, bytes, at_link);
+    ReplaceFileContents(path, write, at_link);
   } catch (const FileError& e) {
     throw UsageError(e.what());
   }
@@ -80,11 +87,18 @@ void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
+  WriteOutput(path, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void WriteOutput(const std::string& path,
+                 const std::function<void(const ByteSink&)>& write) {
   if (path != kStandardOutput) {
-    WriteOutputFile(path, bytes);
+    WriteOutputFile(path, write);
     return;
   }
-  std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  write([](std::string_view bytes) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  });
   std::cout.flush();
 }
 

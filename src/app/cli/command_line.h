@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -54,8 +55,15 @@ void CheckOutput(const std::string& path);
 void WriteOutputFile(const std::string& path, std::string_view bytes,
                      AtLink at_link = AtLink::kFollow);
 void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+/// The same with bytes that write hands on piece by piece
+/// (ReplaceFileContents).
+void WriteOutputFile(const std::string& path,
+                     const std::function<void(const ByteSink&)>& write,
+                     AtLink at_link = AtLink::kFollow);
 /// As WriteOutputFile, or to standard output when path is "-".
 void WriteOutput(const std::string& path, std::string_view bytes);
 void WriteOutput(const std::string& path, std::span<const uint8_t> bytes);
+void WriteOutput(const std::string& path,
+                 const std::function<void(const ByteSink&)>& write);
 
 }  // namespace varnock::cli

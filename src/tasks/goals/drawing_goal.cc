@@ -6,6 +6,7 @@
 
 #include "base/translation.h"
 #include "simulation/floor_canvas.h"
+#include "simulation/floor_units.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/goals/ink_distance.h"
@@ -16,11 +17,7 @@
 namespace varnock {
 namespace {
 
-constexpr double kFloorCentrePixel = kFloorPixels / 2;
 constexpr int kFloorSide = kFloorPixels;
-// Half the floor's side in units: a line to draw lies on the floor, where
-// the pen can ink it.
-constexpr double kFloorHalfUnits = kFloorSide / kFloorPixelsPerUnit / 2;
 // The most points of a line to draw: judging the ink off the line looks at
 // every segment for every inked pixel.
 constexpr std::size_t kMaxPathPoints = 100;
@@ -41,10 +38,11 @@ GoalSpec Read(const TaskFields& fields) {
       if (!point || point->size() != 2)
         fields.Fail(item.source(),
                     Translate("Tasks", "path lists points [x, y]"));
-      spec.path.push_back({fields.NumberOf(*point->get(0), "x",
-                                           -kFloorHalfUnits, kFloorHalfUnits),
-                           fields.NumberOf(*point->get(1), "y",
-                                           -kFloorHalfUnits, kFloorHalfUnits)});
+      // A line to draw lies on the floor, where the pen can ink it.
+      spec.path.push_back({fields.NumberOf(*point->get(0), "x", -kFloorHalfSize,
+                                           kFloorHalfSize),
+                           fields.NumberOf(*point->get(1), "y", -kFloorHalfSize,
+                                           kFloorHalfSize)});
     }
   }
   spec.coverage_percent = fields.Number("coverage", 90, 0, 100);
@@ -67,14 +65,12 @@ bool Inked(const FloorBytes& floor, std::size_t i) {
 
 // The floor pixel nearest a point, on the floor.
 int PixelOf(double units) {
-  return std::clamp(static_cast<int>(std::lround(units * kFloorPixelsPerUnit +
-                                                 kFloorCentrePixel)),
-                    0, kFloorSide - 1);
+  return std::clamp(static_cast<int>(std::lround(UnitsToFloorPixels(units))), 0,
+                    kFloorSide - 1);
 }
 
 TaskPoint PixelPoint(int x, int y) {
-  return {(x - kFloorCentrePixel) / kFloorPixelsPerUnit,
-          (y - kFloorCentrePixel) / kFloorPixelsPerUnit};
+  return {FloorPixelToUnits(x), FloorPixelToUnits(y)};
 }
 
 class DrawingWatcher : public GoalWatcher {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "cli/command_table.h"
 #include "cli/grade/class_roll.h"
 #include "cli/grade/report_formats.h"
+#include "cli/grade/run_pictures.h"
 #include "cli/option_checks.h"
+#include "painting/arena_picture.h"
+#include "painting/picture_text.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
 
@@ -55,12 +59,11 @@ std::string EvidencePart(std::string_view text) {
 
 // A file name made of a program's name without .txt, a task's id and a
 // variant's name: anna.count, anna%2Fcount.count.far.
-std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
+std::string EvidenceName(const ProgramGrade& program, const Task& task,
                          const VariantRun& run) {
   std::string_view program_name = program.name;
   if (program_name.ends_with(".txt")) program_name.remove_suffix(4);
-  std::string name =
-      EvidencePart(program_name) + "." + EvidencePart(task.task->id);
+  std::string name = EvidencePart(program_name) + "." + EvidencePart(task.id);
   if (!run.variant.empty()) name += "." + EvidencePart(run.variant);
   // A file name holds at most 255 bytes with ".trace.txt" after it: a
   // longer one keeps its start and a hash of the whole (FNV-1a), which
@@ -79,23 +82,49 @@ std::string EvidenceName(const ProgramGrade& program, const TaskGrade& task,
   return name;
 }
 
-void WriteEvidence(const std::string& folder,
-                   const std::vector<ProgramGrade>& grades) {
-  for (const ProgramGrade& program : grades) {
-    for (const TaskGrade& task : program.tasks) {
-      for (const VariantRun& run : task.runs) {
-        // A run whose process died left nothing to keep.
-        if (run.picture_png.empty()) continue;
-        const std::filesystem::path base =
-            std::filesystem::path(folder) / EvidenceName(program, task, run);
-        // A pupil may plant links in the folder, so evidence takes their
-        // place instead of writing where they lead.
-        WriteOutputFile(base.string() + ".trace.txt", run.trace,
-                        AtLink::kReplace);
-        WriteOutputFile(base.string() + ".png", run.picture_png,
-                        AtLink::kReplace);
-      }
+// Draws each run's picture as it comes back, keeps it in pictures when the
+// report shows them (pictures not null), and writes its evidence at once:
+// what a run brings is let go as soon as the report has what it needs, and
+// what is done stays on disk if grading stops short, or if a reader of the
+// report that stops early (| head -1) ends the command quietly. An evidence
+// file that cannot be written stops the evidence, not the grading; failure
+// keeps why, for after the report.
+void TakeRun(const GradeCommandOptions& options, RunPictures* pictures,
+             const ArrivedRun& arrived, std::string& failure) {
+  VariantRun& run = arrived.run;
+  // A run that did not run (its process died, or the program had no
+  // header) has nothing to show.
+  if (!run.not_run.empty()) return;
+  std::string png = ArenaPicturePng(arrived.setting, run);
+  if (!options.evidence.empty() && failure.empty()) {
+    const std::filesystem::path base =
+        std::filesystem::path(options.evidence) /
+        EvidenceName(arrived.program, arrived.task, run);
+    try {
+      // A pupil may plant links in the folder, so evidence takes their
+      // place instead of writing where they lead.
+      WriteOutputFile(base.string() + ".trace.txt", run.trace,
+                      AtLink::kReplace);
+      WriteOutputFile(base.string() + ".png", png, AtLink::kReplace);
+    } catch (const UsageError& e) {
+      failure = e.what();
     }
+  }
+  // Swapped out: a string assigned an empty one keeps its room.
+  std::string().swap(run.trace);
+  if (pictures) pictures->Keep(run, png);
+}
+
+// Writes the report into options.output, or on standard output, piece by
+// piece when its format can.
+void WriteReport(const GradeCommandOptions& options, const ReportFormat& format,
+                 const GradeReport& report) {
+  const std::string path =
+      options.output.empty() ? std::string(kStandardOutput) : options.output;
+  if (format.stream) {
+    WriteOutput(path, [&](const ByteSink& out) { format.stream(report, out); });
+  } else {
+    WriteOutput(path, format.write(report));
   }
 }
 
@@ -185,6 +214,19 @@ int Grade(const GradeCommandOptions& options) {
     std::cerr << "varnock-sim grade: " << ShownText(note) << "\n";
   }
   grade_options.refused = report.roll.refused;
+  // Made before the workers are, and kept while the pictures are drawn.
+  std::optional<PictureText> picture_text;
+  if (grade_options.keep.picture) picture_text.emplace();
+  // The pictures wait in a file of their own, so that the page that shows
+  // them holds one pupil's at a time.
+  RunPictures pictures;
+  RunPictures* kept = format.pictures ? &pictures : nullptr;
+  std::string evidence_failure;
+  if (grade_options.keep.picture) {
+    grade_options.on_run = [&](const ArrivedRun& run) {
+      TakeRun(options, kept, run, evidence_failure);
+    };
+  }
   std::vector<ProgramGrade> grades;
   try {
     if (!options.output.empty() && options.output != kStandardOutput) {
@@ -194,23 +236,17 @@ int Grade(const GradeCommandOptions& options) {
       }
       CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
     }
+    // Moved, not copied: the pictures kept know the runs by where they lie.
     grades = GradeClass(lesson, report.roll.programs, grade_options);
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
-  // The evidence first: a reader that stops early (| head -1) ends the
-  // command quietly, and must not cost the files.
-  if (!options.evidence.empty()) WriteEvidence(options.evidence, grades);
   const GradeReport graded{lesson, grades, std::move(report.roll),
-                           std::move(report.tasks)};
-  const std::string text = format.write(graded);
-  if (options.output.empty()) {
-    std::cout << text << std::flush;
-  } else {
-    WriteOutput(options.output, text);
-  }
+                           std::move(report.tasks), kept};
+  WriteReport(options, format, graded);
+  if (!evidence_failure.empty()) throw UsageError(evidence_failure);
   return ExitCode(graded);
 }
 

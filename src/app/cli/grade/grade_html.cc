@@ -2,6 +2,7 @@
 #include <map>
 
 #include "cli/grade/grade_report.h"
+#include "cli/grade/run_pictures.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {
@@ -49,11 +50,14 @@ std::string TaskAnchor(std::size_t pupil, std::size_t task) {
 }
 
 // A run's picture and what failed in it.
-std::string RunFigure(const TaskGrade& task, const VariantRun& run) {
+std::string RunFigure(const GradeReport& report, const TaskGrade& task,
+                      const VariantRun& run) {
   std::string html = "<figure>";
-  if (!run.picture_png.empty()) {
-    const QByteArray png(run.picture_png.data(),
-                         static_cast<qsizetype>(run.picture_png.size()));
+  const std::string picture =
+      report.pictures ? report.pictures->PictureOf(run) : run.picture_png;
+  if (!picture.empty()) {
+    const QByteArray png(picture.data(),
+                         static_cast<qsizetype>(picture.size()));
     html += "<img alt=\"arena of " +
             MarkupText(task.task->id + " " + VariantName(run)) +
             "\" width=\"256\" height=\"256\" src=\"data:image/png;base64," +
@@ -72,7 +76,7 @@ std::string RunFigure(const TaskGrade& task, const VariantRun& run) {
 }
 
 // What a task's grade came to, its broken rules, then a figure per run.
-std::string TaskResult(const TaskGrade& task) {
+std::string TaskResult(const GradeReport& report, const TaskGrade& task) {
   std::string html = "<p>" + Badge(task.solved) + " " +
                      PointsWords(task.points) + "/" +
                      PointsWords(task.max_points) + " points, " +
@@ -85,7 +89,7 @@ std::string TaskResult(const TaskGrade& task) {
     }
     html += "</ul>";
   }
-  for (const VariantRun& run : task.runs) html += RunFigure(task, run);
+  for (const VariantRun& run : task.runs) html += RunFigure(report, task, run);
   return html;
 }
 
@@ -254,7 +258,7 @@ std::string PupilSection(const GradeReport& report, std::size_t p) {
       html += handed_in.task == nullptr
                   ? "<p>" + Badge(false) + " " +
                         MarkupText(handed_in.program->problem) + "</p>"
-                  : TaskResult(*handed_in.task);
+                  : TaskResult(report, *handed_in.task);
     }
     html += "</div>\n";
   }
@@ -267,23 +271,32 @@ std::string PupilSection(const GradeReport& report, std::size_t p) {
 
 }  // namespace
 
-std::string GradeHtml(const GradeReport& report) {
+void WriteGradeHtml(const GradeReport& report, const ByteSink& out) {
   const std::string title = MarkupText(report.lesson.title);
-  std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+  out("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
       "<title>" +
       title + "</title>\n<style>\n" + kStyle +
       "</style>\n</head>\n<body>\n<section class=\"glance\">\n<h1>" + title +
       "</h1>\n<p>✓ solved and ✗ not yet, with the points; – not handed in. "
       "A cell leads to the pupil's runs.</p>\n" +
       Grid(report) + TaskSummary(report) +
-      "<p>Each picture shows the arena after a run: the path from the "
-      "green dot to the red one, the pen's ink, zones dashed in blue, "
-      "walls in brown.</p>\n</section>\n";
+      "<p>Each picture shows the arena after a run as the window shows the "
+      "task: zones to reach in blue, zones to keep out of striped red, "
+      "checkpoints numbered and green once passed, lines to draw dashed in "
+      "violet, the pen's ink, walls in brown, the start as an arrow, the "
+      "car's path from the green dot to the red one and the zones' "
+      "names.</p>\n</section>\n");
+  // A pupil's part at a time: the pictures make the page's bulk.
   for (std::size_t p = 0; p < report.roll.pupils.size(); ++p) {
-    html += PupilSection(report, p);
+    out(PupilSection(report, p));
   }
-  return html + "</body>\n</html>\n";
+  out("</body>\n</html>\n");
+}
+
+std::string GradeHtml(const GradeReport& report) {
+  std::string html;
+  WriteGradeHtml(report, [&html](std::string_view piece) { html += piece; });
+  return html;
 }
 
 }  // namespace varnock::cli

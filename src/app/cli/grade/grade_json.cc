@@ -76,8 +76,14 @@ nlohmann::ordered_json PupilJson(const GradeReport& report,
 }  // namespace
 
 std::string GradeJson(const GradeReport& report) {
-  nlohmann::ordered_json programs = nlohmann::ordered_json::array();
-  for (const ProgramGrade& program : report.grades) {
+  // Written program by program, as JsonLine writes the whole, so that only
+  // one program's tree is held beside the text.
+  std::string text = "{" + JsonLine("version") + ":" +
+                     JsonLine(kJsonReportVersion) + "," + JsonLine("lesson") +
+                     ":" + JsonLine(report.lesson.title) + "," +
+                     JsonLine("programs") + ":[";
+  for (std::size_t p = 0; p < report.grades.size(); ++p) {
+    const ProgramGrade& program = report.grades[p];
     nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
     for (const TaskGrade& task : program.tasks) {
       nlohmann::ordered_json runs = nlohmann::ordered_json::array();
@@ -93,21 +99,18 @@ std::string GradeJson(const GradeReport& report) {
                        {"variants", runs},
                        {"first_problem", FirstProblem(task)}});
     }
-    programs.push_back({{"program", program.name},
-                        {"path", program.path},
-                        {"handed_in_for", program.task_id},
-                        {"problem", program.problem},
-                        {"tasks", tasks}});
+    if (p > 0) text += ',';
+    text += JsonLine({{"program", program.name},
+                      {"path", program.path},
+                      {"handed_in_for", program.task_id},
+                      {"problem", program.problem},
+                      {"tasks", tasks}});
   }
   nlohmann::ordered_json pupils = nlohmann::ordered_json::array();
   for (const Pupil& pupil : report.roll.pupils) {
     pupils.push_back(PupilJson(report, pupil));
   }
-  return JsonLine({{"version", kJsonReportVersion},
-                   {"lesson", report.lesson.title},
-                   {"programs", programs},
-                   {"pupils", pupils}}) +
-         "\n";
+  return text + "]," + JsonLine("pupils") + ":" + JsonLine(pupils) + "}\n";
 }
 
 }  // namespace varnock::cli

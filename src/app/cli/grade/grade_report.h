@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "cli/grade/class_roll.h"
 #include "tasks/grading.h"
 #include "tasks/task.h"
 
 namespace varnock::cli {
+
+class RunPictures;
 
 /// What a report of grade is made of: the lesson, the class and its grades.
 struct GradeReport {
@@ -19,6 +22,9 @@ struct GradeReport {
   ClassRoll roll;
   /// The tasks graded, in the lesson's order.
   std::vector<const Task*> tasks;
+  /// The runs' pictures when they are kept apart from the runs; null when
+  /// each run holds its own (VariantRun::picture_png). Outlives the report.
+  const RunPictures* pictures = nullptr;
 };
 
 /// A report of programs each graded against every task of the lesson (or
@@ -57,6 +63,8 @@ std::string GradeJunit(const GradeReport& report);
 /// One HTML page: the class at a glance, then each pupil's runs with a
 /// picture of each run's arena and its failing goals.
 std::string GradeHtml(const GradeReport& report);
+/// The same page handed to out piece by piece, a pupil's part at a time.
+void WriteGradeHtml(const GradeReport& report, const ByteSink& out);
 
 /// text with the characters that mean something in XML and HTML written
 /// as references; a line break too, so that it survives in an attribute.

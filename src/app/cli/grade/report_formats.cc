@@ -6,9 +6,12 @@ namespace varnock::cli {
 
 const std::vector<ReportFormat>& ReportFormats() {
   static const std::vector<ReportFormat> formats = {
-      {"table", false, GradeTable},         {"csv", false, GradeCsv},
-      {"gradebook", false, GradeGradebook}, {"json", false, GradeJson},
-      {"junit", false, GradeJunit},         {"html", true, GradeHtml},
+      {"table", false, GradeTable},
+      {"csv", false, GradeCsv},
+      {"gradebook", false, GradeGradebook},
+      {"json", false, GradeJson},
+      {"junit", false, GradeJunit},
+      {"html", true, GradeHtml, WriteGradeHtml},
   };
   return formats;
 }

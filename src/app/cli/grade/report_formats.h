@@ -16,6 +16,9 @@ struct ReportFormat {
   bool pictures = false;
   /// The whole report.
   std::string (*write)(const GradeReport& report) = nullptr;
+  /// The same bytes handed on piece by piece, for a report too large to
+  /// hold whole; null when it is written whole.
+  void (*stream)(const GradeReport& report, const ByteSink& out) = nullptr;
 };
 
 /// Every format, the default first.

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/car_layout.h"
+#include "simulation/floor_units.h"
 #include "simulation/ground_sensors.h"
 
 namespace varnock {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/car_layout.h"
+#include "simulation/floor_units.h"
 #include "windows/arena/top_view.h"
 #include "windows/common/command_action.h"
 

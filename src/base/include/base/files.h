@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,17 @@ enum class AtLink {
 /// system's message.
 void ReplaceFileContents(const std::filesystem::path& path,
                          std::string_view bytes,
+                         AtLink at_link = AtLink::kFollow);
+
+/// Takes the next bytes of a file being written; throws FileError when
+/// they cannot be written.
+using ByteSink = std::function<void(std::string_view bytes)>;
+
+/// The same, with the bytes that write hands to its sink one piece after
+/// another, so that they never need to be whole in memory. What write
+/// throws leaves the old file untouched and passes on.
+void ReplaceFileContents(const std::filesystem::path& path,
+                         const std::function<void(const ByteSink&)>& write,
                          AtLink at_link = AtLink::kFollow);
 
 /// Checks, before any work is done, that ReplaceFileContents could write

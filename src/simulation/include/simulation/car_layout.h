@@ -103,9 +103,6 @@ inline constexpr double kWallMu = 1000;
 /// force) against its bearing: a car pushed with free wheels rolls to rest.
 inline constexpr double kFreeWheelFriction = 0.3;
 
-/// Half the side of the drawn floor square, in world units.
-inline constexpr double kFloorHalfSize = 20.0;
-
 /// Order in which Reset places the bodies.
 inline constexpr std::array<CarPart, kCarPartCount> kPlacementOrder = {
     CarPart::kCarBody, CarPart::kWheel1,  CarPart::kWheel2,

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "simulation/color.h"
+#include "simulation/floor_units.h"
 
 namespace varnock {
-
-/// Side of the floor picture in pixels.
-inline constexpr int kFloorPixels = 512;
-/// Floor pixels a world unit: the picture spans the arena's 40 units.
-inline constexpr double kFloorPixelsPerUnit = kFloorPixels / 40.0;
 
 /// The 48 colours of SETPC and SETBG.
 const std::array<Rgb, 48>& PenPalette();

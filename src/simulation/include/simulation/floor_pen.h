@@ -3,19 +3,9 @@
 #include <cstdint>
 
 #include "simulation/floor_canvas.h"
+#include "simulation/floor_units.h"
 
 namespace varnock {
-
-/// A canvas pixel.
-struct FloorPixel {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(FloorPixel, FloorPixel) = default;
-};
-
-/// The canvas pixel under world (x, z), rounded half to even and clamped to
-/// the canvas.
-FloorPixel WorldToFloorPixel(double x, double z);
 
 /// The floor picture, the pen that draws on it like a turtle, and the floor
 /// texture: the copy of the canvas that the view and the ground sensors see,

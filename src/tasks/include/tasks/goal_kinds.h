@@ -32,6 +32,9 @@ struct ZoneUse {
 /// the strongest role a goal gives it (of equal ones, the later goal's).
 /// Goals hidden from the pupil count only with_hidden.
 std::vector<ZoneUse> ZoneRolesOf(const Task& task, bool with_hidden = false);
+/// The same for goals as a setting judges them.
+std::vector<ZoneUse> ZoneRolesOf(const std::vector<Goal>& goals,
+                                 bool with_hidden = false);
 
 /// The lines the task's drawing goals ask the pen for, in goal order, in
 /// wall-file units; hidden goals' only with_hidden.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ struct ProgramGrade {
   std::vector<TaskGrade> tasks;
 };
 
+/// One run as it comes back to the grading process.
+struct ArrivedRun {
+  const ProgramGrade& program;
+  const Task& task;
+  const TaskSetting& setting;
+  VariantRun& run;
+};
+
 /// A program to grade, and what it is graded against.
 struct Submission {
   /// The file to read.
@@ -60,7 +69,15 @@ struct GradeOptions {
   std::string task_id;
   /// Processes to run on; the results do not depend on it.
   int jobs = 1;
+  /// What the workers send back beyond the verdicts.
   RunKeep keep;
+  /// Called in this process with each run as soon as its worker sends it,
+  /// in no fixed order; run.died tells a run whose worker died. It may take
+  /// what it needs (the trace, say) and set the run's picture. The results
+  /// keep the rest but the run's path, walls and floor, which are let go
+  /// after the call, so that what a class's grading holds does not grow
+  /// with the runs' ticks.
+  std::function<void(const ArrivedRun&)> on_run;
   /// Programs not to read, by their path as given, each with the reason
   /// that becomes its problem ("cannot read ...").
   std::map<std::string, std::string> refused;
@@ -74,13 +91,16 @@ inline constexpr double kRunBaseSeconds = 10;
 inline constexpr double kRunSecondsPerTick = 0.002;
 
 /// Runs every program against every task (or the one named) and variant of
-/// the lesson, in options.jobs worker processes (call it while the process
-/// has one thread), and returns the results in the order of programs. A run
-/// that uses more processor time than kRunBaseSeconds plus
-/// kRunSecondsPerTick for each tick of its limit, or whose process stands
-/// still, fails saying so. Throws TaskRunError when an arena file of the
-/// lesson cannot be read, and TaskFileError when options.task_id or a
-/// program's task_id names no task.
+/// the lesson, in options.jobs worker processes, and returns the results in
+/// the order of programs. The arenas are read here, before the workers
+/// start, and the workers take them as they are; they use no Qt at all.
+/// Call it while the process runs no threads but, maybe, the one of its Qt
+/// image work (simulation/qt_image_work.h). A run that uses more processor
+/// time than kRunBaseSeconds plus kRunSecondsPerTick for each tick of its
+/// limit, or whose process stands still, fails saying so. Throws
+/// TaskRunError when an arena file of the lesson cannot be read, and
+/// TaskFileError when options.task_id or a program's task_id names no task;
+/// what on_run throws passes on, the workers stopped.
 std::vector<ProgramGrade> GradeClass(
     const Lesson& lesson, const std::vector<Submission>& programs,
     const GradeOptions& options);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tasks/task.h"
+#include "tasks/task_watch.h"
 #include "tasks/variant_run.h"
 
 namespace varnock {
@@ -26,6 +27,12 @@ class VariantRunner {
                  const std::vector<std::string>& program_lines,
                  const std::filesystem::path& program_folder,
                  RunKeep keep = {});
+  /// The same in the arena of the setting, read before (LoadTaskArena).
+  VariantRun Run(const Task& task, const TaskSetting& setting,
+                 const TaskArena& arena,
+                 const std::vector<std::string>& program_lines,
+                 const std::filesystem::path& program_folder,
+                 RunKeep keep = {});
 
  private:
   struct Parts;
@@ -38,6 +45,13 @@ class VariantRunner {
 /// program_folder/WAV. The same inputs give the same result, byte for byte.
 /// Throws TaskRunError when the setting's walls or floor cannot be read.
 VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const std::vector<std::string>& program_lines,
+                      const std::filesystem::path& program_folder,
+                      RunKeep keep = {});
+
+/// The same in the arena of the setting, read before (LoadTaskArena).
+VariantRun RunVariant(const Task& task, const TaskSetting& setting,
+                      const TaskArena& arena,
                       const std::vector<std::string>& program_lines,
                       const std::filesystem::path& program_folder,
                       RunKeep keep = {});

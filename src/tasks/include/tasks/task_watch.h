@@ -46,8 +46,8 @@ class TaskWatch : public TickWatcher {
   /// simulator was prepared with PrepareTaskRun(arena, setting), and its
   /// program starts after the watch is made; task, setting and simulator
   /// must outlive the watch. trace, when not null, receives one line per
-  /// statement, operation and message ("tick T: ..."), and the simulator
-  /// records operations from then on.
+  /// statement, operation and message ("tick T: ...") until it holds
+  /// kMaxTraceBytes, and the simulator records operations from then on.
   TaskWatch(const Task& task, const TaskSetting& setting, Simulator& simulator,
             const TaskArena& arena, std::string* trace = nullptr);
   ~TaskWatch() override;
@@ -77,8 +77,8 @@ class TaskWatch : public TickWatcher {
   /// The state of the goal at index, alone.
   GoalStatus StatusOf(std::size_t goal) const;
 
-  /// Judges every goal on the run so far. The path is kept; floor and
-  /// picture as keep asks.
+  /// Judges every goal on the run so far. The path is kept, the floor as
+  /// keep asks; a trace cut short gets its last line saying so.
   VariantRun Finish(RunKeep keep = {});
 
  private:
@@ -95,6 +95,7 @@ class TaskWatch : public TickWatcher {
   std::string* trace_;
   int64_t tick_ = 0;
   int64_t ended_at_ = -1;
+  int64_t lines_left_out_ = 0;
   std::vector<uint8_t> start_floor_;
   std::vector<ArenaWall> walls_;
   std::vector<std::string> wall_names_;

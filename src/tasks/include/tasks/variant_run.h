@@ -5,10 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "simulation/floor_units.h"
 #include "tasks/goal_result.h"
 #include "tasks/task.h"
 
 namespace varnock {
+
+/// Side in pixels of the floor a run keeps for its picture: half the
+/// floor's.
+inline constexpr int kKeptFloorSide = kFloorPixels / 2;
+/// A trace takes no more lines once it holds this many bytes: far more
+/// than the longest run of the starter course writes (a third of this), and
+/// little for a run of ten million ticks.
+inline constexpr std::size_t kMaxTraceBytes = std::size_t{1} << 20;
 
 /// One program run under one variant of a task.
 struct VariantRun {
@@ -27,23 +36,26 @@ struct VariantRun {
   /// Whether the worker process of the run died, so that not_run says why
   /// and no goal was judged.
   bool died = false;
-  /// The car's centre after each tick, the first entry at the start.
+  /// The car's centre from the start of the run to its end, thinned to a
+  /// few thousand points at most (tasks/thinned_path.h).
   std::vector<TaskPoint> path;
   std::vector<ArenaWall> walls;
-  /// The floor as the run left it: 512 x 512 RGB bytes, row after row;
+  /// The floor as the run left it at half size, kKeptFloorSide pixels
+  /// square, 3 RGB bytes a pixel row after row, each pixel the mean of four;
   /// kept only when asked.
   std::vector<uint8_t> floor;
-  /// One line per tick and per event ("tick T: ..."); kept only when asked.
+  /// One line per tick and per event ("tick T: ..."), at most about
+  /// kMaxTraceBytes; kept only when asked.
   std::string trace;
-  /// A PNG picture of the arena after the run (ArenaPicturePng); kept only
-  /// when asked.
+  /// A PNG picture of the arena after the run, made by the grading
+  /// process when a report wants one.
   std::string picture_png;
 };
 
 /// What a run keeps beyond the verdicts.
 struct RunKeep {
-  bool floor = false;
   bool trace = false;
+  /// What a picture of the run needs: its path, walls and floor.
   bool picture = false;
 };
 

@@ -1,0 +1,235 @@
+#include "painting/task_scene.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace varnock {
+namespace {
+
+// One palette for the window and the reports.
+const QColor kTargetFill(80, 150, 255, 60);
+const QColor kTargetEdge(40, 100, 220);
+const QColor kAvoidEdge(210, 30, 30);
+const QColor kAvoidWash(230, 40, 40, 40);
+const QColor kPassedFill(60, 200, 90, 90);
+const QColor kPassedEdge(30, 140, 60);
+const QColor kDrawingLine(150, 60, 200);
+const QColor kNameColor(40, 40, 40);
+const QColor kNameBackground(255, 255, 255, 200);
+const QColor kWallColor(128, 83, 83);
+const QColor kStartColor(20, 20, 20);
+// See-through, so that the ink under the path still shows.
+const QColor kPathColor(240, 140, 0, 150);
+const QColor kPathStart(0, 160, 0);
+const QColor kPathEnd(210, 0, 0);
+constexpr int kStartAlpha = 220;
+constexpr int kOtherStartAlpha = 60;
+
+QPainterPath ZonePath(const Zone& zone, const FloorToDevice& to_device) {
+  QPainterPath path;
+  if (zone.circle) {
+    const QPointF centre = to_device(zone.first);
+    const QPointF edge = to_device({zone.first.x + zone.radius, zone.first.y});
+    const double r = std::abs(edge.x() - centre.x());
+    path.addEllipse(centre, r, r);
+  } else {
+    path.addRect(
+        QRectF(to_device(zone.first), to_device(zone.second)).normalized());
+  }
+  return path;
+}
+
+// Red stripes across a zone to keep out of, over a faint red wash; drawn
+// as lines, as pattern brushes come out grey on some platforms.
+void HatchPath(QPainter& painter, const QPainterPath& path) {
+  constexpr double kSpacing = 7;  // pixels between stripes
+  painter.fillPath(path, kAvoidWash);
+  painter.save();
+  painter.setClipPath(path, Qt::IntersectClip);
+  painter.setPen(QPen(kAvoidEdge, 1.5));
+  const QRectF box = path.boundingRect();
+  for (double offset = -box.height(); offset < box.width();
+       offset += kSpacing) {
+    painter.drawLine(QPointF(box.left() + offset, box.bottom()),
+                     QPointF(box.left() + offset + box.height(), box.top()));
+  }
+  painter.restore();
+}
+
+void DrawZone(QPainter& painter, const SceneZone& scene_zone, bool numbers,
+              const FloorToDevice& to_device) {
+  const QPainterPath path = ZonePath(*scene_zone.zone, to_device);
+  const ZoneUse& use = scene_zone.use;
+  switch (use.role) {
+    case ZoneRole::kAvoid:
+      HatchPath(painter, path);
+      painter.setPen(QPen(kAvoidEdge, 2));
+      break;
+    case ZoneRole::kCheckpoint:
+    case ZoneRole::kTarget:
+      painter.fillPath(path, scene_zone.passed ? kPassedFill : kTargetFill);
+      painter.setPen(QPen(scene_zone.passed ? kPassedEdge : kTargetEdge, 2));
+      break;
+    case ZoneRole::kWatched:
+      painter.setPen(QPen(kTargetEdge, 1, Qt::DotLine));
+      break;
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+  if (use.role == ZoneRole::kCheckpoint && numbers) {
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.drawText(path.boundingRect(), Qt::AlignCenter,
+                     QString::number(use.checkpoint));
+  }
+}
+
+// The zones' names on light labels, each under its zone, or over it, right
+// or left of it, where the label would leave the device or lie on a label
+// placed before; a name with no such place is left out, so that every name
+// shown can be read.
+void DrawZoneNames(QPainter& painter, const std::vector<SceneZone>& zones,
+                   const FloorToDevice& to_device) {
+  constexpr double kNamePixels = 20;  // 10 in a report's half-size picture
+  constexpr double kPadding = 3;      // pixels round a name and its zone
+  QFont font = painter.font();
+  font.setBold(false);
+  font.setPixelSize(static_cast<int>(kNamePixels));
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  const QRectF device =
+      painter.worldTransform().inverted().mapRect(QRectF(painter.viewport()));
+  std::vector<QRectF> placed;
+  for (const SceneZone& scene_zone : zones) {
+    const QString name = QString::fromStdString(scene_zone.zone->name);
+    const QRectF zone = ZonePath(*scene_zone.zone, to_device).boundingRect();
+    const QSizeF size(metrics.horizontalAdvance(name) + 2 * kPadding,
+                      metrics.height() + kPadding);
+    const double middle_x = zone.center().x() - size.width() / 2;
+    const double middle_y = zone.center().y() - size.height() / 2;
+    const QRectF places[] = {
+        {QPointF(middle_x, zone.bottom() + kPadding), size},
+        {QPointF(middle_x, zone.top() - kPadding - size.height()), size},
+        {QPointF(zone.right() + kPadding, middle_y), size},
+        {QPointF(zone.left() - kPadding - size.width(), middle_y), size},
+    };
+    for (const QRectF& label : places) {
+      const bool free =
+          device.contains(label) &&
+          std::none_of(placed.begin(), placed.end(), [&](const QRectF& other) {
+            return other.intersects(label);
+          });
+      if (!free) continue;
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(kNameBackground);
+      painter.drawRoundedRect(label, kPadding, kPadding);
+      painter.setPen(kNameColor);
+      painter.drawText(label, Qt::AlignCenter, name);
+      placed.push_back(label);
+      break;
+    }
+  }
+}
+
+void DrawLineToDraw(QPainter& painter, const std::vector<TaskPoint>& line,
+                    const FloorToDevice& to_device) {
+  QPolygonF points;
+  for (const TaskPoint& p : line) points << to_device(p);
+  painter.setPen(QPen(kDrawingLine, 2, Qt::DashLine));
+  painter.drawPolyline(points);
+}
+
+void DrawWalls(QPainter& painter, const std::vector<ArenaWall>& walls,
+               const FloorToDevice& to_device) {
+  painter.setPen(QPen(kWallColor, 5, Qt::SolidLine, Qt::RoundCap));
+  for (const ArenaWall& wall : walls) {
+    painter.drawLine(to_device(wall.first), to_device(wall.second));
+  }
+}
+
+// An arrow at the start, pointing the way the car faces.
+void DrawStart(QPainter& painter, const SceneStart& start,
+               const FloorToDevice& to_device) {
+  const double radians = start.pose.heading * std::numbers::pi / 180.0;
+  const double fx = std::sin(radians);
+  const double fz = -std::cos(radians);
+  const double size = 0.9;  // units
+  const TaskPoint at = start.pose.at;
+  const auto corner = [&](double ahead, double aside) {
+    return to_device(
+        {at.x + fx * ahead - fz * aside, at.y + fz * ahead + fx * aside});
+  };
+  QColor color = kStartColor;
+  color.setAlpha(start.faint ? kOtherStartAlpha : kStartAlpha);
+  painter.setPen(QPen(color, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(
+      QPolygonF{corner(size, 0), corner(-size * 0.6, size * 0.6),
+                corner(-size * 0.3, 0), corner(-size * 0.6, -size * 0.6)});
+}
+
+void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
+              const FloorToDevice& to_device) {
+  constexpr double kDotRadius = 7;  // pixels
+  QPolygonF points;
+  for (const TaskPoint& p : path) points << to_device(p);
+  painter.setPen(QPen(kPathColor, 4));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(points);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kPathStart);
+  painter.drawEllipse(points.front(), kDotRadius, kDotRadius);
+  painter.setBrush(kPathEnd);
+  painter.drawEllipse(points.back(), kDotRadius, kDotRadius);
+}
+
+}  // namespace
+
+std::vector<SceneZone> SceneZones(
+    const std::vector<Goal>& goals, const std::vector<Zone>& zones,
+    bool with_hidden, const std::function<int(std::size_t goal)>& reached) {
+  const std::vector<ZoneUse> uses = ZoneRolesOf(goals, with_hidden);
+  std::vector<SceneZone> scene;
+  for (const Zone& zone : zones) {
+    const auto named =
+        std::find_if(uses.begin(), uses.end(),
+                     [&](const ZoneUse& use) { return use.zone == zone.name; });
+    const ZoneUse use = named == uses.end() ? ZoneUse{zone.name} : *named;
+    const bool passed = use.role == ZoneRole::kCheckpoint &&
+                        use.checkpoint <= reached(use.goal);
+    scene.push_back({&zone, use, passed});
+  }
+  return scene;
+}
+
+void PaintTaskScene(QPainter& painter, const TaskScene& scene,
+                    const FloorToDevice& to_device) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const SceneZone& zone : scene.zones) {
+    DrawZone(painter, zone, scene.numbers, to_device);
+  }
+  for (const std::vector<TaskPoint>& line : scene.lines) {
+    DrawLineToDraw(painter, line, to_device);
+  }
+  if (scene.walls) DrawWalls(painter, *scene.walls, to_device);
+  for (const SceneStart& start : scene.starts) {
+    DrawStart(painter, start, to_device);
+  }
+  if (scene.path && !scene.path->empty()) {
+    DrawPath(painter, *scene.path, to_device);
+  }
+  // Over all, so that nothing hides a name.
+  if (scene.names) DrawZoneNames(painter, scene.zones, to_device);
+  painter.restore();
+}
+
+}  // namespace varnock

@@ -1,0 +1,223 @@
+#include "painting/arena_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+#include <functional>
+
+#include "painting/picture_text.h"
+#include "tasks/task_file.h"
+
+namespace varnock {
+namespace {
+
+QImage Picture(const std::string& png) {
+  QImage image;
+  EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                 static_cast<int>(png.size()), "PNG"));
+  EXPECT_EQ(image.size(), QSize(kArenaPictureSide, kArenaPictureSide));
+  return image;
+}
+
+// Pixels of the picture that are not white, and how many of them lean to
+// violet (more blue than green).
+std::pair<int, int> MarkedPixels(const std::string& png) {
+  const QImage image = Picture(png);
+  int marked = 0;
+  int violet = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c == Qt::white) continue;
+      ++marked;
+      if (c.blue() > c.green()) ++violet;
+    }
+  }
+  return {marked, violet};
+}
+
+Lesson Parse(const std::string& text) { return ParseLesson(text, "t.toml"); }
+
+// A drawing goal's line shows on the white floor, in its own colour; a
+// goal without one leaves the floor white. The car starts off the floor, so
+// that its arrow stays out of the picture.
+TEST(ArenaPictureTest, ShowsTheLinesToDraw) {
+  const Lesson square = Parse(R"([[task]]
+id = "square"
+start = { x = 100, y = 100 }
+[[task.goal]]
+kind = "drawing"
+path = [[0, 0], [0, -5], [5, -5], [5, 0], [0, 0]]
+)");
+  const Lesson none = Parse(R"([[task]]
+id = "none"
+start = { x = 100, y = 100 }
+[[task.goal]]
+kind = "ends"
+)");
+  const Task& drawing = square.tasks[0];
+  const auto [marked, violet] =
+      MarkedPixels(ArenaPicturePng(drawing.variants[0], {}));
+  // A side of 5 units is 32 pixels; the dashes cover more than half of
+  // the four sides.
+  EXPECT_GT(marked, 4 * 32 / 2);
+  EXPECT_EQ(violet, marked);
+  const Task& plain = none.tasks[0];
+  EXPECT_EQ(MarkedPixels(ArenaPicturePng(plain.variants[0], {})).first, 0);
+  TaskSetting off_the_floor;
+  off_the_floor.start.at = {100, 100};
+  EXPECT_EQ(MarkedPixels(ArenaPicturePng(off_the_floor, {})).first, 0);
+}
+
+constexpr const char* kScene = R"([[task]]
+id = "scene"
+start = { x = -10, y = 10, heading = 90 }
+[[task.zone]]
+name = "box"
+rect = [2, -12, 8, -6]
+[[task.zone]]
+name = "post"
+circle = [-8, -8, 2]
+[[task.zone]]
+name = "first"
+rect = [-16, -2, -12, 2]
+[[task.zone]]
+name = "second"
+rect = [12, 8, 16, 12]
+[[task.zone]]
+name = "seen"
+rect = [-4, 12, 4, 16]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+[[task.goal]]
+kind = "avoid"
+zone = "post"
+[[task.goal]]
+kind = "checkpoints"
+zones = ["first", "second"]
+[[task.goal]]
+kind = "drawing"
+path = [[-15, -16], [15, -16]]
+)";
+
+bool White(QColor c) { return c == Qt::white; }
+bool Bluish(QColor c) { return c.blue() > c.red() + 20 && !White(c); }
+bool Greenish(QColor c) {
+  return c.green() > c.red() + 20 && c.green() > c.blue();
+}
+bool Reddish(QColor c) { return c.red() > c.green() + 50; }
+bool Violet(QColor c) {
+  return c.blue() > c.green() + 30 && c.red() > c.green() + 30;
+}
+bool Brown(QColor c) { return c.red() > c.green() + 20 && c.red() < 200; }
+bool Orange(QColor c) {
+  return c.red() > c.green() + 20 && c.green() > c.blue() + 40;
+}
+bool Dark(QColor c) { return c.lightness() < 160; }
+
+// Every part of the task scene shows at its place on the floor, in its
+// colour: the run's ink, zones by their role, checkpoints green once their
+// goal passed, the line to draw, a wall, the start and the path from its
+// green dot to its red one. No text here: a process without a Qt Gui
+// application cannot draw it.
+TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
+  const Lesson lesson = Parse(kScene);
+  const Task& task = lesson.tasks[0];
+  VariantRun run;
+  run.goals.resize(task.goals.size());
+  run.walls = {{{-18, 18}, {18, 18}}};
+  run.path = {{0, 4}, {10, 4}, {10, 0}};
+  run.floor.assign(std::size_t{kKeptFloorSide} * kKeptFloorSide * 3, 255);
+  // A blot of ink round (15, -4): pixel (224, 102).
+  for (int y = 100; y < 105; ++y) {
+    for (int x = 222; x < 227; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        run.floor[(static_cast<std::size_t>(y) * kKeptFloorSide + x) * 3 + c] =
+            0;
+      }
+    }
+  }
+  struct Case {
+    const char* what;
+    bool checkpoints_passed;
+    double x, y;
+    std::function<bool(QColor)> looks;
+  };
+  const Case cases[] = {
+      {"the zone to reach, washed blue", false, 5, -9, Bluish},
+      {"a zone only watched, clear inside", false, 0, 14, White},
+      {"a checkpoint not passed", false, -14, 0, Bluish},
+      {"a checkpoint passed", true, -14, 0, Greenish},
+      {"the other checkpoint passed", true, 14, 10, Greenish},
+      {"the line to draw", false, 0, -16, Violet},
+      {"the wall", false, 0, 18, Brown},
+      {"the path", false, 5, 4, Orange},
+      {"the path's start", false, 0, 4, Greenish},
+      {"the path's end", false, 10, 0, Reddish},
+      {"the run's ink", false, 15, -4, Dark},
+      {"the start's arrow, pointing right", false, -9.4, 10, Dark},
+  };
+  for (const Case& c : cases) {
+    run.goals[2].passed = c.checkpoints_passed;
+    const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
+    const QColor seen = image.pixelColor(
+        static_cast<int>(std::floor((c.x + 20) * kArenaPictureSide / 40)),
+        static_cast<int>(std::floor((c.y + 20) * kArenaPictureSide / 40)));
+    EXPECT_TRUE(c.looks(seen)) << c.what << ": " << seen.name().toStdString();
+  }
+  // The zone to keep out of is striped red over a pink wash.
+  const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
+  int red = 0;
+  for (int y = 70; y < 80; ++y) {
+    for (int x = 70; x < 80; ++x) red += Reddish(image.pixelColor(x, y));
+  }
+  EXPECT_GT(red, 10);
+}
+
+// Pixels of image that look so in the floor's rectangle from (x0, y0) to
+// (x1, y1), in units.
+int CountIn(const QImage& image, double x0, double y0, double x1, double y1,
+            const std::function<bool(QColor)>& looks) {
+  const auto pixel = [](double units) {
+    return static_cast<int>(std::floor((units + 20) * kArenaPictureSide / 40));
+  };
+  int count = 0;
+  for (int y = pixel(y0); y < pixel(y1); ++y) {
+    for (int x = pixel(x0); x < pixel(x1); ++x) {
+      count += looks(image.pixelColor(x, y));
+    }
+  }
+  return count;
+}
+
+// While pictures can carry text, each zone's name shows on a label beside
+// it and each checkpoint its number; a process that cannot draw text draws
+// the scene without them.
+TEST(ArenaPictureTest, ZonesCarryTheirNamesAndCheckpointsTheirNumbers) {
+  const Lesson lesson = Parse(kScene);
+  const Task& task = lesson.tasks[0];
+  VariantRun run;
+  run.goals.resize(task.goals.size());
+  const auto name_under_box = [](const QImage& image) {
+    return CountIn(image, 2, -5.5, 8, -4, Dark);
+  };
+  // The number's strokes, darker than the checkpoint's wash.
+  const auto number_in_first = [](const QImage& image) {
+    return CountIn(image, -15, -1, -13, 1,
+                   [](QColor c) { return Bluish(c) && c.lightness() < 170; });
+  };
+  const QImage plain = Picture(ArenaPicturePng(task.variants[0], run));
+  EXPECT_EQ(name_under_box(plain), 0);
+  EXPECT_EQ(number_in_first(plain), 0);
+  const PictureText text;
+  ASSERT_TRUE(PicturesCarryText());
+  const QImage named = Picture(ArenaPicturePng(task.variants[0], run));
+  EXPECT_GT(name_under_box(named), 5);
+  EXPECT_GT(number_in_first(named), 3);
+}
+
+}  // namespace
+}  // namespace varnock
