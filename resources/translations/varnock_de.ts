@@ -1142,6 +1142,34 @@
         <source>cannot open {0}</source>
         <translation>{0} lässt sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>{0}: solution {1}</source>
+        <translation>{0}: Lösung {1}</translation>
+    </message>
+    <message>
+        <source>{0} (margin {1}, none to spare)</source>
+        <translation>{0} (Spielraum {1}, keine Reserve mehr)</translation>
+    </message>
+    <message>
+        <source>{0} (margin {1})</source>
+        <translation>{0} (Spielraum {1})</translation>
+    </message>
+    <message>
+        <source>{0}: wrong {1}</source>
+        <translation>{0}: falsches Programm {1}</translation>
+    </message>
+    <message>
+        <source>fails as it should: {0}</source>
+        <translation>scheitert, wie es soll: {0}</translation>
+    </message>
+    <message>
+        <source>it solves the task</source>
+        <translation>es löst die Aufgabe</translation>
+    </message>
+    <message>
+        <source>task &apos;{0}&apos; has no solution, so nothing shows it can be solved: give solution = &quot;FILE.txt&quot;</source>
+        <translation>Aufgabe &apos;{0}&apos; hat keine Lösung, also zeigt nichts, dass sie lösbar ist: Schreib solution = &quot;FILE.txt&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

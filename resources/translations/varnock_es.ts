@@ -1142,6 +1142,34 @@
         <source>cannot open {0}</source>
         <translation>no se puede abrir {0}</translation>
     </message>
+    <message>
+        <source>{0}: solution {1}</source>
+        <translation>{0}: solución {1}</translation>
+    </message>
+    <message>
+        <source>{0} (margin {1}, none to spare)</source>
+        <translation>{0} (margen {1}, sin nada de sobra)</translation>
+    </message>
+    <message>
+        <source>{0} (margin {1})</source>
+        <translation>{0} (margen {1})</translation>
+    </message>
+    <message>
+        <source>{0}: wrong {1}</source>
+        <translation>{0}: programa erróneo {1}</translation>
+    </message>
+    <message>
+        <source>fails as it should: {0}</source>
+        <translation>falla, como debe: {0}</translation>
+    </message>
+    <message>
+        <source>it solves the task</source>
+        <translation>resuelve la tarea</translation>
+    </message>
+    <message>
+        <source>task &apos;{0}&apos; has no solution, so nothing shows it can be solved: give solution = &quot;FILE.txt&quot;</source>
+        <translation>la tarea &apos;{0}&apos; no tiene solución, así que nada demuestra que se pueda resolver: escribe solution = &quot;FILE.txt&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

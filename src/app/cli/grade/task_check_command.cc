@@ -35,7 +35,9 @@ ProgramGrade GradeOne(const Lesson& lesson, const Task& task,
 // passed a goal without margin.
 bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
   const ProgramGrade grade = GradeOne(lesson, task, task.solution);
-  const std::string who = task.id + ": solution " + Name(task.solution);
+  const std::string who =
+      FillTemplate(Translate("CommandLine", "{0}: solution {1}"),
+                   {task.id, Name(task.solution)});
   if (!grade.problem.empty()) {
     std::cout << who << ": error: " << grade.problem << "\n";
     unreadable = unreadable || grade.unreadable;
@@ -56,9 +58,12 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
       good = good && ok;
       std::cout << who << ": " << VariantName(run) << ": "
                 << (ok ? "pass" : "error") << ": " << GoalText(goal) << ": "
-                << verdict.measured << " (margin "
-                << PointsWords(verdict.margin)
-                << (thin ? ", none to spare" : "") << ")\n";
+                << FillTemplate(
+                       thin ? Translate("CommandLine",
+                                        "{0} (margin {1}, none to spare)")
+                            : Translate("CommandLine", "{0} (margin {1})"),
+                       {verdict.measured, PointsWords(verdict.margin)})
+                << "\n";
     }
   }
   return good;
@@ -67,14 +72,19 @@ bool CheckSolution(const Lesson& lesson, const Task& task, bool& unreadable) {
 bool CheckWrong(const Lesson& lesson, const Task& task, const std::string& path,
                 bool& unreadable) {
   const ProgramGrade grade = GradeOne(lesson, task, path);
-  const std::string who = task.id + ": wrong " + Name(path);
+  const std::string who = FillTemplate(
+      Translate("CommandLine", "{0}: wrong {1}"), {task.id, Name(path)});
   if (grade.unreadable) {
     std::cout << who << ": error: " << grade.problem << "\n";
     unreadable = true;
     return false;
   }
   if (!grade.problem.empty()) {
-    std::cout << who << ": fails as it should: " << grade.problem << "\n";
+    std::cout << who << ": "
+              << FillTemplate(
+                     Translate("CommandLine", "fails as it should: {0}"),
+                     {grade.problem})
+              << "\n";
     return true;
   }
   const TaskGrade& result = grade.tasks.front();
@@ -86,10 +96,15 @@ bool CheckWrong(const Lesson& lesson, const Task& task, const std::string& path,
     return false;
   }
   if (result.solved) {
-    std::cout << who << ": error: it solves the task\n";
+    std::cout << who
+              << ": error: " << Translate("CommandLine", "it solves the task")
+              << "\n";
     return false;
   }
-  std::cout << who << ": fails as it should: " << FirstProblem(result) << "\n";
+  std::cout << who << ": "
+            << FillTemplate(Translate("CommandLine", "fails as it should: {0}"),
+                            {FirstProblem(result)})
+            << "\n";
   return true;
 }
 
@@ -113,10 +128,14 @@ int CheckTaskFile(const std::string& path) {
         good = CheckSolution(lesson, task, unreadable) && good;
       } else {
         std::cout << path << ":" << task.task_file_line
-                  << ":1: " << (none_solved ? "error" : "warning") << ": task '"
-                  << task.id
-                  << "' has no solution, so nothing shows it can be solved: "
-                     "give solution = \"FILE.txt\"\n";
+                  << ":1: " << (none_solved ? "error" : "warning") << ": "
+                  << FillTemplate(
+                         Translate("CommandLine",
+                                   "task '{0}' has no solution, so nothing "
+                                   "shows it can be solved: give solution = "
+                                   "\"FILE.txt\""),
+                         {task.id})
+                  << "\n";
         good = good && !none_solved;
       }
       for (const std::string& wrong : task.wrong) {
