@@ -3079,15 +3079,15 @@ speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speich.</translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Unter</translation>
+        <translation>Als…</translation>
     </message>
     <message>
         <source>DLoad</source>
-        <translation>Übertr.</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3810,7 +3810,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speich.</translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>Save the wall file</source>
@@ -3818,7 +3818,7 @@ speichern?</translation>
     </message>
     <message>
         <source>SavAs</source>
-        <translation>Unter</translation>
+        <translation>Als…</translation>
     </message>
     <message>
         <source>Save the walls under a new name</source>

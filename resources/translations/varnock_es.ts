@@ -3047,7 +3047,7 @@ save it?</source>
     <name>varnock::MainWindow</name>
     <message>
         <source>Run</source>
-        <translation>Iniciar</translation>
+        <translation>Correr</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -3079,7 +3079,7 @@ save it?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>SavAs</source>
@@ -3296,7 +3296,7 @@ save it?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Examinar</translation>
+        <translation>Mirar</translation>
     </message>
     <message>
         <source>Inspector</source>
@@ -3752,7 +3752,7 @@ save it?</source>
     <name>varnock::WallEditHistory</name>
     <message>
         <source>Undo</source>
-        <translation>Deshacer</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Undo the last change of the walls</source>
@@ -3810,7 +3810,7 @@ save it?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Save the wall file</source>
