@@ -1506,15 +1506,15 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     <name>Tasks</name>
     <message>
         <source>entered zone &apos;{0}&apos;</source>
-        <translation>in Zone &apos;{0}&apos; hineingefahren</translation>
+        <translation>in die Zone &apos;{0}&apos; hineingefahren</translation>
     </message>
     <message>
         <source>kept {0} from zone &apos;{1}&apos;</source>
-        <translation>{0} Abstand zu Zone &apos;{1}&apos; gehalten</translation>
+        <translation>{0} Abstand zur Zone &apos;{1}&apos; gehalten</translation>
     </message>
     <message>
         <source>keep out of zone &apos;{0}&apos;</source>
-        <translation>bleib aus Zone &apos;{0}&apos; heraus</translation>
+        <translation>bleib aus der Zone &apos;{0}&apos; draußen</translation>
     </message>
     <message>
         <source>checkpoints {0} of {1}</source>
@@ -1602,7 +1602,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>{0} outside zone &apos;{1}&apos;</source>
-        <translation>{0} außerhalb von Zone &apos;{1}&apos;</translation>
+        <translation>{0} außerhalb der Zone &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>set the LEDs</source>
@@ -1686,11 +1686,11 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>inside zone &apos;{0}&apos; ({1} from its edge)</source>
-        <translation>in Zone &apos;{0}&apos; ({1} vom Rand)</translation>
+        <translation>in der Zone &apos;{0}&apos; ({1} vom Rand)</translation>
     </message>
     <message>
         <source>{0} from zone &apos;{1}&apos;, {2}</source>
-        <translation>{0} von Zone &apos;{1}&apos; entfernt, {2}</translation>
+        <translation>{0} von der Zone &apos;{1}&apos; entfernt, {2}</translation>
     </message>
     <message>
         <source>after being inside it</source>
@@ -1702,11 +1702,11 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>stop in zone &apos;{0}&apos;</source>
-        <translation>halte in Zone &apos;{0}&apos; an</translation>
+        <translation>halte in der Zone &apos;{0}&apos; an</translation>
     </message>
     <message>
         <source>reach zone &apos;{0}&apos;</source>
-        <translation>erreiche Zone &apos;{0}&apos;</translation>
+        <translation>erreiche die Zone &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>heard {0}</source>
@@ -1714,7 +1714,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>heard {0} in zone &apos;{1}&apos;</source>
-        <translation>gehört: {0} in Zone &apos;{1}&apos;</translation>
+        <translation>gehört: {0} in der Zone &apos;{1}&apos;</translation>
     </message>
     <message>
         <source>heard no {0}</source>
@@ -1722,19 +1722,19 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>heard {0} only outside zone &apos;{1}&apos;</source>
-        <translation>{0} nur außerhalb von Zone &apos;{1}&apos; gehört</translation>
+        <translation>{0} nur außerhalb der Zone &apos;{1}&apos; gehört</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation>Klang</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>make a sound</source>
-        <translation>mach einen Klang</translation>
+        <translation>mach einen Ton</translation>
     </message>
     <message>
         <source>make a sound in zone &apos;{0}&apos;</source>
-        <translation>mach einen Klang in Zone &apos;{0}&apos;</translation>
+        <translation>mach einen Ton in der Zone &apos;{0}&apos;</translation>
     </message>
     <message>
         <source>never measured</source>
@@ -1754,7 +1754,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>{0} = {1} (wanted {2})</source>
-        <translation>{0} = {1} (gewünscht {2})</translation>
+        <translation>{0} = {1} (sollte {2} sein)</translation>
     </message>
     <message>
         <source>{0} ends as {1}</source>
@@ -1850,7 +1850,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>was killed at its job&apos;s limit of {0} s of processor time</source>
-        <translation>wurde an der Grenze seines Auftrags von {0} s Rechenzeit beendet</translation>
+        <translation>wurde beendet, weil er die erlaubten {0} s Rechenzeit verbraucht hat</translation>
     </message>
     <message>
         <source>was killed after using no processor time for {0} s (stopped, or waiting for what never came)</source>
@@ -3122,11 +3122,11 @@ speichern?</translation>
     <name>varnock::Playback</name>
     <message>
         <source>A wall touched %1</source>
-        <translation>Eine Wand berührt %1</translation>
+        <translation>An eine Wand gestoßen %1</translation>
     </message>
     <message>
         <source>This run cannot be played back: made again, it did not end where it ended.</source>
-        <translation>Dieser Lauf kann nicht abgespielt werden: Noch einmal gemacht, endete er nicht dort, wo er geendet hat.</translation>
+        <translation>Dieser Lauf lässt sich nicht abspielen: Beim Nachspielen endete er an einer anderen Stelle als vorher.</translation>
     </message>
     <message>
         <source>%1 in all</source>
@@ -3581,7 +3581,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Your teacher has %1 for you after %2.</source>
-        <translation>Deine Lehrkraft hat %1 für dich nach %2.</translation>
+        <translation>Nach %2, hat deine Lehrkraft %1 für dich.</translation>
     </message>
     <message>
         <source>No hints left</source>
@@ -3600,11 +3600,11 @@ speichern?</translation>
     <name>varnock::TaskPlayback</name>
     <message>
         <source>Checkpoint %1 (&apos;%2&apos;) passed %3</source>
-        <translation>Kontrollpunkt %1 (&apos;%2&apos;) passiert %3</translation>
+        <translation>Kontrollpunkt %1 (&apos;%2&apos;) erreicht %3</translation>
     </message>
     <message>
         <source>%1: kept, decided %2</source>
-        <translation>%1: eingehalten, entschieden %2</translation>
+        <translation>%1: eingehalten, das stand %2 fest</translation>
     </message>
     <message>
         <source>Here the run leaves the path of the solution, %1</source>

@@ -5,11 +5,11 @@
     <name>Checker</name>
     <message>
         <source>The first program line must be the header 10 REM &quot;VIDIZAV&quot;: without it Run does nothing</source>
-        <translation>La primera línea del programa tiene que ser la cabecera 10 REM &quot;VIDIZAV&quot;: sin ella, Iniciar no hace nada</translation>
+        <translation>La primera línea del programa tiene que ser la cabecera 10 REM &quot;VIDIZAV&quot;: sin ella, Correr no hace nada</translation>
     </message>
     <message>
         <source>This line comes before the header VIDIZAV, so Run does nothing: the header must be the first program line</source>
-        <translation>Esta línea está antes de la cabecera VIDIZAV, así que Iniciar no hace nada: la cabecera tiene que ser la primera línea del programa</translation>
+        <translation>Esta línea está antes de la cabecera VIDIZAV, así que Correr no hace nada: la cabecera tiene que ser la primera línea del programa</translation>
     </message>
     <message>
         <source>This line is too short to be a program line, so it is skipped: write it like {0}</source>
@@ -1558,7 +1558,7 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     </message>
     <message>
         <source>still running after {0} ticks</source>
-        <translation>sigue funcionando después de {0} tics</translation>
+        <translation>sigue en marcha después de {0} tics</translation>
     </message>
     <message>
         <source>ended after {0} ticks (at most {1})</source>
@@ -1618,7 +1618,7 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     </message>
     <message>
         <source>printed {0} of {1}</source>
-        <translation>escritas {0} de {1}</translation>
+        <translation>escribió {0} de {1}</translation>
     </message>
     <message>
         <source>printed it</source>
@@ -1754,7 +1754,7 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     </message>
     <message>
         <source>{0} = {1} (wanted {2})</source>
-        <translation>{0} = {1} (se quería {2})</translation>
+        <translation>{0} = {1} (tenía que ser {2})</translation>
     </message>
     <message>
         <source>{0} ends as {1}</source>
@@ -2462,7 +2462,7 @@ save it?</source>
     </message>
     <message>
         <source>Run</source>
-        <translation>Iniciar</translation>
+        <translation>Correr</translation>
     </message>
     <message>
         <source>Run the program</source>
@@ -2669,7 +2669,7 @@ save it?</source>
     <name>varnock::ExamplesMenu</name>
     <message>
         <source>Welcome! To begin, open a program of File → Examples (%1) and press Run.</source>
-        <translation>¡Bienvenido! Para empezar, abre un programa de Archivo → Ejemplos (%1) y pulsa Iniciar.</translation>
+        <translation>¡Bienvenido! Para empezar, abre un programa de Archivo → Ejemplos (%1) y pulsa Correr.</translation>
     </message>
     <message>
         <source> Or take on a task with goals the simulator checks: Task → the starter course.</source>
@@ -3122,7 +3122,7 @@ save it?</source>
     <name>varnock::Playback</name>
     <message>
         <source>A wall touched %1</source>
-        <translation>Se tocó una pared %1</translation>
+        <translation>Choque con una pared %1</translation>
     </message>
     <message>
         <source>This run cannot be played back: made again, it did not end where it ended.</source>
@@ -3281,11 +3281,11 @@ save it?</source>
     <name>varnock::RunControl</name>
     <message>
         <source>You changed the program while it runs: the run goes on with the program as it was when you pressed Run.</source>
-        <translation>Has cambiado el programa mientras se ejecuta: la ejecución sigue con el programa tal como estaba cuando pulsaste Iniciar.</translation>
+        <translation>Has cambiado el programa mientras se ejecuta: la ejecución sigue con el programa tal como estaba cuando pulsaste Correr.</translation>
     </message>
     <message>
         <source>Run does nothing. Line %1: %2</source>
-        <translation>Iniciar no hace nada. Línea %1: %2</translation>
+        <translation>Correr no hace nada. Línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3447,7 +3447,7 @@ save it?</source>
     </message>
     <message>
         <source>Task: %1. Write a program for it and press Run.</source>
-        <translation>Tarea: %1. Escribe un programa para ella y pulsa Iniciar.</translation>
+        <translation>Tarea: %1. Escribe un programa para ella y pulsa Correr.</translation>
     </message>
     <message>
         <source>Task file</source>
@@ -3600,11 +3600,11 @@ save it?</source>
     <name>varnock::TaskPlayback</name>
     <message>
         <source>Checkpoint %1 (&apos;%2&apos;) passed %3</source>
-        <translation>Punto de control %1 (&apos;%2&apos;) pasado %3</translation>
+        <translation>Punto de control %1 (&apos;%2&apos;) alcanzado %3</translation>
     </message>
     <message>
         <source>%1: kept, decided %2</source>
-        <translation>%1: cumplido, decidido %2</translation>
+        <translation>%1: cumplido, quedó claro %2</translation>
     </message>
     <message>
         <source>Here the run leaves the path of the solution, %1</source>
