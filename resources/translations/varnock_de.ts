@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>The robot does not understand {0} here and counts it as 0</source>
-        <translation>Der Roboter versteht {0} hier nicht und rechnet damit als 0</translation>
+        <translation>Der Roboter versteht {0} hier nicht und rechnet dafür mit 0</translation>
     </message>
     <message>
         <source>{0} needs the number of its sensor, {1}: write it like {2}</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>{0} is never given a number, so it is always 0: set it first, like {0} = 5</source>
-        <translation>{0} bekommt nie eine Zahl, deshalb ist sie immer 0: Setz sie vorher, zum Beispiel {0} = 5</translation>
+        <translation>{0} bekommt nie eine Zahl und ist deshalb immer 0: Gib der Variablen vorher einen Wert, zum Beispiel {0} = 5</translation>
     </message>
     <message>
         <source>. Did you mean {0}?</source>
