@@ -2342,6 +2342,14 @@ speichern?</translation>
         <source>cannot load the picture %1: %2</source>
         <translation>das Bild %1 kann nicht geladen werden: %2</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>The floor, the walls and the car seen from above. The arrow keys move the floor, + and - zoom, Ctrl+0 fits the arena</source>
+        <translation>Der Boden, die Wände und das Auto von oben. Mit den Pfeiltasten verschiebst du den Boden, mit + und - zoomst du, Strg+0 passt die Arena ein</translation>
+    </message>
 </context>
 <context>
     <name>varnock::Breakpoints</name>
@@ -2368,6 +2376,13 @@ speichern?</translation>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
         <translation>Klick, um einen Haltepunkt zu setzen: Der Lauf hält dann vor dieser Zeile an (F9 an der Zeile mit dem Cursor).</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ColorSwatch</name>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2668,54 @@ speichern?</translation>
         <source>Sending %1 bytes</source>
         <translation>%1 Bytes werden gesendet</translation>
     </message>
+    <message>
+        <source>Program to send</source>
+        <translation>Programm zum Senden</translation>
+    </message>
+    <message>
+        <source>The program&apos;s lines as the robot receives them</source>
+        <translation>Die Zeilen des Programms, so wie der Roboter sie bekommt</translation>
+    </message>
+    <message>
+        <source>Send the program to the robot through the open port</source>
+        <translation>Schick das Programm über die offene Schnittstelle an den Roboter</translation>
+    </message>
+    <message>
+        <source>Close this window; a transfer under way goes on</source>
+        <translation>Schließt dieses Fenster; eine laufende Übertragung geht weiter</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>The port the robot&apos;s cable is plugged into</source>
+        <translation>Die Schnittstelle, in der das Kabel des Roboters steckt</translation>
+    </message>
+    <message>
+        <source>Open the chosen serial port</source>
+        <translation>Öffnet die gewählte serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Close the serial port</source>
+        <translation>Schließt die serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Gesendete Blöcke</translation>
+    </message>
+    <message>
+        <source>How many of the program&apos;s data blocks the robot has received</source>
+        <translation>Wie viele Datenblöcke des Programms der Roboter schon bekommen hat</translation>
+    </message>
+    <message>
+        <source>Whether the port is open, and how the last transfer ended</source>
+        <translation>Ob die Schnittstelle offen ist und wie die letzte Übertragung ausgegangen ist</translation>
+    </message>
+    <message>
+        <source>No port open</source>
+        <translation>Keine Schnittstelle offen</translation>
+    </message>
 </context>
 <context>
     <name>varnock::EditColumn</name>
@@ -2663,6 +2726,22 @@ speichern?</translation>
     <message>
         <source>The language reference, at the keyword under the cursor</source>
         <translation>Die Sprachbeschreibung, beim Schlüsselwort unter dem Cursor</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>The VIDIZAV program. Tab is typed; Ctrl+Tab goes on to the next control</source>
+        <translation>Das VIDIZAV-Programm. Die Tabulatortaste schreibt einen Tabulator; mit Strg+Tab kommst du zum nächsten Element</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>What the program prints and what the simulator tells you</source>
+        <translation>Was das Programm schreibt und was der Simulator dir sagt</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +2796,10 @@ speichern?</translation>
         <source>VIDIZAV language</source>
         <translation>Sprache VIDIZAV</translation>
     </message>
+    <message>
+        <source>The statements, functions and operators of the language</source>
+        <translation>Die Befehle, Funktionen und Operatoren der Sprache</translation>
+    </message>
 </context>
 <context>
     <name>varnock::IndicatorPanel</name>
@@ -2763,6 +2846,98 @@ speichern?</translation>
     <message>
         <source>F.R.</source>
         <translation>V.R.</translation>
+    </message>
+    <message>
+        <source>touching a wall</source>
+        <translation>berührt eine Wand</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Lit while this bumper of the car touches a wall</source>
+        <translation>Leuchtet, solange dieser Wandsensor des Autos eine Wand berührt</translation>
+    </message>
+    <message>
+        <source>bright floor</source>
+        <translation>heller Boden</translation>
+    </message>
+    <message>
+        <source>dark floor</source>
+        <translation>dunkler Boden</translation>
+    </message>
+    <message>
+        <source>Lit while this ground sensor sees a bright floor</source>
+        <translation>Leuchtet, solange dieser Bodensensor hellen Boden sieht</translation>
+    </message>
+    <message>
+        <source>The colour this ground sensor sees, and its COLOR code</source>
+        <translation>Die Farbe, die dieser Bodensensor sieht, und ihr COLOR-Code</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>The car&apos;s LED%1, lit by a 0 bit of LED</source>
+        <translation>LED%1 des Autos, sie leuchtet bei einem 0-Bit von LED</translation>
+    </message>
+    <message>
+        <source>Direction sensor: the car&apos;s heading, as COMPASS reads it</source>
+        <translation>Richtungssensor: wohin das Auto zeigt, so wie COMPASS es liest</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>How large the arena is shown</source>
+        <translation>Wie groß die Arena gezeigt wird</translation>
+    </message>
+    <message>
+        <source>%1 colour: code %2 (%3)</source>
+        <translation>%1, Farbe: Code %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Left bumper</source>
+        <translation>Wandsensor links</translation>
+    </message>
+    <message>
+        <source>Front bumper</source>
+        <translation>Wandsensor vorne</translation>
+    </message>
+    <message>
+        <source>Right bumper</source>
+        <translation>Wandsensor rechts</translation>
+    </message>
+    <message>
+        <source>The left bumper touches a wall.</source>
+        <translation>Der linke Wandsensor berührt eine Wand.</translation>
+    </message>
+    <message>
+        <source>The front bumper touches a wall.</source>
+        <translation>Der vordere Wandsensor berührt eine Wand.</translation>
+    </message>
+    <message>
+        <source>The right bumper touches a wall.</source>
+        <translation>Der rechte Wandsensor berührt eine Wand.</translation>
+    </message>
+    <message>
+        <source>Left ground sensor</source>
+        <translation>Bodensensor links</translation>
+    </message>
+    <message>
+        <source>Middle ground sensor</source>
+        <translation>Bodensensor Mitte</translation>
+    </message>
+    <message>
+        <source>Right ground sensor</source>
+        <translation>Bodensensor rechts</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3292,10 @@ speichern?</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>The run has ended.</source>
+        <translation>Der Lauf ist zu Ende.</translation>
+    </message>
 </context>
 <context>
     <name>varnock::Playback</name>
@@ -3147,6 +3326,14 @@ speichern?</translation>
     <message>
         <source>Play the run back (F8)</source>
         <translation>Den Lauf abspielen (F8)</translation>
+    </message>
+    <message>
+        <source>Pause the playback</source>
+        <translation>Das Abspielen anhalten</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3377,14 @@ speichern?</translation>
     <message>
         <source>Warning: this line runs, perhaps not as meant</source>
         <translation>Warnung: Diese Zeile läuft, aber vielleicht nicht so, wie du denkst</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>The lines that will not run as written. Enter goes to the line</source>
+        <translation>Die Zeilen, die so, wie sie dastehen, nicht laufen. Mit der Eingabetaste springst du zur Zeile</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3586,14 @@ speichern?</translation>
         <source>none</source>
         <translation>keins</translation>
     </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>The microphone that hears spoken commands (RECO)</source>
+        <translation>Das Mikrofon, das gesprochene Befehle hört (RECO)</translation>
+    </message>
 </context>
 <context>
     <name>varnock::SpeechListener</name>
@@ -3413,6 +3616,17 @@ speichern?</translation>
     <message>
         <source>the microphone stopped</source>
         <translation>das Mikrofon hat aufgehört</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::StatusLine</name>
+    <message>
+        <source>Nothing has happened yet</source>
+        <translation>Noch ist nichts passiert</translation>
+    </message>
+    <message>
+        <source>What just happened: the end of a run, a goal met or broken, a wall touched</source>
+        <translation>Was gerade passiert ist: das Ende eines Laufs, ein Ziel geschafft oder verfehlt, eine Wand berührt</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3686,14 @@ speichern?</translation>
     <message>
         <source>Task: not yet solved.</source>
         <translation>Aufgabe: noch nicht gelöst.</translation>
+    </message>
+    <message>
+        <source>Goal met: %1</source>
+        <translation>Ziel geschafft: %1</translation>
+    </message>
+    <message>
+        <source>Goal broken: %1</source>
+        <translation>Ziel verfehlt: %1</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3817,30 @@ speichern?</translation>
         <source>Hint (%1 left)</source>
         <translation>Hinweis (noch %1)</translation>
     </message>
+    <message>
+        <source>Met: %1</source>
+        <translation>Geschafft: %1</translation>
+    </message>
+    <message>
+        <source>Broken: %1</source>
+        <translation>Verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>Pending: %1</source>
+        <translation>Noch offen: %1</translation>
+    </message>
+    <message>
+        <source>What the task asks</source>
+        <translation>Was die Aufgabe verlangt</translation>
+    </message>
+    <message>
+        <source>The verdict of the last run; Tab reaches its link to the program line, Enter follows it</source>
+        <translation>Das Ergebnis des letzten Laufs; mit der Tabulatortaste erreichst du den Link zur Programmzeile, mit der Eingabetaste folgst du ihm</translation>
+    </message>
+    <message>
+        <source>A goal of the task</source>
+        <translation>Ein Ziel der Aufgabe</translation>
+    </message>
 </context>
 <context>
     <name>varnock::TaskPlayback</name>
@@ -3646,10 +3892,57 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::TextSize</name>
+    <message>
+        <source>Larger text</source>
+        <translation>Größere Schrift</translation>
+    </message>
+    <message>
+        <source>Make the text of the editor, the messages, the Problems list and the task larger</source>
+        <translation>Die Schrift im Editor, in den Nachrichten, in der Problemliste und in der Aufgabe größer machen</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Kleinere Schrift</translation>
+    </message>
+    <message>
+        <source>Make the text of the panes smaller</source>
+        <translation>Die Schrift in den Feldern kleiner machen</translation>
+    </message>
+    <message>
+        <source>Normal text size</source>
+        <translation>Normale Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Give the text of the panes its usual size (in the arena, Ctrl+0 fits the arena)</source>
+        <translation>Die Schrift in den Feldern wieder normal groß machen (in der Arena passt Strg+0 die Arena ein)</translation>
+    </message>
+    <message>
+        <source>Large interface</source>
+        <translation>Große Oberfläche</translation>
+    </message>
+    <message>
+        <source>Draw the whole window larger, for a projector, from the next start</source>
+        <translation>Das ganze Fenster größer zeichnen, für einen Beamer, ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>The whole window is drawn larger from the next start of the simulator.</source>
+        <translation>Ab dem nächsten Start des Simulators wird das ganze Fenster größer gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The window is drawn at its usual size from the next start of the simulator.</source>
+        <translation>Ab dem nächsten Start des Simulators wird das Fenster wieder in normaler Größe gezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>varnock::Timeline</name>
     <message>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Laufs</translation>
+    </message>
+    <message>
+        <source>The ticks of the last run, with its wall touches, checkpoints and goals decided. The arrow keys choose the next or the last tick, Page Up and Page Down a second back or on, Home and End the ends</source>
+        <translation>Die Ticks des letzten Laufs, mit seinen Wandberührungen, Kontrollpunkten und entschiedenen Zielen. Mit den Pfeiltasten wählst du den nächsten oder vorigen Tick, mit Bild auf und Bild ab gehst du eine Sekunde zurück oder vor, mit Pos1 und Ende an den Anfang oder ans Ende</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3986,14 @@ speichern?</translation>
         <source>the check could not be made: %1</source>
         <translation>die Prüfung war nicht möglich: %1</translation>
     </message>
+    <message>
+        <source>Results of every start</source>
+        <translation>Ergebnisse aller Starts</translation>
+    </message>
+    <message>
+        <source>A row for each start of the task. Enter puts that start in the arena</source>
+        <translation>Eine Zeile für jeden Start der Aufgabe. Mit der Eingabetaste kommt dieser Start in die Arena</translation>
+    </message>
 </context>
 <context>
     <name>varnock::VidizavLexer</name>
@@ -3728,10 +4029,6 @@ speichern?</translation>
         <translation>Arena einpassen</translation>
     </message>
     <message>
-        <source>Show the whole floor and every wall</source>
-        <translation>Den ganzen Boden und alle Wände zeigen</translation>
-    </message>
-    <message>
         <source>Follow car</source>
         <translation>Dem Auto folgen</translation>
     </message>
@@ -3746,6 +4043,10 @@ speichern?</translation>
     <message>
         <source>Put the car in the middle of the view</source>
         <translation>Das Auto in die Mitte der Ansicht stellen</translation>
+    </message>
+    <message>
+        <source>Show the whole floor and every wall (Ctrl+0 in the arena)</source>
+        <translation>Den ganzen Boden und alle Wände zeigen (Strg+0 in der Arena)</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4232,66 @@ speichern?</translation>
     <message>
         <source>Rename wall</source>
         <translation>Wand umbenennen</translation>
+    </message>
+    <message>
+        <source>Walls on the floor</source>
+        <translation>Wände auf dem Boden</translation>
+    </message>
+    <message>
+        <source>The walls seen from above. Delete removes the chosen wall; the arrow keys move the floor, + and - zoom</source>
+        <translation>Die Wände von oben. Entf löscht die gewählte Wand; mit den Pfeiltasten verschiebst du den Boden, mit + und - zoomst du</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Every wall of the set; the one chosen is edited in the fields below</source>
+        <translation>Alle Wände des Satzes; die gewählte bearbeitest du in den Feldern darunter</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Name der Wand</translation>
+    </message>
+    <message>
+        <source>The name of the chosen wall, as the walls goal of a task names it</source>
+        <translation>Der Name der gewählten Wand, so wie ihn das Wände-Ziel einer Aufgabe nennt</translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation>X-Position</translation>
+    </message>
+    <message>
+        <source>Across the floor, of the wall&apos;s middle, from -20 (left) to 20, in floor units</source>
+        <translation>Wo die Mitte der Wand quer über den Boden liegt, von -20 (links) bis 20, in Bodeneinheiten</translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation>Y-Position</translation>
+    </message>
+    <message>
+        <source>Down the floor, of the wall&apos;s middle, from -20 (top) to 20, in floor units</source>
+        <translation>Wo die Mitte der Wand von oben nach unten liegt, von -20 (oben) bis 20, in Bodeneinheiten</translation>
+    </message>
+    <message>
+        <source>Wall length</source>
+        <translation>Länge der Wand</translation>
+    </message>
+    <message>
+        <source>From end to end, in floor units</source>
+        <translation>Von einem Ende zum anderen, in Bodeneinheiten</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise, in degrees</source>
+        <translation>Gegen den Uhrzeigersinn gedreht, in Grad</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>How large the floor is shown</source>
+        <translation>Wie groß der Boden gezeigt wird</translation>
     </message>
 </context>
 <context>

@@ -2342,6 +2342,14 @@ save it?</source>
         <source>cannot load the picture %1: %2</source>
         <translation>no se puede cargar la imagen %1: %2</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>The floor, the walls and the car seen from above. The arrow keys move the floor, + and - zoom, Ctrl+0 fits the arena</source>
+        <translation>El suelo, las paredes y el coche vistos desde arriba. Con las flechas mueves el suelo, con + y - haces zoom, Ctrl+0 ajusta la arena</translation>
+    </message>
 </context>
 <context>
     <name>varnock::Breakpoints</name>
@@ -2368,6 +2376,13 @@ save it?</source>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
         <translation>Haz clic para poner un punto de parada: la ejecución se detendrá antes de esta línea (F9 en la línea del cursor).</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::ColorSwatch</name>
+    <message>
+        <source>Colour %1</source>
+        <translation>Color %1</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2668,54 @@ save it?</source>
         <source>Sending %1 bytes</source>
         <translation>Enviando %1 bytes</translation>
     </message>
+    <message>
+        <source>Program to send</source>
+        <translation>Programa para enviar</translation>
+    </message>
+    <message>
+        <source>The program&apos;s lines as the robot receives them</source>
+        <translation>Las líneas del programa tal como las recibe el robot</translation>
+    </message>
+    <message>
+        <source>Send the program to the robot through the open port</source>
+        <translation>Envía el programa al robot por el puerto abierto</translation>
+    </message>
+    <message>
+        <source>Close this window; a transfer under way goes on</source>
+        <translation>Cierra esta ventana; un envío que esté en marcha sigue adelante</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>The port the robot&apos;s cable is plugged into</source>
+        <translation>El puerto en el que está enchufado el cable del robot</translation>
+    </message>
+    <message>
+        <source>Open the chosen serial port</source>
+        <translation>Abre el puerto serie elegido</translation>
+    </message>
+    <message>
+        <source>Close the serial port</source>
+        <translation>Cierra el puerto serie</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Bloques enviados</translation>
+    </message>
+    <message>
+        <source>How many of the program&apos;s data blocks the robot has received</source>
+        <translation>Cuántos bloques de datos del programa ha recibido ya el robot</translation>
+    </message>
+    <message>
+        <source>Whether the port is open, and how the last transfer ended</source>
+        <translation>Si el puerto está abierto y cómo terminó el último envío</translation>
+    </message>
+    <message>
+        <source>No port open</source>
+        <translation>Ningún puerto abierto</translation>
+    </message>
 </context>
 <context>
     <name>varnock::EditColumn</name>
@@ -2663,6 +2726,22 @@ save it?</source>
     <message>
         <source>The language reference, at the keyword under the cursor</source>
         <translation>La descripción del lenguaje, en la palabra clave que está bajo el cursor</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>The VIDIZAV program. Tab is typed; Ctrl+Tab goes on to the next control</source>
+        <translation>El programa VIDIZAV. El tabulador se escribe en el texto; con Ctrl+Tab pasas al siguiente control</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>What the program prints and what the simulator tells you</source>
+        <translation>Lo que escribe el programa y lo que te dice el simulador</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +2796,10 @@ save it?</source>
         <source>VIDIZAV language</source>
         <translation>Lenguaje VIDIZAV</translation>
     </message>
+    <message>
+        <source>The statements, functions and operators of the language</source>
+        <translation>Las instrucciones, funciones y operadores del lenguaje</translation>
+    </message>
 </context>
 <context>
     <name>varnock::IndicatorPanel</name>
@@ -2763,6 +2846,98 @@ save it?</source>
     <message>
         <source>F.R.</source>
         <translation>D.D.</translation>
+    </message>
+    <message>
+        <source>touching a wall</source>
+        <translation>tocando una pared</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Lit while this bumper of the car touches a wall</source>
+        <translation>Se enciende mientras este sensor de pared del coche toca una pared</translation>
+    </message>
+    <message>
+        <source>bright floor</source>
+        <translation>suelo claro</translation>
+    </message>
+    <message>
+        <source>dark floor</source>
+        <translation>suelo oscuro</translation>
+    </message>
+    <message>
+        <source>Lit while this ground sensor sees a bright floor</source>
+        <translation>Se enciende mientras este sensor de suelo ve un suelo claro</translation>
+    </message>
+    <message>
+        <source>The colour this ground sensor sees, and its COLOR code</source>
+        <translation>El color que ve este sensor de suelo y su código COLOR</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>The car&apos;s LED%1, lit by a 0 bit of LED</source>
+        <translation>El LED%1 del coche, que se enciende con un bit 0 de LED</translation>
+    </message>
+    <message>
+        <source>Direction sensor: the car&apos;s heading, as COMPASS reads it</source>
+        <translation>Sensor de dirección: hacia dónde mira el coche, tal como lo lee COMPASS</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>How large the arena is shown</source>
+        <translation>Lo grande que se ve la arena</translation>
+    </message>
+    <message>
+        <source>%1 colour: code %2 (%3)</source>
+        <translation>%1, color: código %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Left bumper</source>
+        <translation>Sensor de pared izquierdo</translation>
+    </message>
+    <message>
+        <source>Front bumper</source>
+        <translation>Sensor de pared delantero</translation>
+    </message>
+    <message>
+        <source>Right bumper</source>
+        <translation>Sensor de pared derecho</translation>
+    </message>
+    <message>
+        <source>The left bumper touches a wall.</source>
+        <translation>El sensor de pared izquierdo toca una pared.</translation>
+    </message>
+    <message>
+        <source>The front bumper touches a wall.</source>
+        <translation>El sensor de pared delantero toca una pared.</translation>
+    </message>
+    <message>
+        <source>The right bumper touches a wall.</source>
+        <translation>El sensor de pared derecho toca una pared.</translation>
+    </message>
+    <message>
+        <source>Left ground sensor</source>
+        <translation>Sensor de suelo izquierdo</translation>
+    </message>
+    <message>
+        <source>Middle ground sensor</source>
+        <translation>Sensor de suelo central</translation>
+    </message>
+    <message>
+        <source>Right ground sensor</source>
+        <translation>Sensor de suelo derecho</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3292,10 @@ save it?</source>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>The run has ended.</source>
+        <translation>La ejecución ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>varnock::Playback</name>
@@ -3147,6 +3326,14 @@ save it?</source>
     <message>
         <source>Play the run back (F8)</source>
         <translation>Reproducir la ejecución (F8)</translation>
+    </message>
+    <message>
+        <source>Pause the playback</source>
+        <translation>Pausar la reproducción</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3377,14 @@ save it?</source>
     <message>
         <source>Warning: this line runs, perhaps not as meant</source>
         <translation>Aviso: esta línea se ejecuta, pero quizá no como crees</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>The lines that will not run as written. Enter goes to the line</source>
+        <translation>Las líneas que no funcionarán tal como están escritas. Con Intro vas a la línea</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3586,14 @@ save it?</source>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>The microphone that hears spoken commands (RECO)</source>
+        <translation>El micrófono que oye las órdenes habladas (RECO)</translation>
+    </message>
 </context>
 <context>
     <name>varnock::SpeechListener</name>
@@ -3413,6 +3616,17 @@ save it?</source>
     <message>
         <source>the microphone stopped</source>
         <translation>el micrófono se ha parado</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::StatusLine</name>
+    <message>
+        <source>Nothing has happened yet</source>
+        <translation>Todavía no ha pasado nada</translation>
+    </message>
+    <message>
+        <source>What just happened: the end of a run, a goal met or broken, a wall touched</source>
+        <translation>Lo que acaba de pasar: el final de una ejecución, un objetivo cumplido o fallado, una pared tocada</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3686,14 @@ save it?</source>
     <message>
         <source>Task: not yet solved.</source>
         <translation>Tarea: todavía sin resolver.</translation>
+    </message>
+    <message>
+        <source>Goal met: %1</source>
+        <translation>Objetivo cumplido: %1</translation>
+    </message>
+    <message>
+        <source>Goal broken: %1</source>
+        <translation>Objetivo fallado: %1</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3817,30 @@ save it?</source>
         <source>Hint (%1 left)</source>
         <translation>Pista (quedan %1)</translation>
     </message>
+    <message>
+        <source>Met: %1</source>
+        <translation>Cumplido: %1</translation>
+    </message>
+    <message>
+        <source>Broken: %1</source>
+        <translation>Fallado: %1</translation>
+    </message>
+    <message>
+        <source>Pending: %1</source>
+        <translation>Pendiente: %1</translation>
+    </message>
+    <message>
+        <source>What the task asks</source>
+        <translation>Lo que pide la tarea</translation>
+    </message>
+    <message>
+        <source>The verdict of the last run; Tab reaches its link to the program line, Enter follows it</source>
+        <translation>El resultado de la última ejecución; con el tabulador llegas a su enlace a la línea del programa y con Intro lo sigues</translation>
+    </message>
+    <message>
+        <source>A goal of the task</source>
+        <translation>Un objetivo de la tarea</translation>
+    </message>
 </context>
 <context>
     <name>varnock::TaskPlayback</name>
@@ -3646,10 +3892,57 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::TextSize</name>
+    <message>
+        <source>Larger text</source>
+        <translation>Texto más grande</translation>
+    </message>
+    <message>
+        <source>Make the text of the editor, the messages, the Problems list and the task larger</source>
+        <translation>Hacer más grande el texto del editor, de los mensajes, de la lista de problemas y de la tarea</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Texto más pequeño</translation>
+    </message>
+    <message>
+        <source>Make the text of the panes smaller</source>
+        <translation>Hacer más pequeño el texto de los paneles</translation>
+    </message>
+    <message>
+        <source>Normal text size</source>
+        <translation>Tamaño de texto normal</translation>
+    </message>
+    <message>
+        <source>Give the text of the panes its usual size (in the arena, Ctrl+0 fits the arena)</source>
+        <translation>Devolver al texto de los paneles su tamaño normal (en la arena, Ctrl+0 ajusta la arena)</translation>
+    </message>
+    <message>
+        <source>Large interface</source>
+        <translation>Interfaz grande</translation>
+    </message>
+    <message>
+        <source>Draw the whole window larger, for a projector, from the next start</source>
+        <translation>Dibujar toda la ventana más grande, para un proyector, a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>The whole window is drawn larger from the next start of the simulator.</source>
+        <translation>A partir del próximo inicio del simulador, toda la ventana se dibujará más grande.</translation>
+    </message>
+    <message>
+        <source>The window is drawn at its usual size from the next start of the simulator.</source>
+        <translation>A partir del próximo inicio del simulador, la ventana se dibujará con su tamaño normal.</translation>
+    </message>
+</context>
+<context>
     <name>varnock::Timeline</name>
     <message>
         <source>Timeline of the run</source>
         <translation>Línea de tiempo de la ejecución</translation>
+    </message>
+    <message>
+        <source>The ticks of the last run, with its wall touches, checkpoints and goals decided. The arrow keys choose the next or the last tick, Page Up and Page Down a second back or on, Home and End the ends</source>
+        <translation>Los tics de la última ejecución, con sus choques con paredes, sus puntos de control y sus objetivos decididos. Con las flechas eliges el tic siguiente o el anterior, con Re Pág y Av Pág vas un segundo atrás o adelante, con Inicio y Fin vas al principio o al final</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3986,14 @@ save it?</source>
         <source>the check could not be made: %1</source>
         <translation>no se pudo hacer la comprobación: %1</translation>
     </message>
+    <message>
+        <source>Results of every start</source>
+        <translation>Resultados de cada salida</translation>
+    </message>
+    <message>
+        <source>A row for each start of the task. Enter puts that start in the arena</source>
+        <translation>Una fila por cada salida de la tarea. Con Intro pones esa salida en la arena</translation>
+    </message>
 </context>
 <context>
     <name>varnock::VidizavLexer</name>
@@ -3728,10 +4029,6 @@ save it?</source>
         <translation>Ajustar la arena</translation>
     </message>
     <message>
-        <source>Show the whole floor and every wall</source>
-        <translation>Mostrar todo el suelo y todas las paredes</translation>
-    </message>
-    <message>
         <source>Follow car</source>
         <translation>Seguir al coche</translation>
     </message>
@@ -3746,6 +4043,10 @@ save it?</source>
     <message>
         <source>Put the car in the middle of the view</source>
         <translation>Poner el coche en el centro de la vista</translation>
+    </message>
+    <message>
+        <source>Show the whole floor and every wall (Ctrl+0 in the arena)</source>
+        <translation>Mostrar todo el suelo y todas las paredes (Ctrl+0 en la arena)</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4232,66 @@ save it?</source>
     <message>
         <source>Rename wall</source>
         <translation>Cambiar el nombre de la pared</translation>
+    </message>
+    <message>
+        <source>Walls on the floor</source>
+        <translation>Paredes sobre el suelo</translation>
+    </message>
+    <message>
+        <source>The walls seen from above. Delete removes the chosen wall; the arrow keys move the floor, + and - zoom</source>
+        <translation>Las paredes vistas desde arriba. Supr borra la pared elegida; con las flechas mueves el suelo, con + y - haces zoom</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Every wall of the set; the one chosen is edited in the fields below</source>
+        <translation>Todas las paredes del conjunto; la que elijas se edita en los campos de abajo</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Nombre de la pared</translation>
+    </message>
+    <message>
+        <source>The name of the chosen wall, as the walls goal of a task names it</source>
+        <translation>El nombre de la pared elegida, tal como lo usa el objetivo de paredes de una tarea</translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation>Posición X</translation>
+    </message>
+    <message>
+        <source>Across the floor, of the wall&apos;s middle, from -20 (left) to 20, in floor units</source>
+        <translation>Dónde está el centro de la pared de lado a lado del suelo, de -20 (izquierda) a 20, en unidades del suelo</translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation>Posición Y</translation>
+    </message>
+    <message>
+        <source>Down the floor, of the wall&apos;s middle, from -20 (top) to 20, in floor units</source>
+        <translation>Dónde está el centro de la pared de arriba abajo del suelo, de -20 (arriba) a 20, en unidades del suelo</translation>
+    </message>
+    <message>
+        <source>Wall length</source>
+        <translation>Longitud de la pared</translation>
+    </message>
+    <message>
+        <source>From end to end, in floor units</source>
+        <translation>De un extremo a otro, en unidades del suelo</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise, in degrees</source>
+        <translation>Girada en sentido contrario a las agujas del reloj, en grados</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>How large the floor is shown</source>
+        <translation>Lo grande que se ve el suelo</translation>
     </message>
 </context>
 <context>

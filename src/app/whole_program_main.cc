@@ -15,6 +15,7 @@
 #include "language/language.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/settings.h"
+#include "windows/common/text_size.h"
 #include "windows/main/main_window.h"
 
 namespace {
@@ -92,6 +93,8 @@ void PassOnHeldMessages() {
 int RunWindow(int argc, char** argv,
               const varnock::cli::WindowRequest& request) {
   const std::optional<std::string>& program = request.program;
+  // Qt reads the interface's scale once, as the application starts.
+  varnock::ApplyLargeInterface(varnock::Settings());
   const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);

@@ -9,25 +9,42 @@
 #include <cmath>
 #include <numbers>
 
+#include "tasks/verdict_colors.h"
+
 namespace varnock {
+
+const ScenePalette& TaskScenePalette() {
+  const auto hue = [](VerdictColor color, int alpha = 255) {
+    return QColor(color.red, color.green, color.blue, alpha);
+  };
+  // Okabe and Ito's blue and vermilion tell a zone to reach from one to
+  // keep out of, and their bluish green a checkpoint passed, for every
+  // colour vision; the path's ends take the verdicts' two hues, which stay
+  // apart from each other and from its orange.
+  static const ScenePalette palette{
+      .target_fill = QColor(86, 180, 233, 70),
+      .target_edge = QColor(0, 114, 178),
+      .avoid_edge = hue(kFailHue),
+      .avoid_wash = hue(kFailHue, 55),
+      .passed_fill = hue(kPassHue, 140),
+      .passed_edge = hue(kPassDark),
+      .drawing_line = QColor(150, 60, 200),
+      // See-through, so that the ink under the path still shows.
+      .path = QColor(230, 159, 0, 150),
+      .path_start = hue(kPassHue),
+      .path_end = hue(kFailHue),
+  };
+  return palette;
+}
+
 namespace {
 
-// One palette for the window and the reports.
-const QColor kTargetFill(80, 150, 255, 60);
-const QColor kTargetEdge(40, 100, 220);
-const QColor kAvoidEdge(210, 30, 30);
-const QColor kAvoidWash(230, 40, 40, 40);
-const QColor kPassedFill(60, 200, 90, 90);
-const QColor kPassedEdge(30, 140, 60);
-const QColor kDrawingLine(150, 60, 200);
+// Colours no other is told from: the names, the walls and the starts.
 const QColor kNameColor(40, 40, 40);
 const QColor kNameBackground(255, 255, 255, 200);
 const QColor kWallColor(128, 83, 83);
 const QColor kStartColor(20, 20, 20);
-// See-through, so that the ink under the path still shows.
-const QColor kPathColor(240, 140, 0, 150);
-const QColor kPathStart(0, 160, 0);
-const QColor kPathEnd(210, 0, 0);
+const QColor kTickHalo(255, 255, 255, 230);
 constexpr int kStartAlpha = 220;
 constexpr int kOtherStartAlpha = 60;
 
@@ -49,10 +66,11 @@ QPainterPath ZonePath(const Zone& zone, const FloorToDevice& to_device) {
 // as lines, as pattern brushes come out grey on some platforms.
 void HatchPath(QPainter& painter, const QPainterPath& path) {
   constexpr double kSpacing = 7;  // pixels between stripes
-  painter.fillPath(path, kAvoidWash);
+  const ScenePalette& palette = TaskScenePalette();
+  painter.fillPath(path, palette.avoid_wash);
   painter.save();
   painter.setClipPath(path, Qt::IntersectClip);
-  painter.setPen(QPen(kAvoidEdge, 1.5));
+  painter.setPen(QPen(palette.avoid_edge, 1.5));
   const QRectF box = path.boundingRect();
   for (double offset = -box.height(); offset < box.width();
        offset += kSpacing) {
@@ -62,26 +80,47 @@ void HatchPath(QPainter& painter, const QPainterPath& path) {
   painter.restore();
 }
 
+// A tick on the lower right corner of box, over a white halo, so that a
+// checkpoint passed shows so without its colour.
+void DrawTick(QPainter& painter, const QRectF& box) {
+  constexpr double kSize = 14;  // pixels across the tick
+  const QPointF corner = box.bottomRight();
+  const QPolygonF tick{corner + QPointF(-kSize / 2, 0),
+                       corner + QPointF(-kSize / 6, kSize / 3),
+                       corner + QPointF(kSize / 2, -kSize / 2)};
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(
+      QPen(kTickHalo, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(tick);
+  painter.setPen(QPen(TaskScenePalette().passed_edge, 3, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(tick);
+}
+
 void DrawZone(QPainter& painter, const SceneZone& scene_zone, bool numbers,
               const FloorToDevice& to_device) {
+  const ScenePalette& palette = TaskScenePalette();
   const QPainterPath path = ZonePath(*scene_zone.zone, to_device);
   const ZoneUse& use = scene_zone.use;
   switch (use.role) {
     case ZoneRole::kAvoid:
       HatchPath(painter, path);
-      painter.setPen(QPen(kAvoidEdge, 2));
+      painter.setPen(QPen(palette.avoid_edge, 2));
       break;
     case ZoneRole::kCheckpoint:
     case ZoneRole::kTarget:
-      painter.fillPath(path, scene_zone.passed ? kPassedFill : kTargetFill);
-      painter.setPen(QPen(scene_zone.passed ? kPassedEdge : kTargetEdge, 2));
+      painter.fillPath(
+          path, scene_zone.passed ? palette.passed_fill : palette.target_fill);
+      painter.setPen(QPen(
+          scene_zone.passed ? palette.passed_edge : palette.target_edge, 2));
       break;
     case ZoneRole::kWatched:
-      painter.setPen(QPen(kTargetEdge, 1, Qt::DotLine));
+      painter.setPen(QPen(palette.target_edge, 1, Qt::DotLine));
       break;
   }
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
+  if (scene_zone.passed) DrawTick(painter, path.boundingRect());
   if (use.role == ZoneRole::kCheckpoint && numbers) {
     QFont font = painter.font();
     font.setBold(true);
@@ -143,7 +182,7 @@ void DrawLineToDraw(QPainter& painter, const std::vector<TaskPoint>& line,
                     const FloorToDevice& to_device) {
   QPolygonF points;
   for (const TaskPoint& p : line) points << to_device(p);
-  painter.setPen(QPen(kDrawingLine, 2, Qt::DashLine));
+  painter.setPen(QPen(TaskScenePalette().drawing_line, 2, Qt::DashLine));
   painter.drawPolyline(points);
 }
 
@@ -176,19 +215,23 @@ void DrawStart(QPainter& painter, const SceneStart& start,
                 corner(-size * 0.3, 0), corner(-size * 0.6, -size * 0.6)});
 }
 
+// The path from a round dot at its start to a square at its end, so that
+// the two ends differ in shape as well as colour.
 void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
               const FloorToDevice& to_device) {
-  constexpr double kDotRadius = 7;  // pixels
+  constexpr double kMark = 7;  // pixels from a mark's middle to its edge
+  const ScenePalette& palette = TaskScenePalette();
   QPolygonF points;
   for (const TaskPoint& p : path) points << to_device(p);
-  painter.setPen(QPen(kPathColor, 4));
+  painter.setPen(QPen(palette.path, 4));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(points);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kPathStart);
-  painter.drawEllipse(points.front(), kDotRadius, kDotRadius);
-  painter.setBrush(kPathEnd);
-  painter.drawEllipse(points.back(), kDotRadius, kDotRadius);
+  painter.setBrush(palette.path_start);
+  painter.drawEllipse(points.front(), kMark, kMark);
+  painter.setBrush(palette.path_end);
+  painter.drawRect(QRectF(points.back() - QPointF(kMark, kMark),
+                          QSizeF(2 * kMark, 2 * kMark)));
 }
 
 }  // namespace

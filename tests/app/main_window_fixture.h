@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "test_clock.h"
 #include "windows/editor/program_editor.h"
 #include "windows/main/main_window.h"
+#include "windows/task/task_session.h"
 
 namespace varnock {
 
@@ -51,6 +53,18 @@ class MainWindowTest : public testing::Test {
   }
   void Ticks(MainWindow& w, int n) {
     for (int i = 0; i < n; ++i) Frame(w);
+  }
+  // Frames until the task's run was judged or stopped, at most limit, then
+  // the run's queued end.
+  void RunToVerdict(MainWindow& w, int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+      const TaskRunState state = w.task_session().state();
+      if (state == TaskRunState::kJudged || state == TaskRunState::kStopped) {
+        break;
+      }
+      Frame(w);
+    }
+    QApplication::processEvents();
   }
   QString MessageText(MainWindow& w) {
     return FindChild<QPlainTextEdit>(w, "MemoMessage")->toPlainText();

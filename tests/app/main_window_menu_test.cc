@@ -493,7 +493,7 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
       ++commands;
     }
   }
-  EXPECT_EQ(commands, 30);
+  EXPECT_EQ(commands, 34);
   // The menus speak in words; the tool bar keeps its captions ("SavAs").
   EXPECT_TRUE(texts.contains("Save As…"));
   EXPECT_TRUE(texts.contains("Toggle breakpoint"));
@@ -515,7 +515,7 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
   auto* editor = FindChild<ProgramEditor>(*w, "Editor");
   editor->setFocus();
   auto* view = FindChild<TopView>(*w, "GLSceneViewer1");
-  QTest::keyClick(editor, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_LT(view->zoom_factor(), 0.6);
   QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(w->view_camera().following());

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "color_vision.h"
 #include "find_child.h"
 #include "main_window_fixture.h"
+#include "painting/task_scene.h"
 #include "windows/arena/indicator_panel.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/led_indicator.h"
@@ -223,15 +225,17 @@ zone = "band"
   SaveForInspection(window.grab().toImage(), "task_open.png");
   // Inside the box: white floor under a light blue wash.
   const QColor box = pixel_at(shown, 2.5, -4.5);
-  EXPECT_TRUE(Near(box, QColor(213, 228, 255), 20)) << box.name().toStdString();
-  // The band is hatched red: inside it, red lines on a pink wash.
+  EXPECT_TRUE(Near(box, OverWhite(TaskScenePalette().target_fill), 20))
+      << box.name().toStdString();
+  // The band is hatched vermilion: inside it, vermilion lines on a pale
+  // wash.
   int red = 0;
   int pink = 0;
   for (double z = -2.8; z <= -2.2; z += 0.05) {
     for (double x = -0.8; x <= 0.8; x += 0.05) {
       const QColor c = pixel_at(shown, x, z);
       if (c.red() - c.green() > 50) ++red;
-      if (Near(c, QColor(251, 221, 221))) ++pink;
+      if (Near(c, OverWhite(TaskScenePalette().avoid_wash))) ++pink;
     }
   }
   EXPECT_GT(red, 10);

@@ -96,18 +96,6 @@ class TaskWindowTest : public MainWindowTest {
     file.write(kLesson);
     return path;
   }
-  // Frames until the task's run was judged or stopped, at most limit.
-  void RunToVerdict(MainWindow& w, int limit = 20000) {
-    for (int i = 0; i < limit; ++i) {
-      const TaskRunState state = w.task_session().state();
-      if (state == TaskRunState::kJudged || state == TaskRunState::kStopped) {
-        break;
-      }
-      Frame(w);
-    }
-    // The queued end of the run.
-    QApplication::processEvents();
-  }
   QString Label(MainWindow& w, const char* name) {
     return FindChild<QLabel>(w, name)->text();
   }

@@ -1,6 +1,7 @@
 // The arena view's camera commands in the main window: fitting the arena,
 // fitting new walls that lie outside the view, following and centring on
-// the car, and zooming with the wheel around the pointer.
+// the car, zooming with the wheel around the pointer, and the keys of the
+// view that has the focus.
 
 #include "windows/arena/view_camera.h"
 
@@ -208,6 +209,14 @@ TEST_F(ViewCameraTest, TheViewKeepsTheCarInSightUntilThePupilMovesIt) {
       {"nothing", [] {}, true},
       {"the floor dragged", [&] { Drag(); }, false},
       {"the wheel turned", [&] { Wheel(-120); }, false},
+      {"an arrow key", [&] { QTest::keyClick(view_, Qt::Key_Left); }, false},
+      {"the - key", [&] { QTest::keyClick(view_, Qt::Key_Minus); }, false},
+      {"the + key, then Ctrl+0 in the view",
+       [&] {
+         QTest::keyClick(view_, Qt::Key_Plus);
+         QTest::keyClick(view_, Qt::Key_0, Qt::ControlModifier);
+       },
+       true},
       {"the wheel turned, then Fit arena",
        [&] {
          Wheel(120);
@@ -263,6 +272,41 @@ TEST_F(ViewCameraTest, TheWheelZoomsAroundThePointer) {
   emit zoom_list_->activated(0);
   EXPECT_EQ(view_->zoom_factor(), 0.5);
   EXPECT_EQ(zoom_list_->currentText(), "50 %");
+}
+
+TEST_F(ViewCameraTest, TheKeysMoveAndZoomTheViewAndItShowsItHasTheFocus) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  const QColor frame = view_->palette().color(QPalette::Highlight);
+  const auto corner = [&] { return view_->grab().toImage().pixelColor(1, 1); };
+  EXPECT_NE(corner(), frame);
+  view_->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(view_->hasFocus());
+  EXPECT_EQ(corner(), frame);
+  const double step =
+      std::min(view_->width(), view_->height()) * view_->UnitsPerPixel() / 8;
+  const QPointF start = view_->camera();
+  const double zoom = view_->zoom_factor();
+  // Each key, and where the camera then stands and how far it zooms.
+  const struct {
+    Qt::Key key;
+    QPointF moved;
+    double zoomed;
+  } keys[] = {
+      {Qt::Key_Right, {step, 0}, 1}, {Qt::Key_Down, {step, step}, 1},
+      {Qt::Key_Left, {0, step}, 1},  {Qt::Key_Up, {0, 0}, 1},
+      {Qt::Key_Plus, {0, 0}, 1.15},  {Qt::Key_Equal, {0, 0}, 1.15 * 1.15},
+      {Qt::Key_Minus, {0, 0}, 1.15},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    QTest::keyClick(view_, k.key);
+    EXPECT_NEAR(view_->camera().x(), start.x() + k.moved.x(), 1e-9);
+    EXPECT_NEAR(view_->camera().y(), start.y() + k.moved.y(), 1e-9);
+    EXPECT_NEAR(view_->zoom_factor(), zoom * k.zoomed, 1e-9);
+  }
+  QTest::keyClick(view_, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(window_->view_camera().fitted());
 }
 
 TEST(WallBoundsTest, CoverEveryTurnedWallAndTheFloor) {

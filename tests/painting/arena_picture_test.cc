@@ -119,10 +119,10 @@ bool Orange(QColor c) {
 bool Dark(QColor c) { return c.lightness() < 160; }
 
 // Every part of the task scene shows at its place on the floor, in its
-// colour: the run's ink, zones by their role, checkpoints green once their
-// goal passed, the line to draw, a wall, the start and the path from its
-// green dot to its red one. No text here: a process without a Qt Gui
-// application cannot draw it.
+// colour: the run's ink, zones by their role, checkpoints bluish green once
+// their goal passed, the line to draw, a wall, the start and the path from
+// its bluish green dot to its vermilion square. No text here: a process
+// without a Qt Gui application cannot draw it.
 TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
   const Lesson lesson = Parse(kScene);
   const Task& task = lesson.tasks[0];
@@ -168,7 +168,7 @@ TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
         static_cast<int>(std::floor((c.y + 20) * kArenaPictureSide / 40)));
     EXPECT_TRUE(c.looks(seen)) << c.what << ": " << seen.name().toStdString();
   }
-  // The zone to keep out of is striped red over a pink wash.
+  // The zone to keep out of is striped vermilion over a pale wash.
   const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
   int red = 0;
   for (int y = 70; y < 80; ++y) {

@@ -3,6 +3,7 @@
 
 #include "cli/grade/grade_report.h"
 #include "cli/grade/run_pictures.h"
+#include "tasks/verdict_colors.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock::cli {
@@ -10,18 +11,24 @@ namespace {
 
 // On paper the grid keeps to the first page and each pupil's runs start a
 // page of their own, so that each pupil can be handed theirs.
+// The verdicts' colours stay apart for every colour vision; the CSS after
+// them is the same whatever they are.
+std::string VerdictStyle() {
+  return ".grid td.solved{background:" + CssColor(kPassPale) +
+         "}\n.grid td.not-yet{background:" + CssColor(kFailPale) +
+         "}\n.pass{color:#fff;background:" + CssColor(kPassDark) +
+         ";padding:0 4px;border-radius:3px}\n.FAIL{color:#fff;background:" +
+         CssColor(kFailDark) + ";padding:0 4px;border-radius:3px}\n";
+}
+
 constexpr const char* kStyle = R"(body{font-family:sans-serif;margin:1em}
 table{border-collapse:collapse}
 th,td{border:1px solid #bbb;padding:4px;vertical-align:top;text-align:left}
 .grid td,.grid th{padding:2px 5px;white-space:nowrap}
 .grid th.task-id{writing-mode:vertical-rl;transform:rotate(180deg);vertical-align:bottom}
 .grid td{text-align:center}
-.grid td.solved{background:#dcefdc}
-.grid td.not-yet{background:#f6dcdc}
 .grid a{color:inherit;text-decoration:none}
 .grid small,.tasks small{color:#555}
-.pass{color:#fff;background:#2a8a2a;padding:0 4px;border-radius:3px}
-.FAIL{color:#fff;background:#c0282d;padding:0 4px;border-radius:3px}
 .task{display:inline-block;vertical-align:top;margin:0.5em 1.5em 1em 0}
 figure{display:inline-block;margin:2px;font-size:smaller;max-width:260px;vertical-align:top}
 figure img{display:block;border:1px solid #888}
@@ -275,17 +282,17 @@ void WriteGradeHtml(const GradeReport& report, const ByteSink& out) {
   const std::string title = MarkupText(report.lesson.title);
   out("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
       "<title>" +
-      title + "</title>\n<style>\n" + kStyle +
+      title + "</title>\n<style>\n" + kStyle + VerdictStyle() +
       "</style>\n</head>\n<body>\n<section class=\"glance\">\n<h1>" + title +
       "</h1>\n<p>✓ solved and ✗ not yet, with the points; – not handed in. "
       "A cell leads to the pupil's runs.</p>\n" +
       Grid(report) + TaskSummary(report) +
       "<p>Each picture shows the arena after a run as the window shows the "
-      "task: zones to reach in blue, zones to keep out of striped red, "
-      "checkpoints numbered and green once passed, lines to draw dashed in "
-      "violet, the pen's ink, walls in brown, the start as an arrow, the "
-      "car's path from the green dot to the red one and the zones' "
-      "names.</p>\n</section>\n");
+      "task: zones to reach in blue, zones to keep out of striped "
+      "vermilion, checkpoints numbered and bluish green with a tick once "
+      "passed, lines to draw dashed in violet, the pen's ink, walls in "
+      "brown, the start as an arrow, the car's path from the round dot to "
+      "the square and the zones' names.</p>\n</section>\n");
   // A pupil's part at a time: the pictures make the page's bulk.
   for (std::size_t p = 0; p < report.roll.pupils.size(); ++p) {
     out(PupilSection(report, p));

@@ -33,7 +33,10 @@ Arena::Arena(Simulator& simulator, Dialogs& dialogs, QWidget* view_parent)
       camera_(new ViewCamera(view_, this)) {
   view_->setObjectName("GLSceneViewer1");
   view_->setMinimumWidth(128);
-  view_->setFocusPolicy(Qt::NoFocus);
+  view_->setAccessibleName(tr("Arena"));
+  view_->setAccessibleDescription(
+      tr("The floor, the walls and the car seen from above. The arrow keys "
+         "move the floor, + and - zoom, Ctrl+0 fits the arena"));
   CreateActions();
 }
 

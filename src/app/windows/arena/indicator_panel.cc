@@ -4,8 +4,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "windows/arena/zoom_list.h"
+#include "windows/common/color_swatch.h"
+#include "windows/common/status_line.h"
 
 namespace varnock {
 namespace {
@@ -29,14 +33,34 @@ void Label(QWidget* parent, const QString& text, QPoint at) {
   label->adjustSize();
 }
 
-QFrame* Swatch(QWidget* parent, const char* name, QPoint at) {
-  auto* swatch = new QFrame(parent);
+ColorSwatch* Swatch(QWidget* parent, const char* name, QPoint at) {
+  auto* swatch = new ColorSwatch(parent);
   swatch->setObjectName(name);
-  swatch->setGeometry(QRect(at, QSize(24, 24)));
-  swatch->setFrameShape(QFrame::Box);
-  swatch->setAutoFillBackground(true);
+  swatch->setFixedSize(24, 24);
+  swatch->move(at);
   return swatch;
 }
+
+// Where the status line starts, right of the zoom list, pixels.
+constexpr int kStatusLeft = 850;
+
+// The bumpers and the ground sensors, left to right, and what a bumper
+// that starts to touch says.
+const char* const kBumpers[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Left bumper"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Front bumper"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Right bumper")};
+const char* const kTouches[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The left bumper touches a wall."),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The front bumper touches a wall."),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The right bumper touches a wall.")};
+const char* const kGrounds[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Left ground sensor"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Middle ground sensor"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Right ground sensor")};
 
 void Separator(QWidget* parent, int x) {
   auto* line = new QFrame(parent);
@@ -96,24 +120,62 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   FillZoomList(*zoom_list_);
   connect(zoom_list_, &QComboBox::activated, this,
           &IndicatorPanel::ZoomItemChosen);
+  status_line_ = new StatusLine(this);
+  status_line_->setGeometry(kStatusLeft, 8, 0, 65);
 
+  DescribeControls();
   ShowSensors(SensorState{});
 }
 
+void IndicatorPanel::DescribeControls() {
+  for (std::size_t i = 0; i < 3; ++i) {
+    wall_leds_[i]->SetMeaning(
+        tr(kBumpers[i]), tr("touching a wall"), tr("free"),
+        tr("Lit while this bumper of the car touches a wall"));
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    ground_leds_[i]->SetMeaning(
+        tr(kGrounds[i]), tr("bright floor"), tr("dark floor"),
+        tr("Lit while this ground sensor sees a bright floor"));
+    ground_swatches_[i]->setAccessibleDescription(
+        tr("The colour this ground sensor sees, and its COLOR code"));
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    car_leds_[i]->SetMeaning(
+        QString("LED%1").arg(i), tr("lit"), tr("dark"),
+        tr("The car's LED%1, lit by a 0 bit of LED").arg(i));
+  }
+  heading_label_->setAccessibleDescription(
+      tr("Direction sensor: the car's heading, as COMPASS reads it"));
+  zoom_list_->setAccessibleName(tr("Zoom"));
+  zoom_list_->setAccessibleDescription(tr("How large the arena is shown"));
+}
+
+void IndicatorPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  status_line_->resize(std::max(0, width() - kStatusLeft - 8),
+                       status_line_->height());
+}
+
 void IndicatorPanel::ShowSensors(const SensorState& s) {
-  wall_leds_[0]->SetOn(s.WallLeft);
-  wall_leds_[1]->SetOn(s.WallFront);
-  wall_leds_[2]->SetOn(s.WallRight);
+  const std::array<bool, 3> walls = {s.WallLeft, s.WallFront, s.WallRight};
+  for (std::size_t i = 0; i < 3; ++i) {
+    wall_leds_[i]->SetOn(walls[i]);
+    if (walls[i] && !touching_[i]) {
+      status_line_->Announce(tr(kTouches[i]));
+    }
+    touching_[i] = walls[i];
+  }
   for (std::size_t i = 0; i < 3; ++i) {
     ground_leds_[i]->SetOn(s.GroundBright[i]);
-    // Restyling a widget is costly; only a new colour is shown.
     if (shown_colors_[i] == s.GroundColor[i]) continue;
     shown_colors_[i] = s.GroundColor[i];
     const uint32_t c = s.GroundColor[i];
-    QPalette palette = ground_swatches_[i]->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    ground_swatches_[i]->setPalette(palette);
+    const QColor color(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    ground_swatches_[i]->SetColor(color, tr("%1 colour: code %2 (%3)")
+                                             .arg(tr(kGrounds[i]))
+                                             .arg(s.ColorCode[i])
+                                             .arg(color.name()));
   }
   ShowHeading(s.Heading);
 }

@@ -1,5 +1,6 @@
 #include "windows/arena/top_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -8,6 +9,7 @@
 
 #include "simulation/floor_units.h"
 #include "simulation/ground_sensors.h"
+#include "windows/common/focus_frame.h"
 
 namespace varnock {
 namespace {
@@ -16,8 +18,10 @@ namespace {
 constexpr double kUnitsAcross = 20.0;
 // Side of the car picture's square, world units.
 constexpr double kCarPictureSize = 2.0;
-// Zoom change for one notch of the mouse wheel.
+// Zoom change for one notch of the mouse wheel, or one press of + or -.
 constexpr double kWheelStep = 1.15;
+// An arrow key moves the floor this part of the view's shorter side.
+constexpr double kKeyPanShare = 0.125;
 
 }  // namespace
 
@@ -46,6 +50,8 @@ TopView::TopView(QWidget* parent)
     : QWidget(parent), car_picture_(DefaultCarPicture()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
+  // Tab reaches it; a click leaves the focus where the pupil types.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TopView::SetZoomFactor(double factor) {
@@ -234,7 +240,56 @@ void TopView::DrawHandles(QPainter& painter) const {
 void TopView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Render(painter);
+  if (hasFocus()) DrawFocusFrame(painter, rect(), palette());
   emit Painted();
+}
+
+void TopView::keyPressEvent(QKeyEvent* event) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const double step =
+      kKeyPanShare * std::min(width(), height()) * UnitsPerPixel();
+  QPointF move;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      move = {-step, 0};
+      break;
+    case Qt::Key_Right:
+      move = {step, 0};
+      break;
+    case Qt::Key_Up:
+      move = {0, -step};
+      break;
+    case Qt::Key_Down:
+      move = {0, step};
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus: {
+      const double factor =
+          event->key() == Qt::Key_Minus ? 1 / kWheelStep : kWheelStep;
+      ZoomAround(QPointF(width() / 2.0, height() / 2.0), zoom_factor_ * factor);
+      emit Zoomed();
+      return;
+    }
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  SetCamera(camera_ + move);
+  emit Panned();
+}
+
+void TopView::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TopView::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void TopView::mousePressEvent(QMouseEvent* event) {
@@ -253,7 +308,7 @@ void TopView::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return;
   ZoomAround(event->position(), zoom_factor_ * std::pow(kWheelStep, notches));
   event->accept();
-  emit Wheeled();
+  emit Zoomed();
 }
 
 void TopView::StartDrag(Qt::MouseButton button, QPoint at) {

@@ -58,7 +58,9 @@ enum class OverlayLayer {
 /// An unlit orthographic top view of the arena: the floor picture, the walls
 /// and the car picture, looking straight down with -Z at the top. At zoom 1
 /// its longer side shows 20 world units. The right mouse button drags the
-/// floor along; the wheel zooms around the pointer.
+/// floor along; the wheel zooms around the pointer. With the focus, which
+/// Tab gives it and a frame shows, the arrow keys move the floor an eighth
+/// of the view along and + and - zoom around the view's centre.
 class TopView : public QWidget {
   Q_OBJECT
 
@@ -122,10 +124,11 @@ class TopView : public QWidget {
   void ZoomChanged(double factor);
   /// The car was placed anew.
   void CarMoved();
-  /// The user dragged the floor with the right button.
+  /// The user moved the floor: dragged it with the right button, or by the
+  /// arrow keys.
   void Panned();
-  /// The user zoomed with the mouse wheel.
-  void Wheeled();
+  /// The user zoomed: with the mouse wheel, or by + and -.
+  void Zoomed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -133,6 +136,9 @@ class TopView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void DrawFloor(QPainter& painter) const;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,11 @@ constexpr double kFollowMargin = 0.2;
 // units: its picture and its bumper bars, however it is turned, are in
 // sight. At most a quarter of a very small view's shorter side.
 constexpr double kCarReach = 1.6;
+
+bool IsFitKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_0 &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
 
 }  // namespace
 
@@ -65,9 +71,9 @@ void FitView(TopView& view, const QRectF& world) {
 
 ViewCamera::ViewCamera(TopView* view, QObject* parent)
     : QObject(parent), view_(view) {
-  fit_action_ =
-      NewCommandAction("ActionFitArena", tr("Fit arena"), "Ctrl+0",
-                       tr("Show the whole floor and every wall"), this);
+  fit_action_ = NewCommandAction(
+      "ActionFitArena", tr("Fit arena"), "Ctrl+Shift+A",
+      tr("Show the whole floor and every wall (Ctrl+0 in the arena)"), this);
   follow_action_ =
       NewCommandAction("ActionFollowCar", tr("Follow car"), "Ctrl+Shift+F",
                        tr("Keep the car in sight as it drives"), this);
@@ -84,7 +90,7 @@ ViewCamera::ViewCamera(TopView* view, QObject* parent)
     SetFollowing(false);
     PupilMoved();
   });
-  connect(view_, &TopView::Wheeled, this, &ViewCamera::PupilMoved);
+  connect(view_, &TopView::Zoomed, this, &ViewCamera::PupilMoved);
   for (QAction* command : {fit_action_, follow_action_, centre_action_}) {
     connect(command, &QAction::triggered, this,
             [this] { moved_by_pupil_ = false; });
@@ -96,10 +102,18 @@ ViewCamera::ViewCamera(TopView* view, QObject* parent)
 }
 
 bool ViewCamera::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view_) return QObject::eventFilter(watched, event);
   // A fitted arena stays whole when the view changes its size (the
   // inspector opening beside it, the window resized).
-  if (watched == view_ && event->type() == QEvent::Resize && fitted_) {
-    FitArena();
+  if (event->type() == QEvent::Resize && fitted_) FitArena();
+  // Ctrl+0 resets what has the focus: here the view, whose usual size is
+  // the fitted arena. The view takes the key before the window's shortcut.
+  const bool key = event->type() == QEvent::ShortcutOverride ||
+                   event->type() == QEvent::KeyPress;
+  if (key && IsFitKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    if (event->type() == QEvent::KeyPress) fit_action_->trigger();
+    return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -26,10 +26,11 @@ QRectF ArenaBounds(const std::vector<WallBox>& walls);
 void FitView(TopView& view, const QRectF& world);
 
 /// The commands that move an arena view's camera and nothing else: "Fit
-/// arena", "Follow car" and "Centre on car". While following, every new
-/// place of the car that comes near the view's edge moves the view just
-/// enough to keep the car well inside it. Not following, the view still
-/// keeps the whole car in sight when it drives out of view, until the
+/// arena", "Follow car" and "Centre on car". While the view has the focus,
+/// Ctrl+0 fits the arena too (elsewhere it is the text size's). While
+/// following, every new place of the car that comes near the view's edge moves
+/// the view just enough to keep the car well inside it. Not following, the view
+/// still keeps the whole car in sight when it drives out of view, until the
 /// pupil drags the floor or turns the wheel; a camera command gives the
 /// view back to the car. A fitted arena is fitted again when the view
 /// changes its size, until the camera moves otherwise.
@@ -40,7 +41,8 @@ class ViewCamera : public QObject {
   /// The view must outlive this object.
   explicit ViewCamera(TopView* view, QObject* parent = nullptr);
 
-  /// "Fit arena" (Ctrl+0): the floor and every wall in view.
+  /// "Fit arena" (Ctrl+Shift+A, and Ctrl+0 in the view): the floor and
+  /// every wall in view.
   QAction* fit_action() const { return fit_action_; }
   /// "Follow car" (Ctrl+Shift+F), on or off.
   QAction* follow_action() const { return follow_action_; }
@@ -74,7 +76,7 @@ class ViewCamera : public QObject {
   // Keeps the car inside the view's inner part while following, and the
   // whole car inside the view while the pupil has not moved it.
   void FollowCar();
-  // The pupil dragged the floor or turned the wheel.
+  // The pupil moved the floor or zoomed, by the mouse or the keys.
   void PupilMoved();
   std::vector<WallBox> ViewWalls() const;
 

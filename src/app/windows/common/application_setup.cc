@@ -1,12 +1,15 @@
 #include "windows/common/application_setup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+
+#include "windows/common/focus_style.h"
 
 namespace varnock {
 
 void SetUpApplication() {
   QCoreApplication::setApplicationName("varnock-sim");
   QGuiApplication::setDesktopFileName("varnock-sim");
+  QApplication::setStyle(new FocusStyle);
 }
 
 }  // namespace varnock

@@ -27,6 +27,16 @@ void SetCommandKeys(QAction* action, const char* name, const char* keys,
       QString("%1 (%2)").arg(tip, sequence.toString(QKeySequence::NativeText)));
 }
 
+QString SpokenText(const QString& caption) {
+  QString words = caption;
+  // "&&" stands for a "&" shown.
+  words.replace("&&", QChar(0));
+  words.remove('&');
+  words.replace(QChar(0), "&");
+  if (words.endsWith(u'…')) words.chop(1);
+  return words.trimmed();
+}
+
 QMenu* NewCommandMenu(const char* name, const QString& title,
                       std::initializer_list<QAction*> actions,
                       QWidget* parent) {

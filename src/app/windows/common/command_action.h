@@ -25,6 +25,10 @@ QAction* NewCommandAction(const char* name, const QString& caption,
 void SetCommandKeys(QAction* action, const char* name, const char* keys,
                     const QString& tip);
 
+/// A command's caption as words to be read out: without its mnemonic's "&"
+/// and the "…" that says it asks for more ("Save As…" is "Save As").
+QString SpokenText(const QString& caption);
+
 /// A menu of commands (object name "MenuRun", title "&Run"), its tooltips
 /// shown, owned by parent (the menu bar, or the menu it opens from); the
 /// caller adds it there.

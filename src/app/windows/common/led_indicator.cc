@@ -8,10 +8,28 @@ LedIndicator::LedIndicator(QWidget* parent) : QWidget(parent) {
   setFixedSize(sizeHint());
 }
 
+void LedIndicator::SetMeaning(const QString& what, const QString& on_words,
+                              const QString& off_words,
+                              const QString& description) {
+  what_ = what;
+  on_words_ = on_words;
+  off_words_ = off_words;
+  setAccessibleDescription(description);
+  setToolTip(description);
+  ShowState();
+}
+
 void LedIndicator::SetOn(bool on) {
   if (on == on_) return;
   on_ = on;
   update();
+  ShowState();
+}
+
+void LedIndicator::ShowState() {
+  if (what_.isEmpty()) return;
+  setAccessibleName(
+      QString("%1: %2").arg(what_, on_ ? on_words_ : off_words_));
 }
 
 QColor LedIndicator::color() const {

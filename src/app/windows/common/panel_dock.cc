@@ -34,12 +34,12 @@ void PanelDock::Dock(QScrollArea* panel, QAction* shown_by) {
 void PanelDock::MakeRoomForPanel(QScrollArea* panel, bool shown) {
   QList<int> sizes = this->sizes();
   const int index = indexOf(panel);
-  if (shown && index > 0 && sizes[index] < kPanelWidth) {
+  if (shown && index > 0 && sizes[index] < panel_width()) {
     // A split kept while the panel was hidden gives it no width: it takes
     // its width from the arena.
-    sizes[0] = std::max(sizes[0] + sizes[index] - kPanelWidth,
+    sizes[0] = std::max(sizes[0] + sizes[index] - panel_width(),
                         widget(0)->minimumWidth());
-    sizes[index] = kPanelWidth;
+    sizes[index] = panel_width();
     setSizes(sizes);
   }
   QWidget* window = this->window();
@@ -69,14 +69,34 @@ QSize PanelDock::RoomFor(const QScrollArea& panel, const QRect& room) const {
   // Tall enough to show every row without scrolling, with room for a long
   // row (the running statement, the pen) to wrap onto a second line.
   const QWidget* rows = panel.widget();
-  const int rows_width = kPanelWidth - 2 * panel.frameWidth();
+  const int rows_width = panel_width() - 2 * panel.frameWidth();
   const int wanted =
       (rows->hasHeightForWidth() ? rows->heightForWidth(rows_width)
                                  : rows->sizeHint().height()) +
       2 * panel.frameWidth() + panel.fontMetrics().lineSpacing();
   return QSize(
-      std::clamp(room.width() - frame.width(), 0, kPanelWidth),
+      std::clamp(room.width() - frame.width(), 0, panel_width()),
       std::clamp(wanted - height(), 0, room.height() - frame.height()));
+}
+
+int PanelDock::panel_width() const {
+  return static_cast<int>(kPanelWidth * text_scale_);
+}
+
+void PanelDock::SetTextScale(double scale) {
+  text_scale_ = std::max(1.0, scale);
+  QList<int> sizes = this->sizes();
+  bool widened = false;
+  for (int i = 1; i + 1 < count(); ++i) {
+    if (widget(i)->isHidden() || sizes[i] >= panel_width()) continue;
+    const int more =
+        std::min(panel_width() - sizes[i],
+                 std::max(0, sizes[0] - widget(0)->minimumWidth()));
+    sizes[0] -= more;
+    sizes[i] += more;
+    widened = widened || more > 0;
+  }
+  if (widened) setSizes(sizes);
 }
 
 void RestoreSplitterState(QSplitter* splitter, const QByteArray& state) {

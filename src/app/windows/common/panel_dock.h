@@ -20,7 +20,8 @@ class PanelDock : public QSplitter {
   Q_OBJECT
 
  public:
-  /// A docked panel's width, in pixels, when it is first shown.
+  /// A docked panel's width, in pixels, when it is first shown at the
+  /// usual text size.
   static constexpr int kPanelWidth = 240;
 
   explicit PanelDock(QWidget* parent = nullptr);
@@ -31,6 +32,10 @@ class PanelDock : public QSplitter {
   /// Docks panel beside the arena view, hidden until the checkable action
   /// shows it; the window makes room for it.
   void Dock(QScrollArea* panel, QAction* shown_by);
+  /// The panels' text is scale times its usual size: a panel is shown at
+  /// least scale times kPanelWidth wide, and one shown now widens to it,
+  /// taking the room from the arena view.
+  void SetTextScale(double scale);
 
  signals:
   /// A docked panel was shown and has its room: what it shows is due now,
@@ -47,7 +52,13 @@ class PanelDock : public QSplitter {
   /// available part).
   QSize RoomFor(const QScrollArea& panel, const QRect& room) const;
 
+  /// The width a panel is shown at, at least: kPanelWidth at the text's
+  /// scale.
+  int panel_width() const;
+
   int column_width_ = 0;
+  /// The panels' text size, as a factor of the usual one.
+  double text_scale_ = 1.0;
   // What the window grew by for each docked panel shown.
   QHash<QWidget*, QSize> grown_for_panel_;
 };

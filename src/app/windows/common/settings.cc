@@ -8,6 +8,8 @@ namespace {
 constexpr char kGeometry[] = "window/geometry";
 constexpr char kSplitters[] = "window/splitter/";
 constexpr char kZoom[] = "view/zoom";
+constexpr char kTextPercent[] = "view/text_percent";
+constexpr char kLargeInterface[] = "view/large_interface";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
@@ -47,6 +49,24 @@ double Settings::zoom_factor() const {
 
 void Settings::SetZoomFactor(double factor) {
   settings_->setValue(kZoom, factor);
+}
+
+int Settings::text_percent() const {
+  bool ok = false;
+  const int percent = settings_->value(kTextPercent).toInt(&ok);
+  return ok && percent > 0 ? percent : 0;
+}
+
+void Settings::SetTextPercent(int percent) {
+  settings_->setValue(kTextPercent, percent);
+}
+
+bool Settings::large_interface() const {
+  return settings_->value(kLargeInterface).toBool();
+}
+
+void Settings::SetLargeInterface(bool large) {
+  settings_->setValue(kLargeInterface, large);
 }
 
 QString Settings::last_folder() const {

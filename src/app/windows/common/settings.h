@@ -9,9 +9,10 @@
 namespace varnock {
 
 /// What the simulator remembers between starts: the window's place and
-/// split, the arena view's zoom, the folder of the last file dialog, the
-/// recent program files, the last serial port and the language chosen. Every change is written
-/// at once.
+/// split, the arena view's zoom, the text size of the panes and whether the
+/// interface is large, the folder of the last file dialog, the recent
+/// program files, the last serial port and the language chosen. Every
+/// change is written at once.
 class Settings {
  public:
   /// Most recent program files kept.
@@ -32,6 +33,14 @@ class Settings {
   /// The arena view's zoom factor; 0 when none was kept.
   double zoom_factor() const;
   void SetZoomFactor(double factor);
+
+  /// The text size of the panes, in percent of their usual size; 0 when
+  /// none was kept.
+  int text_percent() const;
+  void SetTextPercent(int percent);
+  /// Whether the whole interface is drawn large (from the next start).
+  bool large_interface() const;
+  void SetLargeInterface(bool large);
 
   /// The folder the file dialogs open in; empty when none was kept.
   QString last_folder() const;

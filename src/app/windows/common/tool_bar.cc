@@ -4,15 +4,21 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "windows/common/command_action.h"
+
 namespace varnock {
 
 QPushButton* NewActionButton(const char* name, const QString& caption,
                              QAction* action, QSize size, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it; a click leaves the focus where the pupil types.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setFixedSize(size);
   button->setToolTip(action->toolTip());
+  // The caption may be short ("SavAs"); the command's words are read out.
+  button->setAccessibleName(SpokenText(action->text()));
+  button->setAccessibleDescription(action->toolTip());
   button->setCheckable(action->isCheckable());
   button->setEnabled(action->isEnabled());
   button->setChecked(action->isChecked());

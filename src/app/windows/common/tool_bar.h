@@ -11,7 +11,8 @@ class QWidget;
 namespace varnock {
 
 /// A push button that gives action: it shows the action's tooltip, is
-/// enabled and checked as the action is, and a click triggers it.
+/// enabled and checked as the action is, and a click triggers it. Its
+/// accessible name is the action's words, its description the tooltip.
 QPushButton* NewActionButton(const char* name, const QString& caption,
                              QAction* action, QSize size, QWidget* parent);
 

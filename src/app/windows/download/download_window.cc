@@ -68,13 +68,20 @@ void DownloadWindow::BuildLayout() {
   QHBoxLayout* port_row = BuildPortRow();
   program_text_ = new QPlainTextEdit(this);
   program_text_->setObjectName("Memo2");
+  program_text_->setAccessibleName(tr("Program to send"));
+  program_text_->setAccessibleDescription(
+      tr("The program's lines as the robot receives them"));
   program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   download_button_ = new QPushButton(tr("Download"), this);
   download_button_->setObjectName("Button6");
+  download_button_->setAccessibleDescription(
+      tr("Send the program to the robot through the open port"));
   auto* exit_button = new QPushButton(tr("Exit"), this);
   exit_button->setObjectName("Button5");
+  exit_button->setAccessibleDescription(
+      tr("Close this window; a transfer under way goes on"));
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
   button_row->addWidget(download_button_);
@@ -101,13 +108,18 @@ QHBoxLayout* DownloadWindow::BuildPortRow() {
   port_label->setObjectName("Label1");
   port_list_ = new QComboBox(this);
   port_list_->setObjectName("ComboBox1");
+  port_list_->setAccessibleName(tr("Serial port"));
+  port_list_->setAccessibleDescription(
+      tr("The port the robot's cable is plugged into"));
   port_list_->setEditable(true);
   port_list_->setInsertPolicy(QComboBox::NoInsert);
   port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   open_button_ = new QPushButton(tr("Open"), this);
   open_button_->setObjectName("Button1");
+  open_button_->setAccessibleDescription(tr("Open the chosen serial port"));
   close_button_ = new QPushButton(tr("Close"), this);
   close_button_->setObjectName("Button2");
+  close_button_->setAccessibleDescription(tr("Close the serial port"));
   close_button_->setEnabled(false);
   auto* row = new QHBoxLayout;
   row->addWidget(port_label);
@@ -120,6 +132,9 @@ QHBoxLayout* DownloadWindow::BuildPortRow() {
 QHBoxLayout* DownloadWindow::BuildStatusRow() {
   progress_bar_ = new QProgressBar(this);
   progress_bar_->setObjectName("ProgressBar1");
+  progress_bar_->setAccessibleName(tr("Blocks sent"));
+  progress_bar_->setAccessibleDescription(
+      tr("How many of the program's data blocks the robot has received"));
   progress_bar_->setFormat("%v / %m");
   QSizePolicy keep_place = progress_bar_->sizePolicy();
   keep_place.setRetainSizeWhenHidden(true);
@@ -127,6 +142,9 @@ QHBoxLayout* DownloadWindow::BuildStatusRow() {
   progress_bar_->hide();
   status_label_ = new QLabel(this);
   status_label_->setObjectName("LabelStatus");
+  status_label_->setAccessibleDescription(
+      tr("Whether the port is open, and how the last transfer ended"));
+  ShowStatus({});
   status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A failure's whole explanation shows, over as many lines as it needs and
   // in a smaller type, so that the program text keeps its room.
@@ -187,15 +205,14 @@ void DownloadWindow::OpenPort() {
   if (settings_ != nullptr) {
     settings_->SetSerialPort(QString::fromStdString(port_.device()));
   }
-  status_label_->setText(
-      tr("%1 open").arg(QString::fromStdString(port_.device())));
+  ShowStatus(tr("%1 open").arg(QString::fromStdString(port_.device())));
   open_button_->setEnabled(false);
   close_button_->setEnabled(true);
 }
 
 void DownloadWindow::ClosePort() {
   port_.Close();
-  status_label_->clear();
+  ShowStatus({});
   open_button_->setEnabled(true);
   close_button_->setEnabled(false);
 }
@@ -215,7 +232,7 @@ void DownloadWindow::StartDownload() {
   progress_bar_->setRange(0, static_cast<int>(blocks));
   progress_bar_->setValue(0);
   progress_bar_->show();
-  status_label_->setText(tr("Sending %1 bytes").arg(image.size()));
+  ShowStatus(tr("Sending %1 bytes").arg(image.size()));
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.
@@ -234,6 +251,11 @@ void DownloadWindow::StartDownload() {
       timings_);
 }
 
+void DownloadWindow::ShowStatus(const QString& text) {
+  status_label_->setText(text);
+  status_label_->setAccessibleName(text.isEmpty() ? tr("No port open") : text);
+}
+
 void DownloadWindow::ShowProgress(std::size_t sent, std::size_t total) {
   progress_bar_->setRange(0, static_cast<int>(total));
   progress_bar_->setValue(static_cast<int>(sent));
@@ -244,8 +266,8 @@ void DownloadWindow::TransferFinished(const TransferResult& result) {
   progress_bar_->hide();
   const QString text = QString::fromStdString(CompletionText(result));
   const QString reason = QString::fromStdString(result.reason);
-  status_label_->setText(
-      reason.isEmpty() ? text : text + ". " + ExplainDownloadFailure(reason));
+  ShowStatus(reason.isEmpty() ? text
+                              : text + ". " + ExplainDownloadFailure(reason));
   download_button_->setEnabled(true);
   ShowMessage({DownloadMessage::Kind::kInformation, text, reason});
 }

@@ -87,6 +87,9 @@ class DownloadWindow : public QDialog {
   /// The status line and the progress bar of a transfer.
   QHBoxLayout* BuildStatusRow();
   void RefreshPortList();
+  /// The status line's text, which is also its accessible name (empty:
+  /// no port open).
+  void ShowStatus(const QString& text);
   void ShowProgress(std::size_t sent, std::size_t total);
   void TransferFinished(const TransferResult& result);
   void ShowMessage(const DownloadMessage& message);

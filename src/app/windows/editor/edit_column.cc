@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "windows/common/command_action.h"
+#include "windows/common/text_size.h"
 #include "windows/editor/diagnostics_marker.h"
 #include "windows/editor/help_window.h"
 #include "windows/editor/problems_panel.h"
@@ -23,6 +24,7 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
     : QSplitter(Qt::Vertical, parent),
       editor_(new ProgramEditor(this)),
       document_(new ProgramDocument(editor_, dialogs, this)),
+      problems_(nullptr),
       message_pane_(nullptr),
       help_action_(NewCommandAction(
           "ActionHelpLanguage", EditColumn::tr("VIDIZAV language"), "F1",
@@ -30,14 +32,26 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
               "The language reference, at the keyword under the cursor"),
           this)) {
   setObjectName("PanelEdit");
+  editor_->setAccessibleName(tr("Program"));
+  editor_->setAccessibleDescription(
+      tr("The VIDIZAV program. Tab is typed; Ctrl+Tab goes on to the next "
+         "control"));
   setHandleWidth(5);
   setMinimumWidth(128);
   setChildrenCollapsible(false);
-  auto* problems = new ProblemsPanel(
-      new DiagnosticsMarker(editor_, document_, this), editor_, this);
+  problems_ = new ProblemsPanel(new DiagnosticsMarker(editor_, document_, this),
+                                editor_, this);
   message_pane_ = new QPlainTextEdit(this);
   message_pane_->setObjectName("MemoMessage");
   message_pane_->setReadOnly(true);
+  // Read by the keys too, a caret showing where; Tab goes on to the next
+  // control.
+  message_pane_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                         Qt::TextSelectableByKeyboard);
+  message_pane_->setTabChangesFocus(true);
+  message_pane_->setAccessibleName(tr("Messages"));
+  message_pane_->setAccessibleDescription(
+      tr("What the program prints and what the simulator tells you"));
   // A message is read where it stands, whole, at any width of the pane.
   message_pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Wrapped lines need no horizontal scroll bar.
@@ -45,12 +59,12 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
   // A program printing forever must not eat all memory.
   message_pane_->setMaximumBlockCount(100000);
   // The editor takes the height; an empty problems list only its title.
-  setSizes({280, problems->sizeHint().height(), 160});
+  setSizes({280, problems_->sizeHint().height(), 160});
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
   setStretchFactor(2, 0);
-  connect(problems, &ProblemsPanel::RowsShown, this,
-          [this, problems] { GiveRoomTo(problems); });
+  connect(problems_, &ProblemsPanel::RowsShown, this,
+          [this] { GiveRoomTo(problems_); });
   connect(help_action_, &QAction::triggered, this, &EditColumn::ShowHelp);
 }
 
@@ -79,6 +93,12 @@ void EditColumn::ShowRow(int row) {
   editor_->setCursorPosition(row, 0);
   editor_->ensureLineVisible(row);
   editor_->setFocus();
+}
+
+void EditColumn::SetTextScale(double scale) {
+  editor_->SetTextScale(scale);
+  problems_->SetTextScale(scale);
+  message_pane_->setFont(ScaledFont(font(), scale));
 }
 
 void EditColumn::ShowHelp() {

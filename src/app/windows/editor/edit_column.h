@@ -10,6 +10,7 @@ namespace varnock {
 
 class Dialogs;
 class HelpWindow;
+class ProblemsPanel;
 class ProgramDocument;
 class ProgramEditor;
 
@@ -39,6 +40,9 @@ class EditColumn : public QSplitter {
   void Say(const QString& line);
   /// Shows the editor's row (from 0), with the cursor at its start.
   void ShowRow(int row);
+  /// Shows the text of the editor, the Problems list and the message pane
+  /// scale times its usual size.
+  void SetTextScale(double scale);
 
  private:
   /// The language reference at the keyword under the editor's cursor.
@@ -49,6 +53,7 @@ class EditColumn : public QSplitter {
 
   ProgramEditor* editor_;
   ProgramDocument* document_;
+  ProblemsPanel* problems_;
   QPlainTextEdit* message_pane_;
   QAction* help_action_;
   HelpWindow* help_window_ = nullptr;

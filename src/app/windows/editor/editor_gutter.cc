@@ -8,13 +8,16 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+
+#include "windows/common/theme_colors.h"
 
 namespace varnock {
 namespace {
 
-// Fits the 13-pixel lines of the editor's font.
+// Fits the 13-pixel lines of the editor's font at its usual size.
 constexpr int kIconSize = 11;
-constexpr int kSymbolMarginWidth = kIconSize + 3;
+constexpr int kSymbolMarginSpace = 3;
 const QColor kErrorColor(0xD0, 0x20, 0x20);
 const QColor kWarningColor(0xE8, 0xA0, 0x00);
 const QColor kRunningLineBackground(0xFF, 0xE8, 0x80);
@@ -72,12 +75,10 @@ int ProblemIndicator(Severity severity) {
 
 void SetUpEditorGutter(QsciScintilla& editor) {
   editor.setMarginType(kBreakpointMargin, QsciScintilla::SymbolMargin);
-  editor.setMarginWidth(kBreakpointMargin, kSymbolMarginWidth);
   editor.setMarginMarkerMask(kBreakpointMargin,
                              static_cast<int>(MarkerBit(kBreakpointMarker) |
                                               MarkerBit(kRunningArrowMarker)));
   editor.setMarginType(kProblemMargin, QsciScintilla::SymbolMargin);
-  editor.setMarginWidth(kProblemMargin, kSymbolMarginWidth);
   editor.setMarginMarkerMask(
       kProblemMargin,
       static_cast<int>(MarkerBit(kErrorMarker) | MarkerBit(kWarningMarker)));
@@ -91,20 +92,32 @@ void SetUpEditorGutter(QsciScintilla& editor) {
   }
 
   editor.markerDefine(QsciScintilla::Background, kRunningLineMarker);
-  editor.setMarkerBackgroundColor(kRunningLineBackground, kRunningLineMarker);
+  ShowEditorMarks(editor, Qt::white);
   editor.markerDefine(QsciScintilla::RightArrow, kRunningArrowMarker);
   editor.setMarkerBackgroundColor(kRunningArrowColor, kRunningArrowMarker);
   editor.setMarkerForegroundColor(QColor(0x60, 0x40, 0x00),
                                   kRunningArrowMarker);
-  editor.markerDefine(BreakpointIcon(kIconSize), kBreakpointMarker);
-  editor.markerDefine(ProblemIcon(Severity::kError, kIconSize), kErrorMarker);
-  editor.markerDefine(ProblemIcon(Severity::kWarning, kIconSize),
-                      kWarningMarker);
+  ScaleEditorGutter(editor, 1.0);
 
   editor.indicatorDefine(QsciScintilla::SquiggleIndicator, kErrorIndicator);
   editor.setIndicatorForegroundColor(kErrorColor, kErrorIndicator);
   editor.indicatorDefine(QsciScintilla::SquiggleIndicator, kWarningIndicator);
   editor.setIndicatorForegroundColor(kWarningColor, kWarningIndicator);
+}
+
+void ShowEditorMarks(QsciScintilla& editor, const QColor& background) {
+  editor.setMarkerBackgroundColor(
+      MarkGround(kRunningLineBackground, background), kRunningLineMarker);
+}
+
+void ScaleEditorGutter(QsciScintilla& editor, double scale) {
+  const int icon = std::max(kIconSize, static_cast<int>(kIconSize * scale));
+  editor.setMarginWidth(kBreakpointMargin, icon + kSymbolMarginSpace);
+  editor.setMarginWidth(kProblemMargin, icon + kSymbolMarginSpace);
+  // Marks already set keep their lines: a marker is redrawn by its number.
+  editor.markerDefine(BreakpointIcon(icon), kBreakpointMarker);
+  editor.markerDefine(ProblemIcon(Severity::kError, icon), kErrorMarker);
+  editor.markerDefine(ProblemIcon(Severity::kWarning, icon), kWarningMarker);
 }
 
 int LineBottomAt(QsciScintilla& sci, int y) {

@@ -7,6 +7,7 @@
 
 #include "check/diagnostics.h"
 
+class QColor;
 class QEvent;
 class QObject;
 class QsciScintilla;
@@ -42,6 +43,14 @@ constexpr unsigned MarkerBit(int marker) { return 1u << marker; }
 /// Gives the editor its symbol columns, markers and underline styles; every
 /// column of the gutter answers a click.
 void SetUpEditorGutter(QsciScintilla& editor);
+
+/// The running line's ground for text on background, a light yellow as
+/// on a light one.
+void ShowEditorMarks(QsciScintilla& editor, const QColor& background);
+
+/// Draws the gutter's marks and sizes its symbol columns for lines scale
+/// times their usual height.
+void ScaleEditorGutter(QsciScintilla& editor, double scale);
 
 /// The mark of a finding of that severity, size pixels square: a white cross
 /// on red for an error, a "!" on a yellow triangle for a warning.

@@ -80,6 +80,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   setWindowTitle(tr("VIDIZAV language"));
   resize(660, 600);
   browser_->setObjectName("HelpBrowser");
+  browser_->setAccessibleName(tr("VIDIZAV language"));
+  browser_->setAccessibleDescription(
+      tr("The statements, functions and operators of the language"));
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "windows/common/text_size.h"
 #include "windows/editor/diagnostics_marker.h"
 #include "windows/editor/editor_gutter.h"
 #include "windows/editor/program_editor.h"
@@ -32,7 +34,7 @@ QString Warnings(std::size_t n) {
 
 ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
                              QWidget* parent)
-    : QWidget(parent), marker_(marker), editor_(editor) {
+    : QWidget(parent), marker_(marker), editor_(editor), icon_size_(kIconSize) {
   setObjectName("Problems");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -46,11 +48,14 @@ ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
   layout->addWidget(title_);
   list_ = new QListWidget(this);
   list_->setObjectName("ProblemList");
+  list_->setAccessibleName(tr("Problems"));
+  list_->setAccessibleDescription(
+      tr("The lines that will not run as written. Enter goes to the line"));
   list_->setWordWrap(true);
   list_->setTextElideMode(Qt::ElideNone);
   list_->setResizeMode(QListView::Adjust);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setIconSize(QSize(kIconSize, kIconSize));
+  list_->setIconSize(QSize(icon_size_, icon_size_));
   layout->addWidget(list_, 1);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { GoToRow(list_->row(item)); });
@@ -100,12 +105,22 @@ void ProblemsPanel::Refill() {
     const bool error = findings[i].finding.severity == Severity::kError;
     auto* item =
         new QListWidgetItem(QIcon(QPixmap::fromImage(ProblemIcon(
-                                findings[i].finding.severity, kIconSize))),
+                                findings[i].finding.severity, icon_size_))),
                             rows[static_cast<qsizetype>(i)], list_);
     item->setToolTip(error
                          ? tr("Error: this line will not do what it says")
                          : tr("Warning: this line runs, perhaps not as meant"));
   }
+}
+
+void ProblemsPanel::SetTextScale(double scale) {
+  setFont(ScaledFont(parentWidget()->font(), scale));
+  icon_size_ = std::max(kIconSize, static_cast<int>(kIconSize * scale));
+  list_->setIconSize(QSize(icon_size_, icon_size_));
+  // The rows are made anew with marks of the new size.
+  shown_rows_.clear();
+  Refill();
+  updateGeometry();
 }
 
 void ProblemsPanel::GoToRow(int row) {

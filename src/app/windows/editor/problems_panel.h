@@ -27,6 +27,9 @@ class ProblemsPanel : public QWidget {
   QString Title() const;
   /// The title and, with findings, about five rows of the list.
   QSize sizeHint() const override;
+  /// Shows the title, the rows and their marks scale times their usual
+  /// size.
+  void SetTextScale(double scale);
 
  signals:
   /// Findings came where there were none: the rows are shown.
@@ -41,6 +44,8 @@ class ProblemsPanel : public QWidget {
   QLabel* title_ = nullptr;
   QListWidget* list_ = nullptr;
   QStringList shown_rows_;
+  /// The side of a row's mark, pixels.
+  int icon_size_;
 };
 
 }  // namespace varnock

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -43,7 +44,7 @@ int DigitCount(int value) {
 
 }  // namespace
 
-QFont ProgramEditorFont() {
+QFont ProgramEditorFont(double scale) {
   QFont font = CourierOrFixedFont();
   // Scintilla takes sizes in points only, so the pixel height is turned
   // into points at the screen's resolution.
@@ -51,7 +52,7 @@ QFont ProgramEditorFont() {
   const qreal dpi = screen != nullptr && screen->logicalDotsPerInchY() > 0
                         ? screen->logicalDotsPerInchY()
                         : 96.0;
-  font.setPointSizeF(kFontPixelSize * 72.0 / dpi);
+  font.setPointSizeF(kFontPixelSize * scale * 72.0 / dpi);
   return font;
 }
 
@@ -69,16 +70,17 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setFont(font_);
-  auto* lexer = new VidizavLexer(font_, this);
-  setLexer(lexer);
+  lexer_ = new VidizavLexer(font_, this);
+  setLexer(lexer_);
   // setLexer() leaves Scintilla's own word characters and resets the margin
   // style, so both are set after it.
-  SendScintilla(SCI_SETWORDCHARS, 0ul, lexer->wordCharacters());
+  SendScintilla(SCI_SETWORDCHARS, 0ul, lexer_->wordCharacters());
   setMarginType(kLineNumberMargin, NumberMargin);
   setMarginsFont(font_);
   setMarginLineNumbers(kLineNumberMargin, true);
   SetUpEditorGutter(*this);
   FitLineNumberMargin();
+  ShowPalette();
   connect(this, &QsciScintilla::linesChanged, this,
           &ProgramEditor::FitLineNumberMargin);
 
@@ -103,6 +105,34 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::changeEvent(QEvent* event) {
+  QsciScintilla::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange ||
+      event->type() == QEvent::ApplicationPaletteChange) {
+    ShowPalette();
+  }
+}
+
+void ProgramEditor::ShowPalette() {
+  const QPalette& colors = palette();
+  lexer_->SetPalette(colors);
+  setCaretForegroundColor(colors.color(QPalette::Text));
+  setSelectionBackgroundColor(colors.color(QPalette::Highlight));
+  setSelectionForegroundColor(colors.color(QPalette::HighlightedText));
+  setMarginsBackgroundColor(colors.color(QPalette::Window));
+  setMarginsForegroundColor(colors.color(QPalette::WindowText));
+  ShowEditorMarks(*this, colors.color(QPalette::Base));
+}
+
+void ProgramEditor::SetTextScale(double scale) {
+  font_ = ProgramEditorFont(scale);
+  setFont(font_);
+  lexer_->SetFont(font_);
+  setMarginsFont(font_);
+  ScaleEditorGutter(*this, scale);
+  FitLineNumberMargin();
+}
 
 void ProgramEditor::CreateEditActions() {
   const auto make = [this](const char* name, const QString& caption) {
@@ -169,6 +199,21 @@ void ProgramEditor::UpdateEditActions() {
 void ProgramEditor::contextMenuEvent(QContextMenuEvent* event) {
   context_menu_->exec(event->globalPos());
   event->accept();
+}
+
+bool ProgramEditor::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && (key->modifiers() & Qt::ControlModifier)) {
+      const bool back = key->key() == Qt::Key_Backtab ||
+                        (key->modifiers() & Qt::ShiftModifier);
+      // The widget's own move, not Scintilla's, which keeps the focus.
+      QWidget::focusNextPrevChild(!back);
+      return true;
+    }
+  }
+  return QsciScintilla::event(event);
 }
 
 QString ProgramEditor::Text() const {

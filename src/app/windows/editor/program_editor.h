@@ -13,9 +13,11 @@ class QMenu;
 
 namespace varnock {
 
-/// Courier New 13 pixels high where installed, else the system's
-/// fixed-width font at that height.
-QFont ProgramEditorFont();
+class VidizavLexer;
+
+/// Courier New 13 pixels high (times scale) where installed, else the
+/// system's fixed-width font at that height.
+QFont ProgramEditorFont(double scale = 1.0);
 
 /// The program editor (object name "Editor"): VIDIZAV highlighting, a gutter
 /// of line numbers, breakpoints and problem marks (editor_gutter.h), the
@@ -53,6 +55,10 @@ class ProgramEditor : public QsciScintilla {
   /// has the focus.
   void GiveUpKeys(const QList<QKeySequence>& keys);
 
+  /// Shows the text, its line numbers and the gutter's marks scale times
+  /// their usual size.
+  void SetTextScale(double scale);
+
   /// Recomputes the enabled state of the Edit actions.
   void UpdateEditActions();
 
@@ -75,15 +81,24 @@ class ProgramEditor : public QsciScintilla {
   void GutterClicked(int line);
 
  protected:
+  /// Follows a new palette of the desktop.
+  void changeEvent(QEvent* event) override;
   /// Shows the editor's own context menu instead of the component's.
   void contextMenuEvent(QContextMenuEvent* event) override;
+  /// Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back: Tab itself
+  /// is typed.
+  bool event(QEvent* event) override;
 
  private:
   void CreateEditActions();
   void CreateContextMenu();
   void FitLineNumberMargin();
+  /// The text, gutter, caret, selection and running line in the colours of
+  /// the palette.
+  void ShowPalette();
 
   QFont font_;
+  VidizavLexer* lexer_ = nullptr;
   // The Edit actions and the context menu that lists them; tests find them
   // by object name.
   QAction* undo_action_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "base/ascii.h"
 #include "interpreter/keywords.h"
+#include "windows/common/theme_colors.h"
 
 namespace varnock {
 namespace {
@@ -68,6 +69,13 @@ VidizavLexer::VidizavLexer(const QFont& font, QObject* parent)
   setObjectName("SynVIDIZAVSyn");
 }
 
+void VidizavLexer::SetFont(const QFont& font) {
+  font_ = font;
+  for (int style = kVidizavDefault; style <= kVidizavIdentifier; ++style) {
+    setFont(defaultFont(style), style);
+  }
+}
+
 const char* VidizavLexer::language() const { return "VIDIZAV"; }
 
 QString VidizavLexer::description(int style) const {
@@ -96,12 +104,22 @@ QFont VidizavLexer::defaultFont(int style) const {
   return font;
 }
 
-QColor VidizavLexer::defaultColor(int /*style*/) const {
-  return QColor(Qt::black);
-}
+QColor VidizavLexer::defaultColor(int /*style*/) const { return text_; }
 
 QColor VidizavLexer::defaultPaper(int style) const {
-  return style == kVidizavComment ? kVidizavCommentPaper : QColor(Qt::white);
+  return style == kVidizavComment ? Blend(paper_, text_, kVidizavCommentShade)
+                                  : paper_;
+}
+
+void VidizavLexer::SetPalette(const QPalette& palette) {
+  text_ = palette.color(QPalette::Text);
+  paper_ = palette.color(QPalette::Base);
+  setDefaultColor(text_);
+  setDefaultPaper(paper_);
+  for (int style = kVidizavDefault; style <= kVidizavIdentifier; ++style) {
+    setColor(defaultColor(style), style);
+    setPaper(defaultPaper(style), style);
+  }
 }
 
 const char* VidizavLexer::wordCharacters() const {

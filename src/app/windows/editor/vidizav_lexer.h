@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,8 @@ enum VidizavStyle : int {
   kVidizavIdentifier = 5,
 };
 
-/// The background of comments.
-inline const QColor kVidizavCommentPaper{0xE0, 0xE0, 0xE0};
+/// The share of the text's colour in the background of comments.
+inline constexpr double kVidizavCommentShade = 0.12;
 
 /// Whether word is one of the language's keywords, written in capitals as
 /// the language reads them.
@@ -41,6 +42,12 @@ class VidizavLexer : public QsciLexerCustom {
   /// font is the editor's font; keywords get its bold form.
   explicit VidizavLexer(const QFont& font, QObject* parent = nullptr);
 
+  /// Gives every style the new font, keywords its bold form.
+  void SetFont(const QFont& font);
+  /// Gives every style the text and background of the desktop's palette
+  /// (Text on Base), comments a shade of the text on it.
+  void SetPalette(const QPalette& palette);
+
   const char* language() const override;
   QString description(int style) const override;
   QFont defaultFont(int style) const override;
@@ -52,6 +59,8 @@ class VidizavLexer : public QsciLexerCustom {
 
  private:
   QFont font_;
+  QColor text_{Qt::black};
+  QColor paper_{Qt::white};
 };
 
 }  // namespace varnock

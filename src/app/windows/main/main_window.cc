@@ -14,21 +14,20 @@
 
 #include "sound/switched_sound_port.h"
 #include "windows/arena/indicator_panel.h"
-#include "windows/arena/view_camera.h"
 #include "windows/common/application_title.h"
-#include "windows/common/command_action.h"
 #include "windows/common/fonts.h"
-#include "windows/common/language_menu.h"
 #include "windows/common/panel_dock.h"
 #include "windows/common/settings.h"
-#include "windows/common/tool_bar.h"
+#include "windows/common/status_line.h"
+#include "windows/common/tab_order.h"
+#include "windows/common/text_size.h"
 #include "windows/download/download_command.h"
 #include "windows/editor/breakpoints.h"
 #include "windows/editor/edit_column.h"
 #include "windows/editor/examples_menu.h"
-#include "windows/editor/file_menu.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/main/window_commands.h"
 #include "windows/playback/playback.h"
 #include "windows/run/frame_clock.h"
 #include "windows/run/inspector_panel.h"
@@ -86,17 +85,29 @@ MainWindow::MainWindow(MainWindowOptions options)
                     ? QCoreApplication::applicationFilePath()
                     : options.grader);
   dock_->Dock(tasks_->panel(), tasks_->panel_action());
+  text_size_ = new TextSize(settings_.get(), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  const WindowCommandParts commands{
+      edit_,        settings_.get(), examples_folder_, arena_,
+      run_control_, run_tools_,      playback_,        tasks_,
+      text_size_,   download_,       wall_editor_};
   auto* top_row = new QHBoxLayout;
-  top_row->addWidget(BuildToolBar(), 1);
+  QWidget* tool_bar = NewWindowToolBar(commands, this);
+  top_row->addWidget(tool_bar, 1);
   top_row->addWidget(run_tools_);
   layout->addLayout(top_row);
   layout->addWidget(dock_, 1);
   layout->addWidget(indicator_panel_);
-  layout->setMenuBar(BuildMenuBar());
+  layout->setMenuBar(NewWindowMenuBar(commands, this));
+  // Tab follows the window's layout: along the tool bar, then the arena
+  // and its timeline, the panels and the edit column left to right, then
+  // the strip below.
+  last_tab_stop_ =
+      ChainTabOrder({tool_bar, run_tools_, arena_column_, inspector_,
+                     tasks_->panel(), edit_, indicator_panel_});
   ConnectParts();
 
   StartUp();
@@ -189,79 +200,6 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   });
 }
 
-QWidget* MainWindow::BuildToolBar() {
-  const auto run = [this](RunCommand c) { return run_control_->action(c); };
-  const auto arena = [this](ArenaCommand c) { return arena_->action(c); };
-  const auto file = [this](FileCommand c) {
-    return edit_->document()->action(c);
-  };
-  const ToolButton buttons[] = {
-      {1, "ButtonRUN", tr("Run"), run(RunCommand::kRun)},
-      {1, "ButtonPAUSE", tr("Pause"), run(RunCommand::kPause)},
-      {1, "ButtonCONTINUE", tr("Resume"), run(RunCommand::kResume)},
-      {1, "ButtonSTOP", tr("Stop"), run(RunCommand::kStop)},
-      {2, "ButtonGND", tr("BG"), arena(ArenaCommand::kFloorPicture)},
-      {3, "ButtonReset", tr("Reset"), arena(ArenaCommand::kResetCar)},
-      {4, "ButtonNew", tr("New"), file(FileCommand::kNew)},
-      {4, "ButtonOpen", tr("Open"), file(FileCommand::kOpen)},
-      {4, "ButtonSave", tr("Save"), file(FileCommand::kSave)},
-      {4, "ButtonSaveAs", tr("SavAs"), file(FileCommand::kSaveAs)},
-      {5, "ButtonDownLoad", tr("DLoad"), download_->action()},
-      {6, "ButtonExit", tr("Exit"), file(FileCommand::kExit)},
-      {7, "ButtonWLS", tr("Wall"), arena(ArenaCommand::kWallFile)},
-      {7, "ButtonWLSEdit", tr("WallEdit"), wall_editor_->action(), 70},
-      {7, "ButtonCarBMP", tr("Car"), arena(ArenaCommand::kCarPicture)},
-  };
-  return NewToolBar(buttons, this);
-}
-
-QMenuBar* MainWindow::BuildMenuBar() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName("MainMenu");
-  auto* file =
-      new FileMenu(edit_->document(), settings_.get(), examples_folder_, bar);
-  connect(file, &FileMenu::Message, edit_, &EditColumn::Say);
-  connect(file, &FileMenu::WallsChosen, arena_, &Arena::LoadArena);
-  const ViewCamera& camera = arena_->camera();
-  QMenu* view = NewCommandMenu(
-      "MenuView", tr("&View"),
-      {camera.fit_action(), camera.follow_action(), camera.centre_action()},
-      bar);
-  view->addSeparator();
-  view->addAction(run_tools_->inspect_action());
-  auto* language = new LanguageMenu(settings_.get(), view);
-  connect(language, &LanguageMenu::Message, edit_, &EditColumn::Say);
-  view->addMenu(language);
-  QMenu* run = run_tools_->NewRunMenu(bar);
-  run->addSeparator();
-  for (QAction* action : playback_->actions()) run->addAction(action);
-  QMenu* const menus[] = {
-      file,
-      run,
-      tasks_->NewMenu(bar),
-      NewCommandMenu("MenuArena", tr("&Arena"),
-                     {arena_->action(ArenaCommand::kClearFloor),
-                      arena_->action(ArenaCommand::kRemoveWalls)},
-                     bar),
-      view,
-      NewCommandMenu("MenuHelp", tr("&Help"), {edit_->help_action()}, bar),
-  };
-  QList<QKeySequence> keys;
-  for (QMenu* menu : menus) {
-    bar->addMenu(menu);
-    // The window, not only the menus, carries the shortcuts.
-    for (QAction* action : menu->actions()) {
-      if (action->shortcut().isEmpty()) continue;
-      addAction(action);
-      keys << action->shortcut();
-    }
-  }
-  // The editor always has the focus; its own use of a key would hide the
-  // command from the pupil.
-  edit_->editor()->GiveUpKeys(keys);
-  return bar;
-}
-
 void MainWindow::ConnectParts() {
   ProgramDocument* document = edit_->document();
   // The desktop marks the title while the text has unsaved changes.
@@ -297,6 +235,18 @@ void MainWindow::ConnectParts() {
   connect(arena_, &Arena::Shown, frame_clock_, &FrameClock::Wake);
   connect(indicator_panel_, &IndicatorPanel::ZoomItemChosen, view,
           [view](int item) { view->SetZoomFactor(ZoomFactorForItem(item)); });
+  StatusLine* status = indicator_panel_->status_line();
+  connect(run_control_, &RunControl::RunEnded, status,
+          [status] { status->Announce(tr("The run has ended.")); });
+  connect(tasks_, &TaskControl::Announcement, status, &StatusLine::Announce);
+  connect(text_size_, &TextSize::Changed, this, &MainWindow::ShowTextScale);
+  connect(text_size_, &TextSize::Message, edit_, &EditColumn::Say);
+}
+
+void MainWindow::ShowTextScale(double scale) {
+  edit_->SetTextScale(scale);
+  tasks_->panel()->SetTextScale(scale);
+  dock_->SetTextScale(scale);
 }
 
 void MainWindow::StartUp() {
@@ -325,6 +275,7 @@ void MainWindow::LoadAfterFirstFrame() {
       simulator_->interpreter(), [this] { return tasks_->session().MayHear(); },
       this, WindowSpeech::SavedOptions());
   layout()->addWidget(speech->bar());
+  ChainTabOrder({last_tab_stop_, speech->bar()});
   connect(speech, &WindowSpeech::Message, edit_, &EditColumn::Say);
   edit_->Say(speech->commands().warning());
 }
@@ -368,6 +319,7 @@ void MainWindow::RestoreSettings() {
     }
     edit_->Say(ExamplesWelcome(examples_folder_));
   }
+  ShowTextScale(text_size_->scale());
   RestoreSplitterState(dock_, settings_->splitter_state("main"));
   RestoreSplitterState(edit_, settings_->splitter_state("edit"));
   TopView* view = arena_->view();

@@ -13,7 +13,6 @@
 #include "windows/run/run_pacer.h"
 
 class QCloseEvent;
-class QMenuBar;
 
 namespace varnock {
 
@@ -29,6 +28,7 @@ class RunTools;
 class Settings;
 class TaskControl;
 class TaskSession;
+class TextSize;
 class ViewCamera;
 class WallEditorCommand;
 class WindowSound;
@@ -134,12 +134,9 @@ class MainWindow : public QWidget, private MessageSink {
   /// The tasks, and the download and wall editor windows the tool bar
   /// opens.
   void BuildFeatures(Dialogs* wall_editor_dialogs, const QString& grader);
-  /// The tool bar, from one table of buttons.
-  QWidget* BuildToolBar();
-  /// The menu bar above the tool bar, with the commands the tool bar has
-  /// no room for; every key of its commands acts in the whole window.
-  QMenuBar* BuildMenuBar();
   void ConnectParts();
+  /// The panes the pupil reads show their text scale times its usual size.
+  void ShowTextScale(double scale);
   /// Puts the window in its state at start: title, floor picture, empty
   /// document and messages, indicators, focus, then speech.
   void StartUp();
@@ -178,8 +175,11 @@ class MainWindow : public QWidget, private MessageSink {
   RunTools* run_tools_ = nullptr;
   Playback* playback_ = nullptr;
   TaskControl* tasks_ = nullptr;
+  TextSize* text_size_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;
+  /// Where Tab goes last before the rows added later (the speech bar).
+  QWidget* last_tab_stop_ = nullptr;
 };
 
 }  // namespace varnock

@@ -328,6 +328,9 @@ void Playback::ShowPlayButton() {
       playing_ ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
   play_button_->setToolTip(playing_ ? tr("Pause the playback (F8)")
                                     : tr("Play the run back (F8)"));
+  play_button_->setAccessibleName(playing_ ? tr("Pause the playback")
+                                           : tr("Play back"));
+  play_button_->setAccessibleDescription(play_button_->toolTip());
 }
 
 void Playback::Frame() {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/common/theme_colors.h"
+
 namespace varnock {
 namespace {
 
@@ -19,20 +21,36 @@ constexpr int64_t kTicksASecond = 100;
 // How near a mark the pointer must be for its tooltip, pixels.
 constexpr double kMarkReach = 4;
 
-QColor MarkColor(MarkKind kind) {
+QColor MarkColor(MarkKind kind, const QPalette& palette) {
+  const QColor ground = palette.color(QPalette::Window);
+  const QColor text = palette.color(QPalette::WindowText);
   switch (kind) {
     case MarkKind::kWallTouch:
       return QColor(140, 90, 40);
     case MarkKind::kCheckpoint:
-      return QColor(30, 140, 60);
-    case MarkKind::kGoalBroken:
-      return QColor(198, 40, 40);
     case MarkKind::kGoalMet:
-      return QColor(26, 127, 55);
+      return VerdictText(VerdictHue::kPass, ground, text);
+    case MarkKind::kGoalBroken:
+      return VerdictText(VerdictHue::kFail, ground, text);
     case MarkKind::kPathsPart:
       return QColor(150, 60, 200);
   }
   return Qt::black;
+}
+
+// Above a goal's line, a ring for a goal met and a cross for one broken,
+// so that the shape says what the colour says.
+void DrawVerdictMark(QPainter& painter, QPointF at, bool met) {
+  constexpr double kSize = 3.5;  // pixels from the middle
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  if (met) {
+    painter.drawEllipse(at, kSize, kSize);
+  } else {
+    painter.drawLine(at + QPointF(-kSize, -kSize), at + QPointF(kSize, kSize));
+    painter.drawLine(at + QPointF(-kSize, kSize), at + QPointF(kSize, -kSize));
+  }
+  painter.restore();
 }
 
 }  // namespace
@@ -43,6 +61,11 @@ Timeline::Timeline(QWidget* parent) : QWidget(parent) {
   setMinimumWidth(120);
   setMouseTracking(true);
   setAccessibleName(tr("Timeline of the run"));
+  setAccessibleDescription(
+      tr("The ticks of the last run, with its wall touches, checkpoints and "
+         "goals decided. The arrow keys choose the next or the last tick, "
+         "Page Up and Page Down a second back or on, Home and End the "
+         "ends"));
 }
 
 QSize Timeline::sizeHint() const { return {400, 30}; }
@@ -92,7 +115,7 @@ void Timeline::paintEvent(QPaintEvent*) {
       3, 3);
   for (const TimelineMark& mark : marks_) {
     const double x = XOfTick(mark.tick);
-    const QColor color = MarkColor(mark.kind);
+    const QColor color = MarkColor(mark.kind, palette());
     painter.setPen(QPen(color, 2));
     switch (mark.kind) {
       case MarkKind::kWallTouch:
@@ -103,7 +126,9 @@ void Timeline::paintEvent(QPaintEvent*) {
         break;
       case MarkKind::kGoalBroken:
       case MarkKind::kGoalMet:
-        painter.drawLine(QPointF(x, mid - 12), QPointF(x, mid + 12));
+        painter.drawLine(QPointF(x, mid - 8), QPointF(x, mid + 12));
+        DrawVerdictMark(painter, QPointF(x, mid - 11),
+                        mark.kind == MarkKind::kGoalMet);
         break;
       case MarkKind::kPathsPart: {
         QPainterPath diamond;

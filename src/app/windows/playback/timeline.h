@@ -27,8 +27,9 @@ struct TimelineMark {
 /// The ticks of a run as a bar under the arena (object name "Timeline"),
 /// from its start (tick 0) to its last tick, with a handle at the tick
 /// shown and the run's marks: wall touches under the bar, checkpoints over
-/// it, the ticks that decided goals across it (red for a goal broken) and
-/// where the run left the solution's path as a violet diamond. A click or
+/// it, the ticks that decided goals across it (a vermilion cross on top
+/// for a goal broken, a green ring for one met) and where the run left the
+/// solution's path as a violet diamond. A click or
 /// a drag chooses a tick; with the focus, the arrow keys choose the next
 /// or the last, Page Up and Page Down a second on or back, Home and End
 /// the ends. The tooltip names the marks under the pointer.

@@ -9,6 +9,7 @@
 #include "simulation/simulator.h"
 #include "sound/speech/phrase_list.h"
 #include "windows/common/color_swatch.h"
+#include "windows/common/theme_colors.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {
@@ -122,6 +123,8 @@ QString RecoText(int16_t code) {
 InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName("Inspector");
   setWidgetResizable(true);
+  // Its rows are read, not used: Tab passes it by.
+  setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(this);
@@ -233,6 +236,7 @@ void InspectorPanel::BuildDriveRows(QGridLayout* car) {
 
 ColorSwatch* InspectorPanel::PutSwatchBefore(QGridLayout* grid, QLabel* value) {
   auto* swatch = new ColorSwatch;
+  swatch->setAccessibleDescription(value->toolTip());
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   grid->removeWidget(value);
@@ -306,10 +310,16 @@ void InspectorPanel::ShowVariables(const Simulator& simulator) {
     const bool marked = changed_at_[v] > since && changed_at_[v] > 0;
     if (marked == marked_[v]) continue;
     marked_[v] = marked;
-    QPalette palette = variables_[v]->palette();
-    palette.setColor(QPalette::Window,
-                     marked ? kChangedBackground : QColor(Qt::transparent));
-    variables_[v]->setPalette(palette);
+    QPalette colors = variables_[v]->palette();
+    colors.setColor(QPalette::Window,
+                    marked ? MarkGround(kChangedBackground,
+                                        palette().color(QPalette::Window))
+                           : QColor(Qt::transparent));
+    variables_[v]->setPalette(colors);
+    // Bold as well as yellow: the change shows without its colour too.
+    QFont font = variables_[v]->font();
+    font.setBold(marked);
+    variables_[v]->setFont(font);
   }
 }
 

@@ -17,8 +17,8 @@ class Simulator;
 /// program and the car are doing, in plain words, shown after every frame.
 /// The program: whether it runs, the line running (or next, while paused
 /// before it), what it waits for, the GOSUB depth, the open FOR loops, the
-/// sound and RECO. The 26 variables, a value that just changed on a yellow
-/// ground. The car: each bumper touching or free, each ground sensor's
+/// sound and RECO. The 26 variables, a value that just changed in bold on a
+/// yellow ground. The car: each bumper touching or free, each ground sensor's
 /// colour, colour code and dark or bright, JKX with its six bits, COMPASS,
 /// the LEDs, the motor speeds and the pen. Tests read each value's label by
 /// its object name ("InspectLine", "InspectVarA", ...).

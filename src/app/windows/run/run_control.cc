@@ -220,6 +220,9 @@ bool RunControl::WorldAtRest() const {
 
 void RunControl::ShowState() {
   const RunPhase now = phase();
+  const bool ended = now == RunPhase::kIdle && shown_phase_ != RunPhase::kIdle;
+  shown_phase_ = now;
+  if (ended) emit RunEnded();
   if (now != RunPhase::kIdle && parts_.frame_clock != nullptr) {
     parts_.frame_clock->Wake();
   }

@@ -160,6 +160,8 @@ class RunControl : public QObject {
   void Message(const QString& line);
   /// The speed changed.
   void SpeedChanged(RunSpeed speed);
+  /// A run ended: the program ended itself, or was stopped.
+  void RunEnded();
   /// A run is starting; whatever showed the last one goes.
   void RunStarting();
   /// A run ended, or the arena changed under it: how to make it again.
@@ -193,6 +195,8 @@ class RunControl : public QObject {
   /// when it has a breakpoint.
   bool pass_breakpoint_ = false;
   bool edited_during_run_ = false;
+  /// The phase the actions were last shown for.
+  RunPhase shown_phase_ = RunPhase::kIdle;
   RunWatcher* watcher_ = nullptr;
   RunRecorder recorder_;
   int played_back_row_ = -1;

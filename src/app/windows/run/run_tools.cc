@@ -107,7 +107,7 @@ QMenu* RunTools::NewRunMenu(QWidget* parent) {
 QComboBox* RunTools::NewSpeedList() {
   auto* speeds = new QComboBox(this);
   speeds->setObjectName("SpeedList");
-  speeds->setFocusPolicy(Qt::NoFocus);
+  speeds->setFocusPolicy(Qt::TabFocus);
   speeds->setToolTip(
       tr("Speed of the simulation: 1× is the usual pace, \"fastest\" as "
          "fast as the computer can. Sounds are heard at 1× only; at the "
@@ -129,6 +129,8 @@ QComboBox* RunTools::NewSpeedList() {
     control_->SetSpeed(static_cast<RunSpeed>(speeds->itemData(index).toInt()));
   });
   speeds->setFixedSize(2 * kButtonWidth + 1, 22);
+  speeds->setAccessibleName(tr("Speed"));
+  speeds->setAccessibleDescription(speeds->toolTip());
   return speeds;
 }
 

@@ -20,6 +20,9 @@ SpeechBar::SpeechBar(SpeechCommands* speech,
   row->addWidget(new QLabel(tr("Microphone:"), this));
   chooser_ = new QComboBox(this);
   chooser_->setObjectName("MicrophoneChooser");
+  chooser_->setAccessibleName(tr("Microphone"));
+  chooser_->setAccessibleDescription(
+      tr("The microphone that hears spoken commands (RECO)"));
   chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   row->addWidget(chooser_);
 

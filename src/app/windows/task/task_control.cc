@@ -9,6 +9,7 @@
 
 #include "interpreter/program_table.h"
 #include "simulation/simulator.h"
+#include "tasks/goal_kinds.h"
 #include "windows/arena/arena.h"
 #include "windows/arena/view_camera.h"
 #include "windows/common/command_action.h"
@@ -108,6 +109,7 @@ void TaskControl::ConnectSession() {
   connect(parts_.arena, &Arena::ChangedByCommand, session_,
           &TaskSession::ArenaChanged);
   connect(parts_.arena, &Arena::Shown, this, &TaskControl::ShowPanel);
+  connect(parts_.arena, &Arena::Shown, this, &TaskControl::AnnounceGoals);
   // A verdict belongs to the program it judged.
   connect(parts_.editor, &QsciScintilla::textChanged, this, [this] {
     session_->ProgramChanged();
@@ -259,7 +261,32 @@ void TaskControl::OnJudged() {
                                   : tr("Task: not yet solved."));
   KeepRuns(parts_.document->ProgramFileName(), session_->run_program(), 1,
            session_->solved(), task.variants.size() == 1);
-  ShowPanel();
+  // Said as the banner says it, whether the panel shows or not.
+  panel_->Show(*session_);
+  emit Announcement(panel_->BannerWords());
+}
+
+void TaskControl::AnnounceGoals() {
+  const TaskWatch* watch = session_->watch();
+  if (watch != announced_run_) {
+    announced_run_ = watch;
+    announced_.clear();
+  }
+  if (watch == nullptr) return;
+  const std::vector<GoalStatus> status = watch->Status();
+  announced_.resize(status.size(), GoalState::kPending);
+  const std::vector<Goal>& goals = session_->setting().goals;
+  for (std::size_t i = 0; i < status.size() && i < goals.size(); ++i) {
+    const GoalState now = status[i].state;
+    if (now == announced_[i] || goals[i].hidden) continue;
+    announced_[i] = now;
+    const QString goal = QString::fromStdString(GoalText(goals[i]));
+    if (now == GoalState::kMet) {
+      emit Announcement(tr("Goal met: %1").arg(goal));
+    } else if (now == GoalState::kBroken) {
+      emit Announcement(tr("Goal broken: %1").arg(goal));
+    }
+  }
 }
 
 void TaskControl::KeepHint() {

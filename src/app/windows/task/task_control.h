@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tasks/task_watch.h"
+
 class QAction;
 class QWidget;
 
@@ -100,6 +102,9 @@ class TaskControl : public QObject {
   /// The program line clicked in the panel's banner, as the editor's row
   /// (from 0).
   void RowChosen(int row);
+  /// Something to announce: a goal met or broken during a run, the
+  /// verdict at its end.
+  void Announcement(const QString& words);
   /// A hint was offered on the task of id; count is how many the pupil has
   /// had on it.
   void HintOffered(const QString& task_id, int count);
@@ -133,6 +138,9 @@ class TaskControl : public QObject {
   QRectF TaskRegion() const;
   /// The banner's link to program line number was clicked.
   void ChooseLine(int number);
+  /// Announces the goals of the run watched that were met or broken since
+  /// the last frame; hidden goals wait for the verdict.
+  void AnnounceGoals();
 
   TaskControlParts parts_;
   QWidget* window_;
@@ -150,6 +158,9 @@ class TaskControl : public QObject {
   /// The program file and lines Check all variants was started on.
   QString checked_file_;
   std::vector<std::string> checked_lines_;
+  /// The run whose goals were announced, and their states as announced.
+  const TaskWatch* announced_run_ = nullptr;
+  std::vector<GoalState> announced_;
 };
 
 }  // namespace varnock

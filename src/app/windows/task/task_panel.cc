@@ -4,20 +4,24 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "tasks/grading.h"
 #include "tasks/hints.h"
 #include "tasks/verdict_words.h"
+#include "windows/common/focus_frame.h"
+#include "windows/common/text_size.h"
+#include "windows/common/theme_colors.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
 namespace {
 
-const char* const kMetColor = "#1a7f37";
-const char* const kBrokenColor = "#c62828";
-const char* const kPendingColor = "#808080";
+// The title's size against the rest of the panel's text.
+constexpr double kTitleScale = 1.2;
+
 // What a hidden goal says until the run was judged.
 const char* const kHiddenGoal =
     QT_TRANSLATE_NOOP("varnock::TaskPanel", "one more check by your teacher");
@@ -40,26 +44,53 @@ QString Seconds(int64_t ticks) {
   return QString::fromStdString(SecondsWords(ticks));
 }
 
-QString GoalRow(GoalState state, const QString& goal,
-                const std::string& count) {
-  const char* mark = "○";
-  const char* color = kPendingColor;
-  if (state == GoalState::kMet) {
-    mark = "✔";
-    color = kMetColor;
-  } else if (state == GoalState::kBroken) {
-    mark = "✘";
-    color = kBrokenColor;
-  }
+// The colour of a row's text in state, on the panel's ground.
+QString RowColor(GoalState state, const QPalette& palette) {
+  const VerdictHue hue = state == GoalState::kMet      ? VerdictHue::kPass
+                         : state == GoalState::kBroken ? VerdictHue::kFail
+                                                       : VerdictHue::kPending;
+  return VerdictText(hue, palette.color(QPalette::Window),
+                     palette.color(QPalette::WindowText))
+      .name();
+}
+
+// A row of the checklist: its mark (a ring, a tick or a cross, so that the
+// shape says what the colour says), the goal and what was measured.
+QString GoalRow(GoalState state, const QString& goal, const std::string& count,
+                const QPalette& palette) {
+  const char* mark = state == GoalState::kMet      ? "✔"
+                     : state == GoalState::kBroken ? "✘"
+                                                   : "○";
+  const QString color = RowColor(state, palette);
+  const QString pending = RowColor(GoalState::kPending, palette);
   QString row = QString("<span style=\"color:%1\">%2</span> ").arg(color, mark);
   row += state == GoalState::kPending
              ? goal
              : QString("<span style=\"color:%1\">%2</span>").arg(color, goal);
   if (!count.empty()) {
     row += QString(" <span style=\"color:%1\">— %2</span>")
-               .arg(kPendingColor, Html(count));
+               .arg(pending, Html(count));
   }
   return row;
+}
+
+// A goal's row as words to be read out: its state first.
+QString GoalWords(GoalState state, const QString& goal,
+                  const std::string& count) {
+  QString words = state == GoalState::kMet      ? TaskPanel::tr("Met: %1")
+                  : state == GoalState::kBroken ? TaskPanel::tr("Broken: %1")
+                                                : TaskPanel::tr("Pending: %1");
+  words = words.arg(goal);
+  if (!count.empty()) words += " — " + QString::fromStdString(count);
+  return words;
+}
+
+// A row of the checklist: its marks and colours, and its words.
+void ShowGoal(QLabel* row, GoalState state, const QString& goal,
+              const std::string& count) {
+  SetText(row, GoalRow(state, goal.toHtmlEscaped(), count, row->palette()));
+  const QString words = GoalWords(state, goal, count);
+  if (row->accessibleName() != words) row->setAccessibleName(words);
 }
 
 QString Points(double points) {
@@ -93,14 +124,17 @@ QString FailureHtml(const TaskSession& session, std::size_t goal_index,
 TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName("TaskPanel");
   setWidgetResizable(true);
+  // Tab stops at what the panel holds, which it scrolls into view.
+  setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(this);
   column_ = new QVBoxLayout(content);
   column_->setContentsMargins(4, 2, 4, 2);
   column_->setSpacing(4);
-  const auto label = [&](const char* name) {
-    auto* l = new QLabel(content);
+  // What the pupil reads in turn with Tab is a FocusLabel.
+  const auto label = [&](const char* name, bool read_in_turn = false) {
+    QLabel* l = read_in_turn ? new FocusLabel(content) : new QLabel(content);
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextFormat(Qt::RichText);
@@ -108,15 +142,8 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
     return l;
   };
   title_ = label("TaskTitle");
-  QFont font = title_->font();
-  font.setBold(true);
-  if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-  } else {
-    font.setPixelSize(font.pixelSize() * 6 / 5);
-  }
-  title_->setFont(font);
-  text_ = label("TaskText");
+  text_ = label("TaskText", true);
+  text_->setAccessibleDescription(tr("What the task asks"));
   text_->setTextFormat(Qt::PlainText);
   start_ = label("TaskStart");
   clock_ = label("TaskClock");
@@ -124,10 +151,13 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   checklist_ = new QVBoxLayout;
   checklist_->setSpacing(2);
   column_->addLayout(checklist_);
-  banner_ = label("TaskBanner");
+  banner_ = label("TaskBanner", true);
   banner_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                    Qt::LinksAccessibleByKeyboard);
   banner_->setMargin(6);
+  banner_->setAccessibleDescription(
+      tr("The verdict of the last run; Tab reaches its link to the program "
+         "line, Enter follows it"));
   banner_->hide();
   connect(banner_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (link.startsWith("line:")) emit LineClicked(link.mid(5).toInt());
@@ -143,12 +173,29 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   column_->addWidget(hint_button_);
   check_button_ = new QPushButton(tr("Check all variants"), content);
   check_button_->setObjectName("ButtonCheckVariants");
+  check_button_->setAccessibleDescription(
+      tr("Run the program from every start of the task at full speed, as "
+         "your teacher grades it"));
   check_button_->setToolTip(
       tr("Run the program from every start of the task at full speed, as your "
          "teacher grades it"));
   column_->addWidget(check_button_);
   column_->addStretch(1);
   setWidget(content);
+  SetTextScale(1.0);
+}
+
+void TaskPanel::SetTextScale(double scale) {
+  widget()->setFont(ScaledFont(font(), scale));
+  QFont title = ScaledFont(font(), scale * kTitleScale);
+  title.setBold(true);
+  title_->setFont(title);
+}
+
+QString TaskPanel::BannerWords() const {
+  if (banner_->isHidden()) return {};
+  // The bullets of the broken goals stay, as a pause between them.
+  return QTextDocumentFragment::fromHtml(banner_->text()).toPlainText();
 }
 
 void TaskPanel::AddBelow(QWidget* widget) {
@@ -159,14 +206,19 @@ void TaskPanel::AddBelow(QWidget* widget) {
 void TaskPanel::BuildGoalRows(int count) {
   for (QLabel* row : goals_) delete row;
   goals_.clear();
+  QWidget* before = text_;
   for (int i = 0; i < count; ++i) {
-    auto* row = new QLabel(widget());
+    auto* row = new FocusLabel(widget());
     row->setObjectName(QString("TaskGoal%1").arg(i));
     row->setWordWrap(true);
     row->setTextFormat(Qt::RichText);
+    row->setAccessibleDescription(tr("A goal of the task"));
     row->installEventFilter(this);
     checklist_->addWidget(row);
     goals_.push_back(row);
+    // Tab reads the goals in their order, after the task's text.
+    setTabOrder(before, row);
+    before = row;
   }
 }
 
@@ -189,8 +241,10 @@ void TaskPanel::Show(const TaskSession& session) {
   }
   check_button_->setEnabled(true);
   const std::string title = InLanguage(task->title, task->title_in);
+  const std::string text = InLanguage(task->text, task->text_in);
   SetText(title_, Html(title.empty() ? task->id : title));
-  SetText(text_, QString::fromStdString(InLanguage(task->text, task->text_in)));
+  SetText(text_, QString::fromStdString(text));
+  SetShown(text_, !text.empty());
   const std::size_t variants = task->variants.size();
   SetShown(start_, variants > 1);
   if (variants > 1) {
@@ -227,19 +281,18 @@ void TaskPanel::ShowChecklist(const TaskSession& session) {
   const bool played = session.played_back() != nullptr;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     const Goal& goal = session.setting().goals[i];
-    QString row;
+    const QString text = QString::fromStdString(GoalText(goal));
     if (judged && !played) {
       const GoalResult& result = session.result()->goals[i];
-      row = GoalRow(result.passed ? GoalState::kMet : GoalState::kBroken,
-                    Html(GoalText(goal)), result.measured);
+      ShowGoal(goals_[i], result.passed ? GoalState::kMet : GoalState::kBroken,
+               text, result.measured);
     } else if (goal.hidden && !judged) {
-      row = GoalRow(GoalState::kPending, tr(kHiddenGoal), {});
+      ShowGoal(goals_[i], GoalState::kPending, tr(kHiddenGoal), {});
     } else if (i < status.size()) {
-      row = GoalRow(status[i].state, Html(GoalText(goal)), status[i].counter);
+      ShowGoal(goals_[i], status[i].state, text, status[i].counter);
     } else {
-      row = GoalRow(GoalState::kPending, Html(GoalText(goal)), {});
+      ShowGoal(goals_[i], GoalState::kPending, text, {});
     }
-    SetText(goals_[i], row);
     // A judged goal leads to the moment that decided it.
     goals_[i]->setCursor(judged ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
@@ -291,10 +344,10 @@ void TaskPanel::ShowHints(const TaskSession& session) {
 
 void TaskPanel::ShowBanner(const TaskSession& session) {
   QString text;
-  QString background;
+  VerdictHue hue = VerdictHue::kPending;
   if (session.state() == TaskRunState::kStopped) {
     text = tr("<b>Stopped</b> — %1").arg(session.stop_reason().toHtmlEscaped());
-    background = "#ececec";
+    hue = VerdictHue::kPending;
   } else if (session.state() == TaskRunState::kJudged) {
     const Task& task = *session.task();
     const VariantRun& run = *session.result();
@@ -309,7 +362,7 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
             tr("<br>This start is solved. Check all variants to try every "
                "start.");
       }
-      background = "#d8f5d0";
+      hue = VerdictHue::kPass;
     } else {
       text = tr("<b>Not yet</b>");
       for (const std::string& breach : session.breaches()) {
@@ -321,15 +374,23 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
         text += "<br>• " +
                 FailureHtml(session, i, session.setting().goals[i], result);
       }
-      background = "#fde2e1";
+      hue = VerdictHue::kFail;
     }
   }
   SetShown(banner_, !text.isEmpty());
   if (text.isEmpty()) return;
-  SetText(banner_, text);
+  if (banner_->text() != text) {
+    banner_->setText(text);
+    banner_->setAccessibleName(BannerWords());
+  }
   const QString style =
-      QString("QLabel#TaskBanner { background: %1; border-radius: 4px; }")
-          .arg(background);
+      QString(
+          "QLabel#TaskBanner { background: %1; color: %2; border-radius: "
+          "4px; }")
+          .arg(VerdictGround(hue, palette().color(QPalette::Window),
+                             palette().color(QPalette::WindowText))
+                   .name(),
+               palette().color(QPalette::WindowText).name());
   if (banner_->styleSheet() != style) banner_->setStyleSheet(style);
 }
 

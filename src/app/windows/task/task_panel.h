@@ -24,7 +24,9 @@ struct Task;
 /// that decided it. While a run is played back, the time and the checklist
 /// are those of the tick shown. The teacher's hints offered so far follow
 /// ("TaskHints"), with "Hint" ("ButtonHint") naming how many are left.
-/// "Check all variants" ("ButtonCheckVariants") sits below.
+/// "Check all variants" ("ButtonCheckVariants") sits below. The rows and
+/// the banner say their state in words to assistive technology ("Met:
+/// Stop in the box — 1.4 units inside").
 class TaskPanel : public QScrollArea {
   Q_OBJECT
 
@@ -34,6 +36,13 @@ class TaskPanel : public QScrollArea {
   /// Shows the session as it stands. Cheap when little changed: only
   /// labels whose text differs are set.
   void Show(const TaskSession& session);
+
+  /// Shows every text of the panel scale times its usual size.
+  void SetTextScale(double scale);
+
+  /// The banner as words to be read out ("Solved — 2 of 2 points in 2.5
+  /// s"); empty while it is hidden.
+  QString BannerWords() const;
 
   /// Where the variants' results go, under the button.
   void AddBelow(QWidget* widget);

@@ -2,19 +2,20 @@
 
 #include <QColor>
 
+#include "windows/common/theme_colors.h"
+
 namespace varnock {
 namespace {
 
 // Only result rows carry their variant's index.
 constexpr int kVariantIndexRole = Qt::UserRole;
 
-const QColor kSolvedColor(0x1e, 0x7b, 0x34);
-const QColor kFailedColor(0xc0, 0x1c, 0x28);
-const QColor kRunningColor(0x80, 0x80, 0x80);
-
-QListWidgetItem* Row(const QString& text, const QColor& color) {
+// A row whose text tells hue on the list's ground.
+QListWidgetItem* Row(const QString& text, VerdictHue hue,
+                     const QPalette& palette) {
   auto* item = new QListWidgetItem(text);
-  item->setForeground(color);
+  item->setForeground(VerdictText(hue, palette.color(QPalette::Base),
+                                  palette.color(QPalette::Text)));
   return item;
 }
 
@@ -22,6 +23,10 @@ QListWidgetItem* Row(const QString& text, const QColor& color) {
 
 VariantResultsList::VariantResultsList(QWidget* parent) : QListWidget(parent) {
   setObjectName(kObjectName);
+  setAccessibleName(tr("Results of every start"));
+  setAccessibleDescription(
+      tr("A row for each start of the task. Enter puts that start in the "
+         "arena"));
   // A row says why a start failed: it wraps rather than hides the words.
   setWordWrap(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,9 +43,10 @@ void VariantResultsList::ShowResults(const QVector<VariantCheckRow>& rows) {
   for (int i = 0; i < rows.size(); ++i) {
     const VariantCheckRow& row = rows[i];
     const QString name = row.variant.isEmpty() ? tr("the task") : row.variant;
-    QListWidgetItem* item =
-        row.solved ? Row("✓ " + name + " — " + tr("solved"), kSolvedColor)
-                   : Row("✗ " + name + " — " + row.problem, kFailedColor);
+    QListWidgetItem* item = row.solved ? Row("✓ " + name + " — " + tr("solved"),
+                                             VerdictHue::kPass, palette())
+                                       : Row("✗ " + name + " — " + row.problem,
+                                             VerdictHue::kFail, palette());
     item->setData(kVariantIndexRole, i);
     item->setToolTip(item->text());
     addItem(item);
@@ -49,13 +55,14 @@ void VariantResultsList::ShowResults(const QVector<VariantCheckRow>& rows) {
 
 void VariantResultsList::ShowRunning() {
   clear();
-  addItem(Row(tr("checking every start…"), kRunningColor));
+  addItem(Row(tr("checking every start…"), VerdictHue::kPending, palette()));
 }
 
 void VariantResultsList::ShowFailure(const QString& reason) {
   clear();
   QListWidgetItem* item =
-      Row(tr("the check could not be made: %1").arg(reason), kFailedColor);
+      Row(tr("the check could not be made: %1").arg(reason), VerdictHue::kFail,
+          palette());
   item->setToolTip(item->text());
   addItem(item);
 }

@@ -142,14 +142,22 @@ QSplitter* WallEditorWindow::BuildMainArea() {
   view_ = new TopView(main_area);
   view_->setObjectName("GLSceneViewer1");
   view_->setMinimumWidth(128);
+  view_->setAccessibleName(tr("Walls on the floor"));
+  view_->setAccessibleDescription(
+      tr("The walls seen from above. Delete removes the chosen wall; the "
+         "arrow keys move the floor, + and - zoom"));
   // A click on the view takes the focus, so that Delete and Ctrl+Z act on
-  // the walls rather than on a field's text.
-  view_->setFocusPolicy(Qt::ClickFocus);
+  // the walls rather than on a field's text; Tab reaches it too.
+  view_->setFocusPolicy(Qt::StrongFocus);
   history_ = new WallEditHistory(model_, this);
   mouse_tool_ = new WallMouseTool(view_, model_, *history_, this);
   QSplitter* side = NewSplitter(Qt::Vertical, main_area, "PanelRight");
   wall_list_ = new QListWidget(side);
   wall_list_->setObjectName("ListBox1");
+  wall_list_->setAccessibleName(tr("Walls"));
+  wall_list_->setAccessibleDescription(
+      tr("Every wall of the set; the one chosen is edited in the fields "
+         "below"));
   wall_list_->setSelectionMode(QAbstractItemView::SingleSelection);
   side->addWidget(BuildWallPanel(side));
   side->setSizes({kHeight - kTopBarHeight - kBottomBarHeight - kSplitterWidth -
@@ -223,6 +231,10 @@ QWidget* WallEditorWindow::BuildWallPanel(QWidget* parent) {
   }
   name_field_ = new QLineEdit(panel);
   name_field_->setObjectName("EditWallName");
+  name_field_->setAccessibleName(tr("Wall name"));
+  name_field_->setAccessibleDescription(
+      tr("The name of the chosen wall, as the walls goal of a task names "
+         "it"));
   name_field_->setGeometry(kFieldLeft, rows[0], kFieldWidth, kFieldHeight);
   x_field_ = AddSpinEdit(panel, WallField::kX, "JvSpinEditPOSX");
   y_field_ = AddSpinEdit(panel, WallField::kY, "JvSpinEditPOSY");
@@ -230,8 +242,18 @@ QWidget* WallEditorWindow::BuildWallPanel(QWidget* parent) {
   angle_field_ = AddSpinEdit(panel, WallField::kAngle, "JvSpinEditWallAngle");
   WallSpinEdit* const spins[] = {x_field_, y_field_, width_field_,
                                  angle_field_};
+  const QString spoken[][2] = {
+      {tr("X position"), tr("Across the floor, of the wall's middle, from "
+                            "-20 (left) to 20, in floor units")},
+      {tr("Y position"), tr("Down the floor, of the wall's middle, from -20 "
+                            "(top) to 20, in floor units")},
+      {tr("Wall length"), tr("From end to end, in floor units")},
+      {tr("Angle"), tr("Turned counter-clockwise, in degrees")},
+  };
   for (int i = 0; i < 4; ++i) {
     spins[i]->setGeometry(kFieldLeft, rows[i + 1], kFieldWidth, kFieldHeight);
+    spins[i]->setAccessibleName(spoken[i][0]);
+    spins[i]->setAccessibleDescription(spoken[i][1]);
   }
   setTabOrder(name_field_, x_field_);
   setTabOrder(x_field_, y_field_);
@@ -265,6 +287,8 @@ QWidget* WallEditorWindow::BuildBottomBar() {
   bar->setFixedHeight(kBottomBarHeight);
   zoom_box_ = new QComboBox(bar);
   zoom_box_->setObjectName("CB_Zoom");
+  zoom_box_->setAccessibleName(tr("Zoom"));
+  zoom_box_->setAccessibleDescription(tr("How large the floor is shown"));
   zoom_box_->setGeometry(768, 32, 70, 22);
   FillZoomList(*zoom_box_);
   AddEditCommands(bar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <functional>
 #include <vector>
@@ -53,6 +54,30 @@ struct TaskScene {
   bool names = false;
 };
 
+/// The colours the scene tells things apart by; each is told by a shape
+/// too. Translucent ones lie over the floor.
+struct ScenePalette {
+  /// A zone to reach, or a checkpoint not yet passed: its wash and edge.
+  QColor target_fill;
+  QColor target_edge;
+  /// A zone to keep out of: its stripes and edge, and its wash.
+  QColor avoid_edge;
+  QColor avoid_wash;
+  /// A checkpoint passed: its wash, and its edge and tick.
+  QColor passed_fill;
+  QColor passed_edge;
+  /// A line a drawing goal asks for.
+  QColor drawing_line;
+  /// The car's path, its round start and its square end.
+  QColor path;
+  QColor path_start;
+  QColor path_end;
+};
+
+/// The one palette of the task scene, in the window and the reports; lives
+/// as long as the program.
+const ScenePalette& TaskScenePalette();
+
 /// The scene's zones for zones (a setting's), each with the role goals
 /// give it (ZoneRolesOf; hidden goals' only with_hidden) and passed when
 /// reached tells that its checkpoint goal has got past it; reached gets the
@@ -61,11 +86,12 @@ std::vector<SceneZone> SceneZones(
     const std::vector<Goal>& goals, const std::vector<Zone>& zones,
     bool with_hidden, const std::function<int(std::size_t goal)>& reached);
 
-/// Paints scene with painter: zones to reach filled light blue, zones to
-/// keep out of striped red, checkpoints numbered and green once passed,
-/// other zones dotted, lines to draw dashed violet, walls brown, each start
-/// an arrow the way the car faces (the others faint), and the car's path
-/// orange from a green dot to a red one, and over all each zone's name on a
+/// Paints scene with painter in TaskScenePalette: zones to reach washed
+/// light blue, zones to keep out of striped vermilion, checkpoints numbered
+/// and bluish green with a tick once passed, other zones dotted, lines to
+/// draw dashed violet, walls brown, each start an arrow the way the car
+/// faces (the others faint), and the car's path orange from a round bluish
+/// green dot to a vermilion square, and over all each zone's name on a
 /// light label beside it, where there is room. Line widths and gaps are in the
 /// painter's pixels; to_device places the floor's points.
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,
