@@ -34,8 +34,7 @@ std::string ArenaPicturePng(const TaskSetting& setting, const VariantRun& run) {
   // The goals as the run's setting judged them, in the order of its results.
   const std::vector<Goal>& goals = setting.goals;
   scene.zones = SceneZones(goals, setting.zones, true, [&](std::size_t goal) {
-    const bool passed = goal < run.goals.size() && run.goals[goal].passed;
-    return passed ? static_cast<int>(ZoneNamesOf(goals[goal]).size()) : 0;
+    return goal < run.goals.size() ? run.goals[goal].reached : 0;
   });
   scene.lines = DrawingLinesOf(goals, true);
   scene.walls = &run.walls;

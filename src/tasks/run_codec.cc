@@ -73,6 +73,7 @@ std::string EncodeVariantRun(const VariantRun& run) {
     Append(out, goal.margin);
     Append(out, goal.tick);
     Append(out, goal.program_line);
+    Append(out, goal.reached);
   }
   Append(out, run.ticks);
   Append(out, run.ended);
@@ -99,6 +100,7 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
     goal.margin = Take<double>(bytes);
     goal.tick = Take<int64_t>(bytes);
     goal.program_line = Take<int>(bytes);
+    goal.reached = Take<int>(bytes);
     run.goals.push_back(std::move(goal));
   }
   run.ticks = Take<int64_t>(bytes);

@@ -120,9 +120,9 @@ bool Dark(QColor c) { return c.lightness() < 160; }
 
 // Every part of the task scene shows at its place on the floor, in its
 // colour: the run's ink, zones by their role, checkpoints bluish green once
-// their goal passed, the line to draw, a wall, the start and the path from
-// its bluish green dot to its vermilion square. No text here: a process
-// without a Qt Gui application cannot draw it.
+// the run passed them, in a run that failed their goal too, the line to draw, a
+// wall, the start and the path from its bluish green dot to its vermilion
+// square. No text here: a process without a Qt Gui application cannot draw it.
 TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
   const Lesson lesson = Parse(kScene);
   const Task& task = lesson.tasks[0];
@@ -142,26 +142,29 @@ TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
   }
   struct Case {
     const char* what;
-    bool checkpoints_passed;
+    int checkpoints_passed;
     double x, y;
     std::function<bool(QColor)> looks;
   };
   const Case cases[] = {
-      {"the zone to reach, washed blue", false, 5, -9, Bluish},
-      {"a zone only watched, clear inside", false, 0, 14, White},
-      {"a checkpoint not passed", false, -14, 0, Bluish},
-      {"a checkpoint passed", true, -14, 0, Greenish},
-      {"the other checkpoint passed", true, 14, 10, Greenish},
-      {"the line to draw", false, 0, -16, Violet},
-      {"the wall", false, 0, 18, Brown},
-      {"the path", false, 5, 4, Orange},
-      {"the path's start", false, 0, 4, Greenish},
-      {"the path's end", false, 10, 0, Reddish},
-      {"the run's ink", false, 15, -4, Dark},
-      {"the start's arrow, pointing right", false, -9.4, 10, Dark},
+      {"the zone to reach, washed blue", 0, 5, -9, Bluish},
+      {"a zone only watched, clear inside", 0, 0, 14, White},
+      {"a checkpoint not passed", 0, -14, 0, Bluish},
+      {"a checkpoint passed", 2, -14, 0, Greenish},
+      {"the first checkpoint passed in a failed run", 1, -14, 0, Greenish},
+      {"the second not passed in that run", 1, 14, 10, Bluish},
+      {"the other checkpoint passed", 2, 14, 10, Greenish},
+      {"the line to draw", 0, 0, -16, Violet},
+      {"the wall", 0, 0, 18, Brown},
+      {"the path", 0, 5, 4, Orange},
+      {"the path's start", 0, 0, 4, Greenish},
+      {"the path's end", 0, 10, 0, Reddish},
+      {"the run's ink", 0, 15, -4, Dark},
+      {"the start's arrow, pointing right", 0, -9.4, 10, Dark},
   };
   for (const Case& c : cases) {
-    run.goals[2].passed = c.checkpoints_passed;
+    run.goals[2].reached = c.checkpoints_passed;
+    run.goals[2].passed = c.checkpoints_passed == 2;
     const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
     const QColor seen = image.pixelColor(
         static_cast<int>(std::floor((c.x + 20) * kArenaPictureSide / 40)),

@@ -426,6 +426,16 @@ TEST(GoalWatchTest, EachKindJudgesWhatItSawTickByTick) {
   }
 }
 
+// The verdict of checkpoints counts those passed in order, failed or not,
+// so that pictures of the run mark them as the checklist counted them.
+TEST(GoalWatchTest, ACheckpointsVerdictCountsThePassedOnes) {
+  const std::string goal =
+      "[[task.goal]]\nkind = \"checkpoints\"\nzones = [\"box\", \"far\"]";
+  EXPECT_EQ(Judge(goal, {{1, In()}, {2, Out()}}).result.reached, 1);
+  EXPECT_EQ(Judge(goal, {{1, In()}, {1, At(11, 11)}}).result.reached, 2);
+  EXPECT_EQ(Judge(goal, {{2, Out()}}).result.reached, 0);
+}
+
 // A zone missed is said to lie ahead, behind or to a side of the car as it
 // stood, by quarters round its heading: here the box is up the arena.
 TEST(GoalWatchTest, AZoneMissedIsSaidToLieWhereItLiesFromTheCar) {

@@ -18,10 +18,10 @@ VariantRun FullRun() {
   VariantRun run;
   run.variant = std::string("left\0side", 9);
   run.goals = {
-      {true, "inside zone 'box'", 0.1 + 0.2, 406, 50},
+      {true, "inside zone 'box'", 0.1 + 0.2, 406, 50, 3},
       {false, "", -0.0, 0, -1},
       {false, "never measured", std::numeric_limits<double>::quiet_NaN(),
-       INT64_MAX, INT32_MIN},
+       INT64_MAX, INT32_MIN, INT32_MAX},
       {true, "x", std::numeric_limits<double>::denorm_min(), -1, 0},
   };
   run.ticks = 812;
@@ -52,6 +52,7 @@ TEST(RunCodecTest, ARunComesBackEqualEveryNumberBitForBit) {
       EXPECT_TRUE(SameBits(back.goals[i].margin, run.goals[i].margin)) << i;
       EXPECT_EQ(back.goals[i].tick, run.goals[i].tick) << i;
       EXPECT_EQ(back.goals[i].program_line, run.goals[i].program_line) << i;
+      EXPECT_EQ(back.goals[i].reached, run.goals[i].reached) << i;
     }
     EXPECT_EQ(back.ticks, run.ticks);
     EXPECT_EQ(back.ended, run.ended);

@@ -72,16 +72,20 @@ class CheckpointWatcher : public GoalWatcher {
                          {missed, UnitsWords(closest_)});
       }
       // The margin counts the checkpoints missed, 0 or less.
-      return VerdictAt(
+      GoalResult result = VerdictAt(
           false, missed,
           static_cast<double>(next_) - static_cast<double>(zones_.size()), at);
+      result.reached = static_cast<int>(next_);
+      return result;
     }
     TickView at = last;
     at.tick = reached_tick_;
     at.program_line = reached_line_;
     // Every checkpoint passed leaves one to spare, so that a pass has a
     // margin above 0 as task check asks of a count.
-    return VerdictAt(true, words, 1, at);
+    GoalResult result = VerdictAt(true, words, 1, at);
+    result.reached = static_cast<int>(next_);
+    return result;
   }
 
  private:

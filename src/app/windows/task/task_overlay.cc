@@ -9,18 +9,14 @@
 namespace varnock {
 namespace {
 
-// How many of a checkpoint goal's zones the run has passed: what the watch
-// says during the run, all of them once the run was judged and the goal
-// met.
+// How many of a goal's zones the run has passed: what the watch says during
+// the run, what the verdict counted once the run was judged.
 int Reached(const TaskSession& session, std::size_t goal) {
   if (const TaskWatch* watch = session.shown_watch()) {
     return watch->StatusOf(goal).reached;
   }
-  if (session.state() == TaskRunState::kJudged &&
-      session.result()->goals[goal].passed) {
-    return static_cast<int>(ZoneNamesOf(session.task()->goals[goal]).size());
-  }
-  return 0;
+  if (session.state() != TaskRunState::kJudged) return 0;
+  return session.result()->goals[goal].reached;
 }
 
 }  // namespace

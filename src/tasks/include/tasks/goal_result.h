@@ -18,6 +18,9 @@ struct GoalResult {
   /// executed last by then (-1: none).
   int64_t tick = 0;
   int program_line = -1;
+  /// How many of the goal's checkpoints the run passed in order; 0 for
+  /// goals of other kinds.
+  int reached = 0;
 };
 
 }  // namespace varnock
