@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -20,6 +23,7 @@
 #include "simulation/simulator.h"
 #include "test_devices.h"
 #include "windows/arena/top_view.h"
+#include "windows/playback/playback_bar.h"
 #include "windows/playback/timeline.h"
 
 namespace varnock {
@@ -272,6 +276,28 @@ TEST_F(PlaybackTest, ChangingTheProgramOrTheArenaOrRunningAgainEndsIt) {
     EXPECT_FALSE(playback(w).active());
     EXPECT_EQ(&w.arena().shown(), &w.simulator());
     EXPECT_FALSE(FindChild<Timeline>(w, "Timeline")->isEnabled());
+  }
+}
+
+// The time shown never lies over the timeline: beside it while the arena is
+// wide, under it when the arena is narrow, and the timeline keeps a length
+// the pupil can drag on.
+TEST(PlaybackBarTest, TheTimeNeverCoversTheTimeline) {
+  for (const int width : {1200, 600, 340, 200}) {
+    QWidget column;
+    auto* bar = new PlaybackBar(&column);
+    bar->time()->setText("6.2 s in all");
+    column.resize(width, 200);
+    bar->setGeometry(0, 0, width, bar->sizeHint().height());
+    column.show();
+    QApplication::processEvents();
+    SCOPED_TRACE(width);
+    EXPECT_FALSE(
+        bar->time()->geometry().intersects(bar->timeline()->geometry()));
+    EXPECT_FALSE(
+        bar->play_button()->geometry().intersects(bar->timeline()->geometry()));
+    EXPECT_GE(bar->timeline()->width(), std::min(120, width / 3));
+    EXPECT_LE(bar->time()->geometry().right(), width);
   }
 }
 

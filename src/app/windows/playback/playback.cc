@@ -1,7 +1,6 @@
 #include "windows/playback/playback.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -16,6 +15,7 @@
 #include "windows/common/command_action.h"
 #include "windows/editor/program_document.h"
 #include "windows/editor/program_editor.h"
+#include "windows/playback/playback_bar.h"
 #include "windows/run/frame_clock.h"
 
 namespace varnock {
@@ -117,29 +117,14 @@ void Playback::CreateActions() {
 }
 
 void Playback::BuildBar(QWidget* parent) {
-  bar_ = new QWidget(parent);
-  bar_->setObjectName("PlaybackBar");
-  // The arena keeps the width it may shrink to; the bar fits in it.
-  bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  auto* row = new QHBoxLayout(bar_);
-  row->setContentsMargins(4, 0, 4, 0);
-  row->setSpacing(6);
-  play_button_ = new QPushButton(bar_);
-  play_button_->setObjectName("ButtonPlayBack");
-  play_button_->setFocusPolicy(Qt::NoFocus);
+  auto* bar = new PlaybackBar(parent);
+  bar_ = bar;
+  play_button_ = bar->play_button();
+  timeline_ = bar->timeline();
+  time_ = bar->time();
   connect(play_button_, &QPushButton::clicked, action(PlaybackCommand::kPlay),
           &QAction::trigger);
-  timeline_ = new Timeline(bar_);
   connect(timeline_, &Timeline::TickChosen, this, &Playback::ShowTick);
-  time_ = new QLabel(bar_);
-  time_->setObjectName("PlaybackTime");
-  // As wide as the longest time it shows, so that the timeline keeps its
-  // length as the time changes.
-  time_->setMinimumWidth(time_->fontMetrics().horizontalAdvance(
-      "600.00 s (tick 600000 of 600000)"));
-  row->addWidget(play_button_);
-  row->addWidget(timeline_, 1);
-  row->addWidget(time_);
 }
 
 int64_t Playback::tick() const {
