@@ -3491,7 +3491,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Prüfen</translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Inspector</source>
