@@ -847,10 +847,6 @@
         <translation>eine Aufgabendatei, die im Fenster geöffnet wird, mit ihrer ersten Aufgabe</translation>
     </message>
     <message>
-        <source>the task of --task&apos;s file to open, by its id</source>
-        <translation>die Aufgabe aus der Datei von --task, die geöffnet wird, nach ihrer ID</translation>
-    </message>
-    <message>
         <source>Prints the help of a command, or of varnock-sim itself.</source>
         <translation>Zeigt die Hilfe zu einem Befehl oder zu varnock-sim selbst.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>cannot write the output: {0}</source>
         <translation>die Ausgabe kann nicht geschrieben werden: {0}</translation>
-    </message>
-    <message>
-        <source>--task opens a task in the window and takes no command</source>
-        <translation>--task öffnet eine Aufgabe im Fenster und nimmt keinen Befehl</translation>
     </message>
     <message>
         <source>unknown command {0} (commands: {1}; or a program FILE.txt to open)</source>
@@ -1170,6 +1162,30 @@
         <source>task &apos;{0}&apos; has no solution, so nothing shows it can be solved: give solution = &quot;FILE.txt&quot;</source>
         <translation>Aufgabe &apos;{0}&apos; hat keine Lösung, also zeigt nichts, dass sie lösbar ist: Schreib solution = &quot;FILE.txt&quot;</translation>
     </message>
+    <message>
+        <source>a task file to show in the task editor</source>
+        <translation>eine Aufgabendatei, die im Aufgabeneditor gezeigt wird</translation>
+    </message>
+    <message>
+        <source>the task of --task&apos;s or --edit-task&apos;s file, by its id</source>
+        <translation>die Aufgabe aus der Datei von --task oder --edit-task, nach ihrer ID</translation>
+    </message>
+    <message>
+        <source>{0} opens a task in the window and takes no command</source>
+        <translation>{0} öffnet eine Aufgabe im Fenster und nimmt keinen Befehl</translation>
+    </message>
+    <message>
+        <source>--task-id names a task of --task&apos;s or --edit-task&apos;s file: give one of them</source>
+        <translation>--task-id nennt eine Aufgabe aus der Datei von --task oder --edit-task: Gib eines von beiden an</translation>
+    </message>
+    <message>
+        <source>checks only the task with this id</source>
+        <translation>prüft nur die Aufgabe mit dieser ID</translation>
+    </message>
+    <message>
+        <source>text (a line per goal and program) or json (all of it, with the margins, the room each goal leaves and the warnings of a task near an edge)</source>
+        <translation>text (eine Zeile pro Ziel und Programm) oder json (alles, mit den Spielräumen, dem Raum, den jedes Ziel lässt, und den Warnungen zu einer Aufgabe nahe an einer Grenze)</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1196,6 +1212,133 @@
     <message>
         <source>cannot write {0}: the folder {1} does not exist</source>
         <translation>{0} kann nicht geschrieben werden: Den Ordner {1} gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>GoalField</name>
+    <message>
+        <source>Words for the pupil</source>
+        <translation>Worte für die Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>Name (for a variant that changes it)</source>
+        <translation>Name (für eine Variante, die es ändert)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Checkpoints in order</source>
+        <translation>Kontrollpunkte der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Stopped there (the program ended, the car at rest)</source>
+        <translation>Dort angehalten (Programm zu Ende, Auto steht)</translation>
+    </message>
+    <message>
+        <source>Heading (compass degrees)</source>
+        <translation>Richtung (Kompassgrad)</translation>
+    </message>
+    <message>
+        <source>Tolerance (degrees, or units off the line)</source>
+        <translation>Toleranz (Grad, oder Einheiten neben der Linie)</translation>
+    </message>
+    <message>
+        <source>Touches at most</source>
+        <translation>Höchstens Berührungen</translation>
+    </message>
+    <message>
+        <source>Touching with</source>
+        <translation>Berührung mit</translation>
+    </message>
+    <message>
+        <source>Walls that count (one a line; every wall when empty)</source>
+        <translation>Wände, die zählen (eine pro Zeile; leer: alle Wände)</translation>
+    </message>
+    <message>
+        <source>On a dark floor</source>
+        <translation>Auf dunklem Boden</translation>
+    </message>
+    <message>
+        <source>On colour (a COLOR code)</source>
+        <translation>Auf Farbe (ein COLOR-Code)</translation>
+    </message>
+    <message>
+        <source>For at least (% of the ticks)</source>
+        <translation>Mindestens (% der Ticks)</translation>
+    </message>
+    <message>
+        <source>The line to draw</source>
+        <translation>Die Linie zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>Line covered at least (%)</source>
+        <translation>Linie mindestens bedeckt (%)</translation>
+    </message>
+    <message>
+        <source>Ink off the line at most (%)</source>
+        <translation>Tinte neben der Linie höchstens (%)</translation>
+    </message>
+    <message>
+        <source>Printed line</source>
+        <translation>Geschriebene Zeile</translation>
+    </message>
+    <message>
+        <source>A printed line contains</source>
+        <translation>Eine geschriebene Zeile enthält</translation>
+    </message>
+    <message>
+        <source>Never printed</source>
+        <translation>Nie geschrieben</translation>
+    </message>
+    <message>
+        <source>Printed lines in order (one a line)</source>
+        <translation>Geschriebene Zeilen der Reihe nach (eine pro Zeile)</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Final value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>VOICEX clip</source>
+        <translation>VOICEX-Clip</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Ended within (ticks; the limit when empty)</source>
+        <translation>Beendet innerhalb von (Ticks; leer: das Zeitlimit)</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Beurteilt</translation>
+    </message>
+    <message>
+        <source>Held for (ticks in a row)</source>
+        <translation>Gehalten für (Ticks hintereinander)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Hints when this goal fails (one a line, offered one by one)</source>
+        <translation>Hinweise, wenn dieses Ziel verfehlt wird (einer pro Zeile, einer nach dem anderen angeboten)</translation>
+    </message>
+    <message>
+        <source>Hidden from the pupil until the run is over</source>
+        <translation>Bis zum Ende des Laufs vor den Schülerinnen und Schülern verborgen</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1643,73 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     <message>
         <source>cannot write the picture {0}: {1}</source>
         <translation>das Bild {0} lässt sich nicht schreiben: {1}</translation>
+    </message>
+</context>
+<context>
+    <name>TaskForm</name>
+    <message>
+        <source>The title of the whole lesson</source>
+        <translation>Der Titel der ganzen Lektion</translation>
+    </message>
+    <message>
+        <source>The name reports and --task give this task</source>
+        <translation>Der Name, den Berichte und --task dieser Aufgabe geben</translation>
+    </message>
+    <message>
+        <source>The title the pupil sees</source>
+        <translation>Der Titel, den die Schülerinnen und Schüler sehen</translation>
+    </message>
+    <message>
+        <source>What the task asks of the pupil</source>
+        <translation>Was die Aufgabe von den Schülerinnen und Schülern verlangt</translation>
+    </message>
+    <message>
+        <source>The task&apos;s hints, one a line</source>
+        <translation>Die Hinweise der Aufgabe, einer pro Zeile</translation>
+    </message>
+    <message>
+        <source>How many runs fail before a hint</source>
+        <translation>Wie viele Läufe scheitern, bevor ein Hinweis kommt</translation>
+    </message>
+    <message>
+        <source>Whether the pupil may see the path</source>
+        <translation>Ob die Schülerinnen und Schüler den Weg sehen dürfen</translation>
+    </message>
+    <message>
+        <source>How long a run may last</source>
+        <translation>Wie lange ein Lauf dauern darf</translation>
+    </message>
+    <message>
+        <source>Where RANDOM&apos;s numbers start</source>
+        <translation>Wo die Zahlen von RANDOM anfangen</translation>
+    </message>
+    <message>
+        <source>Statements a program must not use</source>
+        <translation>Befehle, die ein Programm nicht benutzen darf</translation>
+    </message>
+    <message>
+        <source>Statements a program must use</source>
+        <translation>Befehle, die ein Programm benutzen muss</translation>
+    </message>
+    <message>
+        <source>How many lines a program may have</source>
+        <translation>Wie viele Zeilen ein Programm haben darf</translation>
+    </message>
+    <message>
+        <source>The task&apos;s wall file</source>
+        <translation>Die Wanddatei der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The picture on the floor</source>
+        <translation>Das Bild auf dem Boden</translation>
+    </message>
+    <message>
+        <source>The program the check expects to pass</source>
+        <translation>Das Programm, das die Prüfung bestehen soll</translation>
+    </message>
+    <message>
+        <source>Programs the check expects to fail</source>
+        <translation>Programme, die bei der Prüfung scheitern sollen</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2482,38 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
         <source>a line holds key = value, a [table] or a # comment</source>
         <translation>eine Zeile enthält key = value, eine [table] oder einen # Kommentar</translation>
     </message>
+    <message>
+        <source>goal {0} ({1})</source>
+        <translation>Ziel {0} ({1})</translation>
+    </message>
+    <message>
+        <source>the solution passes {0} by a margin of {1}, less than a tenth of the room it leaves ({2})</source>
+        <translation>die Lösung schafft {0} mit einem Spielraum von {1}, weniger als ein Zehntel des Raums, den es lässt ({2})</translation>
+    </message>
+    <message>
+        <source>{0} by {1} of its room of {2}</source>
+        <translation>{0} um {1} von seinem Raum von {2}</translation>
+    </message>
+    <message>
+        <source>wrong program {0} fails only by a little, on {1}: a small change would pass it</source>
+        <translation>das falsche Programm {0} scheitert nur knapp, an {1}: Mit einer kleinen Änderung würde es bestehen</translation>
+    </message>
+    <message>
+        <source>a car standing still meets {0}: {1}</source>
+        <translation>ein Auto, das stillsteht, schafft {0}: {1}</translation>
+    </message>
+    <message>
+        <source>every wrong program solves the task: its goals do not tell them from the solution</source>
+        <translation>jedes falsche Programm löst die Aufgabe: Ihre Ziele unterscheiden sie nicht von der Lösung</translation>
+    </message>
+    <message>
+        <source>{0}: the file has no [[task]] to edit</source>
+        <translation>{0}: die Datei hat keine [[task]] zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>a goal</source>
+        <translation>ein Ziel</translation>
+    </message>
 </context>
 <context>
     <name>Walls</name>
@@ -2352,6 +2594,25 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::BackgroundCheck</name>
+    <message>
+        <source>the checker could not be started</source>
+        <translation>die Prüfung konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the task could not be written to a temporary folder</source>
+        <translation>die Aufgabe konnte nicht in einen temporären Ordner geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the checker stopped unexpectedly</source>
+        <translation>die Prüfung hat unerwartet aufgehört</translation>
+    </message>
+    <message>
+        <source>the checker gave no result it could read</source>
+        <translation>die Prüfung hat kein Ergebnis geliefert, das sich lesen lässt</translation>
+    </message>
+</context>
+<context>
     <name>varnock::Breakpoints</name>
     <message>
         <source>Text line %1 is not a program line, and none follows it: no breakpoint is set.</source>
@@ -2376,6 +2637,96 @@ speichern?</translation>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
         <translation>Klick, um einen Haltepunkt zu setzen: Der Lauf hält dann vor dieser Zeile an (F9 an der Zeile mit dem Cursor).</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::CheckPanel</name>
+    <message>
+        <source>State of the check</source>
+        <translation>Stand der Prüfung</translation>
+    </message>
+    <message>
+        <source>Results of the check</source>
+        <translation>Ergebnisse der Prüfung</translation>
+    </message>
+    <message>
+        <source>Each start&apos;s goals for the solution and the wrong programs</source>
+        <translation>Die Ziele jedes Starts für die Lösung und die falschen Programme</translation>
+    </message>
+    <message>
+        <source>Choose a solution and wrong programs to check the task.</source>
+        <translation>Wähl eine Lösung und falsche Programme, um die Aufgabe zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Checking the task as it is now…</source>
+        <translation>Die Aufgabe wird so geprüft, wie sie jetzt ist…</translation>
+    </message>
+    <message>
+        <source>The task could not be checked: %1</source>
+        <translation>Die Aufgabe konnte nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>The solution passes every goal from every start, and every wrong program fails.</source>
+        <translation>Die Lösung schafft jedes Ziel von jedem Start aus, und jedes falsche Programm scheitert.</translation>
+    </message>
+    <message>
+        <source>The check fails: see below.</source>
+        <translation>Die Prüfung schlägt fehl: siehe unten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s).</source>
+        <translation>
+            <numerusform>%n Warnung.</numerusform>
+            <numerusform>%n Warnungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1: %2</source>
+        <translation>Lösung %1: %2</translation>
+    </message>
+    <message>
+        <source>solves the task</source>
+        <translation>löst die Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 fails as it should: %2</source>
+        <translation>%1 scheitert, wie es soll: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>solution: goal %1, %2, margin %3</source>
+        <translation>Lösung: Ziel %1, %2, Spielraum %3</translation>
+    </message>
+    <message>
+        <source>thin</source>
+        <translation>knapp</translation>
+    </message>
+    <message>
+        <source>goal %1 (%2)</source>
+        <translation>Ziel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 passes every goal here</source>
+        <translation>%1 schafft hier jedes Ziel</translation>
+    </message>
+    <message>
+        <source>%1 fails %2</source>
+        <translation>%1 verfehlt %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>The start</source>
+        <translation>Der Start</translation>
+    </message>
+    <message>
+        <source>Start &apos;%1&apos;</source>
+        <translation>Start &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2788,6 +3139,92 @@ speichern?</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::GoalForm</name>
+    <message>
+        <source>This goal&apos;s kind is unknown: choose its kind in the task file.</source>
+        <translation>Die Art dieses Ziels ist unbekannt: Wähl seine Art in der Aufgabendatei.</translation>
+    </message>
+    <message>
+        <source>made from the goal</source>
+        <translation>aus dem Ziel gemacht</translation>
+    </message>
+    <message>
+        <source>its default</source>
+        <translation>sein Standardwert</translation>
+    </message>
+    <message>
+        <source>when the run is over</source>
+        <translation>wenn der Lauf vorbei ist</translation>
+    </message>
+    <message>
+        <source>at some tick</source>
+        <translation>bei irgendeinem Tick</translation>
+    </message>
+    <message>
+        <source>at every tick</source>
+        <translation>bei jedem Tick</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+    <message>
+        <source>LED%1 either</source>
+        <translation>LED%1 egal</translation>
+    </message>
+    <message>
+        <source>LED%1 lit</source>
+        <translation>LED%1 an</translation>
+    </message>
+    <message>
+        <source>LED%1 dark</source>
+        <translation>LED%1 aus</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 (no such zone)</source>
+        <translation>%1 (keine solche Zone)</translation>
+    </message>
+    <message>
+        <source>Clear the line</source>
+        <translation>Linie löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s): click on the arena with the Line tool</source>
+        <translation>
+            <numerusform>%n Punkt: Klick mit dem Werkzeug Linie in die Arena</numerusform>
+            <numerusform>%n Punkte: Klick mit dem Werkzeug Linie in die Arena</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove checkpoint</source>
+        <translation>Kontrollpunkt entfernen</translation>
+    </message>
+    <message>
+        <source>Reorder checkpoints</source>
+        <translation>Kontrollpunkte umordnen</translation>
+    </message>
+    <message>
+        <source>Change goal</source>
+        <translation>Ziel ändern</translation>
     </message>
 </context>
 <context>
@@ -3697,6 +4134,637 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::TaskEditHistory</name>
+    <message>
+        <source>Undo the last change of the task</source>
+        <translation>Die letzte Änderung der Aufgabe rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorCommand</name>
+    <message>
+        <source>New task…</source>
+        <translation>Neue Aufgabe…</translation>
+    </message>
+    <message>
+        <source>Make a task in the task editor</source>
+        <translation>Eine Aufgabe im Aufgabeneditor machen</translation>
+    </message>
+    <message>
+        <source>Edit task…</source>
+        <translation>Aufgabe bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit the task open, or a task file, in the task editor</source>
+        <translation>Die offene Aufgabe oder eine Aufgabendatei im Aufgabeneditor bearbeiten</translation>
+    </message>
+    <message>
+        <source>Make a task from this</source>
+        <translation>Eine Aufgabe daraus machen</translation>
+    </message>
+    <message>
+        <source>A new task from the main window: its arena, the car&apos;s place, and the program in its editor as the solution</source>
+        <translation>Eine neue Aufgabe aus dem Hauptfenster: seine Arena, der Platz des Autos und das Programm im Editor als Lösung</translation>
+    </message>
+    <message>
+        <source>Edit task file</source>
+        <translation>Aufgabendatei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Task file (*.toml)</source>
+        <translation>Aufgabendatei (*.toml)</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorOverlay</name>
+    <message>
+        <source>across wall &apos;%1&apos;</source>
+        <translation>quer über Wand &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorWindow</name>
+    <message>
+        <source>Open task file</source>
+        <translation>Aufgabendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Task file (*.toml)</source>
+        <translation>Aufgabendatei (*.toml)</translation>
+    </message>
+    <message>
+        <source>This task file has comments inside it, which the task editor does not keep.<byte value="xd"/>
+Save it without them?</source>
+        <translation>Diese Aufgabendatei hat Kommentare in ihrem Inneren, die der Aufgabeneditor nicht behält.<byte value="xd"/>
+Ohne sie speichern?</translation>
+    </message>
+    <message>
+        <source>Save task file</source>
+        <translation>Aufgabendatei speichern</translation>
+    </message>
+    <message>
+        <source>The task file has been changed,<byte value="xd"/>
+save it?</source>
+        <translation>Die Aufgabendatei wurde geändert,<byte value="xd"/>
+speichern?</translation>
+    </message>
+    <message>
+        <source>Change walls</source>
+        <translation>Wände ändern</translation>
+    </message>
+    <message>
+        <source>Make a task from the window</source>
+        <translation>Eine Aufgabe aus dem Fenster machen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>A new lesson</source>
+        <translation>Eine neue Lektion</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Open a task file</source>
+        <translation>Eine Aufgabendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the task file</source>
+        <translation>Die Aufgabendatei speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Save the task file under a new name</source>
+        <translation>Die Aufgabendatei unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Choose, move and resize what is on the arena</source>
+        <translation>Auswählen, verschieben und in der Größe ändern, was in der Arena ist</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Drag out a rectangular zone</source>
+        <translation>Eine rechteckige Zone aufziehen</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Drag out a round zone from its centre</source>
+        <translation>Eine runde Zone von ihrer Mitte aus aufziehen</translation>
+    </message>
+    <message>
+        <source>Checkpoint</source>
+        <translation>Kontrollpunkt</translation>
+    </message>
+    <message>
+        <source>Click to place the next checkpoint</source>
+        <translation>Klick, um den nächsten Kontrollpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Click to place a start, drag to turn it</source>
+        <translation>Klick, um einen Start zu setzen, zieh, um ihn zu drehen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Click to add a point to the line to draw</source>
+        <translation>Klick, um der Linie zum Zeichnen einen Punkt hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Places on a grid of 0.5</source>
+        <translation>Setzt auf ein Raster von 0,5</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Show the task&apos;s starts, zones and walls</source>
+        <translation>Die Starts, Zonen und Wände der Aufgabe zeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete what is chosen on the arena (Delete)</source>
+        <translation>Löschen, was in der Arena gewählt ist (Entf)</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Check the task as it is now</source>
+        <translation>Die Aufgabe so prüfen, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <source>Tasks of the lesson</source>
+        <translation>Aufgaben der Lektion</translation>
+    </message>
+    <message>
+        <source>The task chosen is the one edited</source>
+        <translation>Die gewählte Aufgabe wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>A new task after this one</source>
+        <translation>Eine neue Aufgabe nach dieser</translation>
+    </message>
+    <message>
+        <source>Add task</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>A copy of this task after it</source>
+        <translation>Eine Kopie dieser Aufgabe dahinter</translation>
+    </message>
+    <message>
+        <source>Duplicate task</source>
+        <translation>Aufgabe kopieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Remove this task from the lesson</source>
+        <translation>Diese Aufgabe aus der Lektion entfernen</translation>
+    </message>
+    <message>
+        <source>Remove task</source>
+        <translation>Aufgabe entfernen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Move this task up the list</source>
+        <translation>Diese Aufgabe in der Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move task</source>
+        <translation>Aufgabe verschieben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Move this task down the list</source>
+        <translation>Diese Aufgabe in der Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Starts (a variant each)</source>
+        <translation>Starts (jeder eine Variante)</translation>
+    </message>
+    <message>
+        <source>Starts of the task</source>
+        <translation>Starts der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Each start is a variant of the task</source>
+        <translation>Jeder Start ist eine Variante der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Remove start</source>
+        <translation>Start entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the chosen start</source>
+        <translation>Den gewählten Start entfernen</translation>
+    </message>
+    <message>
+        <source>Delete start</source>
+        <translation>Start löschen</translation>
+    </message>
+    <message>
+        <source>The Start tool adds a start; double-click one to rename it.</source>
+        <translation>Das Werkzeug Start fügt einen Start hinzu; mit einem Doppelklick benennst du einen um.</translation>
+    </message>
+    <message>
+        <source>Zones of the task</source>
+        <translation>Zonen der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The zone chosen is the one edited</source>
+        <translation>Die gewählte Zone wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s name</source>
+        <translation>Name der Zone</translation>
+    </message>
+    <message>
+        <source>The name goals give the zone</source>
+        <translation>Der Name, mit dem Ziele die Zone nennen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Painted, so the ground sensors see it</source>
+        <translation>Aufgemalt, damit die Bodensensoren sie sehen</translation>
+    </message>
+    <message>
+        <source>Whether the zone is painted on the floor</source>
+        <translation>Ob die Zone auf den Boden gemalt ist</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s colour (SETPC 0 to 47)</source>
+        <translation>Farbe der Zone (SETPC 0 bis 47)</translation>
+    </message>
+    <message>
+        <source>The pen colour the zone is painted in</source>
+        <translation>Die Stiftfarbe, in der die Zone gemalt ist</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s colour</source>
+        <translation>Farbe der Zone</translation>
+    </message>
+    <message>
+        <source>The colour the number stands for</source>
+        <translation>Die Farbe, für die die Zahl steht</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Delete zone</source>
+        <translation>Zone löschen</translation>
+    </message>
+    <message>
+        <source>Delete the chosen zone</source>
+        <translation>Die gewählte Zone löschen</translation>
+    </message>
+    <message>
+        <source>Draw zones on the arena with the Rectangle and Circle tools; drag a corner to resize one.</source>
+        <translation>Zeichne Zonen mit den Werkzeugen Rechteck und Kreis in die Arena; zieh an einer Ecke, um eine größer oder kleiner zu machen.</translation>
+    </message>
+    <message>
+        <source>Add goal</source>
+        <translation>Ziel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Offers every kind of goal in the words the pupil reads</source>
+        <translation>Bietet jede Art von Ziel mit den Worten an, die die Schülerinnen und Schüler lesen</translation>
+    </message>
+    <message>
+        <source>Goals of the task</source>
+        <translation>Ziele der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The goal chosen is the one edited</source>
+        <translation>Das gewählte Ziel wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Remove goal</source>
+        <translation>Ziel entfernen</translation>
+    </message>
+    <message>
+        <source>Move goal</source>
+        <translation>Ziel verschieben</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>The fields of the goal chosen</source>
+        <translation>Die Felder des gewählten Ziels</translation>
+    </message>
+    <message>
+        <source>The task&apos;s arena</source>
+        <translation>Die Arena der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The arena as the pupil sees it, edited with the tools above</source>
+        <translation>Die Arena, wie die Schülerinnen und Schüler sie sehen, bearbeitet mit den Werkzeugen oben</translation>
+    </message>
+    <message>
+        <source>Task, zones and goals</source>
+        <translation>Aufgabe, Zonen und Ziele</translation>
+    </message>
+    <message>
+        <source>The pages of the chosen task&apos;s fields, its zones and its goals</source>
+        <translation>Die Seiten mit den Feldern, Zonen und Zielen der gewählten Aufgabe</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title and the chosen task&apos;s fields and files</source>
+        <translation>Der Titel der Lektion und die Felder und Dateien der gewählten Aufgabe</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>The task&apos;s fields and files</source>
+        <translation>Die Felder und Dateien der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The task&apos;s zones</source>
+        <translation>Die Zonen der Aufgabe</translation>
+    </message>
+    <message>
+        <source>The task&apos;s goals</source>
+        <translation>Die Ziele der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Rename start</source>
+        <translation>Start umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename zone</source>
+        <translation>Zone umbenennen</translation>
+    </message>
+    <message>
+        <source>Paint zone</source>
+        <translation>Zone malen</translation>
+    </message>
+    <message>
+        <source>This file has comments inside it, which the task editor does not keep: saving leaves them out (the comment at its top stays).</source>
+        <translation>Diese Datei hat Kommentare in ihrem Inneren, die der Aufgabeneditor nicht behält: Beim Speichern fallen sie weg (der Kommentar ganz oben bleibt).</translation>
+    </message>
+    <message>
+        <source>Another task of the lesson cannot be read yet: %1</source>
+        <translation>Eine andere Aufgabe der Lektion lässt sich noch nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>der Start</translation>
+    </message>
+    <message>
+        <source>The car stands across wall &apos;%1&apos; here</source>
+        <translation>Das Auto steht hier quer über der Wand &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read: %2)</source>
+        <translation>%1 (lässt sich nicht lesen: %2)</translation>
+    </message>
+    <message>
+        <source>(hidden)</source>
+        <translation>(verborgen)</translation>
+    </message>
+    <message>
+        <source>names zone &apos;%1&apos;, which the task does not have</source>
+        <translation>nennt die Zone &apos;%1&apos;, die es in der Aufgabe nicht gibt</translation>
+    </message>
+    <message>
+        <source>new lesson</source>
+        <translation>neue Lektion</translation>
+    </message>
+    <message>
+        <source>Task editor - %1[*]</source>
+        <translation>Aufgabeneditor - %1[*]</translation>
+    </message>
+    <message>
+        <source>The task cannot be read yet: %1</source>
+        <translation>Die Aufgabe lässt sich noch nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Choose a solution and wrong programs (Task page) to check the task.</source>
+        <translation>Wähl eine Lösung und falsche Programme (Seite Aufgabe), um die Aufgabe zu prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskForm</name>
+    <message>
+        <source>Lesson&apos;s title</source>
+        <translation>Titel der Lektion</translation>
+    </message>
+    <message>
+        <source>Task&apos;s id (for reports and --task)</source>
+        <translation>ID der Aufgabe (für Berichte und --task)</translation>
+    </message>
+    <message>
+        <source>Task&apos;s title</source>
+        <translation>Titel der Aufgabe</translation>
+    </message>
+    <message>
+        <source>What the pupil reads</source>
+        <translation>Was die Schülerinnen und Schüler lesen</translation>
+    </message>
+    <message>
+        <source>Hints (one a line, offered one by one after failed runs)</source>
+        <translation>Hinweise (einer pro Zeile, nach gescheiterten Läufen einer nach dem anderen angeboten)</translation>
+    </message>
+    <message>
+        <source>Failed runs before the first hint (1 when empty)</source>
+        <translation>Gescheiterte Läufe vor dem ersten Hinweis (leer: 1)</translation>
+    </message>
+    <message>
+        <source>The pupil may see the path the solution takes</source>
+        <translation>Die Schülerinnen und Schüler dürfen den Weg der Lösung sehen</translation>
+    </message>
+    <message>
+        <source>Tick limit (0.01 s each; 6000 when empty)</source>
+        <translation>Zeitlimit in Ticks (je 0,01 s; leer: 6000)</translation>
+    </message>
+    <message>
+        <source>RANDOM&apos;s seed (1 when empty)</source>
+        <translation>Startwert von RANDOM (leer: 1)</translation>
+    </message>
+    <message>
+        <source>Words the program must not use</source>
+        <translation>Wörter, die das Programm nicht benutzen darf</translation>
+    </message>
+    <message>
+        <source>Words the program must use</source>
+        <translation>Wörter, die das Programm benutzen muss</translation>
+    </message>
+    <message>
+        <source>Program lines at most</source>
+        <translation>Höchstens Programmzeilen</translation>
+    </message>
+    <message>
+        <source>Wall file (*.wls)</source>
+        <translation>Wanddatei (*.wls)</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Floor picture</source>
+        <translation>Bodenbild</translation>
+    </message>
+    <message>
+        <source>Picture (*.bmp *.png)</source>
+        <translation>Bild (*.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Program (*.txt)</source>
+        <translation>Programm (*.txt)</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>GOTO, RANDOM, …</source>
+        <translation>GOTO, RANDOM, …</translation>
+    </message>
+    <message>
+        <source>Change the rules</source>
+        <translation>Die Regeln ändern</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a file: %1</source>
+        <translation>Eine Datei wählen: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No file: %1</source>
+        <translation>Keine Datei: %1</translation>
+    </message>
+    <message>
+        <source>Edit walls…</source>
+        <translation>Wände bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Open the wall editor on the task&apos;s walls</source>
+        <translation>Den Wandeditor mit den Wänden der Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>none for the task; each start has its own (%1)</source>
+        <translation>keine für die Aufgabe; jeder Start hat seine eigenen (%1)</translation>
+    </message>
+    <message>
+        <source>Wrong programs (must fail)</source>
+        <translation>Falsche Programme (müssen scheitern)</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a program the check expects to fail</source>
+        <translation>Ein Programm hinzufügen, das bei der Prüfung scheitern soll</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the wrong program chosen</source>
+        <translation>Das gewählte falsche Programm entfernen</translation>
+    </message>
+    <message>
+        <source>Remove a wrong program</source>
+        <translation>Ein falsches Programm entfernen</translation>
+    </message>
+    <message>
+        <source>A wrong program</source>
+        <translation>Ein falsches Programm</translation>
+    </message>
+    <message>
+        <source>Add a wrong program</source>
+        <translation>Ein falsches Programm hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>varnock::TaskMenu</name>
     <message>
         <source>&amp;Task</source>
@@ -3709,6 +4777,69 @@ speichern?</translation>
     <message>
         <source>Open a task file and its first task</source>
         <translation>Eine Aufgabendatei und ihre erste Aufgabe öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskMouseTool</name>
+    <message>
+        <source>Add checkpoint</source>
+        <translation>Kontrollpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a point of the line</source>
+        <translation>Einen Punkt der Linie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add zone</source>
+        <translation>Zone hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add start</source>
+        <translation>Start hinzufügen</translation>
+    </message>
+    <message>
+        <source>Turn start</source>
+        <translation>Start drehen</translation>
+    </message>
+    <message>
+        <source>Move start</source>
+        <translation>Start verschieben</translation>
+    </message>
+    <message>
+        <source>Move a point of the line</source>
+        <translation>Einen Punkt der Linie verschieben</translation>
+    </message>
+    <message>
+        <source>Move zone</source>
+        <translation>Zone verschieben</translation>
+    </message>
+    <message>
+        <source>Resize zone</source>
+        <translation>Größe der Zone ändern</translation>
+    </message>
+    <message>
+        <source>Nudge zone</source>
+        <translation>Zone ein Stück schieben</translation>
+    </message>
+    <message>
+        <source>Nudge start</source>
+        <translation>Start ein Stück schieben</translation>
+    </message>
+    <message>
+        <source>Nudge a point of the line</source>
+        <translation>Einen Punkt der Linie ein Stück schieben</translation>
+    </message>
+    <message>
+        <source>Delete zone</source>
+        <translation>Zone löschen</translation>
+    </message>
+    <message>
+        <source>Delete start</source>
+        <translation>Start löschen</translation>
+    </message>
+    <message>
+        <source>Delete a point of the line</source>
+        <translation>Einen Punkt der Linie löschen</translation>
     </message>
 </context>
 <context>
@@ -3946,6 +5077,29 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::UndoActions</name>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
     <name>varnock::VariantCheck</name>
     <message>
         <source>not solved</source>
@@ -4052,28 +5206,8 @@ speichern?</translation>
 <context>
     <name>varnock::WallEditHistory</name>
     <message>
-        <source>Undo</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
         <source>Undo the last change of the walls</source>
         <translation>Die letzte Änderung der Wände rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Vor</translation>
-    </message>
-    <message>
-        <source>Redo the change undone last</source>
-        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
-    </message>
-    <message>
-        <source>Undo: %1</source>
-        <translation>Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>Redo: %1</source>
-        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>

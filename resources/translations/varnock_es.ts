@@ -847,10 +847,6 @@
         <translation>un archivo de tareas para abrir en la ventana, con su primera tarea</translation>
     </message>
     <message>
-        <source>the task of --task&apos;s file to open, by its id</source>
-        <translation>la tarea del archivo de --task que se abre, por su identificador</translation>
-    </message>
-    <message>
         <source>Prints the help of a command, or of varnock-sim itself.</source>
         <translation>Muestra la ayuda de una orden, o de varnock-sim.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>cannot write the output: {0}</source>
         <translation>no se puede escribir la salida: {0}</translation>
-    </message>
-    <message>
-        <source>--task opens a task in the window and takes no command</source>
-        <translation>--task abre una tarea en la ventana y no admite ninguna orden</translation>
     </message>
     <message>
         <source>unknown command {0} (commands: {1}; or a program FILE.txt to open)</source>
@@ -1170,6 +1162,30 @@
         <source>task &apos;{0}&apos; has no solution, so nothing shows it can be solved: give solution = &quot;FILE.txt&quot;</source>
         <translation>la tarea &apos;{0}&apos; no tiene solución, así que nada demuestra que se pueda resolver: escribe solution = &quot;FILE.txt&quot;</translation>
     </message>
+    <message>
+        <source>a task file to show in the task editor</source>
+        <translation>un archivo de tareas para mostrar en el editor de tareas</translation>
+    </message>
+    <message>
+        <source>the task of --task&apos;s or --edit-task&apos;s file, by its id</source>
+        <translation>la tarea del archivo de --task o de --edit-task, por su identificador</translation>
+    </message>
+    <message>
+        <source>{0} opens a task in the window and takes no command</source>
+        <translation>{0} abre una tarea en la ventana y no admite ninguna orden</translation>
+    </message>
+    <message>
+        <source>--task-id names a task of --task&apos;s or --edit-task&apos;s file: give one of them</source>
+        <translation>--task-id nombra una tarea del archivo de --task o de --edit-task: da uno de los dos</translation>
+    </message>
+    <message>
+        <source>checks only the task with this id</source>
+        <translation>comprueba solo la tarea con este identificador</translation>
+    </message>
+    <message>
+        <source>text (a line per goal and program) or json (all of it, with the margins, the room each goal leaves and the warnings of a task near an edge)</source>
+        <translation>text (una línea por objetivo y programa) o json (todo, con los márgenes, el espacio que deja cada objetivo y los avisos de una tarea cerca de un límite)</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1196,6 +1212,133 @@
     <message>
         <source>cannot write {0}: the folder {1} does not exist</source>
         <translation>no se puede escribir {0}: la carpeta {1} no existe</translation>
+    </message>
+</context>
+<context>
+    <name>GoalField</name>
+    <message>
+        <source>Words for the pupil</source>
+        <translation>Texto para el alumnado</translation>
+    </message>
+    <message>
+        <source>Name (for a variant that changes it)</source>
+        <translation>Nombre (para una variante que lo cambie)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Checkpoints in order</source>
+        <translation>Puntos de control en orden</translation>
+    </message>
+    <message>
+        <source>Stopped there (the program ended, the car at rest)</source>
+        <translation>Parado allí (el programa terminado, el coche quieto)</translation>
+    </message>
+    <message>
+        <source>Heading (compass degrees)</source>
+        <translation>Rumbo (grados de brújula)</translation>
+    </message>
+    <message>
+        <source>Tolerance (degrees, or units off the line)</source>
+        <translation>Tolerancia (grados, o unidades fuera de la línea)</translation>
+    </message>
+    <message>
+        <source>Touches at most</source>
+        <translation>Choques como mucho</translation>
+    </message>
+    <message>
+        <source>Touching with</source>
+        <translation>Chocando con</translation>
+    </message>
+    <message>
+        <source>Walls that count (one a line; every wall when empty)</source>
+        <translation>Paredes que cuentan (una por línea; vacío: todas)</translation>
+    </message>
+    <message>
+        <source>On a dark floor</source>
+        <translation>Sobre suelo oscuro</translation>
+    </message>
+    <message>
+        <source>On colour (a COLOR code)</source>
+        <translation>Sobre el color (un código COLOR)</translation>
+    </message>
+    <message>
+        <source>For at least (% of the ticks)</source>
+        <translation>Durante al menos (% de los tics)</translation>
+    </message>
+    <message>
+        <source>The line to draw</source>
+        <translation>La línea que dibujar</translation>
+    </message>
+    <message>
+        <source>Line covered at least (%)</source>
+        <translation>Línea cubierta al menos (%)</translation>
+    </message>
+    <message>
+        <source>Ink off the line at most (%)</source>
+        <translation>Tinta fuera de la línea como mucho (%)</translation>
+    </message>
+    <message>
+        <source>Printed line</source>
+        <translation>Línea escrita</translation>
+    </message>
+    <message>
+        <source>A printed line contains</source>
+        <translation>Una línea escrita contiene</translation>
+    </message>
+    <message>
+        <source>Never printed</source>
+        <translation>Nunca escrito</translation>
+    </message>
+    <message>
+        <source>Printed lines in order (one a line)</source>
+        <translation>Líneas escritas en orden (una por línea)</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Final value</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>VOICEX clip</source>
+        <translation>Clip de VOICEX</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Ended within (ticks; the limit when empty)</source>
+        <translation>Terminado en (tics; vacío: el límite)</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Se evalúa</translation>
+    </message>
+    <message>
+        <source>Held for (ticks in a row)</source>
+        <translation>Mantenido durante (tics seguidos)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Hints when this goal fails (one a line, offered one by one)</source>
+        <translation>Pistas cuando falla este objetivo (una por línea, ofrecidas de una en una)</translation>
+    </message>
+    <message>
+        <source>Hidden from the pupil until the run is over</source>
+        <translation>Oculto al alumnado hasta que acabe la ejecución</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1643,73 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
     <message>
         <source>cannot write the picture {0}: {1}</source>
         <translation>no se puede escribir la imagen {0}: {1}</translation>
+    </message>
+</context>
+<context>
+    <name>TaskForm</name>
+    <message>
+        <source>The title of the whole lesson</source>
+        <translation>El título de toda la lección</translation>
+    </message>
+    <message>
+        <source>The name reports and --task give this task</source>
+        <translation>El nombre que dan a esta tarea los informes y --task</translation>
+    </message>
+    <message>
+        <source>The title the pupil sees</source>
+        <translation>El título que ve el alumnado</translation>
+    </message>
+    <message>
+        <source>What the task asks of the pupil</source>
+        <translation>Lo que la tarea pide al alumnado</translation>
+    </message>
+    <message>
+        <source>The task&apos;s hints, one a line</source>
+        <translation>Las pistas de la tarea, una por línea</translation>
+    </message>
+    <message>
+        <source>How many runs fail before a hint</source>
+        <translation>Cuántas ejecuciones fallan antes de una pista</translation>
+    </message>
+    <message>
+        <source>Whether the pupil may see the path</source>
+        <translation>Si el alumnado puede ver el camino</translation>
+    </message>
+    <message>
+        <source>How long a run may last</source>
+        <translation>Cuánto puede durar una ejecución</translation>
+    </message>
+    <message>
+        <source>Where RANDOM&apos;s numbers start</source>
+        <translation>Dónde empiezan los números de RANDOM</translation>
+    </message>
+    <message>
+        <source>Statements a program must not use</source>
+        <translation>Instrucciones que un programa no puede usar</translation>
+    </message>
+    <message>
+        <source>Statements a program must use</source>
+        <translation>Instrucciones que un programa tiene que usar</translation>
+    </message>
+    <message>
+        <source>How many lines a program may have</source>
+        <translation>Cuántas líneas puede tener un programa</translation>
+    </message>
+    <message>
+        <source>The task&apos;s wall file</source>
+        <translation>El archivo de paredes de la tarea</translation>
+    </message>
+    <message>
+        <source>The picture on the floor</source>
+        <translation>La imagen del suelo</translation>
+    </message>
+    <message>
+        <source>The program the check expects to pass</source>
+        <translation>El programa que la comprobación espera que pase</translation>
+    </message>
+    <message>
+        <source>Programs the check expects to fail</source>
+        <translation>Programas que la comprobación espera que fallen</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2482,38 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
         <source>a line holds key = value, a [table] or a # comment</source>
         <translation>una línea tiene key = value, una [table] o un comentario con #</translation>
     </message>
+    <message>
+        <source>goal {0} ({1})</source>
+        <translation>objetivo {0} ({1})</translation>
+    </message>
+    <message>
+        <source>the solution passes {0} by a margin of {1}, less than a tenth of the room it leaves ({2})</source>
+        <translation>la solución cumple {0} con un margen de {1}, menos de una décima parte del espacio que deja ({2})</translation>
+    </message>
+    <message>
+        <source>{0} by {1} of its room of {2}</source>
+        <translation>{0} por {1} de su espacio de {2}</translation>
+    </message>
+    <message>
+        <source>wrong program {0} fails only by a little, on {1}: a small change would pass it</source>
+        <translation>el programa erróneo {0} falla solo por poco, en {1}: con un pequeño cambio pasaría</translation>
+    </message>
+    <message>
+        <source>a car standing still meets {0}: {1}</source>
+        <translation>un coche quieto cumple {0}: {1}</translation>
+    </message>
+    <message>
+        <source>every wrong program solves the task: its goals do not tell them from the solution</source>
+        <translation>todos los programas erróneos resuelven la tarea: sus objetivos no los distinguen de la solución</translation>
+    </message>
+    <message>
+        <source>{0}: the file has no [[task]] to edit</source>
+        <translation>{0}: el archivo no tiene ninguna [[task]] que editar</translation>
+    </message>
+    <message>
+        <source>a goal</source>
+        <translation>un objetivo</translation>
+    </message>
 </context>
 <context>
     <name>Walls</name>
@@ -2352,6 +2594,25 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::BackgroundCheck</name>
+    <message>
+        <source>the checker could not be started</source>
+        <translation>no se pudo iniciar la comprobación</translation>
+    </message>
+    <message>
+        <source>the task could not be written to a temporary folder</source>
+        <translation>no se pudo escribir la tarea en una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>the checker stopped unexpectedly</source>
+        <translation>la comprobación se paró de forma inesperada</translation>
+    </message>
+    <message>
+        <source>the checker gave no result it could read</source>
+        <translation>la comprobación no dio ningún resultado que se pudiera leer</translation>
+    </message>
+</context>
+<context>
     <name>varnock::Breakpoints</name>
     <message>
         <source>Text line %1 is not a program line, and none follows it: no breakpoint is set.</source>
@@ -2376,6 +2637,96 @@ save it?</source>
     <message>
         <source>Click to set a breakpoint: the run will pause before this line (F9 at the caret&apos;s line).</source>
         <translation>Haz clic para poner un punto de parada: la ejecución se detendrá antes de esta línea (F9 en la línea del cursor).</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::CheckPanel</name>
+    <message>
+        <source>State of the check</source>
+        <translation>Estado de la comprobación</translation>
+    </message>
+    <message>
+        <source>Results of the check</source>
+        <translation>Resultados de la comprobación</translation>
+    </message>
+    <message>
+        <source>Each start&apos;s goals for the solution and the wrong programs</source>
+        <translation>Los objetivos de cada salida para la solución y los programas erróneos</translation>
+    </message>
+    <message>
+        <source>Choose a solution and wrong programs to check the task.</source>
+        <translation>Elige una solución y programas erróneos para comprobar la tarea.</translation>
+    </message>
+    <message>
+        <source>Checking the task as it is now…</source>
+        <translation>Comprobando la tarea tal como está ahora…</translation>
+    </message>
+    <message>
+        <source>The task could not be checked: %1</source>
+        <translation>No se pudo comprobar la tarea: %1</translation>
+    </message>
+    <message>
+        <source>The solution passes every goal from every start, and every wrong program fails.</source>
+        <translation>La solución cumple todos los objetivos desde todas las salidas, y todos los programas erróneos fallan.</translation>
+    </message>
+    <message>
+        <source>The check fails: see below.</source>
+        <translation>La comprobación falla: mira abajo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s).</source>
+        <translation>
+            <numerusform>%n aviso.</numerusform>
+            <numerusform>%n avisos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1: %2</source>
+        <translation>Solución %1: %2</translation>
+    </message>
+    <message>
+        <source>solves the task</source>
+        <translation>resuelve la tarea</translation>
+    </message>
+    <message>
+        <source>%1 fails as it should: %2</source>
+        <translation>%1 falla, como debe: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>solution: goal %1, %2, margin %3</source>
+        <translation>solución: objetivo %1, %2, margen %3</translation>
+    </message>
+    <message>
+        <source>thin</source>
+        <translation>justo</translation>
+    </message>
+    <message>
+        <source>goal %1 (%2)</source>
+        <translation>objetivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 passes every goal here</source>
+        <translation>%1 cumple aquí todos los objetivos</translation>
+    </message>
+    <message>
+        <source>%1 fails %2</source>
+        <translation>%1 falla %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>The start</source>
+        <translation>La salida</translation>
+    </message>
+    <message>
+        <source>Start &apos;%1&apos;</source>
+        <translation>Salida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2788,6 +3139,92 @@ save it?</source>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::GoalForm</name>
+    <message>
+        <source>This goal&apos;s kind is unknown: choose its kind in the task file.</source>
+        <translation>No se conoce el tipo de este objetivo: elige su tipo en el archivo de tareas.</translation>
+    </message>
+    <message>
+        <source>made from the goal</source>
+        <translation>hecho a partir del objetivo</translation>
+    </message>
+    <message>
+        <source>its default</source>
+        <translation>su valor por defecto</translation>
+    </message>
+    <message>
+        <source>when the run is over</source>
+        <translation>cuando acaba la ejecución</translation>
+    </message>
+    <message>
+        <source>at some tick</source>
+        <translation>en algún tic</translation>
+    </message>
+    <message>
+        <source>at every tick</source>
+        <translation>en cada tic</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+    <message>
+        <source>LED%1 either</source>
+        <translation>LED%1 da igual</translation>
+    </message>
+    <message>
+        <source>LED%1 lit</source>
+        <translation>LED%1 encendido</translation>
+    </message>
+    <message>
+        <source>LED%1 dark</source>
+        <translation>LED%1 apagado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (no such zone)</source>
+        <translation>%1 (no existe esa zona)</translation>
+    </message>
+    <message>
+        <source>Clear the line</source>
+        <translation>Borrar la línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s): click on the arena with the Line tool</source>
+        <translation>
+            <numerusform>%n punto: haz clic en la arena con la herramienta Línea</numerusform>
+            <numerusform>%n puntos: haz clic en la arena con la herramienta Línea</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove checkpoint</source>
+        <translation>Quitar punto de control</translation>
+    </message>
+    <message>
+        <source>Reorder checkpoints</source>
+        <translation>Reordenar puntos de control</translation>
+    </message>
+    <message>
+        <source>Change goal</source>
+        <translation>Cambiar objetivo</translation>
     </message>
 </context>
 <context>
@@ -3697,6 +4134,637 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::TaskEditHistory</name>
+    <message>
+        <source>Undo the last change of the task</source>
+        <translation>Deshacer el último cambio de la tarea</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorCommand</name>
+    <message>
+        <source>New task…</source>
+        <translation>Nueva tarea…</translation>
+    </message>
+    <message>
+        <source>Make a task in the task editor</source>
+        <translation>Hacer una tarea en el editor de tareas</translation>
+    </message>
+    <message>
+        <source>Edit task…</source>
+        <translation>Editar tarea…</translation>
+    </message>
+    <message>
+        <source>Edit the task open, or a task file, in the task editor</source>
+        <translation>Editar la tarea abierta, o un archivo de tareas, en el editor de tareas</translation>
+    </message>
+    <message>
+        <source>Make a task from this</source>
+        <translation>Hacer una tarea con esto</translation>
+    </message>
+    <message>
+        <source>A new task from the main window: its arena, the car&apos;s place, and the program in its editor as the solution</source>
+        <translation>Una tarea nueva a partir de la ventana principal: su arena, el sitio del coche y el programa de su editor como solución</translation>
+    </message>
+    <message>
+        <source>Edit task file</source>
+        <translation>Editar archivo de tareas</translation>
+    </message>
+    <message>
+        <source>Task file (*.toml)</source>
+        <translation>Archivo de tareas (*.toml)</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorOverlay</name>
+    <message>
+        <source>across wall &apos;%1&apos;</source>
+        <translation>atravesando la pared &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskEditorWindow</name>
+    <message>
+        <source>Open task file</source>
+        <translation>Abrir archivo de tareas</translation>
+    </message>
+    <message>
+        <source>Task file (*.toml)</source>
+        <translation>Archivo de tareas (*.toml)</translation>
+    </message>
+    <message>
+        <source>This task file has comments inside it, which the task editor does not keep.<byte value="xd"/>
+Save it without them?</source>
+        <translation>Este archivo de tareas tiene comentarios dentro, que el editor de tareas no conserva.<byte value="xd"/>
+¿Guardarlo sin ellos?</translation>
+    </message>
+    <message>
+        <source>Save task file</source>
+        <translation>Guardar archivo de tareas</translation>
+    </message>
+    <message>
+        <source>The task file has been changed,<byte value="xd"/>
+save it?</source>
+        <translation>El archivo de tareas ha cambiado,<byte value="xd"/>
+¿guardarlo?</translation>
+    </message>
+    <message>
+        <source>Change walls</source>
+        <translation>Cambiar paredes</translation>
+    </message>
+    <message>
+        <source>Make a task from the window</source>
+        <translation>Hacer una tarea a partir de la ventana</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>A new lesson</source>
+        <translation>Una lección nueva</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open a task file</source>
+        <translation>Abrir un archivo de tareas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save the task file</source>
+        <translation>Guardar el archivo de tareas</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Save the task file under a new name</source>
+        <translation>Guardar el archivo de tareas con otro nombre</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Choose, move and resize what is on the arena</source>
+        <translation>Elegir, mover y cambiar de tamaño lo que hay en la arena</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Drag out a rectangular zone</source>
+        <translation>Arrastrar para hacer una zona rectangular</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Drag out a round zone from its centre</source>
+        <translation>Arrastrar desde el centro para hacer una zona redonda</translation>
+    </message>
+    <message>
+        <source>Checkpoint</source>
+        <translation>Punto de control</translation>
+    </message>
+    <message>
+        <source>Click to place the next checkpoint</source>
+        <translation>Haz clic para poner el siguiente punto de control</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Click to place a start, drag to turn it</source>
+        <translation>Haz clic para poner una salida y arrastra para girarla</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Click to add a point to the line to draw</source>
+        <translation>Haz clic para añadir un punto a la línea que hay que dibujar</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rejilla</translation>
+    </message>
+    <message>
+        <source>Places on a grid of 0.5</source>
+        <translation>Coloca en una cuadrícula de 0,5</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Show the task&apos;s starts, zones and walls</source>
+        <translation>Mostrar las salidas, zonas y paredes de la tarea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete what is chosen on the arena (Delete)</source>
+        <translation>Borrar lo elegido en la arena (Supr)</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Comprobar ya</translation>
+    </message>
+    <message>
+        <source>Check the task as it is now</source>
+        <translation>Comprobar la tarea tal como está ahora</translation>
+    </message>
+    <message>
+        <source>Tasks of the lesson</source>
+        <translation>Tareas de la lección</translation>
+    </message>
+    <message>
+        <source>The task chosen is the one edited</source>
+        <translation>Se edita la tarea elegida</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>A new task after this one</source>
+        <translation>Una tarea nueva después de esta</translation>
+    </message>
+    <message>
+        <source>Add task</source>
+        <translation>Añadir tarea</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>A copy of this task after it</source>
+        <translation>Una copia de esta tarea justo después</translation>
+    </message>
+    <message>
+        <source>Duplicate task</source>
+        <translation>Copiar tarea</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove this task from the lesson</source>
+        <translation>Quitar esta tarea de la lección</translation>
+    </message>
+    <message>
+        <source>Remove task</source>
+        <translation>Quitar tarea</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move this task up the list</source>
+        <translation>Subir esta tarea en la lista</translation>
+    </message>
+    <message>
+        <source>Move task</source>
+        <translation>Mover tarea</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move this task down the list</source>
+        <translation>Bajar esta tarea en la lista</translation>
+    </message>
+    <message>
+        <source>Starts (a variant each)</source>
+        <translation>Salidas (una variante cada una)</translation>
+    </message>
+    <message>
+        <source>Starts of the task</source>
+        <translation>Salidas de la tarea</translation>
+    </message>
+    <message>
+        <source>Each start is a variant of the task</source>
+        <translation>Cada salida es una variante de la tarea</translation>
+    </message>
+    <message>
+        <source>Remove start</source>
+        <translation>Quitar salida</translation>
+    </message>
+    <message>
+        <source>Remove the chosen start</source>
+        <translation>Quitar la salida elegida</translation>
+    </message>
+    <message>
+        <source>Delete start</source>
+        <translation>Borrar salida</translation>
+    </message>
+    <message>
+        <source>The Start tool adds a start; double-click one to rename it.</source>
+        <translation>La herramienta Salida añade una salida; haz doble clic en una para cambiarle el nombre.</translation>
+    </message>
+    <message>
+        <source>Zones of the task</source>
+        <translation>Zonas de la tarea</translation>
+    </message>
+    <message>
+        <source>The zone chosen is the one edited</source>
+        <translation>Se edita la zona elegida</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s name</source>
+        <translation>Nombre de la zona</translation>
+    </message>
+    <message>
+        <source>The name goals give the zone</source>
+        <translation>El nombre con el que los objetivos llaman a la zona</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Painted, so the ground sensors see it</source>
+        <translation>Pintada, para que la vean los sensores de suelo</translation>
+    </message>
+    <message>
+        <source>Whether the zone is painted on the floor</source>
+        <translation>Si la zona está pintada en el suelo</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s colour (SETPC 0 to 47)</source>
+        <translation>Color de la zona (SETPC de 0 a 47)</translation>
+    </message>
+    <message>
+        <source>The pen colour the zone is painted in</source>
+        <translation>El color del lápiz con el que se pinta la zona</translation>
+    </message>
+    <message>
+        <source>Zone&apos;s colour</source>
+        <translation>Color de la zona</translation>
+    </message>
+    <message>
+        <source>The colour the number stands for</source>
+        <translation>El color que corresponde al número</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Delete zone</source>
+        <translation>Borrar zona</translation>
+    </message>
+    <message>
+        <source>Delete the chosen zone</source>
+        <translation>Borrar la zona elegida</translation>
+    </message>
+    <message>
+        <source>Draw zones on the arena with the Rectangle and Circle tools; drag a corner to resize one.</source>
+        <translation>Dibuja zonas en la arena con las herramientas Rectángulo y Círculo; arrastra una esquina para cambiar su tamaño.</translation>
+    </message>
+    <message>
+        <source>Add goal</source>
+        <translation>Añadir objetivo</translation>
+    </message>
+    <message>
+        <source>Offers every kind of goal in the words the pupil reads</source>
+        <translation>Ofrece cada tipo de objetivo con las palabras que lee el alumnado</translation>
+    </message>
+    <message>
+        <source>Goals of the task</source>
+        <translation>Objetivos de la tarea</translation>
+    </message>
+    <message>
+        <source>The goal chosen is the one edited</source>
+        <translation>Se edita el objetivo elegido</translation>
+    </message>
+    <message>
+        <source>Remove goal</source>
+        <translation>Quitar objetivo</translation>
+    </message>
+    <message>
+        <source>Move goal</source>
+        <translation>Mover objetivo</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>The fields of the goal chosen</source>
+        <translation>Los campos del objetivo elegido</translation>
+    </message>
+    <message>
+        <source>The task&apos;s arena</source>
+        <translation>La arena de la tarea</translation>
+    </message>
+    <message>
+        <source>The arena as the pupil sees it, edited with the tools above</source>
+        <translation>La arena tal como la ve el alumnado, editada con las herramientas de arriba</translation>
+    </message>
+    <message>
+        <source>Task, zones and goals</source>
+        <translation>Tarea, zonas y objetivos</translation>
+    </message>
+    <message>
+        <source>The pages of the chosen task&apos;s fields, its zones and its goals</source>
+        <translation>Las páginas de los campos, las zonas y los objetivos de la tarea elegida</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title and the chosen task&apos;s fields and files</source>
+        <translation>El título de la lección y los campos y archivos de la tarea elegida</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>The task&apos;s fields and files</source>
+        <translation>Los campos y archivos de la tarea</translation>
+    </message>
+    <message>
+        <source>The task&apos;s zones</source>
+        <translation>Las zonas de la tarea</translation>
+    </message>
+    <message>
+        <source>The task&apos;s goals</source>
+        <translation>Los objetivos de la tarea</translation>
+    </message>
+    <message>
+        <source>Rename start</source>
+        <translation>Cambiar el nombre de la salida</translation>
+    </message>
+    <message>
+        <source>Rename zone</source>
+        <translation>Cambiar el nombre de la zona</translation>
+    </message>
+    <message>
+        <source>Paint zone</source>
+        <translation>Pintar zona</translation>
+    </message>
+    <message>
+        <source>This file has comments inside it, which the task editor does not keep: saving leaves them out (the comment at its top stays).</source>
+        <translation>Este archivo tiene comentarios dentro, que el editor de tareas no conserva: al guardar se pierden (el comentario del principio se queda).</translation>
+    </message>
+    <message>
+        <source>Another task of the lesson cannot be read yet: %1</source>
+        <translation>Otra tarea de la lección todavía no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>la salida</translation>
+    </message>
+    <message>
+        <source>The car stands across wall &apos;%1&apos; here</source>
+        <translation>Aquí el coche atraviesa la pared &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read: %2)</source>
+        <translation>%1 (no se puede leer: %2)</translation>
+    </message>
+    <message>
+        <source>(hidden)</source>
+        <translation>(oculto)</translation>
+    </message>
+    <message>
+        <source>names zone &apos;%1&apos;, which the task does not have</source>
+        <translation>nombra la zona &apos;%1&apos;, que la tarea no tiene</translation>
+    </message>
+    <message>
+        <source>new lesson</source>
+        <translation>lección nueva</translation>
+    </message>
+    <message>
+        <source>Task editor - %1[*]</source>
+        <translation>Editor de tareas - %1[*]</translation>
+    </message>
+    <message>
+        <source>The task cannot be read yet: %1</source>
+        <translation>La tarea todavía no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Choose a solution and wrong programs (Task page) to check the task.</source>
+        <translation>Elige una solución y programas erróneos (página Tarea) para comprobar la tarea.</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskForm</name>
+    <message>
+        <source>Lesson&apos;s title</source>
+        <translation>Título de la lección</translation>
+    </message>
+    <message>
+        <source>Task&apos;s id (for reports and --task)</source>
+        <translation>Identificador de la tarea (para informes y --task)</translation>
+    </message>
+    <message>
+        <source>Task&apos;s title</source>
+        <translation>Título de la tarea</translation>
+    </message>
+    <message>
+        <source>What the pupil reads</source>
+        <translation>Lo que lee el alumnado</translation>
+    </message>
+    <message>
+        <source>Hints (one a line, offered one by one after failed runs)</source>
+        <translation>Pistas (una por línea, ofrecidas de una en una tras ejecuciones fallidas)</translation>
+    </message>
+    <message>
+        <source>Failed runs before the first hint (1 when empty)</source>
+        <translation>Ejecuciones fallidas antes de la primera pista (vacío: 1)</translation>
+    </message>
+    <message>
+        <source>The pupil may see the path the solution takes</source>
+        <translation>El alumnado puede ver el camino que sigue la solución</translation>
+    </message>
+    <message>
+        <source>Tick limit (0.01 s each; 6000 when empty)</source>
+        <translation>Límite de tics (0,01 s cada uno; vacío: 6000)</translation>
+    </message>
+    <message>
+        <source>RANDOM&apos;s seed (1 when empty)</source>
+        <translation>Semilla de RANDOM (vacío: 1)</translation>
+    </message>
+    <message>
+        <source>Words the program must not use</source>
+        <translation>Palabras que el programa no puede usar</translation>
+    </message>
+    <message>
+        <source>Words the program must use</source>
+        <translation>Palabras que el programa tiene que usar</translation>
+    </message>
+    <message>
+        <source>Program lines at most</source>
+        <translation>Líneas de programa como mucho</translation>
+    </message>
+    <message>
+        <source>Wall file (*.wls)</source>
+        <translation>Archivo de paredes (*.wls)</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Floor picture</source>
+        <translation>Imagen del suelo</translation>
+    </message>
+    <message>
+        <source>Picture (*.bmp *.png)</source>
+        <translation>Imagen (*.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Program (*.txt)</source>
+        <translation>Programa (*.txt)</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>GOTO, RANDOM, …</source>
+        <translation>GOTO, RANDOM, …</translation>
+    </message>
+    <message>
+        <source>Change the rules</source>
+        <translation>Cambiar las reglas</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose a file: %1</source>
+        <translation>Elegir un archivo: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>No file: %1</source>
+        <translation>Ningún archivo: %1</translation>
+    </message>
+    <message>
+        <source>Edit walls…</source>
+        <translation>Editar paredes…</translation>
+    </message>
+    <message>
+        <source>Open the wall editor on the task&apos;s walls</source>
+        <translation>Abrir el editor de paredes con las paredes de la tarea</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>none for the task; each start has its own (%1)</source>
+        <translation>ninguno para la tarea; cada salida tiene el suyo (%1)</translation>
+    </message>
+    <message>
+        <source>Wrong programs (must fail)</source>
+        <translation>Programas erróneos (tienen que fallar)</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Añadir…</translation>
+    </message>
+    <message>
+        <source>Add a program the check expects to fail</source>
+        <translation>Añadir un programa que la comprobación espera que falle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the wrong program chosen</source>
+        <translation>Quitar el programa erróneo elegido</translation>
+    </message>
+    <message>
+        <source>Remove a wrong program</source>
+        <translation>Quitar un programa erróneo</translation>
+    </message>
+    <message>
+        <source>A wrong program</source>
+        <translation>Un programa erróneo</translation>
+    </message>
+    <message>
+        <source>Add a wrong program</source>
+        <translation>Añadir un programa erróneo</translation>
+    </message>
+</context>
+<context>
     <name>varnock::TaskMenu</name>
     <message>
         <source>&amp;Task</source>
@@ -3709,6 +4777,69 @@ save it?</source>
     <message>
         <source>Open a task file and its first task</source>
         <translation>Abrir un archivo de tareas y su primera tarea</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskMouseTool</name>
+    <message>
+        <source>Add checkpoint</source>
+        <translation>Añadir punto de control</translation>
+    </message>
+    <message>
+        <source>Add a point of the line</source>
+        <translation>Añadir un punto a la línea</translation>
+    </message>
+    <message>
+        <source>Add zone</source>
+        <translation>Añadir zona</translation>
+    </message>
+    <message>
+        <source>Add start</source>
+        <translation>Añadir salida</translation>
+    </message>
+    <message>
+        <source>Turn start</source>
+        <translation>Girar salida</translation>
+    </message>
+    <message>
+        <source>Move start</source>
+        <translation>Mover salida</translation>
+    </message>
+    <message>
+        <source>Move a point of the line</source>
+        <translation>Mover un punto de la línea</translation>
+    </message>
+    <message>
+        <source>Move zone</source>
+        <translation>Mover zona</translation>
+    </message>
+    <message>
+        <source>Resize zone</source>
+        <translation>Cambiar el tamaño de la zona</translation>
+    </message>
+    <message>
+        <source>Nudge zone</source>
+        <translation>Empujar un poco la zona</translation>
+    </message>
+    <message>
+        <source>Nudge start</source>
+        <translation>Empujar un poco la salida</translation>
+    </message>
+    <message>
+        <source>Nudge a point of the line</source>
+        <translation>Empujar un poco un punto de la línea</translation>
+    </message>
+    <message>
+        <source>Delete zone</source>
+        <translation>Borrar zona</translation>
+    </message>
+    <message>
+        <source>Delete start</source>
+        <translation>Borrar salida</translation>
+    </message>
+    <message>
+        <source>Delete a point of the line</source>
+        <translation>Borrar un punto de la línea</translation>
     </message>
 </context>
 <context>
@@ -3946,6 +5077,29 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::UndoActions</name>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+</context>
+<context>
     <name>varnock::VariantCheck</name>
     <message>
         <source>not solved</source>
@@ -4052,28 +5206,8 @@ save it?</source>
 <context>
     <name>varnock::WallEditHistory</name>
     <message>
-        <source>Undo</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
         <source>Undo the last change of the walls</source>
         <translation>Deshacer el último cambio de las paredes</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Redo the change undone last</source>
-        <translation>Rehacer el último cambio deshecho</translation>
-    </message>
-    <message>
-        <source>Undo: %1</source>
-        <translation>Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>Redo: %1</source>
-        <translation>Rehacer: %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "windows/common/settings.h"
 #include "windows/common/text_size.h"
 #include "windows/main/main_window.h"
+#include "windows/task_editor/task_editor_command.h"
 
 namespace {
 
@@ -121,6 +122,13 @@ int RunWindow(int argc, char** argv,
     std::cerr << "varnock-sim: "
               << FillTemplate(Translate("CommandLine", "cannot open {0}"),
                               {*program})
+              << "\n";
+  }
+  if (!request.edit_task.empty() &&
+      !window.task_editor().Edit(QString::fromStdString(request.edit_task),
+                                 QString::fromStdString(request.task_id),
+                                 &reason)) {
+    std::cerr << "varnock-sim: cannot edit the task: " << reason.toStdString()
               << "\n";
   }
   if (qEnvironmentVariableIsSet("VARNOCK_EXIT_AFTER_FIRST_FRAME")) {

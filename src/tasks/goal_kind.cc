@@ -14,6 +14,12 @@ std::vector<const GoalKind*> KindsOf(std::index_sequence<index...>) {
   return {&std::variant_alternative_t<index, GoalSpec>::Kind()...};
 }
 
+// A spec of each kind with its default values, in GoalSpec's order.
+template <std::size_t... index>
+std::vector<GoalSpec> DefaultSpecs(std::index_sequence<index...>) {
+  return {GoalSpec(std::in_place_index<index>)...};
+}
+
 }  // namespace
 
 const GoalKind& KindOf(const Goal& goal) {
@@ -101,6 +107,37 @@ std::vector<std::string> ZoneNamesOf(const Goal& goal) {
   if (kind.zones == nullptr) return names;
   for (ZoneUse& use : kind.zones(goal)) names.push_back(std::move(use.zone));
   return names;
+}
+
+std::vector<std::string_view> GoalKindNames() {
+  std::vector<std::string_view> names;
+  for (const GoalKind* kind : AllGoalKinds()) names.push_back(kind->name);
+  return names;
+}
+
+GoalKindKeys KeysOfKind(std::string_view kind) {
+  for (const GoalKind* row : AllGoalKinds()) {
+    if (row->name == kind) return {row->keys, row->any_when};
+  }
+  return {};
+}
+
+std::string NewGoalWords(std::string_view kind, const std::string& zone) {
+  const std::vector<GoalSpec> specs =
+      DefaultSpecs(std::make_index_sequence<std::variant_size_v<GoalSpec>>());
+  for (std::size_t k = 0; k < specs.size(); ++k) {
+    if (AllGoalKinds()[k]->name != kind) continue;
+    Goal goal;
+    goal.spec = specs[k];
+    std::visit(
+        [&zone](auto& spec) {
+          if constexpr (requires { spec.zone = zone; }) spec.zone = zone;
+          if constexpr (requires { spec.zones = {zone}; }) spec.zones = {zone};
+        },
+        goal.spec);
+    return KindOf(goal).words(goal);
+  }
+  return "";
 }
 
 std::string_view GoalKindName(const Goal& goal) { return KindOf(goal).name; }

@@ -60,6 +60,15 @@ struct GoalKind {
   std::string (*words)(const Goal& goal) = nullptr;
   /// Whether a solution must pass it with a margin (task check).
   bool needs_margin = false;
+  /// The room the goal leaves in a setting, in its margin's unit: a
+  /// solution that passes by less than a tenth of it, or a wrong program
+  /// that fails by less, is near the edge (task check warns). Null for a
+  /// goal met or missed with no degree between.
+  double (*room)(const Goal& goal, const TaskSetting& setting) = nullptr;
+  /// Whether the car must move to meet the goal, so that a car standing
+  /// still that meets it shows a fault of the task (task check warns);
+  /// null for a goal a car may keep by standing still.
+  bool (*needs_moving)(const Goal& goal) = nullptr;
   /// The zones it names and what for (goal left 0); null for none.
   std::vector<ZoneUse> (*zones)(const Goal& goal) = nullptr;
   /// The line it asks the pen for; null for none.

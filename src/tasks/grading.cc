@@ -45,12 +45,17 @@ LoadedProgram LoadProgram(ProgramGrade& grade, const GradeOptions& options) {
     return program;
   }
   std::string text;
-  try {
-    text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
-  } catch (const FileError& e) {
-    grade.problem = e.what();
-    grade.unreadable = true;
-    return program;
+  if (const auto given = options.texts.find(grade.path);
+      given != options.texts.end()) {
+    text = given->second;
+  } else {
+    try {
+      text = ReadFileBytes(grade.path, kMaxProgramFileBytes);
+    } catch (const FileError& e) {
+      grade.problem = e.what();
+      grade.unreadable = true;
+      return program;
+    }
   }
   program.lines = SplitProgramText(text);
   program.folder = std::filesystem::absolute(grade.path).parent_path();

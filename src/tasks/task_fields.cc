@@ -5,6 +5,7 @@
 
 #include "base/translation.h"
 #include "tasks/task_file_error.h"
+#include "tasks/toml_words.h"
 #include "tasks/verdict_words.h"
 
 namespace varnock {
@@ -21,6 +22,16 @@ std::string RangeMessage(std::string_view what, const std::string& low,
 }
 
 }  // namespace
+
+toml::table ParseTaskToml(std::string_view text, const std::string& path) {
+  try {
+    return toml::parse(text, path);
+  } catch (const toml::parse_error& e) {
+    throw TaskFileError(path + ":" + std::to_string(e.source().begin.line) +
+                        ":" + std::to_string(e.source().begin.column) +
+                        ": error: " + TomlFaultWords(e.description()));
+  }
+}
 
 TaskFields::TaskFields(const toml::table& table, const std::string& file)
     : table_(table), file_(file) {}

@@ -11,6 +11,10 @@
 
 namespace varnock {
 
+/// Parses the text of a task file; a fault of the TOML format throws
+/// TaskFileError in a teacher's words, at path, line and column.
+toml::table ParseTaskToml(std::string_view text, const std::string& path);
+
 /// Reads the fields of one table of a task file, throwing TaskFileError
 /// with the place ("FILE:LINE:COLUMN: error: ...") at the first fault.
 /// table and file must outlive it.

@@ -15,7 +15,7 @@
 #include "tasks/goal_kind.h"
 #include "tasks/program_rules.h"
 #include "tasks/task_fields.h"
-#include "tasks/toml_words.h"
+#include "tasks/task_file_parts.h"
 #include "tasks/verdict_words.h"
 #include "tasks/zone_geometry.h"
 #include "walls/wall_error.h"
@@ -153,6 +153,12 @@ class LessonReader {
     }
     return lesson;
   }
+
+  // A goal or a zone of a task, read alone.
+  Goal ReadTaskGoal(const toml::table& table) const {
+    return ReadGoal(table, nullptr);
+  }
+  Zone ReadTaskZone(const toml::table& table) const { return ReadZone(table); }
 
  private:
   // A table's texts in the other languages, by key and language code: a
@@ -632,38 +638,29 @@ class LessonReader {
   // runs, so that it starts elsewhere than the task says.
   void CheckStart(const TaskSetting& setting, const SettingPlaces& places,
                   const std::vector<WallRecord>& walls) const {
+    const std::optional<StartClash> clash =
+        StartAcrossWall(setting.start.at, walls);
+    if (!clash) return;
     const TaskFields at_task(empty_, path_);
-    for (const WallRecord& wall : walls) {
-      if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
-          !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
-        continue;
-      }
-      const WallEnds ends =
-          WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
-      const double distance = PolylineDistance(
-          {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}},
-          setting.start.at);
-      if (distance >= kChassisReach) continue;
-      const toml::source_region& where =
-          places.start.begin.line > 0   ? places.start
-          : places.walls.begin.line > 0 ? places.walls
-                                        : places.table;
-      at_task.Fail(
-          where,
-          FillTemplate(
-              setting.name.empty()
-                  ? Translate("Tasks",
-                              "the car starts across wall '{0}': its centre "
-                              "is {2} from the wall, and its body reaches "
-                              "{3}; move the start farther from the wall")
-                  : Translate("Tasks",
-                              "the car starts across wall '{0}' in variant "
-                              "'{1}': its centre is {2} from the wall, and its "
-                              "body reaches {3}; move the start farther from "
-                              "the wall"),
-              {wall.name, setting.name, UnitsWords(distance),
-               UnitsWords(kChassisReach)}));
-    }
+    const toml::source_region& where =
+        places.start.begin.line > 0   ? places.start
+        : places.walls.begin.line > 0 ? places.walls
+                                      : places.table;
+    at_task.Fail(
+        where,
+        FillTemplate(
+            setting.name.empty()
+                ? Translate("Tasks",
+                            "the car starts across wall '{0}': its centre "
+                            "is {2} from the wall, and its body reaches "
+                            "{3}; move the start farther from the wall")
+                : Translate("Tasks",
+                            "the car starts across wall '{0}' in variant "
+                            "'{1}': its centre is {2} from the wall, and its "
+                            "body reaches {3}; move the start farther from "
+                            "the wall"),
+            {clash->wall, setting.name, UnitsWords(clash->distance),
+             UnitsWords(kChassisReach)}));
   }
 
   // The walls of a wall file, read once; null for none, or for a file
@@ -690,16 +687,32 @@ class LessonReader {
 
 }  // namespace
 
-Lesson ParseLesson(std::string_view text, const std::string& path) {
-  toml::table root;
-  try {
-    root = toml::parse(text, path);
-  } catch (const toml::parse_error& e) {
-    throw TaskFileError(path + ":" + std::to_string(e.source().begin.line) +
-                        ":" + std::to_string(e.source().begin.column) +
-                        ": error: " + TomlFaultWords(e.description()));
+std::optional<StartClash> StartAcrossWall(
+    TaskPoint at, const std::vector<WallRecord>& walls) {
+  for (const WallRecord& wall : walls) {
+    if (!std::isfinite(wall.x) || !std::isfinite(wall.y) ||
+        !std::isfinite(wall.width) || !std::isfinite(wall.angle)) {
+      continue;
+    }
+    const WallEnds ends =
+        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+    const double distance = PolylineDistance(
+        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}}, at);
+    if (distance < kChassisReach) return StartClash{wall.name, distance};
   }
-  return LessonReader(path).Read(root);
+  return std::nullopt;
+}
+
+Goal ParseGoalTable(std::string_view text, const std::string& path) {
+  return LessonReader(path).ReadTaskGoal(ParseTaskToml(text, path));
+}
+
+Zone ParseZoneTable(std::string_view text, const std::string& path) {
+  return LessonReader(path).ReadTaskZone(ParseTaskToml(text, path));
+}
+
+Lesson ParseLesson(std::string_view text, const std::string& path) {
+  return LessonReader(path).Read(ParseTaskToml(text, path));
 }
 
 Lesson ReadLessonFile(const std::string& path) {

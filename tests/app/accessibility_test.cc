@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -29,6 +31,7 @@
 #include "windows/download/download_window.h"
 #include "windows/speech/speech_bar.h"
 #include "windows/task/task_session.h"
+#include "windows/task_editor/task_editor_window.h"
 #include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
@@ -43,11 +46,16 @@ QString Name(QWidget* w) { return Spoken(w, QAccessible::Name); }
 
 // A control: something the pupil uses (Tab or a click reaches it) or reads
 // a state from, not hidden for now. Parts of a control (a spin box's
-// field, a combo box's list, which pops up) and scroll bars speak through
-// the control.
+// field, a combo box's list, which pops up, a tab widget's bar, whose tabs
+// Qt names by their texts and tool tips but whose own description it never
+// reads) and scroll bars speak through the control.
 bool IsControl(QWidget* w) {
   if (w->isHidden() || w->window()->windowType() == Qt::Popup) return false;
   if (qobject_cast<QScrollBar*>(w) != nullptr) return false;
+  if (qobject_cast<QTabBar*>(w) != nullptr &&
+      qobject_cast<QTabWidget*>(w->parentWidget()) != nullptr) {
+    return false;
+  }
   for (QWidget* up = w->parentWidget(); up != nullptr && up != w->window();
        up = up->parentWidget()) {
     if (qobject_cast<QAbstractSpinBox*>(up) != nullptr ||
@@ -152,6 +160,13 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndADescription) {
   wall_editor.OpenWallFile(folder_.filePath("square.wls"));
   wall_editor.show();
   EXPECT_EQ(Unnamed(&wall_editor), std::vector<std::string>{});
+
+  TaskEditorOptions editor_options;
+  editor_options.dialogs = &dialogs_;
+  TaskEditorWindow task_editor(editor_options);
+  ASSERT_TRUE(task_editor.OpenLesson(folder_.filePath("lesson.toml")));
+  task_editor.show();
+  EXPECT_EQ(Unnamed(&task_editor), std::vector<std::string>{});
 
   DownloadWindow download;
   download.show();

@@ -119,22 +119,27 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
   root_.require_subcommand(0, 1);
   root_.add_option("FILE.txt", window_program_,
                    Translate("CommandLine", "a program to open in the window"));
-  CLI::Option* task =
-      root_
-          .add_option(
-              "--task", window_task_,
-              Translate(
-                  "CommandLine",
-                  "a task file to open in the window, with its first task"))
-          ->type_name("FILE");
   root_
-      .add_option("--task-id", window_task_id_,
+      .add_option(
+          "--task", window_task_,
+          Translate("CommandLine",
+                    "a task file to open in the window, with its first task"))
+      ->type_name("FILE");
+  root_
+      .add_option("--edit-task", window_edit_task_,
                   Translate("CommandLine",
-                            "the task of --task's file to open, by its id"))
-      ->type_name("ID")
-      ->needs(task);
+                            "a task file to show in the task editor"))
+      ->type_name("FILE");
+  // Either file's task: the front end refuses an id without a file.
+  root_
+      .add_option(
+          "--task-id", window_task_id_,
+          Translate("CommandLine",
+                    "the task of --task's or --edit-task's file, by its id"))
+      ->type_name("ID");
   usages_[&root_] =
-      "[--task FILE [--task-id ID]] [FILE.txt], or varnock-sim COMMAND ...";
+      "[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or "
+      "varnock-sim COMMAND ...";
 
   for (const CommandRow& row : rows) Add(row);
 

@@ -31,6 +31,8 @@ class CommandTree {
   /// none.
   const std::string& window_task() const { return window_task_; }
   const std::string& window_task_id() const { return window_task_id_; }
+  /// The task file of --edit-task; empty without it.
+  const std::string& window_edit_task() const { return window_edit_task_; }
 
   /// The action of a command from the table or of help; nullptr for the top
   /// and for groups.
@@ -78,6 +80,7 @@ class CommandTree {
   std::string window_program_;
   std::string window_task_;
   std::string window_task_id_;
+  std::string window_edit_task_;
   std::vector<std::string> help_words_;
   const CLI::App* help_ = nullptr;
   std::map<const CLI::App*, CommandAction> actions_;

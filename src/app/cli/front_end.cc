@@ -239,11 +239,13 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
   const CLI::App& command = NamedCommand(root);
   if (!tree.RunsHere(command)) return WholeProgramRequest{};
   if (const CommandAction* action = tree.Action(command)) {
-    if (!tree.window_task().empty()) {
+    if (!tree.window_task().empty() || !tree.window_edit_task().empty()) {
       std::cerr << MessagePrefix(command)
-                << Translate(
-                       "CommandLine",
-                       "--task opens a task in the window and takes no command")
+                << FillTemplate(
+                       Translate("CommandLine",
+                                 "{0} opens a task in the window and takes no "
+                                 "command"),
+                       {tree.window_task().empty() ? "--edit-task" : "--task"})
                 << "\n";
       return 2;
     }
@@ -259,7 +261,17 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
               << "\n";
     return 2;
   }
-  return WindowRequest{program, tree.window_task(), tree.window_task_id()};
+  if (!tree.window_task_id().empty() && tree.window_task().empty() &&
+      tree.window_edit_task().empty()) {
+    std::cerr << "varnock-sim: "
+              << Translate("CommandLine",
+                           "--task-id names a task of --task's or "
+                           "--edit-task's file: give one of them")
+              << "\n";
+    return 2;
+  }
+  return WindowRequest{program, tree.window_task(), tree.window_task_id(),
+                       tree.window_edit_task()};
 }
 
 }  // namespace varnock::cli

@@ -1,5 +1,8 @@
 // The car never in a zone.
+#include <cstddef>
+
 #include "base/translation.h"
+#include "simulation/car_layout.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
 #include "tasks/task_fields.h"
@@ -44,6 +47,12 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
   return ZoneInRole(SpecOf<AvoidGoal>(goal).zone, ZoneRole::kAvoid);
 }
 
+// A car that passes a zone by less than a tenth of its own radius has
+// nearly touched it.
+double Room(const Goal&, const TaskSetting&) {
+  return kCarLayout[static_cast<std::size_t>(CarPart::kCarBody)].size.x;
+}
+
 }  // namespace
 
 const GoalKind& AvoidGoal::Kind() {
@@ -55,6 +64,7 @@ const GoalKind& AvoidGoal::Kind() {
                              .watch = Watch,
                              .words = Words,
                              .needs_margin = true,
+                             .room = Room,
                              .zones = Zones};
   return kind;
 }

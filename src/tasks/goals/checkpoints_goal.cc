@@ -126,6 +126,8 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
   return uses;
 }
 
+bool NeedsMoving(const Goal&) { return true; }
+
 }  // namespace
 
 const GoalKind& CheckpointsGoal::Kind() {
@@ -135,6 +137,7 @@ const GoalKind& CheckpointsGoal::Kind() {
                              .read = Read,
                              .watch = Watch,
                              .words = Words,
+                             .needs_moving = NeedsMoving,
                              .zones = Zones};
   return kind;
 }

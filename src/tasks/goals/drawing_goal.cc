@@ -217,6 +217,15 @@ const std::vector<TaskPoint>* Line(const Goal& goal) {
   return &SpecOf<DrawingGoal>(goal).path;
 }
 
+// The share of the line that may stay bare, or of the ink that may stray,
+// whichever is less: the margin is the nearer of the two limits.
+double Room(const Goal& goal, const TaskSetting&) {
+  const DrawingGoal& spec = SpecOf<DrawingGoal>(goal);
+  return std::min(100 - spec.coverage_percent, spec.max_stray_percent);
+}
+
+bool NeedsMoving(const Goal&) { return true; }
+
 }  // namespace
 
 const GoalKind& DrawingGoal::Kind() {
@@ -228,6 +237,8 @@ const GoalKind& DrawingGoal::Kind() {
       .watch = Watch,
       .words = Words,
       .needs_margin = true,
+      .room = Room,
+      .needs_moving = NeedsMoving,
       .line = Line};
   return kind;
 }

@@ -81,6 +81,13 @@ std::string Words(const Goal& goal) {
       {SurfaceWords(spec), NumberWords(spec.percent_of_ticks, 3)});
 }
 
+// The share of the ticks the sensor may see something else.
+double Room(const Goal& goal, const TaskSetting&) {
+  return 100 - SpecOf<GroundGoal>(goal).percent_of_ticks;
+}
+
+bool NeedsMoving(const Goal&) { return true; }
+
 }  // namespace
 
 const GoalKind& GroundGoal::Kind() {
@@ -90,7 +97,9 @@ const GoalKind& GroundGoal::Kind() {
                              .read = Read,
                              .watch = Watch,
                              .words = Words,
-                             .needs_margin = true};
+                             .needs_margin = true,
+                             .room = Room,
+                             .needs_moving = NeedsMoving};
   return kind;
 }
 

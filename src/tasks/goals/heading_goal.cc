@@ -52,6 +52,13 @@ std::string Words(const Goal& goal) {
       {NumberWords(SpecOf<HeadingGoal>(goal).heading_degrees, 3)});
 }
 
+double Room(const Goal& goal, const TaskSetting&) {
+  return SpecOf<HeadingGoal>(goal).tolerance_degrees;
+}
+
+// Facing a heading all the time asks the car not to turn, if anything.
+bool NeedsMoving(const Goal& goal) { return goal.when != WhenJudged::kAlways; }
+
 }  // namespace
 
 const GoalKind& HeadingGoal::Kind() {
@@ -62,7 +69,9 @@ const GoalKind& HeadingGoal::Kind() {
                              .read = Read,
                              .watch = Watch,
                              .words = Words,
-                             .needs_margin = true};
+                             .needs_margin = true,
+                             .room = Room,
+                             .needs_moving = NeedsMoving};
   return kind;
 }
 

@@ -1,5 +1,6 @@
 // The car in a zone: at the end, at some tick for hold ticks in a row, or
 // at every tick.
+#include <algorithm>
 #include <cmath>
 
 #include "base/translation.h"
@@ -79,6 +80,20 @@ std::vector<ZoneUse> Zones(const Goal& goal) {
   return ZoneInRole(SpecOf<ReachGoal>(goal).zone, ZoneRole::kTarget);
 }
 
+// As deep as the car can be inside: a circle's radius, half a rectangle's
+// shorter side.
+double Room(const Goal& goal, const TaskSetting& setting) {
+  const Zone* zone = FindZone(setting, SpecOf<ReachGoal>(goal).zone);
+  if (zone == nullptr) return 0;
+  if (zone->circle) return zone->radius;
+  return std::min(zone->second.x - zone->first.x,
+                  zone->second.y - zone->first.y) /
+         2;
+}
+
+// Staying in a zone all the time asks the car to keep still, if anything.
+bool NeedsMoving(const Goal& goal) { return goal.when != WhenJudged::kAlways; }
+
 }  // namespace
 
 const GoalKind& ReachGoal::Kind() {
@@ -90,6 +105,8 @@ const GoalKind& ReachGoal::Kind() {
                              .watch = Watch,
                              .words = Words,
                              .needs_margin = true,
+                             .room = Room,
+                             .needs_moving = NeedsMoving,
                              .zones = Zones};
   return kind;
 }

@@ -111,6 +111,7 @@ QString Arena::LoadStartFloor(const QString& folder) {
   } catch (const PictureError& e) {
     return QString::fromStdString(e.what());
   }
+  floor_file_ = QFileInfo(floor).absoluteFilePath();
   return {};
 }
 
@@ -120,6 +121,7 @@ void Arena::ChooseFloorPicture() {
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   try {
     simulator_.LoadFloorPicture(path.toStdString());
+    floor_file_ = QFileInfo(path).absoluteFilePath();
   } catch (const PictureError& e) {
     ShowError(QString::fromStdString(e.what()));
   }

@@ -99,6 +99,9 @@ class Arena : public QObject {
   /// The full path of the wall file whose walls stand in the arena; empty
   /// when none does (no file loaded, a broken one, or walls removed).
   const QString& wall_file() const { return wall_file_; }
+  /// The full path of the floor picture last loaded into the arena, at
+  /// start or by "BG"; empty for none.
+  const QString& floor_file() const { return floor_file_; }
   void ChooseCarPicture();
   /// "Reset": the car back at its start as in a new simulator, so that a run
   /// from there runs as varnock-sim run runs it; wheels left turning turn
@@ -140,6 +143,7 @@ class Arena : public QObject {
   /// The simulator the floor shown came from.
   const Simulator* shown_floor_source_ = nullptr;
   QString wall_file_;
+  QString floor_file_;
 };
 
 }  // namespace varnock

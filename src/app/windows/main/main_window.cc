@@ -40,6 +40,7 @@
 #include "windows/task/task_menu.h"
 #include "windows/task/task_panel.h"
 #include "windows/task/task_session.h"
+#include "windows/task_editor/task_editor_command.h"
 #include "windows/wall_editor/wall_editor_command.h"
 
 namespace varnock {
@@ -93,7 +94,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   const WindowCommandParts commands{
       edit_,        settings_.get(), examples_folder_, arena_,
       run_control_, run_tools_,      playback_,        tasks_,
-      text_size_,   download_,       wall_editor_};
+      task_editor_, text_size_,      download_,        wall_editor_};
   auto* top_row = new QHBoxLayout;
   QWidget* tool_bar = NewWindowToolBar(commands, this);
   top_row->addWidget(tool_bar, 1);
@@ -146,26 +147,18 @@ void MainWindow::BuildRunControl(RunPacer::Clock clock) {
   ProgramEditor* editor = edit_->editor();
   auto* breakpoints = new Breakpoints(editor, this);
   connect(breakpoints, &Breakpoints::Message, edit_, &EditColumn::Say);
-  RunControlParts parts;
-  parts.document = edit_->document();
-  parts.editor = editor;
-  parts.breakpoints = breakpoints;
-  parts.sound = &sound_->port();
-  parts.frame_clock = frame_clock_;
-  parts.clock = std::move(clock);
-  run_control_ = new RunControl(*simulator_, std::move(parts), this);
+  run_control_ =
+      new RunControl(*simulator_,
+                     {edit_->document(), editor, breakpoints, &sound_->port(),
+                      frame_clock_, std::move(clock)},
+                     this);
   run_tools_ = new RunTools(run_control_, breakpoints, editor, this);
 }
 
 void MainWindow::BuildPlayback(RunPacer::Clock clock) {
-  PlaybackParts parts;
-  parts.arena = arena_;
-  parts.run_control = run_control_;
-  parts.document = edit_->document();
-  parts.editor = edit_->editor();
-  parts.frame_clock = frame_clock_;
-  parts.clock = std::move(clock);
-  playback_ = new Playback(std::move(parts), arena_column_);
+  playback_ = new Playback({arena_, run_control_, edit_->document(),
+                            edit_->editor(), frame_clock_, std::move(clock)},
+                           arena_column_);
   arena_column_->layout()->addWidget(playback_->bar());
 }
 
@@ -185,13 +178,14 @@ void MainWindow::BuildFeatures(Dialogs* wall_editor_dialogs,
   parts.grader = grader;
   tasks_ = new TaskControl(std::move(parts), this);
   ProgramDocument* document = edit_->document();
+  task_editor_ = new TaskEditorCommand(
+      {wall_editor_dialogs, grader, arena_, &tasks_->session(), document},
+      this);
   download_ =
       new DownloadCommand([document] { return document->TextForDownload(); },
                           settings_.get(), this);
-  WallEditorOptions wall_options;
-  wall_options.dialogs = wall_editor_dialogs;
-  wall_options.program_folder = program_folder_;
-  wall_editor_ = new WallEditorCommand(*arena_, wall_options, this);
+  wall_editor_ = new WallEditorCommand(
+      *arena_, {wall_editor_dialogs, program_folder_}, this);
   // A course's walls, and the examples', are saved under a new name as the
   // example programs are, unless the user chooses the file's own.
   wall_editor_->set_kept_files([this, document](const QString& path) {
@@ -376,7 +370,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (edit_->document()->MayClose()) {
+  if (task_editor_->MayClose() && edit_->document()->MayClose()) {
     SaveSettings();
     event->accept();
   } else {

@@ -27,6 +27,7 @@ class RunControl;
 class RunTools;
 class Settings;
 class TaskControl;
+class TaskEditorCommand;
 class TaskSession;
 class TextSize;
 class ViewCamera;
@@ -109,6 +110,8 @@ class MainWindow : public QWidget, private MessageSink {
   /// cannot, and the message pane and reason, when given, say why.
   bool OpenTask(const QString& task_file, const QString& task_id = {},
                 QString* reason = nullptr);
+  /// The task editor's command, which makes its window on first use.
+  TaskEditorCommand& task_editor() { return *task_editor_; }
 
  signals:
   /// The arena view drew a frame on screen.
@@ -175,6 +178,7 @@ class MainWindow : public QWidget, private MessageSink {
   RunTools* run_tools_ = nullptr;
   Playback* playback_ = nullptr;
   TaskControl* tasks_ = nullptr;
+  TaskEditorCommand* task_editor_ = nullptr;
   TextSize* text_size_ = nullptr;
   DownloadCommand* download_ = nullptr;
   WallEditorCommand* wall_editor_ = nullptr;

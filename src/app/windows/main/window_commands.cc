@@ -20,6 +20,7 @@
 #include "windows/run/run_tools.h"
 #include "windows/task/task_control.h"
 #include "windows/task/task_menu.h"
+#include "windows/task_editor/task_editor_command.h"
 #include "windows/wall_editor/wall_editor_command.h"
 
 namespace varnock {
@@ -101,7 +102,7 @@ QMenuBar* NewWindowMenuBar(const WindowCommandParts& parts, QWidget* window) {
   QMenu* const menus[] = {
       file,
       run,
-      parts.tasks->NewMenu(bar),
+      parts.task_editor->AddedTo(parts.tasks->NewMenu(bar)),
       NewCommandMenu("MenuArena", WindowWords::tr("&Arena"),
                      {parts.arena->action(ArenaCommand::kClearFloor),
                       parts.arena->action(ArenaCommand::kRemoveWalls)},

@@ -15,6 +15,7 @@ class RunControl;
 class RunTools;
 class Settings;
 class TaskControl;
+class TaskEditorCommand;
 class TextSize;
 class WallEditorCommand;
 
@@ -30,6 +31,8 @@ struct WindowCommandParts {
   RunTools* run_tools = nullptr;
   Playback* playback = nullptr;
   TaskControl* tasks = nullptr;
+  /// Puts its entries in the Task menu.
+  TaskEditorCommand* task_editor = nullptr;
   TextSize* text_size = nullptr;
   DownloadCommand* download = nullptr;
   WallEditorCommand* wall_editor = nullptr;

@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <memory>
 
-class QProcess;
 class QTemporaryDir;
 
 namespace varnock {
+
+class GraderProcess;
 
 /// One variant's result as grading gives it.
 struct VariantCheckRow {
@@ -61,20 +61,13 @@ class VariantCheck : public QObject {
   void Failed(const QString& reason);
 
  private:
-  /// Reads the ended grader's output and delivers its signal.
-  void Conclude(int exit_code, bool crashed);
-  /// Calls signal from the event loop unless the check is cancelled first.
-  void Deliver(std::function<void()> signal);
+  /// Reads the ended grader's output and sends its signal.
+  void Conclude(int exit_code, bool crashed, const QByteArray& output,
+                const QString& message);
 
-  QString grader_;
-  QProcess* process_ = nullptr;
+  GraderProcess* process_;
   /// Holds the unsaved program text while its check runs.
   std::unique_ptr<QTemporaryDir> folder_;
-  /// Counts checks started and cancelled, so that the end of an old one,
-  /// already queued, is ignored.
-  int generation_ = 0;
-  /// From Start until its signal is delivered or the check is cancelled.
-  bool running_ = false;
 };
 
 /// The rows of `varnock-sim grade --format json` output of one program and

@@ -1,12 +1,12 @@
 #include "windows/wall_editor/wall_mouse_tool.h"
 
 #include <QLineF>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "windows/arena/top_view.h"
+#include "windows/common/left_button_drag.h"
 #include "windows/wall_editor/wall_edit_history.h"
 
 namespace varnock {
@@ -81,24 +81,10 @@ void WallMouseTool::ShowHandles() {
 
 bool WallMouseTool::eventFilter(QObject* watched, QEvent* event) {
   if (watched != view_) return false;
-  const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (mouse == nullptr) return false;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) return false;
-      Press(mouse->position());
-      return true;
-    case QEvent::MouseMove:
-      if (drag_ == Drag::kNone) return false;
-      Move(mouse->position());
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() != Qt::LeftButton) return false;
-      Release();
-      return true;
-    default:
-      return false;
-  }
+  return RouteLeftButton(
+      *event, drag_ != Drag::kNone,
+      {[this](QPointF pixel) { Press(pixel); },
+       [this](QPointF pixel) { Move(pixel); }, [this] { Release(); }});
 }
 
 void WallMouseTool::Press(QPointF pixel) {

@@ -48,6 +48,27 @@ std::vector<std::vector<TaskPoint>> DrawingLinesOf(
 /// names it.
 std::vector<std::string> ZoneNamesOf(const Goal& goal);
 
+/// Every kind's name in the task file ("reach"), in the order the task
+/// file's messages list them.
+std::vector<std::string_view> GoalKindNames();
+
+/// What a goal of one kind may say in the task file.
+struct GoalKindKeys {
+  /// The keys it reads beyond those every goal has, in the order it lists
+  /// them.
+  std::vector<std::string_view> keys;
+  /// Whether it may say when it is judged.
+  bool any_when = false;
+};
+
+/// The keys of the kind named kind; none, and no when, for no such kind.
+GoalKindKeys KeysOfKind(std::string_view kind);
+
+/// The words the task panel gives a new goal of a kind (its name in the
+/// task file), with its default values and naming zone where it names
+/// zones: "reach zone 'box'", "face 0 degrees"; "" for no such kind.
+std::string NewGoalWords(std::string_view kind, const std::string& zone);
+
 /// The goal's kind as the task file names it: "reach".
 std::string_view GoalKindName(const Goal& goal);
 

@@ -81,6 +81,9 @@ struct GradeOptions {
   /// Programs not to read, by their path as given, each with the reason
   /// that becomes its problem ("cannot read ...").
   std::map<std::string, std::string> refused;
+  /// Programs given by their text instead of read, by the path as given,
+  /// which names them and whose folder holds their voice clips.
+  std::map<std::string, std::string> texts;
 };
 
 /// Processor time any run may take, in seconds, and what each of its ticks

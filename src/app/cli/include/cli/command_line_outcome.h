@@ -14,6 +14,9 @@ struct WindowRequest {
   /// for none.
   std::string task_file;
   std::string task_id;
+  /// A task file to show in the task editor, at task_id's task; empty for
+  /// none.
+  std::string edit_task;
 };
 
 /// A command line that this program leaves to the whole program: it names a
