@@ -4633,7 +4633,7 @@ speichern?</translation>
     </message>
     <message>
         <source>Hints (one a line, offered one by one after failed runs)</source>
-        <translation>Hinweise (einer pro Zeile, nach gescheiterten Läufen einer nach dem anderen angeboten)</translation>
+        <translation>Hinweise (einer pro Zeile, nacheinander nach Fehlläufen)</translation>
     </message>
     <message>
         <source>Failed runs before the first hint (1 when empty)</source>
@@ -4725,11 +4725,11 @@ speichern?</translation>
     </message>
     <message>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>keine Datei</translation>
     </message>
     <message>
         <source>none for the task; each start has its own (%1)</source>
-        <translation>keine für die Aufgabe; jeder Start hat seine eigenen (%1)</translation>
+        <translation>keine Datei für die Aufgabe; jeder Start hat seine eigene (%1)</translation>
     </message>
     <message>
         <source>Wrong programs (must fail)</source>

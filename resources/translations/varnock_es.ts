@@ -4725,11 +4725,11 @@ save it?</source>
     </message>
     <message>
         <source>none</source>
-        <translation>ninguno</translation>
+        <translation>ningún archivo</translation>
     </message>
     <message>
         <source>none for the task; each start has its own (%1)</source>
-        <translation>ninguno para la tarea; cada salida tiene el suyo (%1)</translation>
+        <translation>ningún archivo para la tarea; cada salida tiene el suyo (%1)</translation>
     </message>
     <message>
         <source>Wrong programs (must fail)</source>
