@@ -12,6 +12,7 @@
 #include "language/language.h"
 #include "main_window_fixture.h"
 #include "windows/download/download_window.h"
+#include "windows/task_editor/task_editor_window.h"
 #include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
@@ -54,9 +55,13 @@ TEST_F(MainWindowTest, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
     walls.show();
     DownloadWindow download;
     download.show();
+    TaskEditorOptions task_options;
+    task_options.dialogs = &dialogs_;
+    TaskEditorWindow tasks(task_options);
+    tasks.show();
     for (QWidget* window :
          {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(&walls),
-          static_cast<QWidget*>(&download)}) {
+          static_cast<QWidget*>(&download), static_cast<QWidget*>(&tasks)}) {
       EXPECT_EQ(CutCaptions(*window).join("; ").toStdString(), "")
           << code << " " << window->objectName().toStdString();
     }
