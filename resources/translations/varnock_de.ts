@@ -1186,6 +1186,14 @@
         <source>text (a line per goal and program) or json (all of it, with the margins, the room each goal leaves and the warnings of a task near an edge)</source>
         <translation>text (eine Zeile pro Ziel und Programm) oder json (alles, mit den Spielräumen, dem Raum, den jedes Ziel lässt, und den Warnungen zu einer Aufgabe nahe an einer Grenze)</translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or varnock-sim COMMAND ...</source>
+        <translation>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], oder varnock-sim COMMAND ...</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -1186,6 +1186,14 @@
         <source>text (a line per goal and program) or json (all of it, with the margins, the room each goal leaves and the warnings of a task near an edge)</source>
         <translation>text (una línea por objetivo y programa) o json (todo, con los márgenes, el espacio que deja cada objetivo y los avisos de una tarea cerca de un límite)</translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or varnock-sim COMMAND ...</source>
+        <translation>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], o varnock-sim COMMAND ...</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -126,9 +126,9 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
                     "a task file to open in the window, with its first task"))
       ->type_name("FILE");
   root_
-      .add_option("--edit-task", window_edit_task_,
-                  Translate("CommandLine",
-                            "a task file to show in the task editor"))
+      .add_option(
+          "--edit-task", window_edit_task_,
+          Translate("CommandLine", "a task file to show in the task editor"))
       ->type_name("FILE");
   // Either file's task: the front end refuses an id without a file.
   root_
@@ -138,8 +138,9 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
                     "the task of --task's or --edit-task's file, by its id"))
       ->type_name("ID");
   usages_[&root_] =
-      "[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or "
-      "varnock-sim COMMAND ...";
+      Translate("CommandLine",
+                "[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], "
+                "or varnock-sim COMMAND ...");
 
   for (const CommandRow& row : rows) Add(row);
 
@@ -228,7 +229,7 @@ std::string CommandTree::Help(const CLI::App& command) const {
     depth += (c == '[' || c == '(') - (c == ']' || c == ')');
     if (c == ' ' && depth > 0) c = kHeldBlank;
   }
-  std::string help = WrapText(usage, "usage:", 9);
+  std::string help = WrapText(usage, Translate("CommandLine", "usage:"), 9);
   std::replace(help.begin(), help.end(), kHeldBlank, ' ');
   help += "\n" + WrapText(command.get_description(), "", 0);
   if (const auto arguments = Arguments(command); !arguments.empty()) {
