@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
@@ -163,7 +164,9 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
   // with one at the end while the others wait; each run still lands in
   // its own slot.
   const auto tick_limit = [&](const RunJob& job) {
-    return grades[job.program].tasks[job.task].task->variants[job.variant]
+    return grades[job.program]
+        .tasks[job.task]
+        .task->variants[job.variant]
         .tick_limit;
   };
   std::stable_sort(jobs.begin(), jobs.end(),
@@ -226,8 +229,11 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       std::string_view bytes = outcome.bytes;
       run = DecodeVariantRun(bytes);
     } else {
-      run = FailedRun(task, setting,
-                      "the run failed: its grading process " + outcome.died);
+      run = FailedRun(
+          task, setting,
+          FillTemplate(
+              Translate("Tasks", "the run failed: its grading process {0}"),
+              {outcome.died}));
       run.died = true;
     }
     if (options.on_run) {
@@ -286,8 +292,10 @@ std::string FirstProblem(const TaskGrade& grade) {
   for (const VariantRun& run : grade.runs) {
     const std::string problem = RunProblem(grade, run);
     if (problem.empty()) continue;
-    return (run.variant.empty() ? "" : "variant '" + run.variant + "': ") +
-           problem;
+    return run.variant.empty()
+               ? problem
+               : FillTemplate(Translate("Tasks", "variant '{0}': {1}"),
+                              {run.variant, problem});
   }
   return "";
 }

@@ -29,8 +29,8 @@ std::shared_ptr<RunRecipe> TaskRunRecipe(
     const Task& task, const TaskSetting& setting, const TaskArena& arena,
     std::vector<std::string> program_lines,
     const std::filesystem::path& program_folder) {
-  auto parts = std::make_shared<const TaskRunParts>(
-      TaskRunParts{task, setting, arena});
+  auto parts =
+      std::make_shared<const TaskRunParts>(TaskRunParts{task, setting, arena});
   auto recipe = std::make_shared<RunRecipe>();
   recipe->start = [parts](Simulator& sim) {
     PrepareTaskRun(sim, parts->arena, parts->setting);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 
 namespace varnock::cli {
@@ -21,13 +22,16 @@ std::string ReadStandardInput(std::size_t max_bytes) {
     const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw UsageError(std::string("cannot read standard input: ") +
-                       std::strerror(errno));
+      throw UsageError(FillTemplate(
+          Translate("CommandLine", "cannot read standard input: {0}"),
+          {std::strerror(errno)}));
     }
     if (got == 0) return bytes;
     if (static_cast<std::size_t>(got) > max_bytes - bytes.size()) {
-      throw UsageError("cannot read standard input: it holds more than " +
-                       ByteCountText(max_bytes));
+      throw UsageError(FillTemplate(
+          Translate("CommandLine",
+                    "cannot read standard input: it holds more than {0}"),
+          {ByteCountText(max_bytes)}));
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
