@@ -1,7 +1,9 @@
 // How long varnock-sim's commands take from start to exit, beside a trivial
 // program on the same machine: check of a short program, --help and
 // --version, which the front end runs itself, and run of a short program,
-// which loads the whole program. Each is started 200 times, the commands
+// which loads the whole program; and check and --help in German, which the
+// front end hands to the whole program with its translations. Each is
+// started 200 times, the commands
 // taking turns so that a change in the machine's load falls on all of them.
 //
 //   command_start_bench [STARTS]
@@ -29,9 +31,22 @@ namespace {
 struct Command {
   std::string name;
   std::vector<std::string> args;
+  /// What the command's environment says, over the benchmark's own.
+  std::string language = "en";
   std::vector<double> wall_ms;
   std::vector<double> cpu_ms;
 };
+
+// The benchmark's environment with LANGUAGE set to language.
+std::vector<std::string> EnvironmentIn(const std::string& language) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (!text.starts_with("LANGUAGE=")) env.push_back(text);
+  }
+  env.push_back("LANGUAGE=" + language);
+  return env;
+}
 
 // Starts args with no input and its output thrown away, waits for it, and
 // adds its wall and processor time; false when it could not be started.
@@ -39,6 +54,10 @@ bool TimeOnce(Command& command) {
   std::vector<char*> argv;
   for (std::string& arg : command.args) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  std::vector<std::string> env = EnvironmentIn(command.language);
+  std::vector<char*> envp;
+  for (std::string& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
@@ -47,7 +66,7 @@ bool TimeOnce(Command& command) {
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int failed =
-      posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+      posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   if (failed != 0) return false;
   int status = 0;
@@ -78,12 +97,14 @@ int main(int argc, char** argv) {
   const std::string sim = VARNOCK_SIM_BINARY;
   const std::string hello = VARNOCK_SOURCE_DIR "/examples/hello.txt";
   std::vector<Command> commands = {
-      {"trivial C++ program", {VARNOCK_TRIVIAL_BINARY}, {}, {}},
-      {"/bin/true", {"/bin/true"}, {}, {}},
-      {"check hello.txt", {sim, "check", hello}, {}, {}},
-      {"--help", {sim, "--help"}, {}, {}},
-      {"--version", {sim, "--version"}, {}, {}},
-      {"run hello.txt", {sim, "run", hello}, {}, {}},
+      {"trivial C++ program", {VARNOCK_TRIVIAL_BINARY}, "en", {}, {}},
+      {"/bin/true", {"/bin/true"}, "en", {}, {}},
+      {"check hello.txt", {sim, "check", hello}, "en", {}, {}},
+      {"--help", {sim, "--help"}, "en", {}, {}},
+      {"--version", {sim, "--version"}, "en", {}, {}},
+      {"run hello.txt", {sim, "run", hello}, "en", {}, {}},
+      {"check hello.txt, de", {sim, "check", hello}, "de", {}, {}},
+      {"--help, de", {sim, "--help"}, "de", {}, {}},
   };
   for (int i = 0; i < starts; ++i) {
     for (Command& command : commands) {

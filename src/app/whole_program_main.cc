@@ -10,7 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/translation.h"
 #include "cli/front_end.h"
+#include "language/language.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/settings.h"
 #include "windows/common/text_size.h"
@@ -19,17 +21,24 @@
 
 namespace {
 
+using varnock::FillTemplate;
+using varnock::Translate;
+
 // What the environment says about the display the window would open on.
 std::string NoDisplayReason() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty()) {
-    return "Qt's platform " + platform.toStdString() + " does not start";
+    return FillTemplate(
+        Translate("CommandLine", "Qt's platform {0} does not start"),
+        {platform.toStdString()});
   }
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   const QString x11 = qEnvironmentVariable("DISPLAY");
-  if (wayland.isEmpty() && x11.isEmpty()) return "DISPLAY is not set";
-  return "cannot reach the display " +
-         (wayland.isEmpty() ? x11 : wayland).toStdString();
+  if (wayland.isEmpty() && x11.isEmpty()) {
+    return Translate("CommandLine", "DISPLAY is not set");
+  }
+  return FillTemplate(Translate("CommandLine", "cannot reach the display {0}"),
+                      {(wayland.isEmpty() ? x11 : wayland).toStdString()});
 }
 
 // While Qt looks for a display: what it says is held back, and its fatal
@@ -47,8 +56,13 @@ std::vector<HeldMessage> held_messages;
 void HoldMessage(QtMsgType type, const QMessageLogContext& context,
                  const QString& text) {
   if (type == QtFatalMsg) {
-    std::cerr << "varnock-sim: cannot open the window: " << NoDisplayReason()
-              << "; the commands work without one (varnock-sim --help)\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(
+                     Translate("CommandLine",
+                               "cannot open the window: {0}; the commands work "
+                               "without one (varnock-sim --help)"),
+                     {NoDisplayReason()})
+              << "\n";
     std::_Exit(1);
   }
   held_messages.push_back({type, context.file, context.line, context.function,
@@ -87,17 +101,28 @@ int RunWindow(int argc, char** argv,
   qInstallMessageHandler(previous);
   PassOnHeldMessages();
   varnock::SetUpApplication();
+  // The language chosen in the window, else the desktop's, now for the
+  // windows' own texts too.
+  const QString chosen = varnock::Settings().language();
+  varnock::UseLanguage(chosen.isEmpty() ? varnock::DesktopLanguage()
+                                        : chosen.toStdString());
   varnock::MainWindow window;
   window.show();
   QString reason;
   if (!request.task_file.empty() &&
       !window.OpenTask(QString::fromStdString(request.task_file),
                        QString::fromStdString(request.task_id), &reason)) {
-    std::cerr << "varnock-sim: cannot open the task: " << reason.toStdString()
+    std::cerr << "varnock-sim: "
+              << FillTemplate(
+                     Translate("CommandLine", "cannot open the task: {0}"),
+                     {reason.toStdString()})
               << "\n";
   }
   if (program && !window.OpenProgramFile(QString::fromStdString(*program))) {
-    std::cerr << "varnock-sim: cannot open " << *program << "\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(Translate("CommandLine", "cannot open {0}"),
+                              {*program})
+              << "\n";
   }
   if (!request.edit_task.empty() &&
       !window.task_editor().Edit(QString::fromStdString(request.edit_task),
@@ -129,6 +154,12 @@ int RunWindow(int argc, char** argv,
 // program, which defines every command, so nothing is handed on from here.
 extern "C" __attribute__((visibility("default"))) int varnock_main(
     int argc, char** argv) {
+  // The commands speak the desktop's language; in English no translation is
+  // loaded at all.
+  if (const std::string language = varnock::DesktopLanguage();
+      language != "en") {
+    varnock::UseLanguage(language);
+  }
   const varnock::cli::CommandLineOutcome outcome = varnock::cli::RunCommandLine(
       std::vector<std::string>(argv + 1, argv + argc));
   if (const int* code = std::get_if<int>(&outcome)) return *code;

@@ -12,17 +12,19 @@
 #include <system_error>
 
 #include "base/removed_on_interrupt.h"
+#include "base/translation.h"
 
 namespace varnock {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-  throw FileError("cannot write " + path.string() + ": " +
-                  std::strerror(error));
+  throw FileError(FillTemplate(Translate("Files", "cannot write {0}: {1}"),
+                               {path.string(), std::strerror(error)}));
 }
 
 [[noreturn]] void FailRead(const std::filesystem::path& path, int error) {
-  throw FileError("cannot read " + path.string() + ": " + std::strerror(error));
+  throw FileError(FillTemplate(Translate("Files", "cannot read {0}: {1}"),
+                               {path.string(), std::strerror(error)}));
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -89,8 +91,9 @@ std::string ReadFileBytes(const std::filesystem::path& path,
   if (fstat(file.get(), &info) != 0) FailRead(path, errno);
   if (S_ISDIR(info.st_mode)) FailRead(path, EISDIR);
   if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
-    throw FileError("cannot read " + path.string() +
-                    ": it is a named pipe, not a file");
+    throw FileError(FillTemplate(
+        Translate("Files", "cannot read {0}: it is a named pipe, not a file"),
+        {path.string()}));
   }
   if (S_ISREG(info.st_mode) &&
       fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) !=
@@ -108,15 +111,19 @@ std::string ReadFileBytes(const std::filesystem::path& path,
     if (got < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        throw FileError("cannot read " + path.string() +
-                        ": it is a device that waits for input, not a file");
+        throw FileError(FillTemplate(
+            Translate("Files",
+                      "cannot read {0}: it is a device that waits for input, "
+                      "not a file"),
+            {path.string()}));
       }
       FailRead(path, errno);
     }
     if (got == 0) break;
     if (static_cast<std::size_t>(got) > max_bytes - bytes.size()) {
-      throw FileError("cannot read " + path.string() + ": it holds more than " +
-                      ByteCountText(max_bytes));
+      throw FileError(FillTemplate(
+          Translate("Files", "cannot read {0}: it holds more than {1}"),
+          {path.string(), ByteCountText(max_bytes)}));
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
@@ -129,8 +136,9 @@ void CheckWritableTarget(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   if (!std::filesystem::is_directory(folder, error)) {
-    throw FileError("cannot write " + path.string() + ": the folder " +
-                    folder.string() + " does not exist");
+    throw FileError(FillTemplate(
+        Translate("Files", "cannot write {0}: the folder {1} does not exist"),
+        {path.string(), folder.string()}));
   }
   if (access(folder.c_str(), W_OK | X_OK) != 0) Fail(path, errno);
 }

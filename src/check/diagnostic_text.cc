@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
+
 namespace varnock {
 
 std::string ToUpper(std::string_view text) {
@@ -245,21 +247,29 @@ LookAlike LookAlikeOf(char32_t code) {
   }
 }
 
-std::string_view SpaceName(char32_t code) {
+namespace {
+
+const char* SpaceNameInEnglish(char32_t code) {
   switch (code) {
     case U'\u00A0':
-      return "a no-break space";
+      return VARNOCK_TEXT("Checker", "a no-break space");
     case U'\u202F':
-      return "a narrow no-break space";
+      return VARNOCK_TEXT("Checker", "a narrow no-break space");
     case U'\u200B':
-      return "a zero-width space";
+      return VARNOCK_TEXT("Checker", "a zero-width space");
     case U'\uFEFF':
-      return "a byte order mark";
+      return VARNOCK_TEXT("Checker", "a byte order mark");
     case U'\u2009':
-      return "a thin space";
+      return VARNOCK_TEXT("Checker", "a thin space");
     default:
-      return "a special space";
+      return VARNOCK_TEXT("Checker", "a special space");
   }
+}
+
+}  // namespace
+
+std::string SpaceName(char32_t code) {
+  return Translate("Checker", SpaceNameInEnglish(code));
 }
 
 std::vector<std::size_t> FieldOffsets(std::string_view line,

@@ -100,7 +100,7 @@ LookAlike LookAlikeOf(char32_t code);
 std::string_view AsciiSignFor(char32_t code);
 
 /// The name of a special space, as "a no-break space".
-std::string_view SpaceName(char32_t code);
+std::string SpaceName(char32_t code);
 
 /// Where each field of SplitLineFields(line) starts in line.
 std::vector<std::size_t> FieldOffsets(std::string_view line,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
@@ -244,11 +245,12 @@ constexpr Slip kSlips[] = {
      [](const LeftOver& left, StatementFindings& found) {
        const std::string after = left.text.Written(left.stop + 4, left.end);
        const bool line = !after.empty() && IsAsciiDigit(after[0]);
-       found.AddExecutable(kNoElse, left.stop, left.end,
-                           {left.text.Written(left.stop, left.end),
-                            after.empty() ? "GOTO and a line number"
-                            : line        ? "GOTO " + after
-                                          : after});
+       found.AddExecutable(
+           kNoElse, left.stop, left.end,
+           {left.text.Written(left.stop, left.end),
+            after.empty() ? Translate("Checker", "GOTO and a line number")
+            : line        ? "GOTO " + after
+                          : after});
      }},
     {"a second statement run into a name (PRINT PRINT, FD FD 10)",
      [](const LeftOver& left) {

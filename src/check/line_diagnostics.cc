@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
 #include "interpreter/program_table.h"
@@ -179,8 +180,11 @@ class RejectedLine {
           if (quotes_begin == std::string::npos) quotes_begin = c.begin;
           if (quotes.find(characters_.Show(c.begin, c.end)) ==
               std::string::npos) {
-            quotes += (quotes.empty() ? "" : " and ") +
-                      characters_.Show(c.begin, c.end);
+            quotes =
+                quotes.empty()
+                    ? characters_.Show(c.begin, c.end)
+                    : FillTemplate(Translate("Checker", "{0} and {1}"),
+                                   {quotes, characters_.Show(c.begin, c.end)});
           }
           break;
         case LookAlike::kSpace:
@@ -383,7 +387,8 @@ class RejectedLine {
     const std::string digits = DigitsMeant(fields_[0]);
     Add(kBadNumber, 0, 0, fields_[0].size(),
         {fields_[0],
-         "a whole number like " + (digits.empty() ? Number() : digits)});
+         FillTemplate(Translate("Checker", "a whole number like {0}"),
+                      {digits.empty() ? Number() : digits})});
     return true;
   }
 

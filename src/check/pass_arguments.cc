@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_effect.h"
 #include "check/statement_passes.h"
@@ -138,7 +139,8 @@ void ReportEmpty(const StatementText& text, const ArgumentReading& argument,
         found.AddKeyword(kIfNeedsCondition, {});
       } else {
         found.AddExecutable(kThenNotNumber, argument.separator,
-                            argument.separator + 4, {"write IF X > 3 THEN 60"});
+                            argument.separator + 4,
+                            {Translate("Checker", "write IF X > 3 THEN 60")});
       }
       break;
     case StatementShape::kTwoNumbers:
@@ -163,14 +165,18 @@ void ReportStatementAfterThen(const StatementText& text,
       RunEnd(executable, number, IsAsciiDigit) == target.end) {
     const std::string statement = "IF " + text.Written(2, target.separator) +
                                   " THEN " + text.Written(number, target.end);
-    found.AddFixed(kThenNotNumber, target.begin, target.end,
-                   {"write " + statement}, statement);
+    found.AddFixed(
+        kThenNotNumber, target.begin, target.end,
+        {FillTemplate(Translate("Checker", "write {0}"), {statement})},
+        statement);
     return;
   }
-  found.AddExecutable(kThenNotNumber, target.begin, target.end,
-                      {"put " + text.Written(target.begin, target.end) +
-                       " on a line of its own and write that line's number "
-                       "after THEN"});
+  found.AddExecutable(
+      kThenNotNumber, target.begin, target.end,
+      {FillTemplate(Translate("Checker",
+                              "put {0} on a line of its own and write "
+                              "that line's number after THEN"),
+                    {text.Written(target.begin, target.end)})});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 #include "check/statement_words.h"
@@ -36,7 +37,8 @@ void CheckNumber(const StatementText& text, const ReadStep& step,
     // FD 50 50 drives 5050 steps.
     std::string read = text.text().substr(step.begin, step.end - step.begin);
     if (step.number != value) {
-      read += ", which counts as " + std::to_string(value);
+      read += FillTemplate(Translate("Checker", ", which counts as {0}"),
+                           {std::to_string(value)});
     }
     found.AddExecutable(kNumberSplit, step.begin, step.end, {written, read});
     expression.split = true;
@@ -107,8 +109,10 @@ void CheckFunction(const StatementText& text, const ReadStep& step,
     const std::string statement = text.Replaced(step.begin, end, fixed);
     found.AddFixed(kSensorNumberMissing, step.begin, end,
                    {stem,
-                    color ? "COLOR3 (left), COLOR4 (middle) or COLOR5 (right)"
-                          : "JKX, or JK0 to JK5",
+                    color ? Translate("Checker",
+                                      "COLOR3 (left), COLOR4 "
+                                      "(middle) or COLOR5 (right)")
+                          : Translate("Checker", "JKX, or JK0 to JK5"),
                     statement},
                    statement);
     return;
@@ -147,8 +151,10 @@ void ReportNeedsBrackets(const StatementText& text,
   if (ReadStatement("A=" + inner).arguments[0].constant) {
     const int16_t value =
         ReadStatement("A=" + name + "(" + inner + ")").arguments[0].value;
-    worked += name == "RANDOM" ? (value == 0 ? ", which is always 0" : "")
-                               : " = " + std::to_string(value);
+    worked +=
+        name == "RANDOM"
+            ? (value == 0 ? Translate("Checker", ", which is always 0") : "")
+            : " = " + std::to_string(value);
   }
   // What the pupil meant as the argument: the operand the slot starts.
   std::size_t meant_end = open + (text.At(open) == '-' ? 1 : 0);
@@ -360,14 +366,16 @@ void CheckGrouping(const StatementText& text, const ArgumentReading& argument,
     const std::string left = Grouped(text, steps, chain, true);
     std::string gives;
     if (argument.constant && chain.begin == 0 && chain.end == steps.size()) {
-      gives = ", which gives " + std::to_string(argument.value);
+      gives = FillTemplate(Translate("Checker", ", which gives {0}"),
+                           {std::to_string(argument.value)});
     }
     std::string fix = found.Fix(text.Replaced(begin, end, left));
     std::string message = FindingMessage(
         kFromTheRight,
         {text.Written(begin, end), Grouped(text, steps, chain, false), gives,
-         fix.empty() ? "put brackets around what comes first"
-                     : "write " + left});
+         fix.empty()
+             ? Translate("Checker", "put brackets around what comes first")
+             : FillTemplate(Translate("Checker", "write {0}"), {left})});
     found.AddExecutable(kFromTheRight, begin, end, std::move(message),
                         std::move(fix));
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/statement_passes.h"
 
@@ -22,10 +23,10 @@ void CheckValue(const StatementText& text, const ArgumentReading& argument,
   const bool assigned = argument.rule == nullptr;
   const bool acts = assigned || argument.rule->Acts(value);
   if (expression.wrapped) {
-    found.AddExecutable(kNumberTooBig, expression.wrapped_begin,
-                        expression.wrapped_end,
-                        {expression.wrapped_number, shown,
-                         acts ? "" : ", so this line does nothing"});
+    found.AddExecutable(
+        kNumberTooBig, expression.wrapped_begin, expression.wrapped_end,
+        {expression.wrapped_number, shown,
+         acts ? "" : Translate("Checker", ", so this line does nothing")});
     return;
   }
   const auto written = [&text, &argument] {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/translation.h"
 #include "check/line_diagnostics.h"
 #include "check/program_passes.h"
 
@@ -102,15 +103,15 @@ bool RunsToTheEnd(const ProgramFacts& program, std::size_t row) {
 std::string FlowWords(Flow flow) {
   switch (flow) {
     case Flow::kEnds:
-      return "ends the program";
+      return Translate("Checker", "ends the program");
     case Flow::kJumps:
-      return "jumps to another line";
+      return Translate("Checker", "jumps to another line");
     case Flow::kReturns:
-      return "goes back after its GOSUB";
+      return Translate("Checker", "goes back after its GOSUB");
     case Flow::kOn:
       break;
   }
-  return "goes on";
+  return Translate("Checker", "goes on");
 }
 
 // The row of the subroutine GOSUB row i calls; -1 when row i is no GOSUB

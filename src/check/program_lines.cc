@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
 #include "check/line_diagnostics.h"
@@ -127,7 +128,10 @@ class LinePass {
           findings_, kDuplicateLine, line_number, span,
           {written, std::to_string(first->second),
            free && !numbers_.contains(*free)
-               ? ": give this one a free number, like " + std::to_string(*free)
+               ? FillTemplate(Translate("Checker",
+                                        ": give this one a free number, like "
+                                        "{0}"),
+                              {std::to_string(*free)})
                : ""});
       program_.warned_numbers.insert(i);
     } else if (highest_ && *highest_ >= number) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/diagnostic_text.h"
 #include "check/program_passes.h"
@@ -148,9 +149,13 @@ class ConditionCheck {
     const std::string written = text_.Written(condition.begin, condition.stop);
     const std::string fix = Meant(condition, root);
     const std::string said =
-        never ? whole.Describe() : whole.Describe() + ", never 0";
+        never ? whole.Describe()
+              : FillTemplate(Translate("Checker", "{0}, never 0"),
+                             {whole.Describe()});
     const std::string write =
-        fix.empty() || found_.Fix(fix).empty() ? "" : ": write " + fix;
+        fix.empty() || found_.Fix(fix).empty()
+            ? ""
+            : FillTemplate(Translate("Checker", ": write {0}"), {fix});
     found_.AddExecutable(
         never ? kValueNeverTrue : kValueAlwaysTrue, condition.begin,
         condition.stop,
@@ -191,9 +196,11 @@ class ConditionCheck {
           {name, std::to_string(values.high()), compared});
     } else {
       const FindingKind kind = op == '=' ? kValueNeverTrue : kValueAlwaysTrue;
-      found_.AddExecutable(
-          kind, condition.begin, condition.stop,
-          {name, values.Describe() + ", never " + compared, ""});
+      found_.AddExecutable(kind, condition.begin, condition.stop,
+                           {name,
+                            FillTemplate(Translate("Checker", "{0}, never {1}"),
+                                         {values.Describe(), compared}),
+                            ""});
     }
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 #include "check/program_passes.h"
 
@@ -23,7 +24,8 @@ void CheckVariables(const ProgramFacts& program, FindingList& findings) {
       std::string message =
           FindingMessage(kNeverSet, {std::string_view(&letter, 1)});
       // PRINT O: the letter written for a zero.
-      if (letter == 'O') message += DidYouMean("the digit 0");
+      if (letter == 'O')
+        message += DidYouMean(Translate("Checker", "the digit 0"));
       findings.Add(kNeverSet, static_cast<int>(i) + 1, span.offset, span.length,
                    std::move(message));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_table.h"
 #include "interpreter/statement_reading.h"
@@ -40,7 +41,7 @@ std::string StatementEffect(std::string_view statement) {
   const std::vector<std::string> program = {
       std::string(kHeaderLine),
       std::to_string(kLine) + " REM " + QuoteStatement(statement)};
-  if (!interpreter.Run(program)) return "does nothing";
+  if (!interpreter.Run(program)) return Translate("Checker", "does nothing");
   // What the start of the run did is not the statement's.
   operations.clear();
   pane.lines = 0;
@@ -59,7 +60,7 @@ std::string StatementEffect(std::string_view statement) {
     }
   }
   const int16_t next = interpreter.program_counter();
-  if (next == 0 && !reads_car) return "ends the program";
+  if (next == 0 && !reads_car) return Translate("Checker", "ends the program");
   const bool loops_changed =
       !std::ranges::equal(loops, interpreter.loop_table(),
                           [](const LoopEntry& a, const LoopEntry& b) {
@@ -71,8 +72,11 @@ std::string StatementEffect(std::string_view statement) {
                     interpreter.melody_key() != key;
   const StatementRule* rule =
       Interpreter::DispatchRule(interpreter.statement_buffer());
-  if (!(done || (reads_car && rule != nullptr))) return "does nothing";
-  return rule != nullptr ? std::string(rule->does) : "sets a variable";
+  if (!(done || (reads_car && rule != nullptr))) {
+    return Translate("Checker", "does nothing");
+  }
+  return rule != nullptr ? Translate("Checker", rule->does.data())
+                         : Translate("Checker", "sets a variable");
 }
 
 }  // namespace varnock

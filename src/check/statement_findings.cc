@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "check/diagnostic_messages.h"
 
 namespace varnock {
@@ -60,11 +61,17 @@ void StatementFindings::AddFixed(
   if (fix.empty()) {
     // What happens is still said; only what to write goes.
     std::size_t cut = std::string::npos;
-    for (const std::string_view write : {": write ", ". Write ", ", like "}) {
-      const std::size_t at = message.rfind(write);
-      if (at != std::string::npos && (cut == std::string::npos || at > cut)) {
+    // The words that lead to what to write, as the language in use says
+    // them, between bars.
+    const std::string leads = Translate("Checker", ": write |. Write |, like ");
+    for (std::size_t from = 0; from < leads.size();) {
+      const std::size_t bar = std::min(leads.find('|', from), leads.size());
+      const std::size_t at = message.rfind(leads.substr(from, bar - from));
+      if (bar > from && at != std::string::npos &&
+          (cut == std::string::npos || at > cut)) {
         cut = at;
       }
+      from = bar + 1;
     }
     if (cut != std::string::npos) message.resize(cut);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/translation.h"
 #include "check/statement_passes.h"
 #include "interpreter/int16.h"
 
@@ -328,18 +329,25 @@ ValueSet ValueSet::Union(const ValueSet& other) const {
 
 std::string ValueSet::Describe() const {
   const auto n = [](int16_t v) { return std::to_string(v); };
-  if (low_ == high_) return "always " + n(low_);
-  if (listed_.empty() && size() > 3) return n(low_) + " to " + n(high_);
+  if (low_ == high_)
+    return FillTemplate(Translate("Checker", "always {0}"), {n(low_)});
+  if (listed_.empty() && size() > 3) {
+    return FillTemplate(Translate("Checker", "{0} to {1}"),
+                        {n(low_), n(high_)});
+  }
   if (exact() && size() <= 4) {
     const std::vector<int16_t> all = values();
-    std::string words;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      words += i == 0 ? "" : i + 1 == all.size() ? " or " : ", ";
-      words += n(all[i]);
+    std::string words = n(all[0]);
+    for (std::size_t i = 1; i < all.size(); ++i) {
+      words =
+          FillTemplate(i + 1 == all.size() ? Translate("Checker", "{0} or {1}")
+                                           : Translate("Checker", "{0}, {1}"),
+                       {words, n(all[i])});
     }
     return words;
   }
-  return "between " + n(low_) + " and " + n(high_);
+  return FillTemplate(Translate("Checker", "between {0} and {1}"),
+                      {n(low_), n(high_)});
 }
 
 ValueSet ValuesOf(std::string_view text, const std::vector<ReadStep>& steps,

@@ -1,7 +1,6 @@
 #include "painting/arena_picture.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "painting/picture_text.h"
 #include "painting/task_scene.h"
 #include "simulation/floor_units.h"
@@ -103,10 +103,10 @@ void PaintPrinted(QImage& image, const VariantRun& run) {
   }
   if (fit < run.printed_count) {
     painter.setPen(QColor(90, 90, 90));
-    painter.drawText(
-        kPadding, y,
-        QCoreApplication::translate("ArenaPicture", "… %1 more lines")
-            .arg(run.printed_count - fit));
+    painter.drawText(kPadding, y,
+                     QString::fromStdString(FillTemplate(
+                         Translate("Paper", "… {0} more lines"),
+                         {std::to_string(run.printed_count - fit)})));
   }
 }
 

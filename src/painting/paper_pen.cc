@@ -1,10 +1,11 @@
 #include "painting/paper_pen.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+
+#include "base/translation.h"
 
 namespace varnock {
 namespace {
@@ -122,7 +123,8 @@ void PaperPen::WriteHeader() {
       metrics.elidedText(header_, Qt::ElideMiddle, page_.width() * 0.75));
   painter_.drawText(
       line, Qt::AlignRight | Qt::AlignVCenter,
-      QCoreApplication::translate("Paper", "page %1").arg(page_number_));
+      QString::fromStdString(FillTemplate(Translate("Paper", "page {0}"),
+                                          {std::to_string(page_number_)})));
   painter_.drawLine(line.bottomLeft(), line.bottomRight());
   top_ = line.bottom() + Points(10);
   y_ = top_;

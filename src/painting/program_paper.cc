@@ -1,12 +1,12 @@
 #include "painting/program_paper.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "base/translation.h"
 #include "painting/paper_pen.h"
 
 namespace varnock {
@@ -23,8 +23,9 @@ QString FindingLine(const Finding& finding) {
   const bool error = finding.severity == Severity::kError;
   return QString("%1 %2, %3: %4")
       .arg(error ? "▲" : "●", QString::fromUtf8(SeverityName(finding.severity)),
-           QCoreApplication::translate("ProgramPaper", "column %1")
-               .arg(finding.column),
+           QString::fromStdString(
+               FillTemplate(Translate("Paper", "column {0}"),
+                            {std::to_string(finding.column)})),
            QString::fromStdString(finding.message));
 }
 
@@ -36,20 +37,19 @@ void WriteFinding(PaperPen& pen, const Finding& finding, const QFont& font,
 
 QString Summary(const std::vector<Finding>& findings) {
   if (findings.empty()) {
-    return QCoreApplication::translate("ProgramPaper",
-                                       "The checker finds nothing to say.");
+    return QString::fromStdString(
+        Translate("Paper", "The checker finds nothing to say."));
   }
   int errors = 0;
   for (const Finding& finding : findings) {
     errors += finding.severity == Severity::kError ? 1 : 0;
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  return QCoreApplication::translate("ProgramPaper",
-                                     "The checker finds %1 and %2.")
-      .arg(QCoreApplication::translate("ProgramPaper", "%n error(s)", nullptr,
-                                       errors),
-           QCoreApplication::translate("ProgramPaper", "%n warning(s)", nullptr,
-                                       warnings));
+  return QString::fromStdString(
+      FillTemplate(Translate("Paper",
+                             "The checker finds errors: {0}, "
+                             "warnings: {1}."),
+                   {std::to_string(errors), std::to_string(warnings)}));
 }
 
 }  // namespace

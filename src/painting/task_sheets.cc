@@ -1,6 +1,5 @@
 #include "painting/task_sheets.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
@@ -8,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "base/translation.h"
 #include "painting/paper_pen.h"
 #include "painting/task_scene.h"
 #include "simulation/floor_units.h"
@@ -30,16 +30,19 @@ QString Words(const std::vector<std::string>& words) {
   return list.join(", ");
 }
 
+// A text of the core's translations, as Qt shows it.
+QString Said(const std::string& text) { return QString::fromStdString(text); }
+
 QString PointsText(double points) {
-  return points == 1 ? QCoreApplication::translate("TaskSheets", "1 point")
-                     : QCoreApplication::translate("TaskSheets", "%1 points")
-                           .arg(points);
+  if (points == 1) return Said(Translate("Paper", "1 point"));
+  return Said(FillTemplate(Translate("Paper", "{0} points"),
+                           {QString::number(points).toStdString()}));
 }
 
 void WriteGoalsAndRules(PaperPen& pen, const Task& task, const QFont& text,
                         const QFont& heading) {
   pen.Skip(8);
-  pen.Write(QCoreApplication::translate("TaskSheets", "Goals"), heading);
+  pen.Write(Said(Translate("Paper", "Goals")), heading);
   for (const Goal& goal : task.goals) {
     if (goal.hidden) continue;
     pen.Write(QString("☐  %1 (%2)")
@@ -52,20 +55,20 @@ void WriteGoalsAndRules(PaperPen& pen, const Task& task, const QFont& text,
     return;
   }
   pen.Skip(8);
-  pen.Write(QCoreApplication::translate("TaskSheets", "Your program"), heading);
+  pen.Write(Said(Translate("Paper", "Your program")), heading);
   if (!rules.required.empty()) {
-    pen.Write(QCoreApplication::translate("TaskSheets", "uses %1")
-                  .arg(Words(rules.required)),
+    pen.Write(Said(FillTemplate(Translate("Paper", "uses {0}"),
+                                {Words(rules.required).toStdString()})),
               text, pen.Points(8));
   }
   if (!rules.forbidden.empty()) {
-    pen.Write(QCoreApplication::translate("TaskSheets", "does not use %1")
-                  .arg(Words(rules.forbidden)),
+    pen.Write(Said(FillTemplate(Translate("Paper", "does not use {0}"),
+                                {Words(rules.forbidden).toStdString()})),
               text, pen.Points(8));
   }
   if (rules.max_lines > 0) {
-    pen.Write(QCoreApplication::translate("TaskSheets", "has at most %1 lines")
-                  .arg(rules.max_lines),
+    pen.Write(Said(FillTemplate(Translate("Paper", "has at most {0} lines"),
+                                {std::to_string(rules.max_lines)})),
               text, pen.Points(8));
   }
 }
@@ -135,7 +138,8 @@ void DrawTaskPicture(QPainter& painter, PaperPen& pen, const Task& task) {
 void PaintTaskSheets(QPagedPaintDevice& device, const Lesson& lesson,
                      const std::vector<const Task*>& tasks) {
   QPainter painter(&device);
-  const QString lesson_title = QString::fromStdString(lesson.title);
+  const QString lesson_title =
+      QString::fromStdString(InLanguage(lesson.title, lesson.title_in));
   PaperPen pen(painter, device, lesson_title);
   QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   text.setPointSizeF(12);
@@ -146,10 +150,13 @@ void PaintTaskSheets(QPagedPaintDevice& device, const Lesson& lesson,
   for (const Task* task : tasks) {
     if (!pen.at_top()) pen.NewPage();
     pen.Write(
-        QString::fromStdString(task->title.empty() ? task->id : task->title),
+        QString::fromStdString(task->title.empty()
+                                   ? task->id
+                                   : InLanguage(task->title, task->title_in)),
         title);
     pen.Skip(6);
-    pen.Write(QString::fromStdString(task->text), text);
+    pen.Write(QString::fromStdString(InLanguage(task->text, task->text_in)),
+              text);
     WriteGoalsAndRules(pen, *task, text, heading);
     DrawTaskPicture(painter, pen, *task);
   }

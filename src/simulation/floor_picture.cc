@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "simulation/qt_image_work.h"
 
 namespace varnock {
@@ -31,18 +32,22 @@ FloorCanvas DecodeOnQtThread(std::string_view file_bytes,
   QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-    throw PictureError("cannot load the picture " + path + ": it is " +
-                       std::to_string(size.width()) + " x " +
-                       std::to_string(size.height()) + " pixels, more than " +
-                       std::to_string(kMaxPictureSide) + " a side");
+    throw PictureError(FillTemplate(
+        Translate("Simulator",
+                  "cannot load the picture {0}: it is {1} x {2} pixels, more "
+                  "than {3} a side"),
+        {path, std::to_string(size.width()), std::to_string(size.height()),
+         std::to_string(kMaxPictureSide)}));
   }
   QImage image = reader.read();
   if (image.isNull()) {
-    throw PictureError("cannot load the picture " + path + ": " +
-                       reader.errorString().toStdString());
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, reader.errorString().toStdString()}));
   }
   if (image.width() <= 0 || image.height() <= 0) {
-    throw PictureError("the picture " + path + " is empty");
+    throw PictureError(FillTemplate(
+        Translate("Simulator", "the picture {0} is empty"), {path}));
   }
   if (image.width() != kFloorPixels || image.height() != kFloorPixels) {
     image = image.scaled(kFloorPixels, kFloorPixels, Qt::IgnoreAspectRatio,
@@ -65,8 +70,9 @@ FloorCanvas LoadFloorPicture(const std::string& path) {
   try {
     bytes = ReadFileBytes(path, kMaxPictureFileBytes);
   } catch (const FileError& e) {
-    throw PictureError("cannot load the picture " + path + ": " +
-                       std::string(ReasonOf(e)));
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, ReasonOf(e)}));
   }
   return DecodeFloorPicture(bytes, path);
 }
@@ -77,7 +83,9 @@ FloorCanvas DecodeFloorPicture(std::string_view file_bytes,
   try {
     RunQtImageWork([&] { canvas = DecodeOnQtThread(file_bytes, path); });
   } catch (const QtImageWorkError& e) {
-    throw PictureError("cannot load the picture " + path + ": " + e.what());
+    throw PictureError(
+        FillTemplate(Translate("Simulator", "cannot load the picture {0}: {1}"),
+                     {path, e.what()}));
   }
   return canvas;
 }
@@ -101,7 +109,9 @@ void SaveFloorPicture(const FloorCanvas& canvas, const std::string& path) {
     error = e.what();
   }
   if (!error.empty()) {
-    throw PictureError("cannot write the picture " + path + ": " + error);
+    throw PictureError(FillTemplate(
+        Translate("Simulator", "cannot write the picture {0}: {1}"),
+        {path, error}));
   }
   try {
     ReplaceFileContents(

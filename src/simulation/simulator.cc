@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/translation.h"
 #include "simulation/floor_picture.h"
 #include "simulation/floor_units.h"
 #include "simulation/ground_sensors.h"
@@ -22,17 +23,24 @@ constexpr float kDriveForce = 10;
 // veers off by eight.
 constexpr float kBrakeForce = 300;
 
-constexpr const char* kPhysicsRecoveredMessage =
-    "The car's physics went wrong; the car was put back at the start.";
+constexpr const char* kPhysicsRecoveredMessage = VARNOCK_TEXT(
+    "Simulator",
+    "The car's physics went wrong; the car was put back at the start.");
 
 std::string LeftOutWallsMessage(int count) {
   const std::string reach = std::to_string(static_cast<int>(kWallReach));
   if (count == 1) {
-    return "Left out 1 wall that lies beyond " + reach +
-           " units or has a number that is not finite.";
+    return FillTemplate(
+        Translate("Simulator",
+                  "Left out 1 wall that lies beyond {0} units or has a number "
+                  "that is not finite."),
+        {reach});
   }
-  return "Left out " + std::to_string(count) + " walls that lie beyond " +
-         reach + " units or have numbers that are not finite.";
+  return FillTemplate(
+      Translate("Simulator",
+                "Left out {0} walls that lie beyond {1} units or have numbers "
+                "that are not finite."),
+      {std::to_string(count), reach});
 }
 
 bool IsBar(const PhysicsObject& o, CarPart bar) {
@@ -109,14 +117,14 @@ void Simulator::Guarded(Operation operation) {
     if (world_->IsSane()) return;
     world_->Reset();
     if (world_->IsSane()) {
-      AddMessage(kPhysicsRecoveredMessage);
+      AddMessage(Translate("Simulator", kPhysicsRecoveredMessage));
       return;
     }
   } catch (const PhysicsError&) {
     // Fall through: a world that failed inside ODE is not touched again.
   }
   RebuildWorld();
-  AddMessage(kPhysicsRecoveredMessage);
+  AddMessage(Translate("Simulator", kPhysicsRecoveredMessage));
 }
 
 std::unique_ptr<PhysicsWorld> Simulator::NewWorldWithTheseWalls() {

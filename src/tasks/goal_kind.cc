@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/translation.h"
 #include "tasks/task_fields.h"
 
 namespace varnock {
@@ -41,14 +42,16 @@ void NeedGoalKey(const TaskFields& fields, std::string_view key,
 }
 
 void FailGoalNeeds(const TaskFields& fields, std::string_view what) {
-  fields.Fail(std::string_view("kind"), "this goal needs " + std::string(what));
+  fields.Fail(std::string_view("kind"),
+              FillTemplate(Translate("Tasks", "this goal needs {0}"), {what}));
 }
 
 void NeedZoneName(const TaskFields& fields, const std::string& zone) {
   NeedGoalKey(fields, "zone", "zone = \"NAME\"");
   // An empty name would pass the check that the zone exists and leave the
   // goal without one.
-  if (zone.empty()) fields.Fail("zone", "zone must name a zone");
+  if (zone.empty())
+    fields.Fail("zone", Translate("Tasks", "zone must name a zone"));
 }
 
 std::vector<ZoneUse> ZoneInRole(const std::string& zone, ZoneRole role) {
@@ -140,7 +143,8 @@ std::string NewGoalWords(std::string_view kind, const std::string& zone) {
 std::string_view GoalKindName(const Goal& goal) { return KindOf(goal).name; }
 
 std::string GoalText(const Goal& goal) {
-  if (!goal.text.empty()) return goal.text;
+  const std::string text = InLanguage(goal.text, goal.text_in);
+  if (!text.empty()) return text;
   return KindOf(goal).words(goal);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 #include "tasks/program_rules.h"
 #include "tasks/run_codec.h"
@@ -228,8 +229,11 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
       std::string_view bytes = outcome.bytes;
       run = DecodeVariantRun(bytes);
     } else {
-      run = FailedRun(task, setting,
-                      "the run failed: its grading process " + outcome.died);
+      run = FailedRun(
+          task, setting,
+          FillTemplate(
+              Translate("Tasks", "the run failed: its grading process {0}"),
+              {outcome.died}));
       run.died = true;
     }
     if (options.on_run) {
@@ -289,8 +293,10 @@ std::string FirstProblem(const TaskGrade& grade) {
   for (const VariantRun& run : grade.runs) {
     const std::string problem = RunProblem(grade, run);
     if (problem.empty()) continue;
-    return (run.variant.empty() ? "" : "variant '" + run.variant + "': ") +
-           problem;
+    return run.variant.empty()
+               ? problem
+               : FillTemplate(Translate("Tasks", "variant '{0}': {1}"),
+                              {run.variant, problem});
   }
   return "";
 }

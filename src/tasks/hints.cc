@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
+
 namespace varnock {
 namespace {
 
@@ -34,9 +36,14 @@ std::vector<HintRef> HintsToOffer(const Task& task,
 }
 
 const std::string& HintText(const Task& task, HintRef hint) {
-  const std::vector<std::string>& hints =
-      hint.goal < 0 ? task.hints
-                    : task.goals.at(static_cast<std::size_t>(hint.goal)).hints;
+  const bool own = hint.goal < 0;
+  const Goal* goal =
+      own ? nullptr : &task.goals.at(static_cast<std::size_t>(hint.goal));
+  const LanguageHints& in = own ? task.hints_in : goal->hints_in;
+  const auto said = in.find(LanguageCode());
+  const std::vector<std::string>& hints = said != in.end() ? said->second
+                                          : own            ? task.hints
+                                                           : goal->hints;
   return hints.at(static_cast<std::size_t>(hint.index));
 }
 

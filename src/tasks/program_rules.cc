@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/ascii.h"
+#include "base/translation.h"
 #include "check/diagnostics.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interpreter.h"
@@ -110,18 +111,21 @@ std::string RuleWordHint(std::string_view written) {
     for (std::string_view rest = rule.more_words; !rest.empty();) {
       const std::size_t blank = rest.find(' ');
       if (EqualsIgnoringCase(rest.substr(0, blank), written)) {
-        return std::string(rest.substr(0, blank)) + " is written with " +
-               std::string(rule.keyword) + ": name " +
-               std::string(rule.keyword);
+        return FillTemplate(
+            Translate("Tasks", "{0} is written with {1}: name {1}"),
+            {rest.substr(0, blank), rule.keyword});
       }
       rest = blank == std::string_view::npos ? std::string_view{}
                                              : rest.substr(blank + 1);
     }
   }
   const RuleWords& words = AllRuleWords();
-  return "a rule names a statement (" + Listed(words.statements) +
-         "), a function or sensor (" + Listed(words.functions) +
-         ") or an operator (" + Listed(words.operators) + ")";
+  return FillTemplate(
+      Translate("Tasks",
+                "a rule names a statement ({0}), a function or sensor ({1}) "
+                "or an operator ({2})"),
+      {Listed(words.statements), Listed(words.functions),
+       Listed(words.operators)});
 }
 
 std::vector<std::string> CheckProgramRules(
@@ -138,8 +142,9 @@ std::vector<std::string> CheckProgramRules(
          WordsRun(RewriteStatement(UnquoteStatement(parsed.quoted)))) {
       used.insert(word);
       if (Names(rules.forbidden, word) && breached.insert(word).second) {
-        breaches.push_back("line " + std::to_string(parsed.number) + " uses " +
-                           std::string(word) + ", which this task forbids");
+        breaches.push_back(FillTemplate(
+            Translate("Tasks", "line {0} uses {1}, which this task forbids"),
+            {std::to_string(parsed.number), word}));
       }
     }
   }
@@ -147,12 +152,15 @@ std::vector<std::string> CheckProgramRules(
     const bool found = std::any_of(
         used.begin(), used.end(),
         [&](std::string_view word) { return EqualsIgnoringCase(word, rule); });
-    if (!found) breaches.push_back("the program must use " + rule);
+    if (!found) {
+      breaches.push_back(
+          FillTemplate(Translate("Tasks", "the program must use {0}"), {rule}));
+    }
   }
   if (rules.max_lines > 0 && count > rules.max_lines) {
-    breaches.push_back("the program has " + std::to_string(count) +
-                       " lines, at most " + std::to_string(rules.max_lines) +
-                       " allowed");
+    breaches.push_back(FillTemplate(
+        Translate("Tasks", "the program has {0} lines, at most {1} allowed"),
+        {std::to_string(count), std::to_string(rules.max_lines)}));
   }
   return breaches;
 }
@@ -160,8 +168,10 @@ std::vector<std::string> CheckProgramRules(
 std::string FirstCheckError(const std::vector<std::string>& lines) {
   for (const Finding& finding : DiagnoseProgram(lines)) {
     if (finding.severity != Severity::kError) continue;
-    return "check finds an error at text line " + std::to_string(finding.line) +
-           ":" + std::to_string(finding.column) + ": " + finding.message;
+    return FillTemplate(
+        Translate("Tasks", "check finds an error at text line {0}:{1}: {2}"),
+        {std::to_string(finding.line), std::to_string(finding.column),
+         finding.message});
   }
   return "";
 }

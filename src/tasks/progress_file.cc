@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 #include "tasks/task_file.h"
 
@@ -70,16 +71,20 @@ class ProgressReader {
            std::string(e.description()));
     }
     if (root["format"].value<std::string>() != kFormat) {
-      throw ProgressFileError(name_ + ": not a progress file of varnock-sim");
+      throw ProgressFileError(FillTemplate(
+          Translate("Tasks", "{0}: not a progress file of varnock-sim"),
+          {name_}));
     }
     Progress progress;
     const toml::node* tasks = root.get("task");
     if (tasks == nullptr) return progress;
     const toml::array* entries = tasks->as_array();
-    if (entries == nullptr) Fail("task must be an array of tables");
+    if (entries == nullptr)
+      Fail(Translate("Tasks", "task must be an array of tables"));
     for (const toml::node& entry : *entries) {
       const toml::table* table = entry.as_table();
-      if (table == nullptr) Fail("task must be an array of tables");
+      if (table == nullptr)
+        Fail(Translate("Tasks", "task must be an array of tables"));
       progress.tasks.push_back(ReadEntry(*table));
     }
     return progress;
@@ -87,18 +92,21 @@ class ProgressReader {
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
-    throw ProgressFileError(name_ + ": damaged (" + why + ")");
+    throw ProgressFileError(
+        FillTemplate(Translate("Tasks", "{0}: damaged ({1})"), {name_, why}));
   }
 
   std::string Text(const toml::table& table, std::string_view key,
                    bool required) const {
     const toml::node* node = table.get(key);
     if (node == nullptr) {
-      if (required) Fail("a task without " + std::string(key));
+      if (required)
+        Fail(FillTemplate(Translate("Tasks", "a task without {0}"), {key}));
       return "";
     }
     const std::optional<std::string> text = node->value<std::string>();
-    if (!text) Fail(std::string(key) + " must be a text");
+    if (!text)
+      Fail(FillTemplate(Translate("Tasks", "{0} must be a text"), {key}));
     return *text;
   }
 
@@ -110,27 +118,29 @@ class ProgressReader {
     entry.program = Text(table, "program", false);
     entry.program_hash = Text(table, "program_hash", false);
     const std::optional<int64_t> runs = table["runs"].value<int64_t>();
-    if (!runs || *runs < 0) Fail("runs must be a count");
+    if (!runs || *runs < 0) Fail(Translate("Tasks", "runs must be a count"));
     entry.runs = *runs;
     // Files written before hints were counted have none.
     if (const toml::node* hints = table.get("hints")) {
       const std::optional<int64_t> count = hints->value<int64_t>();
-      if (!count || *count < 0) Fail("hints must be a count");
+      if (!count || *count < 0)
+        Fail(Translate("Tasks", "hints must be a count"));
       entry.hints = *count;
     }
     const std::optional<bool> solved = table["solved"].value<bool>();
-    if (!solved) Fail("solved must be true or false");
+    if (!solved) Fail(Translate("Tasks", "solved must be true or false"));
     entry.solved = *solved;
     if (const toml::node* when = table.get("first_solved")) {
       const std::optional<toml::date_time> moment =
           when->value<toml::date_time>();
-      if (!moment) Fail("first_solved must be a date and time");
+      if (!moment)
+        Fail(Translate("Tasks", "first_solved must be a date and time"));
       std::ostringstream words;
       words << *moment;
       entry.first_solved = words.str();
     }
     if (entry.solved && (entry.program.empty() || entry.program_hash.empty()))
-      Fail("a task solved without its program");
+      Fail(Translate("Tasks", "a task solved without its program"));
     return entry;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/grading.h"
 #include "tasks/verdict_words.h"
@@ -30,7 +31,8 @@ double RoomOf(const Goal& goal, const TaskSetting& setting) {
 
 // "goal 2 (face 180 degrees)".
 std::string GoalName(std::size_t index, const Goal& goal) {
-  return "goal " + std::to_string(index + 1) + " (" + GoalText(goal) + ")";
+  return FillTemplate(Translate("Tasks", "goal {0} ({1})"),
+                      {std::to_string(index + 1), GoalText(goal)});
 }
 
 SolutionCheck CheckSolution(const Task& task, const ProgramGrade& grade) {
@@ -102,10 +104,13 @@ void WarnOfThinMargins(const SolutionCheck& solution,
     if (!goal.thin) continue;
     warnings.push_back(
         {CheckWarningKind::kThinMargin, goal.variant, goal.goal, true, "",
-         "the solution passes " + GoalName(goal.goal, *goal.judged) +
-             " by a margin of " + PointsWords(goal.result.margin) +
-             ", less than a tenth of the room it leaves (" +
-             PointsWords(goal.room) + ")"});
+         FillTemplate(
+             Translate("Tasks",
+                       "the solution passes {0} by a margin of {1}, "
+                       "less than a tenth of the room it leaves "
+                       "({2})"),
+             {GoalName(goal.goal, *goal.judged),
+              PointsWords(goal.result.margin), PointsWords(goal.room)})});
   }
 }
 
@@ -128,15 +133,22 @@ void WarnOfNearPasses(const Task& task, const WrongCheck& wrong,
       const Goal& judged = setting.goals[goal->goal];
       const double room = RoomOf(judged, setting);
       near = near && room > 0 && -goal->result.margin < kNearShare * room;
-      words += (words.empty() ? "" : ", ") + GoalName(goal->goal, judged) +
-               " by " + PointsWords(-goal->result.margin) + " of its room of " +
-               PointsWords(room);
+      const std::string by =
+          FillTemplate(Translate("Tasks", "{0} by {1} of its room of {2}"),
+                       {GoalName(goal->goal, judged),
+                        PointsWords(-goal->result.margin), PointsWords(room)});
+      words = words.empty()
+                  ? by
+                  : FillTemplate(Translate("Tasks", "{0}, {1}"), {words, by});
     }
     if (!near) continue;
     warnings.push_back({CheckWarningKind::kNearlyPasses, setting.name,
                         failed.front()->goal, true, name,
-                        "wrong program " + name + " fails only by a little, on " +
-                            words + ": a small change would pass it"});
+                        FillTemplate(Translate("Tasks",
+                                               "wrong program {0} fails only "
+                                               "by a little, on {1}: a small "
+                                               "change would pass it"),
+                                     {name, words})});
   }
 }
 
@@ -154,8 +166,9 @@ void WarnOfStandingStill(const Task& task, const ProgramGrade& still,
       }
       warnings.push_back(
           {CheckWarningKind::kMetStandingStill, run.variant, i, true, "",
-           "a car standing still meets " + GoalName(i, goals[i]) + ": " +
-               run.goals[i].measured});
+           FillTemplate(
+               Translate("Tasks", "a car standing still meets {0}: {1}"),
+               {GoalName(i, goals[i]), run.goals[i].measured})});
     }
   }
 }
@@ -221,8 +234,9 @@ TaskCheck CheckTask(const Lesson& lesson, const Task& task, int jobs,
                   })) {
     check.warnings.push_back(
         {CheckWarningKind::kEveryWrongSolves, "", 0, false, "",
-         "every wrong program solves the task: its goals do not tell them "
-         "from the solution"});
+         Translate("Tasks",
+                   "every wrong program solves the task: its goals do not "
+                   "tell them from the solution")});
   }
   return check;
 }

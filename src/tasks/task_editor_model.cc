@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/task_editor_tables.h"
 #include "tasks/task_file.h"
@@ -43,7 +44,8 @@ void TaskEditorModel::Open(const std::string& path) {
   const TomlArray* list = tasks ? tasks->As<TomlArray>() : nullptr;
   if (list == nullptr || list->empty() ||
       TablesOf(list).size() != list->size()) {
-    throw TaskFileError(path + ": the file has no [[task]] to edit");
+    throw TaskFileError(FillTemplate(
+        Translate("Tasks", "{0}: the file has no [[task]] to edit"), {path}));
   }
   state_ = {std::move(file), 0, 0};
   saved_ = state_.file;
@@ -444,7 +446,7 @@ TaskSketch TaskEditorModel::MakeSketch() const {
       sketch.task.goals.push_back(*goal.goal);
     } catch (const TaskFileError& e) {
       goal.fault = FaultWords(e.what());
-      goal.words = goal.kind.empty() ? "a goal" : goal.kind;
+      goal.words = goal.kind.empty() ? Translate("Tasks", "a goal") : goal.kind;
     }
     sketch.goals.push_back(std::move(goal));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translation.h"
 #include "tasks/task_file_error.h"
 #include "tasks/toml_words.h"
 #include "tasks/verdict_words.h"
@@ -16,7 +17,8 @@ std::string LimitWords(double value) { return NumberWords(value, 6); }
 // "ticks must lie between 1 and 10000000".
 std::string RangeMessage(std::string_view what, const std::string& low,
                          const std::string& high) {
-  return std::string(what) + " must lie between " + low + " and " + high;
+  return FillTemplate(Translate("Tasks", "{0} must lie between {1} and {2}"),
+                      {what, low, high});
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void TaskFields::Allow(const std::vector<std::string_view>& allowed) const {
     for (auto&& [key, node] : *table) {
       if (std::find(allowed.begin(), allowed.end(), key.str()) ==
           allowed.end()) {
-        Fail(key.source(), "unknown key '" + std::string(key.str()) + "'");
+        Fail(key.source(), FillTemplate(Translate("Tasks", "unknown key '{0}'"),
+                                        {key.str()}));
       }
     }
   }
@@ -88,11 +91,14 @@ const toml::node* TaskFields::Node(std::string_view key) const {
 std::string TaskFields::Text(std::string_view key, std::string fallback) const {
   const toml::node* node = Node(key);
   if (!node) return fallback;
-  if (!node->is_string()) Fail(key, std::string(key) + " must be a text");
+  if (!node->is_string())
+    Fail(key, FillTemplate(Translate("Tasks", "{0} must be a text"), {key}));
   std::string text(*node->value<std::string_view>());
   // A NUL would end the text early wherever it is shown or compared.
   if (text.find('\0') != std::string::npos) {
-    Fail(key, std::string(key) + " must not hold a NUL character");
+    Fail(key,
+         FillTemplate(Translate("Tasks", "{0} must not hold a NUL character"),
+                      {key}));
   }
   return text;
 }
@@ -104,7 +110,8 @@ std::string TaskFields::RequiredText(std::string_view key) const {
 
 std::string TaskFields::Name(std::string_view key) const {
   std::string name = RequiredText(key);
-  if (name.empty()) Fail(key, std::string(key) + " must not be empty");
+  if (name.empty())
+    Fail(key, FillTemplate(Translate("Tasks", "{0} must not be empty"), {key}));
   return name;
 }
 
@@ -119,7 +126,8 @@ double TaskFields::NumberOf(const toml::node& node, std::string_view what,
                             double low, double high) const {
   const std::optional<double> value = node.value<double>();
   if (!value || !std::isfinite(*value)) {
-    Fail(node.source(), std::string(what) + " must be a number");
+    Fail(node.source(),
+         FillTemplate(Translate("Tasks", "{0} must be a number"), {what}));
   }
   if (*value < low || *value > high) {
     Fail(node.source(), RangeMessage(what, LimitWords(low), LimitWords(high)));
@@ -137,7 +145,9 @@ int64_t TaskFields::Whole(std::string_view key, int64_t fallback, int64_t low,
 int64_t TaskFields::WholeOf(const toml::node& node, std::string_view what,
                             int64_t low, int64_t high) const {
   if (!node.is_integer()) {
-    Fail(node.source(), std::string(what) + " must be a whole number");
+    Fail(
+        node.source(),
+        FillTemplate(Translate("Tasks", "{0} must be a whole number"), {what}));
   }
   // Read as an integer: a double cannot hold every int64, and the largest
   // would read as no number at all.
@@ -153,14 +163,15 @@ bool TaskFields::Flag(std::string_view key, bool fallback) const {
   const toml::node* node = Node(key);
   if (!node) return fallback;
   if (!node->is_boolean())
-    Fail(key, std::string(key) + " must be true or false");
+    Fail(key,
+         FillTemplate(Translate("Tasks", "{0} must be true or false"), {key}));
   return *node->value<bool>();
 }
 
 const toml::array& TaskFields::Array(std::string_view key) const {
   const toml::node* node = Node(key);
   if (!node || !node->is_array())
-    Fail(key, std::string(key) + " must be a list");
+    Fail(key, FillTemplate(Translate("Tasks", "{0} must be a list"), {key}));
   return *node->as_array();
 }
 
@@ -169,10 +180,13 @@ std::vector<std::string> TaskFields::Texts(std::string_view key) const {
   if (!Has(key)) return texts;
   for (const toml::node& item : Array(key)) {
     if (!item.is_string())
-      Fail(item.source(), std::string(key) + " must list texts");
+      Fail(item.source(),
+           FillTemplate(Translate("Tasks", "{0} must list texts"), {key}));
     texts.emplace_back(*item.value<std::string_view>());
     if (texts.back().find('\0') != std::string::npos) {
-      Fail(item.source(), std::string(key) + " must not hold a NUL character");
+      Fail(item.source(),
+           FillTemplate(Translate("Tasks", "{0} must not hold a NUL character"),
+                        {key}));
     }
   }
   return texts;
@@ -182,8 +196,8 @@ std::vector<double> TaskFields::Numbers(std::string_view key,
                                         std::size_t count) const {
   const toml::array& array = Array(key);
   if (array.size() != count) {
-    Fail(key,
-         std::string(key) + " must list " + std::to_string(count) + " numbers");
+    Fail(key, FillTemplate(Translate("Tasks", "{0} must list {1} numbers"),
+                           {key, std::to_string(count)}));
   }
   std::vector<double> numbers;
   for (const toml::node& item : array) {
@@ -196,10 +210,14 @@ std::vector<const toml::table*> TaskFields::Tables(std::string_view key) const {
   std::vector<const toml::table*> tables;
   if (!Has(key)) return tables;
   const toml::array* array = Node(key)->as_array();
-  if (!array) Fail(key, "write [[" + std::string(key) + "]] for each one");
+  if (!array)
+    Fail(key,
+         FillTemplate(Translate("Tasks", "write [[{0}]] for each one"), {key}));
   for (const toml::node& item : *array) {
     if (!item.is_table())
-      Fail(item.source(), "write [[" + std::string(key) + "]] for each one");
+      Fail(item.source(),
+           FillTemplate(Translate("Tasks", "write [[{0}]] for each one"),
+                        {key}));
     tables.push_back(item.as_table());
   }
   return tables;
@@ -208,7 +226,8 @@ std::vector<const toml::table*> TaskFields::Tables(std::string_view key) const {
 const toml::table* TaskFields::Table(std::string_view key) const {
   const toml::node* node = Node(key);
   if (!node) return nullptr;
-  if (!node->is_table()) Fail(key, std::string(key) + " must be a table");
+  if (!node->is_table())
+    Fail(key, FillTemplate(Translate("Tasks", "{0} must be a table"), {key}));
   return node->as_table();
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "simulation/car_layout.h"
 #include "tasks/goal_kind.h"
 #include "tasks/program_rules.h"
@@ -51,6 +52,19 @@ constexpr std::string_view kCommonGoalKeys[] = {
 // counts for.
 constexpr std::string_view kFixedGoalKeys[] = {"kind", "name", "points"};
 
+// The keys of a table and the languages besides English its texts may be
+// given in, each as a table named by its code: de.title = "...".
+std::vector<std::string_view> AndLanguages(
+    std::initializer_list<std::string_view> keys) {
+  std::vector<std::string_view> allowed(keys);
+  for (const Language& language : Languages()) {
+    if (std::string_view(language.code) != "en") {
+      allowed.push_back(language.code);
+    }
+  }
+  return allowed;
+}
+
 const GoalKind* FindKind(std::string_view name) {
   for (const GoalKind* kind : AllGoalKinds()) {
     if (kind->name == name) return kind;
@@ -64,21 +78,23 @@ std::vector<std::string> ReadHints(const TaskFields& fields) {
   std::vector<std::string> hints = fields.Texts("hints");
   for (std::size_t i = 0; i < hints.size(); ++i) {
     if (hints[i].find_first_not_of(" \t\r\n") == std::string::npos) {
-      fields.Fail(fields.Array("hints")[i].source(),
-                  "a hint must say something: write it between the quotes");
+      fields.Fail(
+          fields.Array("hints")[i].source(),
+          Translate("Tasks",
+                    "a hint must say something: write it between the quotes"));
     }
   }
   return hints;
 }
 
-const char* WhenWords(WhenJudged when) {
+std::string WhenWords(WhenJudged when) {
   switch (when) {
     case WhenJudged::kEnd:
-      return "when the run is over";
+      return Translate("Tasks", "when the run is over");
     case WhenJudged::kEver:
-      return "at some tick";
+      return Translate("Tasks", "at some tick");
     case WhenJudged::kAlways:
-      return "at every tick";
+      return Translate("Tasks", "at every tick");
   }
   return "";
 }
@@ -89,7 +105,7 @@ std::string Quoted(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     words += (words.empty() ? "'" : ", '") + name + "'";
   }
-  return words.empty() ? "none" : words;
+  return words.empty() ? Translate("Tasks", "none") : words;
 }
 
 // Where a setting's start and walls are given, for a fault they make;
@@ -114,21 +130,26 @@ class LessonReader {
       : path_(path), folder_(std::filesystem::absolute(path).parent_path()) {}
 
   Lesson Read(const toml::table& root) {
-    const TaskFields fields(root, path_, {"title", "task"});
+    const TaskFields fields(root, path_);
+    fields.Allow(AndLanguages({"title", "task"}));
     Lesson lesson;
     lesson.path = path_;
     lesson.title = fields.Text("title");
+    lesson.title_in = ReadLanguageTexts(fields, {"title"})["title"];
     std::set<std::string> ids;
     for (const toml::table* table : fields.Tables("task")) {
       Task task = ReadTask(*table);
       if (!ids.insert(task.id).second) {
         TaskFields(*table, path_)
-            .Fail("id", "a task '" + task.id + "' comes earlier");
+            .Fail("id",
+                  FillTemplate(Translate("Tasks", "a task '{0}' comes earlier"),
+                               {task.id}));
       }
       lesson.tasks.push_back(std::move(task));
     }
     if (lesson.tasks.empty()) {
-      fields.Fail(root.source(), "the lesson has no [[task]]");
+      fields.Fail(root.source(),
+                  Translate("Tasks", "the lesson has no [[task]]"));
     }
     return lesson;
   }
@@ -140,17 +161,51 @@ class LessonReader {
   Zone ReadTaskZone(const toml::table& table) const { return ReadZone(table); }
 
  private:
+  // A table's texts in the other languages, by key and language code: a
+  // language table holds only texts keys names, and hints when hints is
+  // given (the English hints, which its list must match one for one).
+  std::map<std::string, LanguageTexts> ReadLanguageTexts(
+      const TaskFields& fields, std::initializer_list<std::string_view> keys,
+      const std::vector<std::string>* hints = nullptr,
+      LanguageHints* hints_in = nullptr) const {
+    std::map<std::string, LanguageTexts> texts;
+    std::vector<std::string_view> allowed(keys);
+    if (hints) allowed.push_back("hints");
+    for (const Language& language : Languages()) {
+      const std::string code = language.code;
+      if (code == "en" || !fields.Has(code)) continue;
+      const TaskFields in(*fields.Table(code), path_);
+      in.Allow(allowed);
+      for (const std::string_view key : keys) {
+        if (in.Has(key)) texts[std::string(key)][code] = in.Text(key);
+      }
+      if (!hints || !in.Has("hints")) continue;
+      std::vector<std::string> said = ReadHints(in);
+      if (said.size() != hints->size()) {
+        in.Fail("hints",
+                FillTemplate(Translate("Tasks",
+                                       "{0}.hints gives {1} hints and hints "
+                                       "{2}: give each hint in every "
+                                       "language, in the same order"),
+                             {code, std::to_string(said.size()),
+                              std::to_string(hints->size())}));
+      }
+      (*hints_in)[code] = std::move(said);
+    }
+    return texts;
+  }
+
   std::string Resolve(const std::string& relative) const {
     if (relative.empty()) return relative;
     return (folder_ / relative).lexically_normal().string();
   }
 
   Task ReadTask(const toml::table& table) {
-    const TaskFields fields(
-        table, path_,
-        {"id", "title", "text", "walls", "floor", "start", "ticks", "seed",
-         "clock", "reco", "zone", "rules", "goal", "variant", "solution",
-         "wrong", "hints", "hints_after", "show_solution_path"});
+    const TaskFields fields(table, path_);
+    fields.Allow(AndLanguages({"id", "title", "text", "walls", "floor", "start",
+                               "ticks", "seed", "clock", "reco", "zone",
+                               "rules", "goal", "variant", "solution", "wrong",
+                               "hints", "hints_after", "show_solution_path"}));
     Task task;
     task.task_file_line = fields.Line();
     task.id = fields.Name("id");
@@ -161,13 +216,18 @@ class LessonReader {
       task.wrong.push_back(Resolve(wrong));
     }
     task.hints = ReadHints(fields);
+    std::map<std::string, LanguageTexts> in = ReadLanguageTexts(
+        fields, {"title", "text"}, &task.hints, &task.hints_in);
+    task.title_in = std::move(in["title"]);
+    task.text_in = std::move(in["text"]);
     task.hints_after = static_cast<int>(
         fields.Whole("hints_after", task.hints_after, 1, 1000));
     task.show_solution_path = fields.Flag("show_solution_path");
     if (task.show_solution_path && task.solution.empty()) {
       fields.Fail("show_solution_path",
-                  "show_solution_path needs the task's solution: write "
-                  "solution = \"FILE.txt\"");
+                  Translate("Tasks",
+                            "show_solution_path needs the task's solution: "
+                            "write solution = \"FILE.txt\""));
     }
     if (const toml::table* rules = fields.Table("rules")) {
       task.rules = ReadRules(*rules);
@@ -185,12 +245,16 @@ class LessonReader {
           std::count_if(task.goals.begin(), task.goals.end(),
                         [&](const Goal& g) { return g.name == name; }) > 1) {
         TaskFields(*goal, path_)
-            .Fail("name", "a goal '" + name + "' comes earlier");
+            .Fail("name",
+                  FillTemplate(Translate("Tasks", "a goal '{0}' comes earlier"),
+                               {name}));
       }
     }
     if (task.goals.empty())
-      fields.Fail(table.source(),
-                  "task '" + task.id + "' has no [[task.goal]]");
+      fields.Fail(
+          table.source(),
+          FillTemplate(Translate("Tasks", "task '{0}' has no [[task.goal]]"),
+                       {task.id}));
     base.goals = task.goals;
     for (const toml::table* variant : fields.Tables("variant")) {
       const TaskFields variant_fields(
@@ -204,8 +268,10 @@ class LessonReader {
       setting.name = variant_fields.Name("name");
       for (const TaskSetting& earlier : task.variants) {
         if (earlier.name == setting.name) {
-          variant_fields.Fail("name",
-                              "a variant '" + setting.name + "' comes earlier");
+          variant_fields.Fail(
+              "name",
+              FillTemplate(Translate("Tasks", "a variant '{0}' comes earlier"),
+                           {setting.name}));
         }
       }
       ReadSetting(variant_fields, setting, places, true);
@@ -246,7 +312,8 @@ class LessonReader {
       for (const toml::node& item : fields.Array("reco")) {
         const toml::array* pair = item.as_array();
         if (!pair || pair->size() != 2) {
-          fields.Fail(item.source(), "reco lists pairs [tick, code]");
+          fields.Fail(item.source(),
+                      Translate("Tasks", "reco lists pairs [tick, code]"));
         }
         setting.reco.push_back(
             {fields.WholeOf(*pair->get(0), "a reco tick", 0, 1'000'000'000),
@@ -265,7 +332,10 @@ class LessonReader {
       Zone zone = ReadZone(*table);
       const TaskFields zone_fields(*table, path_);
       if (!names.insert(zone.name).second) {
-        zone_fields.Fail("name", "a zone '" + zone.name + "' comes earlier");
+        zone_fields.Fail(
+            "name",
+            FillTemplate(Translate("Tasks", "a zone '{0}' comes earlier"),
+                         {zone.name}));
       }
       const auto same =
           std::find_if(setting.zones.begin(), setting.zones.end(),
@@ -274,12 +344,13 @@ class LessonReader {
         *same = std::move(zone);
       } else if (variant) {
         // A new zone would leave the goals judging the task's zone.
-        zone_fields.Fail("name", "variant '" + setting.name +
-                                     "' replaces no zone '" + zone.name +
-                                     "': a variant's zone replaces the "
-                                     "task's zone of its name, and the "
-                                     "task's zones are " +
-                                     Quoted(task_zones));
+        zone_fields.Fail(
+            "name",
+            FillTemplate(Translate("Tasks",
+                                   "variant '{0}' replaces no zone '{1}': a "
+                                   "variant's zone replaces the task's zone of "
+                                   "its name, and the task's zones are {2}"),
+                         {setting.name, zone.name, Quoted(task_zones)}));
       } else {
         setting.zones.push_back(std::move(zone));
       }
@@ -313,8 +384,10 @@ class LessonReader {
       clock.tm_min = minutes;
       return clock;
     }
-    fields.Fail("clock",
-                "clock must be a time HH:MM, like \"09:30\" or 09:30:00");
+    fields.Fail(
+        "clock",
+        Translate("Tasks",
+                  "clock must be a time HH:MM, like \"09:30\" or 09:30:00"));
   }
 
   Zone ReadZone(const toml::table& table) const {
@@ -323,12 +396,16 @@ class LessonReader {
     zone.name = fields.Name("name");
     zone.task_file_line = fields.Line();
     if (!fields.Has("rect") && !fields.Has("circle")) {
-      fields.Fail(table.source(), "zone '" + zone.name +
-                                      "' needs rect = [left, top, right, "
-                                      "bottom] or circle = [x, y, radius]");
+      fields.Fail(table.source(),
+                  FillTemplate(Translate("Tasks",
+                                         "zone '{0}' needs rect = [left, top, "
+                                         "right, bottom] or circle = [x, y, "
+                                         "radius]"),
+                               {zone.name}));
     }
     if (fields.Has("rect") && fields.Has("circle")) {
-      fields.Fail("circle", "give rect or circle, not both");
+      fields.Fail("circle",
+                  Translate("Tasks", "give rect or circle, not both"));
     }
     if (fields.Has("rect")) {
       const std::vector<double> r = fields.Numbers("rect", 4);
@@ -340,7 +417,9 @@ class LessonReader {
       zone.first = {c[0], c[1]};
       zone.radius = c[2];
       if (!(zone.radius > 0))
-        fields.Fail("circle", "a circle's radius must be more than 0");
+        fields.Fail(
+            "circle",
+            Translate("Tasks", "a circle's radius must be more than 0"));
     }
     if (fields.Has("paint")) {
       zone.paint = static_cast<int>(fields.Whole("paint", 0, 0, 47));
@@ -365,9 +444,11 @@ class LessonReader {
     for (std::size_t i = 0; i < words.size(); ++i) {
       std::optional<std::string> word = RuleWord(words[i]);
       if (!word) {
-        fields.Fail(fields.Array(key).get(i)->source(),
-                    "'" + words[i] + "' is no word of the language: " +
-                        RuleWordHint(words[i]));
+        fields.Fail(
+            fields.Array(key).get(i)->source(),
+            FillTemplate(
+                Translate("Tasks", "'{0}' is no word of the language: {1}"),
+                {words[i], RuleWordHint(words[i])}));
       }
       words[i] = std::move(*word);
     }
@@ -387,10 +468,13 @@ class LessonReader {
       for (const GoalKind* k : AllGoalKinds()) {
         names += (names.empty() ? "" : ", ") + std::string(k->name);
       }
-      fields.Fail("kind", "kind must be one of " + names);
+      fields.Fail(
+          "kind",
+          FillTemplate(Translate("Tasks", "kind must be one of {0}"), {names}));
     }
-    std::vector<std::string_view> allowed(std::begin(kCommonGoalKeys),
-                                          std::end(kCommonGoalKeys));
+    std::vector<std::string_view> allowed = AndLanguages({});
+    allowed.insert(allowed.end(), std::begin(kCommonGoalKeys),
+                   std::end(kCommonGoalKeys));
     allowed.insert(allowed.end(), kind->keys.begin(), kind->keys.end());
     if (under) allowed.push_back("goal");
     fields.Allow(allowed);
@@ -399,19 +483,23 @@ class LessonReader {
     goal.points = fields.Number("points", 1, 0, 1000);
     goal.hidden = fields.Flag("hidden");
     goal.hints = ReadHints(fields);
+    goal.text_in = ReadLanguageTexts(fields, {"text"}, &goal.hints,
+                                     &goal.hints_in)["text"];
     goal.when = kind->when;
     if (fields.Has("when")) goal.when = ReadWhen(fields, *kind);
     // Both would be ignored under another when.
     if (fields.Has("hold") && goal.when != WhenJudged::kEver) {
       fields.Fail("hold",
-                  "hold counts the ticks in a row a goal met at some tick "
-                  "holds: write when = \"ever\" with it");
+                  Translate("Tasks",
+                            "hold counts the ticks in a row a goal met at some "
+                            "tick holds: write when = \"ever\" with it"));
     }
     if (fields.Has("stopped") && fields.Flag("stopped") &&
         goal.when != WhenJudged::kEnd) {
       fields.Fail("stopped",
-                  "stopped asks for the car at rest when the run is over: it "
-                  "goes with when = \"end\"");
+                  Translate("Tasks",
+                            "stopped asks for the car at rest when the run is "
+                            "over: it goes with when = \"end\""));
     }
     goal.spec = kind->read(fields);
     return goal;
@@ -427,11 +515,16 @@ class LessonReader {
     } else if (text == "always") {
       when = WhenJudged::kAlways;
     } else {
-      fields.Fail("when", "when must be \"end\", \"ever\" or \"always\"");
+      fields.Fail(
+          "when",
+          Translate("Tasks", "when must be \"end\", \"ever\" or \"always\""));
     }
     if (!kind.any_when && when != kind.when) {
-      fields.Fail("when", "a " + std::string(kind.name) + " goal is judged " +
-                              WhenWords(kind.when) + ": leave when out");
+      fields.Fail(
+          "when",
+          FillTemplate(
+              Translate("Tasks", "a {0} goal is judged {1}: leave when out"),
+              {kind.name, WhenWords(kind.when)}));
     }
     return when;
   }
@@ -447,13 +540,16 @@ class LessonReader {
       const std::size_t index = GoalNamed(own, task);
       for (const std::string_view key : kFixedGoalKeys) {
         if (own.Has(key)) {
-          own.Fail(key, "a variant changes a goal's values, not its " +
-                            std::string(key) + ": leave " + std::string(key) +
-                            " out");
+          own.Fail(key,
+                   FillTemplate(Translate("Tasks",
+                                          "a variant changes a goal's values, "
+                                          "not its {0}: leave {0} out"),
+                                {key}));
         }
       }
       if (!changed.insert(index).second) {
-        own.Fail("goal", "this variant changes that goal earlier");
+        own.Fail("goal",
+                 Translate("Tasks", "this variant changes that goal earlier"));
       }
       const toml::table& base = *tables[index].table;
       setting.goals[index] = ReadGoal(*table, &base);
@@ -465,8 +561,10 @@ class LessonReader {
   std::size_t GoalNamed(const TaskFields& own, const Task& task) const {
     if (!own.Has("goal")) {
       own.FailAtTable(
-          "a variant's goal names the goal it changes: goal = \"NAME\" (its "
-          "name) or goal = 1 (its place among the task's goals)");
+          Translate("Tasks",
+                    "a variant's goal names the goal it changes: goal = "
+                    "\"NAME\" (its name) or goal = 1 (its place among the "
+                    "task's goals)"));
     }
     const toml::node& node = *own.Node("goal");
     if (node.is_integer()) {
@@ -481,10 +579,12 @@ class LessonReader {
       if (task.goals[i].name == name) return i;
       if (!task.goals[i].name.empty()) names.push_back(task.goals[i].name);
     }
-    own.Fail("goal", "no goal named '" + name +
-                         "': the task's goals have the names " + Quoted(names) +
-                         "; give the goal name = \"" + name +
-                         "\" or write its place, goal = 1");
+    own.Fail("goal", FillTemplate(
+                         Translate("Tasks",
+                                   "no goal named '{0}': the task's goals have "
+                                   "the names {1}; give the goal name = "
+                                   "\"{0}\" or write its place, goal = 1"),
+                         {name, Quoted(names)}));
   }
 
   // Fails at what a setting's goals name that it lacks, and at a start the
@@ -503,11 +603,17 @@ class LessonReader {
         toml::source_region where;
         where.begin.line = static_cast<toml::source_index>(goal.task_file_line);
         where.begin.column = 1;
-        at_task.Fail(where, "no zone '" + name + "'" +
-                                (setting.name.empty()
-                                     ? std::string()
-                                     : " in variant '" + setting.name + "'") +
-                                ": the zones are " + Quoted(zone_names));
+        at_task.Fail(
+            where,
+            setting.name.empty()
+                ? FillTemplate(
+                      Translate("Tasks", "no zone '{0}': the zones are {1}"),
+                      {name, Quoted(zone_names)})
+                : FillTemplate(
+                      Translate(
+                          "Tasks",
+                          "no zone '{0}' in variant '{1}': the zones are {2}"),
+                      {name, setting.name, Quoted(zone_names)}));
       }
     }
     const std::vector<WallRecord>* walls = WallsOf(setting.walls);
@@ -540,14 +646,21 @@ class LessonReader {
         places.start.begin.line > 0   ? places.start
         : places.walls.begin.line > 0 ? places.walls
                                       : places.table;
-    at_task.Fail(where, "the car starts across wall '" + clash->wall + "'" +
-                            (setting.name.empty()
-                                 ? std::string()
-                                 : " in variant '" + setting.name + "'") +
-                            ": its centre is " + UnitsWords(clash->distance) +
-                            " from the wall, and its body reaches " +
-                            UnitsWords(kChassisReach) +
-                            "; move the start farther from the wall");
+    at_task.Fail(
+        where,
+        FillTemplate(
+            setting.name.empty()
+                ? Translate("Tasks",
+                            "the car starts across wall '{0}': its centre "
+                            "is {2} from the wall, and its body reaches "
+                            "{3}; move the start farther from the wall")
+                : Translate("Tasks",
+                            "the car starts across wall '{0}' in variant "
+                            "'{1}': its centre is {2} from the wall, and its "
+                            "body reaches {3}; move the start farther from "
+                            "the wall"),
+            {clash->wall, setting.name, UnitsWords(clash->distance),
+             UnitsWords(kChassisReach)}));
   }
 
   // The walls of a wall file, read once; null for none, or for a file
@@ -610,6 +723,11 @@ Lesson ReadLessonFile(const std::string& path) {
     throw TaskFileError(e.what());
   }
   return ParseLesson(text, path);
+}
+
+std::string InLanguage(const std::string& text, const LanguageTexts& in) {
+  const auto found = in.find(LanguageCode());
+  return found == in.end() ? text : found->second;
 }
 
 }  // namespace varnock

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/translation.h"
 #include "interpreter/message_sink.h"
 #include "simulation/simulator.h"
 #include "sound/headless_sound_port.h"
@@ -74,7 +75,8 @@ VariantRun VariantRunner::Run(const Task& task, const TaskSetting& setting,
     VariantRun run;
     run.variant = setting.name;
     run.walls = watch.walls();
-    run.not_run = "no VIDIZAV header: the program did not run";
+    run.not_run =
+        Translate("Tasks", "no VIDIZAV header: the program did not run");
     for (std::size_t i = 0; i < task.goals.size(); ++i) {
       run.goals.push_back({false, run.not_run, 0, 0, -1});
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/translation.h"
+
 namespace varnock {
 namespace {
 
@@ -17,43 +19,68 @@ constexpr std::array<FaultWords, 17> kFaults = {{
     // A line break in a text is the reader's view of a closing quote left
     // out.
     {"string: unescaped control characters",
-     "this text has no closing quote: end it with \" on the same line, or "
-     "write a text of several lines between \"\"\" and \"\"\""},
+     VARNOCK_TEXT(
+         "Tasks",
+         "this text has no closing quote: end it with \" on the same line, or "
+         "write a text of several lines between \"\"\" and \"\"\"")},
     {"literal string: control characters",
-     "this text has no closing quote: end it with ' on the same line"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "this text has no closing quote: end it with ' on the same line")},
     {"string: encountered end-of-file",
-     "this text has no closing quote: end it with \""},
+     VARNOCK_TEXT("Tasks", "this text has no closing quote: end it with \"")},
     {"unknown escape sequence",
-     "a \\ in a text starts a sign such as \\n or \\\": write \\\\ for a \\, "
-     "or put the text between ' and '"},
+     VARNOCK_TEXT("Tasks",
+                  "a \\ in a text starts a sign such as \\n or \\\": write "
+                  "\\\\ for a \\, "
+                  "or put the text between ' and '")},
     {"could not determine value type",
-     "this value is no number, text, list or table: put a text between "
-     "quotes (zone = \"box\"), and write true or false in small letters"},
-    {"boolean: expected", "write true or false, in small letters"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "this value is no number, text, list or table: put a text between "
+         "quotes (zone = \"box\"), and write true or false in small letters")},
+    {"boolean: expected",
+     VARNOCK_TEXT("Tasks", "write true or false, in small letters")},
     {"leading zeroes are prohibited",
-     "a number starts with no 0: write 9, not 09, and a time as "
-     "\"09:30\""},
+     VARNOCK_TEXT("Tasks",
+                  "a number starts with no 0: write 9, not 09, and a time as "
+                  "\"09:30\"")},
     {"floating-point: expected decimal digit",
-     "a number with a point needs a digit after it: write 1.0 or 1"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "a number with a point needs a digit after it: write 1.0 or 1")},
     {"table header: cannot redefine existing table",
-     "this table comes twice: write [[task]], [[task.zone]] or "
-     "[[task.goal]] with two brackets for each one of a list"},
+     VARNOCK_TEXT("Tasks",
+                  "this table comes twice: write [[task]], [[task.zone]] or "
+                  "[[task.goal]] with two brackets for each one of a list")},
     {"cannot redefine existing",
-     "this key is given twice: give each key once in a table"},
+     VARNOCK_TEXT("Tasks",
+                  "this key is given twice: give each key once in a table")},
     {"table header: expected ']'",
-     "a table's name ends with ] as it began: [task.rules], or [[task]] "
-     "with two brackets"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "a table's name ends with ] as it began: [task.rules], or [[task]] "
+         "with two brackets")},
     {"array: encountered end-of-file",
-     "this list has no closing ]: end it with ]"},
-    {"dangling comma", "a comma stands before the closing }: leave it out"},
+     VARNOCK_TEXT("Tasks", "this list has no closing ]: end it with ]")},
+    {"dangling comma",
+     VARNOCK_TEXT("Tasks",
+                  "a comma stands before the closing }: leave it out")},
     {"inline table: expected key or closing '}'",
-     "a table between { and } ends on the line it starts on: close it with "
-     "} there, or write it as a [table] of its own"},
-    {"expected '='", "write each setting as key = value: the = is missing"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "a table between { and } ends on the line it starts on: close it with "
+         "} there, or write it as a [table] of its own")},
+    {"expected '='",
+     VARNOCK_TEXT("Tasks",
+                  "write each setting as key = value: the = is missing")},
     {"expected a comment or whitespace",
-     "one setting to a line: key = value, then a new line or a # comment"},
+     VARNOCK_TEXT(
+         "Tasks",
+         "one setting to a line: key = value, then a new line or a # comment")},
     {"root table: expected keys",
-     "a line holds key = value, a [table] or a # comment"},
+     VARNOCK_TEXT("Tasks",
+                  "a line holds key = value, a [table] or a # comment")},
 }};
 
 }  // namespace
@@ -61,7 +88,7 @@ constexpr std::array<FaultWords, 17> kFaults = {{
 std::string TomlFaultWords(std::string_view description) {
   for (const FaultWords& fault : kFaults) {
     if (description.find(fault.described) != std::string_view::npos) {
-      return std::string(fault.words);
+      return Translate("Tasks", fault.words.data());
     }
   }
   return std::string(description);

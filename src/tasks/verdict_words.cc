@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/translation.h"
 #include "simulation/physics_world.h"
 #include "tasks/goal_kinds.h"
 
@@ -28,12 +29,16 @@ std::string NumberWords(double value, int decimals) {
 
 std::string UnitsWords(double units) {
   const std::string number = NumberWords(units);
-  return number + (number == "1" ? " unit" : " units");
+  return FillTemplate(number == "1" ? Translate("Tasks", "{0} unit")
+                                    : Translate("Tasks", "{0} units"),
+                      {number});
 }
 
 std::string DegreesWords(double degrees) {
   const std::string number = NumberWords(degrees);
-  return number + (number == "1" ? " degree" : " degrees");
+  return FillTemplate(number == "1" ? Translate("Tasks", "{0} degree")
+                                    : Translate("Tasks", "{0} degrees"),
+                      {number});
 }
 
 double TickSeconds(int64_t ticks) {
@@ -41,15 +46,17 @@ double TickSeconds(int64_t ticks) {
 }
 
 std::string SecondsWords(int64_t ticks) {
-  return NumberWords(TickSeconds(ticks)) + " s";
+  return FillTemplate(Translate("Tasks", "{0} s"),
+                      {NumberWords(TickSeconds(ticks))});
 }
 
 std::string PointsWords(double points) { return NumberWords(points, 2); }
 
 std::string MomentWords(int64_t tick) {
   // A tick is a hundredth of a second: two decimals name it exactly.
-  return "at " + NumberWords(TickSeconds(tick), 2) + " s (tick " +
-         std::to_string(tick) + ")";
+  return FillTemplate(
+      Translate("Tasks", "at {0} s (tick {1})"),
+      {NumberWords(TickSeconds(tick), 2), std::to_string(tick)});
 }
 
 GoalFailure FailureOf(const Goal& goal, const GoalResult& result) {
@@ -60,13 +67,15 @@ GoalFailure FailureOf(const Goal& goal, const GoalResult& result) {
 std::string FailureSentence(const GoalFailure& failure,
                             std::string_view line_name) {
   if (failure.program_line < 0) {
-    return failure.what + " " + MomentWords(failure.tick);
+    return FillTemplate(Translate("Tasks", "{0} {1}"),
+                        {failure.what, MomentWords(failure.tick)});
   }
-  const std::string line = line_name.empty()
-                               ? "line " + std::to_string(failure.program_line)
-                               : std::string(line_name);
-  return failure.what + "; " + line + " was running " +
-         MomentWords(failure.tick);
+  const std::string line =
+      line_name.empty() ? FillTemplate(Translate("Tasks", "line {0}"),
+                                       {std::to_string(failure.program_line)})
+                        : std::string(line_name);
+  return FillTemplate(Translate("Tasks", "{0}; {1} was running {2}"),
+                      {failure.what, line, MomentWords(failure.tick)});
 }
 
 std::string GoalFailureSentence(const Goal& goal, const GoalResult& result) {

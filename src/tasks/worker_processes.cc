@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/translation.h"
 #include "tasks/run_codec.h"
 
 namespace varnock {
@@ -136,13 +137,16 @@ void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
     }
     if (worker.job && *worker.job < limits.job_seconds.size() &&
         cpu - worker.job_start_cpu > limits.job_seconds[*worker.job]) {
-      worker.killed = "was killed at its job's limit of " +
-                      SecondsText(limits.job_seconds[*worker.job]) +
-                      " s of processor time";
+      worker.killed = FillTemplate(
+          Translate("Tasks",
+                    "was killed at its job's limit of {0} s of processor time"),
+          {SecondsText(limits.job_seconds[*worker.job])});
     } else if (now - worker.still_since > limits.still_seconds) {
-      worker.killed = "was killed after using no processor time for " +
-                      SecondsText(limits.still_seconds) +
-                      " s (stopped, or waiting for what never came)";
+      worker.killed = FillTemplate(
+          Translate("Tasks",
+                    "was killed after using no processor time for {0} s "
+                    "(stopped, or waiting for what never came)"),
+          {SecondsText(limits.still_seconds)});
     }
     if (!worker.killed.empty()) kill(worker.pid, SIGKILL);
   }
@@ -152,10 +156,11 @@ void Watch(std::vector<Worker>& pool, const WorkerLimits& limits, double now,
 std::string DeathWords(int status) {
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return "was killed by signal " + std::to_string(signal) + " (" +
-           strsignal(signal) + ")";
+    return FillTemplate(Translate("Tasks", "was killed by signal {0} ({1})"),
+                        {std::to_string(signal), strsignal(signal)});
   }
-  return "ended with status " + std::to_string(WEXITSTATUS(status));
+  return FillTemplate(Translate("Tasks", "ended with status {0}"),
+                      {std::to_string(WEXITSTATUS(status))});
 }
 
 // Hands on every whole report at the front of the worker's bytes: a job's
@@ -264,9 +269,10 @@ void RunInWorkerProcesses(
       }
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       if (worker.job) {
-        done(*worker.job, {"", !worker.killed.empty() ? worker.killed
-                               : clean                ? "stopped in the middle"
-                                                      : DeathWords(status)});
+        done(*worker.job,
+             {"", !worker.killed.empty() ? worker.killed
+                  : clean ? Translate("Tasks", "stopped in the middle")
+                          : DeathWords(status)});
         worker.job.reset();
       }
       worker.bytes.clear();
@@ -280,7 +286,7 @@ void RunInWorkerProcesses(
   }
   // A worker can die between taking a job and saying so.
   for (std::size_t i = 0; i < count; ++i) {
-    if (!seen[i]) done(i, {"", "died before it started"});
+    if (!seen[i]) done(i, {"", Translate("Tasks", "died before it started")});
   }
 }
 

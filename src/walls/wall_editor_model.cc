@@ -8,6 +8,7 @@
 
 #include "base/ascii.h"
 #include "base/files.h"
+#include "base/translation.h"
 #include "walls/wall_element.h"
 #include "walls/wall_file.h"
 #include "walls/wall_name.h"
@@ -16,7 +17,17 @@
 namespace varnock {
 namespace {
 
-constexpr std::string_view kCaption = "Wall Editor";
+constexpr const char* kCaption = VARNOCK_TEXT("Walls", "Wall Editor");
+
+// text with each line break written CR LF, as the save question's are.
+std::string CrLf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 // The value fields' children, in WallField order.
 constexpr std::array<std::string_view, 4> kValueChildren = {"POSX", "POSY",
@@ -56,8 +67,8 @@ WallEditorModel::WallEditorModel()
 WallEditorModel::~WallEditorModel() = default;
 
 std::string WallEditorModel::Caption() const {
-  if (wall_file_name_.empty()) return std::string(kCaption);
-  return std::string(kCaption) + " - " +
+  if (wall_file_name_.empty()) return Translate("Walls", kCaption);
+  return Translate("Walls", kCaption) + " - " +
          std::filesystem::path(wall_file_name_).filename().string();
 }
 
@@ -178,11 +189,17 @@ SaveQuestion WallEditorModel::AskToSave() {
   wall_modified_ = IsWallSetModified();
   if (walls_.empty()) return {};
   if (wall_file_name_.empty()) {
-    return {true, "The content of Wall file has been changed,\r\nsave it?"};
+    return {true, CrLf(Translate(
+                      "Walls",
+                      "The content of Wall file has been changed,\nsave it?"))};
   }
   if (!wall_modified_) return {};
-  return {true, "The content of Wall file " + wall_file_name_ +
-                    " has been changed,\r\nsave it?"};
+  return {true,
+          CrLf(FillTemplate(
+              Translate("Walls",
+                        "The content of Wall file {0} has been changed,\nsave "
+                        "it?"),
+              {wall_file_name_}))};
 }
 
 bool WallEditorModel::OpenWallFile(const std::string& path) {

@@ -222,7 +222,8 @@ TEST_F(TaskEditorModelTest, ATaskFromARunStopsWhereTheRunEnded) {
   model_.AddTaskFromRun("", "", {{0, 1}, 90}, folder_.File("programs/box.txt"),
                         {4.04, -2.96});
   EXPECT_EQ(model_.chosen_task(), 1u);
-  const Task& task = Saved().tasks[1];
+  const Lesson lesson = Saved();
+  const Task& task = lesson.tasks[1];
   EXPECT_EQ(task.variants[0].start.heading, 90);
   EXPECT_EQ(task.variants[0].zones[0].first, (TaskPoint{4, -3}));
   EXPECT_TRUE(SpecOf<ReachGoal>(task.goals[0]).stopped);

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "base/translation.h"
+#include "tasks/goal_kinds.h"
+#include "tasks/hints.h"
 #include "test_files.h"
 
 namespace varnock {
@@ -478,6 +481,117 @@ TEST(TaskFileTest, AFileThatCannotBeReadIsNamed) {
     EXPECT_NE(std::string(e.what()).find("/no/such/lesson.toml"),
               std::string::npos);
   }
+}
+
+// A stand-in for the translations, so that the texts of a language are
+// chosen without loading any.
+std::string NoTranslation(const char*, const char*) { return {}; }
+
+TEST(TaskFileTest, TextsInOtherLanguagesAreShownInTheLanguageInUse) {
+  const Lesson lesson = ParseLesson(R"(title = "First steps"
+de.title = "Erste Schritte"
+[[task]]
+id = "a"
+title = "Count"
+text = "Print 1 to 5."
+de = { title = "Zählen", text = "Schreib 1 bis 5." }
+es.title = "Contar"
+[[task.goal]]
+kind = "ends"
+text = "End in time"
+de.text = "Rechtzeitig aufhören"
+[[task.goal]]
+kind = "ends"
+es.text = "Termina a tiempo"
+[[task.variant]]
+name = "late"
+[[task.variant.goal]]
+goal = 1
+es.text = "Termina tarde"
+)",
+                                    "t.toml");
+  const Task& task = lesson.tasks[0];
+  const struct {
+    const char* code;
+    const char* lesson_title;
+    const char* title;
+    const char* text;
+    const char* first_goal;
+    const char* second_goal;
+    const char* variant_goal;
+  } cases[] = {
+      {"en", "First steps", "Count", "Print 1 to 5.", "End in time",
+       "end the program in time", "End in time"},
+      {"de", "Erste Schritte", "Zählen", "Schreib 1 bis 5.",
+       "Rechtzeitig aufhören", "end the program in time",
+       "Rechtzeitig aufhören"},
+      // A text the teacher left out in a language is the English one.
+      {"es", "First steps", "Contar", "Print 1 to 5.", "End in time",
+       "Termina a tiempo", "Termina tarde"},
+  };
+  for (const auto& c : cases) {
+    SetTranslateFunction(
+        std::string_view(c.code) == "en" ? nullptr : NoTranslation, c.code);
+    EXPECT_EQ(InLanguage(lesson.title, lesson.title_in), c.lesson_title);
+    EXPECT_EQ(InLanguage(task.title, task.title_in), c.title);
+    EXPECT_EQ(InLanguage(task.text, task.text_in), c.text);
+    EXPECT_EQ(GoalText(task.goals[0]), c.first_goal) << c.code;
+    EXPECT_EQ(GoalText(task.goals[1]), c.second_goal) << c.code;
+    EXPECT_EQ(GoalText(task.variants[0].goals[0]), c.variant_goal) << c.code;
+  }
+  SetTranslateFunction(nullptr);
+  // The lesson keeps its English title: it names the lesson in progress
+  // files whatever the pupil reads.
+  EXPECT_EQ(lesson.title, "First steps");
+}
+
+TEST(TaskFileTest, ALanguageTableHoldsOnlyTheTextsOfItsTable) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"[[task]]\nid = \"a\"\nfr.title = \"Compter\"\n",
+       "t.toml:3:1: error: unknown key 'fr'"},
+      {"[[task]]\nid = \"a\"\nde = \"Zählen\"\n",
+       "t.toml:3:6: error: de must be a table"},
+      {"[[task]]\nid = \"a\"\nde.titel = \"Zählen\"\n",
+       "t.toml:3:4: error: unknown key 'titel'"},
+      {"[[task]]\nid = \"a\"\n[[task.goal]]\nkind = \"ends\"\n"
+       "de.title = \"Zählen\"\n",
+       "t.toml:5:4: error: unknown key 'title'"},
+      {"title = \"x\"\nes.text = \"y\"\n[[task]]\nid = \"a\"\n",
+       "t.toml:2:4: error: unknown key 'text'"},
+      {"[[task]]\nid = \"a\"\nhints = [\"Count\", \"Loop\"]\n"
+       "de.hints = [\"Zähl\"]\n",
+       "t.toml:4:12: error: de.hints gives 1 hints and hints 2"},
+      {"[[task]]\nid = \"a\"\nde.hints = [\" \"]\n",
+       "t.toml:3:13: error: a hint must say something"},
+  };
+  for (const auto& c : cases) ExpectRefused(c.text, "t.toml", c.message);
+}
+
+TEST(TaskFileTest, HintsInOtherLanguagesAreOfferedInTheirOrder) {
+  const Lesson lesson = ParseLesson(R"([[task]]
+id = "a"
+hints = ["Count to five", "Use FOR"]
+es.hints = ["Cuenta hasta cinco", "Usa FOR"]
+[[task.goal]]
+kind = "ends"
+hints = ["End it"]
+de.hints = ["Beende es"]
+)",
+                                    "t.toml");
+  const Task& task = lesson.tasks[0];
+  const HintRef task_second{-1, 1};
+  const HintRef goal_first{0, 0};
+  SetTranslateFunction(NoTranslation, "de");
+  EXPECT_EQ(HintText(task, task_second), "Use FOR");
+  EXPECT_EQ(HintText(task, goal_first), "Beende es");
+  SetTranslateFunction(NoTranslation, "es");
+  EXPECT_EQ(HintText(task, task_second), "Usa FOR");
+  EXPECT_EQ(HintText(task, goal_first), "End it");
+  SetTranslateFunction(nullptr);
+  EXPECT_EQ(HintText(task, task_second), "Use FOR");
 }
 
 }  // namespace

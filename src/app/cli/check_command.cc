@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "check/diagnostics.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -16,7 +17,8 @@ namespace {
 
 int CheckPrograms(const std::vector<std::string>& paths) {
   if (std::count(paths.begin(), paths.end(), kStandardInput) > 1) {
-    throw CommandLineError("- names standard input, which can be read once");
+    throw CommandLineError(Translate(
+        "CommandLine", "- names standard input, which can be read once"));
   }
   bool errors = false;
   bool unreadable = false;
@@ -49,9 +51,11 @@ int CheckPrograms(const std::vector<std::string>& paths) {
 
 CommandAction DefineCheckCommand(CLI::App& app) {
   auto paths = std::make_shared<std::vector<std::string>>();
-  app.add_option("FILE.txt", *paths,
-                 "the programs; - reads one from standard input, named "
-                 "<stdin> in the findings")
+  app.add_option(
+         "FILE.txt", *paths,
+         Translate("CommandLine",
+                   "the programs; - reads one from standard input, named "
+                   "<stdin> in the findings"))
       ->required();
   return [paths] { return CheckPrograms(*paths); };
 }

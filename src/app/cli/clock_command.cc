@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "interpreter/environment.h"
@@ -40,8 +41,10 @@ std::pair<int, int> ParseTime(const std::string& text) {
                          ? -1
                          : Number(std::string_view(text).substr(colon + 1), 59);
   if (hour < 0 || minute < 0) {
-    throw UsageError("--at needs a time from 00:00 to 23:59, not \"" + text +
-                     "\"");
+    throw UsageError(FillTemplate(
+        Translate("CommandLine",
+                  "--at needs a time from 00:00 to 23:59, not \"{0}\""),
+        {text}));
   }
   return {hour, minute};
 }
@@ -72,7 +75,10 @@ int Announce(const ClockOptions& options) {
     for (const std::string& clip : clips) {
       const std::optional<std::vector<int16_t>> pcm = DecodeWave(
           FindClip(clip).value_or(std::span<const uint8_t>{}), 1, kClipRate);
-      if (!pcm) throw std::runtime_error("the clip " + clip + " is unreadable");
+      if (!pcm) {
+        throw std::runtime_error(FillTemplate(
+            Translate("CommandLine", "the clip {0} is unreadable"), {clip}));
+      }
       samples.insert(samples.end(), pcm->begin(), pcm->end());
     }
     const std::vector<uint8_t> image = MakeWaveImage(samples, 1, kClipRate);
@@ -86,10 +92,13 @@ int Announce(const ClockOptions& options) {
 CommandAction DefineClockCommand(CLI::App& app) {
   auto options = std::make_shared<ClockOptions>();
   options->at_option =
-      app.add_option("--at", options->at,
-                     "the time to announce (default: the computer's clock)")
+      app.add_option(
+             "--at", options->at,
+             Translate("CommandLine",
+                       "the time to announce (default: the computer's clock)"))
           ->type_name("HH:MM");
-  app.add_option("--wav", options->wav, "writes the announcement into FILE")
+  app.add_option("--wav", options->wav,
+                 Translate("CommandLine", "writes the announcement into FILE"))
       ->type_name("FILE");
   return [options] { return Announce(*options); };
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "base/translation.h"
 #include "interpreter/program_text.h"
 
 namespace varnock::cli {
@@ -22,13 +23,16 @@ std::string ReadStandardInput(std::size_t max_bytes) {
     const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw UsageError(std::string("cannot read standard input: ") +
-                       std::strerror(errno));
+      throw UsageError(FillTemplate(
+          Translate("CommandLine", "cannot read standard input: {0}"),
+          {std::strerror(errno)}));
     }
     if (got == 0) return bytes;
     if (static_cast<std::size_t>(got) > max_bytes - bytes.size()) {
-      throw UsageError("cannot read standard input: it holds more than " +
-                       ByteCountText(max_bytes));
+      throw UsageError(FillTemplate(
+          Translate("CommandLine",
+                    "cannot read standard input: it holds more than {0}"),
+          {ByteCountText(max_bytes)}));
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
@@ -114,8 +118,10 @@ void CheckOutputIsNoInput(const std::string& output,
     if (!input.empty() && input != kStandardInput &&
         stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev &&
         read.st_ino == written.st_ino) {
-      throw UsageError("cannot write " + output +
-                       ": it would replace the input " + input);
+      throw UsageError(FillTemplate(
+          Translate("CommandLine",
+                    "cannot write {0}: it would replace the input {1}"),
+          {output, input}));
     }
   }
 }

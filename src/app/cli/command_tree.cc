@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 
 namespace varnock::cli {
@@ -12,11 +13,12 @@ namespace {
 
 constexpr char kProgramName[] = "varnock-sim";
 
-constexpr char kDescription[] =
+constexpr char kDescription[] = VARNOCK_TEXT(
+    "CommandLine",
     "Varnock Simulation Robot simulates a small two-wheeled robot car that "
     "runs programs in VIDIZAV, a line-numbered BASIC. Without a command it "
     "opens the simulator's window, with the program FILE.txt when given. The "
-    "commands work without a window or a display.";
+    "commands work without a window or a display.");
 
 // Where the descriptions start in help's lists of options and commands.
 constexpr std::size_t kLabelColumn = 2;
@@ -103,11 +105,12 @@ std::string WrapText(const std::string& text, const std::string& first,
 }
 
 CommandTree::CommandTree(std::span<const CommandRow> rows)
-    : root_(kDescription, kProgramName) {
-  root_.set_help_flag("-h,--help", "prints this help and exits");
-  root_.set_version_flag("--version",
-                         std::string(kProgramName) + " " + VARNOCK_VERSION,
-                         "prints the version and exits");
+    : root_(Translate("CommandLine", kDescription), kProgramName) {
+  root_.set_help_flag("-h,--help",
+                      Translate("CommandLine", "prints this help and exits"));
+  root_.set_version_flag(
+      "--version", std::string(kProgramName) + " " + VARNOCK_VERSION,
+      Translate("CommandLine", "prints the version and exits"));
   // A value given twice counts once, the last, as in most Unix tools.
   root_.option_defaults()->multi_option_policy(
       CLI::MultiOptionPolicy::TakeLast);
@@ -115,36 +118,47 @@ CommandTree::CommandTree(std::span<const CommandRow> rows)
   // names another command ("check run" checks a file named run).
   root_.require_subcommand(0, 1);
   root_.add_option("FILE.txt", window_program_,
-                   "a program to open in the window");
+                   Translate("CommandLine", "a program to open in the window"));
   root_
-      .add_option("--task", window_task_,
-                  "a task file to open in the window, with its first task")
+      .add_option(
+          "--task", window_task_,
+          Translate("CommandLine",
+                    "a task file to open in the window, with its first task"))
       ->type_name("FILE");
   root_
-      .add_option("--edit-task", window_edit_task_,
-                  "a task file to show in the task editor")
+      .add_option(
+          "--edit-task", window_edit_task_,
+          Translate("CommandLine", "a task file to show in the task editor"))
       ->type_name("FILE");
   // Either file's task: the front end refuses an id without a file.
   root_
-      .add_option("--task-id", window_task_id_,
-                  "the task of --task's or --edit-task's file, by its id")
+      .add_option(
+          "--task-id", window_task_id_,
+          Translate("CommandLine",
+                    "the task of --task's or --edit-task's file, by its id"))
       ->type_name("ID");
   usages_[&root_] =
-      "[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or "
-      "varnock-sim COMMAND ...";
+      Translate("CommandLine",
+                "[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], "
+                "or varnock-sim COMMAND ...");
 
   for (const CommandRow& row : rows) Add(row);
 
   CLI::App* help = root_.add_subcommand(
-      "help", "Prints the help of a command, or of varnock-sim itself.");
-  help->add_option("COMMAND", help_words_, "the command's words, such as run");
+      "help",
+      Translate("CommandLine",
+                "Prints the help of a command, or of varnock-sim itself."));
+  help->add_option(
+      "COMMAND", help_words_,
+      Translate("CommandLine", "the command's words, such as run"));
   help_ = help;
   actions_[help] = [this] {
     const CLI::App* command = Find(help_words_);
     if (command == nullptr) {
       std::string words;
       for (const std::string& word : help_words_) words += " " + word;
-      throw CommandLineError("no command" + words);
+      throw CommandLineError(
+          FillTemplate(Translate("CommandLine", "no command{0}"), {words}));
     }
     std::cout << Help(*command);
     return 0;
@@ -165,7 +179,8 @@ void CommandTree::Add(const CommandRow& row) {
     }
     parent = group.front();
   }
-  CLI::App* command = parent->add_subcommand(name, row.summary);
+  CLI::App* command =
+      parent->add_subcommand(name, Translate("CommandLine", row.summary));
   if (row.define != nullptr) {
     actions_[command] = row.define(*command);
   } else {
@@ -214,31 +229,33 @@ std::string CommandTree::Help(const CLI::App& command) const {
     depth += (c == '[' || c == '(') - (c == ']' || c == ')');
     if (c == ' ' && depth > 0) c = kHeldBlank;
   }
-  std::string help = WrapText(usage, "usage:", 9);
+  std::string help = WrapText(usage, Translate("CommandLine", "usage:"), 9);
   std::replace(help.begin(), help.end(), kHeldBlank, ' ');
   help += "\n" + WrapText(command.get_description(), "", 0);
   if (const auto arguments = Arguments(command); !arguments.empty()) {
-    help += "\nArguments:\n";
+    help += "\n" + Translate("CommandLine", "Arguments:") + "\n";
     for (const CLI::Option* option : arguments) {
       help += ListEntry(Label(*option), option->get_description());
     }
   }
-  help += "\nOptions:\n";
+  help += "\n" + Translate("CommandLine", "Options:") + "\n";
   for (const CLI::Option* option : Options(command)) {
     help += ListEntry(Label(*option), option->get_description());
   }
   if (const auto commands = Commands(command); !commands.empty()) {
-    help += "\nCommands:\n";
+    help += "\n" + Translate("CommandLine", "Commands:") + "\n";
     for (const CLI::App* inner : commands) {
       help += ListEntry(inner->get_name(), inner->get_description());
     }
-    help +=
-        "\n" +
-        WrapText("Each command tells more with \"" + std::string(kProgramName) +
-                     " help COMMAND\" or \"" + kProgramName + " " +
-                     (Path(command).empty() ? "" : Path(command) + " ") +
-                     "COMMAND --help\".",
-                 "", 0);
+    help += "\n" + WrapText(FillTemplate(
+                                Translate("CommandLine",
+                                          "Each command tells more with \"{0} "
+                                          "help COMMAND\" or \"{0} {1}COMMAND "
+                                          "--help\"."),
+                                {kProgramName, Path(command).empty()
+                                                   ? std::string()
+                                                   : Path(command) + " "}),
+                            "", 0);
   }
   return help;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "download/download_image.h"
@@ -47,12 +48,15 @@ int Download(const DownloadOptions& options) {
 
 CommandAction DefineDownloadCommand(CLI::App& app) {
   auto options = std::make_shared<DownloadOptions>();
-  app.add_option("--port", options->device,
-                 "the serial port the robot is on, such as /dev/ttyUSB0")
+  app.add_option(
+         "--port", options->device,
+         Translate("CommandLine",
+                   "the serial port the robot is on, such as /dev/ttyUSB0"))
       ->type_name("DEVICE")
       ->required();
   app.add_option("PROGRAM.txt", options->program,
-                 "the program; - reads it from standard input")
+                 Translate("CommandLine",
+                           "the program; - reads it from standard input"))
       ->required();
   return [options] { return Download(*options); };
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_tree.h"
 
@@ -73,28 +74,42 @@ bool IsOptionWord(const std::string& word) {
 // wrong with the command line, followed by the usage.
 std::string ParseErrorText(const CLI::ParseError& error,
                            const CommandTree& tree, const CLI::App& command) {
-  const std::string usage = "; usage: " + tree.Usage(command);
+  const std::string usage = FillTemplate(
+      Translate("CommandLine", "; usage: {0}"), {tree.Usage(command)});
   const std::vector<std::string> extras = tree.root().remaining(true);
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr &&
       !extras.empty()) {
     const std::string& first = extras.front();
-    return (IsOptionWord(first) ? "unknown option " : "unexpected argument ") +
-           first + usage;
+    return (IsOptionWord(first)
+                ? FillTemplate(Translate("CommandLine", "unknown option {0}"),
+                               {first})
+                : FillTemplate(
+                      Translate("CommandLine", "unexpected argument {0}"),
+                      {first})) +
+           usage;
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
     // A misspelt option explains a missing argument better than the other
     // way round (grade --bogus).
     for (const std::string& extra : extras) {
-      if (IsOptionWord(extra)) return "unknown option " + extra + usage;
+      if (IsOptionWord(extra)) {
+        return FillTemplate(Translate("CommandLine", "unknown option {0}"),
+                            {extra}) +
+               usage;
+      }
     }
     for (const CLI::Option* option : command.get_options()) {
       if (option->get_required() && option->count() == 0) {
-        return "missing " + CommandTree::Label(*option) + usage;
+        return FillTemplate(Translate("CommandLine", "missing {0}"),
+                            {CommandTree::Label(*option)}) +
+               usage;
       }
     }
     if (command.get_require_subcommand_min() > 0) {
-      return (extras.empty() ? "missing COMMAND"
-                             : "unknown command " + extras.front()) +
+      return (extras.empty() ? Translate("CommandLine", "missing COMMAND")
+                             : FillTemplate(Translate("CommandLine",
+                                                      "unknown command {0}"),
+                                            {extras.front()})) +
              usage;
     }
   }
@@ -102,7 +117,9 @@ std::string ParseErrorText(const CLI::ParseError& error,
   if (const auto* mismatch = dynamic_cast<const CLI::ArgumentMismatch*>(&error);
       mismatch != nullptr) {
     if (const CLI::Option* option = OptionMissingItsValue(*mismatch, command)) {
-      return option->get_name() + " needs a value" + usage;
+      return FillTemplate(Translate("CommandLine", "{0} needs a value"),
+                          {option->get_name()}) +
+             usage;
     }
   }
   if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
@@ -148,12 +165,17 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
     const int error = errno;
     std::cout.exceptions(std::ios::goodbit);
     if (error == EPIPE) EndByClosedPipe();
-    std::cerr << prefix << "cannot write the output: " << std::strerror(error)
+    std::cerr << prefix
+              << FillTemplate(
+                     Translate("CommandLine", "cannot write the output: {0}"),
+                     {std::strerror(error)})
               << "\n";
     return 1;
   } catch (const CommandLineError& e) {
     std::cerr << prefix << ShownText(e.what())
-              << "; usage: " << tree.Usage(command) << "\n";
+              << FillTemplate(Translate("CommandLine", "; usage: {0}"),
+                              {tree.Usage(command)})
+              << "\n";
     return 2;
   } catch (const UsageError& e) {
     std::cerr << prefix << ShownText(e.what()) << "\n";
@@ -192,8 +214,14 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
   } catch (const CLI::CallForVersion& e) {
     for (const std::string& arg : args) {
       if (arg == "--version") continue;
-      std::cerr << MessagePrefix(root) << "unexpected argument " << arg
-                << " with --version; usage: " << tree.Usage(root) << "\n";
+      std::cerr
+          << MessagePrefix(root)
+          << FillTemplate(
+                 Translate(
+                     "CommandLine",
+                     "unexpected argument {0} with --version; usage: {1}"),
+                 {arg, tree.Usage(root)})
+          << "\n";
       return 2;
     }
     return RunAction(tree, root, [&] {
@@ -213,23 +241,33 @@ CommandLineOutcome RunCommandLineOf(CommandTree& tree,
   if (const CommandAction* action = tree.Action(command)) {
     if (!tree.window_task().empty() || !tree.window_edit_task().empty()) {
       std::cerr << MessagePrefix(command)
-                << (tree.window_task().empty() ? "--edit-task" : "--task")
-                << " opens a task in the window and takes no command\n";
+                << FillTemplate(
+                       Translate("CommandLine",
+                                 "{0} opens a task in the window and takes no "
+                                 "command"),
+                       {tree.window_task().empty() ? "--edit-task" : "--task"})
+                << "\n";
       return 2;
     }
     return RunAction(tree, command, *action);
   }
   const std::optional<std::string> program = tree.WindowProgram();
   if (program && !program->ends_with(".txt")) {
-    std::cerr << "varnock-sim: unknown command " << ShownText(*program)
-              << " (commands: " << CommandNames(root)
-              << "; or a program FILE.txt to open)\n";
+    std::cerr << "varnock-sim: "
+              << FillTemplate(Translate("CommandLine",
+                                        "unknown command {0} (commands: {1}; "
+                                        "or a program FILE.txt to open)"),
+                              {ShownText(*program), CommandNames(root)})
+              << "\n";
     return 2;
   }
   if (!tree.window_task_id().empty() && tree.window_task().empty() &&
       tree.window_edit_task().empty()) {
-    std::cerr << "varnock-sim: --task-id names a task of --task's or "
-                 "--edit-task's file: give one of them\n";
+    std::cerr << "varnock-sim: "
+              << Translate("CommandLine",
+                           "--task-id names a task of --task's or "
+                           "--edit-task's file: give one of them")
+              << "\n";
     return 2;
   }
   return WindowRequest{program, tree.window_task(), tree.window_task_id(),

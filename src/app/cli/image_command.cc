@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "download/download_image.h"
@@ -36,7 +37,8 @@ std::string HexLines(const std::vector<uint8_t>& bytes) {
 
 int MakeImage(const ImageOptions& options) {
   if (options.hex == !options.output.empty()) {
-    throw CommandLineError("give either -o FILE or --hex");
+    throw CommandLineError(
+        Translate("CommandLine", "give either -o FILE or --hex"));
   }
   if (!options.output.empty()) CheckOutput(options.output);
 
@@ -55,13 +57,17 @@ int MakeImage(const ImageOptions& options) {
 CommandAction DefineImageCommand(CLI::App& app) {
   auto options = std::make_shared<ImageOptions>();
   app.add_option("PROGRAM.txt", options->program,
-                 "the program; - reads it from standard input")
+                 Translate("CommandLine",
+                           "the program; - reads it from standard input"))
       ->required();
   app.add_option("-o", options->output,
-                 "writes the image into FILE; - writes it to standard output")
+                 Translate("CommandLine",
+                           "writes the image into FILE; - writes it to "
+                           "standard output"))
       ->type_name("FILE");
-  app.add_flag("--hex", options->hex,
-               "prints the image in hex, 16 bytes to a line");
+  app.add_flag(
+      "--hex", options->hex,
+      Translate("CommandLine", "prints the image in hex, 16 bytes to a line"));
   return [options] { return MakeImage(*options); };
 }
 

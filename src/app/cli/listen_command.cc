@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "sound/speech/command_recognizer.h"
@@ -66,14 +67,20 @@ int Listen(const ListenOptions& options) {
 
 CommandAction DefineListenCommand(CLI::App& app) {
   auto options = std::make_shared<ListenOptions>();
-  app.add_option("FILE.wav", options->recording, "the recording")->required();
-  app.add_option("--model", options->model,
-                 "the speech model's folder, holding en-us, "
-                 "cmudict-en-us.dict and en-us.lm.bin (default: those of "
-                 "package pocketsphinx-en-us)")
+  app.add_option("FILE.wav", options->recording,
+                 Translate("CommandLine", "the recording"))
+      ->required();
+  app.add_option(
+         "--model", options->model,
+         Translate("CommandLine",
+                   "the speech model's folder, holding en-us, "
+                   "cmudict-en-us.dict and en-us.lm.bin (default: those of "
+                   "package pocketsphinx-en-us)"))
       ->type_name("DIR");
-  app.add_flag("--verbose", options->verbose,
-               "writes each utterance heard, with its scores, to stderr");
+  app.add_flag(
+      "--verbose", options->verbose,
+      Translate("CommandLine",
+                "writes each utterance heard, with its scores, to stderr"));
   return [options] { return Listen(*options); };
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
@@ -46,18 +47,23 @@ int PlayMelody(const MelodyOptions& options) {
   std::string notes;
   if (options.string_option->count() > 0) {
     if (!options.digits.empty()) {
-      throw CommandLineError("give either DIGITS or --string NOTES");
+      throw CommandLineError(
+          Translate("CommandLine", "give either DIGITS or --string NOTES"));
     }
     if (options.key_option->count() > 0) {
-      throw UsageError("--key goes with DIGITS, not with --string");
+      throw UsageError(Translate("CommandLine",
+                                 "--key goes with DIGITS, not with --string"));
     }
     notes = options.string;
   } else {
-    if (options.digits.empty()) throw CommandLineError("missing DIGITS");
+    if (options.digits.empty()) {
+      throw CommandLineError(Translate("CommandLine", "missing DIGITS"));
+    }
     if (options.digits.size() < 2) {
       throw UsageError(
-          "DIGITS needs at least one pair of digits, as after "
-          "PLAY");
+          Translate("CommandLine",
+                    "DIGITS needs at least one pair of digits, as after "
+                    "PLAY"));
     }
     const int pairs = static_cast<int>(options.digits.size() / 2);
     notes = PlayDigitsNoteString(options.digits, pairs,
@@ -78,11 +84,14 @@ int PlayMelody(const MelodyOptions& options) {
     const std::optional<Rendering> rendering = RenderStream(stream);
     if (!rendering) {
       throw std::runtime_error(
-          "cannot load the General MIDI soundfont (package "
-          "timgm6mb-soundfont)");
+          Translate("CommandLine",
+                    "cannot load the General MIDI soundfont (package "
+                    "timgm6mb-soundfont)"));
     }
     if (rendering->truncated) {
-      std::cerr << "varnock-sim melody: the melody is cut at 600 s\n";
+      std::cerr << "varnock-sim melody: "
+                << Translate("CommandLine", "the melody is cut at 600 s")
+                << "\n";
     }
     const std::vector<uint8_t> image =
         MakeWaveImage(rendering->samples, 2, rendering->sample_rate);
@@ -96,22 +105,30 @@ int PlayMelody(const MelodyOptions& options) {
 CommandAction DefineMelodyCommand(CLI::App& app) {
   auto options = std::make_shared<MelodyOptions>();
   options->key_option =
-      app.add_option("--key", options->key,
-                     "moves the notes K steps up the scale, as KEY K does "
-                     "(0 to 7, default 0)")
+      app.add_option(
+             "--key", options->key,
+             Translate("CommandLine",
+                       "moves the notes K steps up the scale, as KEY K does "
+                       "(0 to 7, default 0)"))
           ->type_name("K")
           ->check(WholeNumber(0, 7));
   options->string_option =
-      app.add_option("--string", options->string,
-                     "a note string, such as c#5,N60,I130, instead of DIGITS")
+      app.add_option(
+             "--string", options->string,
+             Translate(
+                 "CommandLine",
+                 "a note string, such as c#5,N60,I130, instead of DIGITS"))
           ->type_name("NOTES");
-  app.add_option("--wav", options->wav,
-                 "renders the melody with the General MIDI soundfont into "
-                 "FILE")
+  app.add_option(
+         "--wav", options->wav,
+         Translate("CommandLine",
+                   "renders the melody with the General MIDI soundfont into "
+                   "FILE"))
       ->type_name("FILE");
   app.add_option("DIGITS", options->digits,
-                 "the hex digits after PLAY: a note and a length for "
-                 "each note");
+                 Translate("CommandLine",
+                           "the hex digits after PLAY: a note and a length for "
+                           "each note"));
   return [options] { return PlayMelody(*options); };
 }
 

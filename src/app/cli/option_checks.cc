@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/translation.h"
+
 namespace varnock::cli {
 
 CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
@@ -18,8 +20,10 @@ CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
         if (ec == std::errc() && ptr == end && value >= lo && value <= hi) {
           return {};
         }
-        return "needs a whole number from " + std::to_string(lo) + " to " +
-               std::to_string(hi) + ", not \"" + text + "\"";
+        return FillTemplate(
+            Translate("CommandLine",
+                      "needs a whole number from {0} to {1}, not \"{2}\""),
+            {std::to_string(lo), std::to_string(hi), text});
       },
       "");
 }
@@ -42,7 +46,9 @@ CLI::Validator OneOf(std::vector<std::string> words) {
           if (word == text) return {};
           list += (list.empty() ? "" : ", ") + word;
         }
-        return "needs one of " + list + ", not \"" + text + "\"";
+        return FillTemplate(
+            Translate("CommandLine", "needs one of {0}, not \"{1}\""),
+            {list, text});
       },
       "", name);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "check/diagnostics.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -43,10 +44,13 @@ int PrintProgram(const PrintOptions& options) {
 CommandAction DefinePrintCommand(CLI::App& app) {
   auto options = std::make_shared<PrintOptions>();
   app.add_option("PROGRAM.txt", options->program,
-                 "the program; - reads it from standard input")
+                 Translate("CommandLine",
+                           "the program; - reads it from standard input"))
       ->required();
   app.add_option("-o", options->output,
-                 "writes the PDF into FILE; - writes it to standard output")
+                 Translate("CommandLine",
+                           "writes the PDF into FILE; - writes it to "
+                           "standard output"))
       ->type_name("FILE")
       ->required();
   return [options] { return PrintProgram(*options); };

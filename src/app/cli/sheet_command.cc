@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "painting/paper_pdf.h"
@@ -37,16 +38,19 @@ int PrintSheets(const SheetOptions& options) {
     }
   }
   if (tasks.empty()) {
-    throw UsageError(lesson.path + ": no task '" + options.task_id + "'");
+    throw UsageError(
+        FillTemplate(Translate("CommandLine", "{0}: no task '{1}'"),
+                     {lesson.path, options.task_id}));
   }
   CheckOutputIsNoInput(options.output, inputs);
   const PictureText text;
   std::string pdf;
   try {
-    pdf = PaperPdf(QString::fromStdString(lesson.title),
-                   [&](QPagedPaintDevice& device) {
-                     PaintTaskSheets(device, lesson, tasks);
-                   });
+    pdf = PaperPdf(
+        QString::fromStdString(InLanguage(lesson.title, lesson.title_in)),
+        [&](QPagedPaintDevice& device) {
+          PaintTaskSheets(device, lesson, tasks);
+        });
   } catch (const TaskRunError& e) {
     throw UsageError(e.what());
   }
@@ -58,13 +62,17 @@ int PrintSheets(const SheetOptions& options) {
 
 CommandAction DefineSheetCommand(CLI::App& app) {
   auto options = std::make_shared<SheetOptions>();
-  app.add_option("TASKFILE", options->task_file, "the lesson's task file")
+  app.add_option("TASKFILE", options->task_file,
+                 Translate("CommandLine", "the lesson's task file"))
       ->required();
   app.add_option("--task", options->task_id,
-                 "prints only the sheet of the task with this id")
+                 Translate("CommandLine",
+                           "prints only the sheet of the task with this id"))
       ->type_name("ID");
   app.add_option("-o", options->output,
-                 "writes the PDF into FILE; - writes it to standard output")
+                 Translate("CommandLine",
+                           "writes the PDF into FILE; - writes it to "
+                           "standard output"))
       ->type_name("FILE")
       ->required();
   return [options] { return PrintSheets(*options); };

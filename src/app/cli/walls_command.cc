@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "walls/wall_error.h"
@@ -38,7 +39,8 @@ int ListWalls(const std::string& path) {
 
 CommandAction DefineWallsCommand(CLI::App& app) {
   auto path = std::make_shared<std::string>();
-  app.add_option("FILE.wls", *path, "the wall file")->required();
+  app.add_option("FILE.wls", *path, Translate("CommandLine", "the wall file"))
+      ->required();
   return [path] { return ListWalls(*path); };
 }
 

@@ -11,9 +11,12 @@
 namespace varnock {
 namespace {
 
+QString Off(const QString& reason) {
+  return SpeechListener::tr("speech commands off: %1").arg(reason);
+}
+
 QString Off(const std::string& reason) {
-  return QStringLiteral("speech commands off: ") +
-         QString::fromStdString(reason);
+  return Off(QString::fromStdString(reason));
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ void SpeechListener::OpenMicrophone() {
   }
   if (device.isNull()) {
     emit MicrophoneMissing();
-    emit Failed(Off("no microphone"));
+    emit Failed(Off(tr("no microphone")));
     return;
   }
   QAudioFormat wanted;
@@ -82,7 +85,7 @@ void SpeechListener::OpenMicrophone() {
   format_ =
       device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
   if (!format_.isValid() || format_.bytesPerFrame() <= 0) {
-    emit Failed(Off("the microphone has no usable sound format"));
+    emit Failed(Off(tr("the microphone has no usable sound format")));
     return;
   }
   const bool direct = format_ == wanted;
@@ -91,14 +94,14 @@ void SpeechListener::OpenMicrophone() {
       resampler_ = std::make_unique<SpeechResampler>(format_.channelCount(),
                                                      format_.sampleRate());
     } catch (const AudioError& e) {
-      emit Failed(Off(e.what()));
+      emit Failed(Off(std::string(e.what())));
       return;
     }
   }
   source_ = new QAudioSource(device, format_, this);
   input_ = source_->start();
   if (input_ == nullptr || source_->error() != QAudio::NoError) {
-    emit Failed(Off("cannot open the microphone"));
+    emit Failed(Off(tr("cannot open the microphone")));
     return;
   }
   connect(input_, &QIODevice::readyRead, this, &SpeechListener::ReadMicrophone);
@@ -106,7 +109,7 @@ void SpeechListener::OpenMicrophone() {
   connect(source_, &QAudioSource::stateChanged, this,
           [this, source](QAudio::State) {
             if (source == source_ && source_->error() != QAudio::NoError) {
-              emit Failed(Off("the microphone stopped"));
+              emit Failed(Off(tr("the microphone stopped")));
             }
           });
 }

@@ -1,6 +1,7 @@
 // The car never in a zone.
 #include <cstddef>
 
+#include "base/translation.h"
 #include "simulation/car_layout.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
@@ -30,13 +31,16 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
         return d <= 0 ? 1 - d : -d;
       },
       [name = zone.name](double value, const TickView&) {
-        if (value > 0) return "entered zone '" + name + "'";
-        return "kept " + UnitsWords(-value) + " from zone '" + name + "'";
+        if (value > 0)
+          return FillTemplate(Translate("Tasks", "entered zone '{0}'"), {name});
+        return FillTemplate(Translate("Tasks", "kept {0} from zone '{1}'"),
+                            {UnitsWords(-value), name});
       });
 }
 
 std::string Words(const Goal& goal) {
-  return "keep out of zone '" + SpecOf<AvoidGoal>(goal).zone + "'";
+  return FillTemplate(Translate("Tasks", "keep out of zone '{0}'"),
+                      {SpecOf<AvoidGoal>(goal).zone});
 }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {

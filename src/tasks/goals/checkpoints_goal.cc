@@ -1,6 +1,7 @@
 // Zones visited in order.
 #include <limits>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -16,7 +17,9 @@ GoalSpec Read(const TaskFields& fields) {
   NeedGoalKey(fields, "zones", "zones = [\"A\", \"B\"]");
   // An empty list would be passed by any run.
   if (spec.zones.empty()) {
-    fields.Fail("zones", "zones must name the zones to pass, in order");
+    fields.Fail(
+        "zones",
+        Translate("Tasks", "zones must name the zones to pass, in order"));
   }
   return spec;
 }
@@ -47,22 +50,26 @@ class CheckpointWatcher : public GoalWatcher {
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
     GoalStatus status{
         next_ == zones_.size() ? GoalState::kMet : GoalState::kPending,
-        "checkpoints " + std::to_string(next_) + " of " +
-            std::to_string(zones_.size())};
+        FillTemplate(Translate("Tasks", "checkpoints {0} of {1}"),
+                     {std::to_string(next_), std::to_string(zones_.size())})};
     status.reached = static_cast<int>(next_);
     return status;
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     const bool passed = next_ == zones_.size();
-    std::string words = std::to_string(next_) + " of " +
-                        std::to_string(zones_.size()) + " checkpoints in order";
+    std::string words =
+        FillTemplate(Translate("Tasks", "{0} of {1} checkpoints in order"),
+                     {std::to_string(next_), std::to_string(zones_.size())});
     if (!passed) {
       TickView at = last;
-      std::string missed = words + ", next '" + zones_[next_]->name + "'";
+      std::string missed = FillTemplate(Translate("Tasks", "{0}, next '{1}'"),
+                                        {words, zones_[next_]->name});
       if (closest_tick_ > 0) {
         at.tick = closest_tick_;
         at.program_line = closest_line_;
-        missed += ", " + UnitsWords(closest_) + " from it at the closest";
+        missed =
+            FillTemplate(Translate("Tasks", "{0}, {1} from it at the closest"),
+                         {missed, UnitsWords(closest_)});
       }
       // The margin counts the checkpoints missed, 0 or less.
       GoalResult result = VerdictAt(
@@ -107,7 +114,7 @@ std::string Words(const Goal& goal) {
   for (const std::string& name : SpecOf<CheckpointsGoal>(goal).zones) {
     names += (names.empty() ? "'" : ", '") + name + "'";
   }
-  return "pass " + names + " in order";
+  return FillTemplate(Translate("Tasks", "pass {0} in order"), {names});
 }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {

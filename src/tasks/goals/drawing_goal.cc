@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/translation.h"
 #include "simulation/floor_canvas.h"
 #include "simulation/floor_units.h"
 #include "tasks/goal_kind.h"
@@ -27,13 +28,16 @@ GoalSpec Read(const TaskFields& fields) {
   if (fields.Has("path")) {
     const toml::array& path = fields.Array("path");
     if (path.size() > kMaxPathPoints) {
-      fields.Fail("path", "path lists at most " +
-                              std::to_string(kMaxPathPoints) + " points");
+      fields.Fail(
+          "path",
+          FillTemplate(Translate("Tasks", "path lists at most {0} points"),
+                       {std::to_string(kMaxPathPoints)}));
     }
     for (const toml::node& item : path) {
       const toml::array* point = item.as_array();
       if (!point || point->size() != 2)
-        fields.Fail(item.source(), "path lists points [x, y]");
+        fields.Fail(item.source(),
+                    Translate("Tasks", "path lists points [x, y]"));
       // A line to draw lies on the floor, where the pen can ink it.
       spec.path.push_back({fields.NumberOf(*point->get(0), "x", -kFloorHalfSize,
                                            kFloorHalfSize),
@@ -44,7 +48,10 @@ GoalSpec Read(const TaskFields& fields) {
   spec.coverage_percent = fields.Number("coverage", 90, 0, 100);
   spec.max_stray_percent = fields.Number("max_stray", 10, 0, 100);
   if (spec.path.size() < 2) {
-    FailGoalNeeds(fields, "path = [[x, y], [x, y], ...] of two points or more");
+    FailGoalNeeds(
+        fields,
+        Translate("Tasks",
+                  "path = [[x, y], [x, y], ...] of two points or more"));
   }
   return spec;
 }
@@ -99,7 +106,8 @@ class DrawingWatcher : public GoalWatcher {
     const double coverage = Coverage(floor);
     return {coverage >= spec_.coverage_percent ? GoalState::kMet
                                                : GoalState::kPending,
-            "ink on the line " + NumberWords(coverage) + "%"};
+            FillTemplate(Translate("Tasks", "ink on the line {0}%"),
+                         {NumberWords(coverage)})};
   }
   GoalResult Finish(const TickView& last, const FloorBytes& floor) override {
     int64_t ink_count = 0;
@@ -133,10 +141,12 @@ class DrawingWatcher : public GoalWatcher {
     if (!passed && cause) at = *cause;
     return VerdictAt(
         passed,
-        "ink covers " + NumberWords(coverage) + "% of the line (at least " +
-            NumberWords(spec_.coverage_percent) + "%), " +
-            NumberWords(stray_percent) + "% of the ink lies off it (at most " +
-            NumberWords(spec_.max_stray_percent) + "%)",
+        FillTemplate(
+            Translate("Tasks",
+                      "ink covers {0}% of the line (at least {1}%), "
+                      "{2}% of the ink lies off it (at most {3}%)"),
+            {NumberWords(coverage), NumberWords(spec_.coverage_percent),
+             NumberWords(stray_percent), NumberWords(spec_.max_stray_percent)}),
         std::min(coverage - spec_.coverage_percent,
                  spec_.max_stray_percent - stray_percent),
         at);
@@ -201,7 +211,7 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
   return std::make_unique<DrawingWatcher>(SpecOf<DrawingGoal>(goal));
 }
 
-std::string Words(const Goal&) { return "draw the line"; }
+std::string Words(const Goal&) { return Translate("Tasks", "draw the line"); }
 
 const std::vector<TaskPoint>* Line(const Goal& goal) {
   return &SpecOf<DrawingGoal>(goal).path;

@@ -1,4 +1,5 @@
 // The program ends by itself within a number of ticks.
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -25,15 +26,19 @@ class EndsWatcher : public GoalWatcher {
   GoalStatus Status(const TickView& now, const FloorBytes&) const override {
     if (ended_ >= 0) {
       return {ended_ <= within_ ? GoalState::kMet : GoalState::kBroken,
-              "ended after " + SecondsWords(ended_)};
+              FillTemplate(Translate("Tasks", "ended after {0}"),
+                           {SecondsWords(ended_)})};
     }
     return {now.tick > within_ ? GoalState::kBroken : GoalState::kPending,
-            SecondsWords(now.tick) + " of " + SecondsWords(within_)};
+            FillTemplate(Translate("Tasks", "{0} of {1}"),
+                         {SecondsWords(now.tick), SecondsWords(within_)})};
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     if (last.running) {
       return VerdictAt(
-          false, "still running after " + std::to_string(last.tick) + " ticks",
+          false,
+          FillTemplate(Translate("Tasks", "still running after {0} ticks"),
+                       {std::to_string(last.tick)}),
           0, last);
     }
     // Judged at the tick the program ended, not after the car came to
@@ -45,10 +50,11 @@ class EndsWatcher : public GoalWatcher {
     }
     // Ending on the very last tick allowed still passes with a margin of
     // one.
-    return VerdictAt(at.tick <= within_,
-                     "ended after " + std::to_string(at.tick) +
-                         " ticks (at most " + std::to_string(within_) + ")",
-                     static_cast<double>(within_ - at.tick) + 1, at);
+    return VerdictAt(
+        at.tick <= within_,
+        FillTemplate(Translate("Tasks", "ended after {0} ticks (at most {1})"),
+                     {std::to_string(at.tick), std::to_string(within_)}),
+        static_cast<double>(within_ - at.tick) + 1, at);
   }
 
  private:
@@ -64,7 +70,9 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
                                                   : context.tick_limit);
 }
 
-std::string Words(const Goal&) { return "end the program in time"; }
+std::string Words(const Goal&) {
+  return Translate("Tasks", "end the program in time");
+}
 
 }  // namespace
 

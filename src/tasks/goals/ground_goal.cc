@@ -1,5 +1,6 @@
 // The middle ground sensor on a colour, or on dark, for a share of the
 // ticks.
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -16,18 +17,21 @@ GoalSpec Read(const TaskFields& fields) {
   spec.dark = fields.Flag("dark");
   spec.percent_of_ticks = fields.Number("percent", 100, 0, 100);
   if (!spec.color && !spec.dark) {
-    FailGoalNeeds(fields, "color = CODE or dark = true");
+    FailGoalNeeds(fields, Translate("Tasks", "color = CODE or dark = true"));
   }
   // Only one of them would be judged.
   if (spec.color && spec.dark) {
-    fields.Fail("dark", "give dark = true or color = CODE, not both");
+    fields.Fail(
+        "dark",
+        Translate("Tasks", "give dark = true or color = CODE, not both"));
   }
   return spec;
 }
 
 std::string SurfaceWords(const GroundGoal& spec) {
-  return spec.color ? "colour " + std::to_string(*spec.color)
-                    : std::string("dark");
+  return spec.color ? FillTemplate(Translate("Tasks", "colour {0}"),
+                                   {std::to_string(*spec.color)})
+                    : Translate("Tasks", "dark");
 }
 
 class GroundWatcher : public GoalWatcher {
@@ -55,8 +59,10 @@ class GroundWatcher : public GoalWatcher {
                : 100.0 * static_cast<double>(on_) / static_cast<double>(ticks_);
   }
   std::string Words() const {
-    return NumberWords(Percent()) + "% of ticks on " + SurfaceWords(spec_) +
-           " (at least " + NumberWords(spec_.percent_of_ticks) + "%)";
+    return FillTemplate(
+        Translate("Tasks", "{0}% of ticks on {1} (at least {2}%)"),
+        {NumberWords(Percent()), SurfaceWords(spec_),
+         NumberWords(spec_.percent_of_ticks)});
   }
 
   const GroundGoal& spec_;
@@ -70,8 +76,9 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
 
 std::string Words(const Goal& goal) {
   const GroundGoal& spec = SpecOf<GroundGoal>(goal);
-  return "keep the middle sensor on " + SurfaceWords(spec) + " for " +
-         NumberWords(spec.percent_of_ticks, 3) + "% of the time";
+  return FillTemplate(
+      Translate("Tasks", "keep the middle sensor on {0} for {1}% of the time"),
+      {SurfaceWords(spec), NumberWords(spec.percent_of_ticks, 3)});
 }
 
 // The share of the ticks the sensor may see something else.

@@ -1,6 +1,7 @@
 // The compass within a tolerance of a heading.
 #include <cmath>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
 #include "tasks/task_fields.h"
@@ -33,19 +34,22 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
                spec.tolerance_degrees;
       },
       [&spec](double value, const TickView&) {
-        return "heading " + DegreesWords(value + spec.tolerance_degrees) +
-               " off " + NumberWords(spec.heading_degrees) + " (at most " +
-               NumberWords(spec.tolerance_degrees) + ")";
+        return FillTemplate(
+            Translate("Tasks", "heading {0} off {1} (at most {2})"),
+            {DegreesWords(value + spec.tolerance_degrees),
+             NumberWords(spec.heading_degrees),
+             NumberWords(spec.tolerance_degrees)});
       },
       [&spec](double closest) {
-        return DegreesWords(closest + spec.tolerance_degrees) +
-               " off at its closest";
+        return FillTemplate(Translate("Tasks", "{0} off at its closest"),
+                            {DegreesWords(closest + spec.tolerance_degrees)});
       });
 }
 
 std::string Words(const Goal& goal) {
-  return "face " + NumberWords(SpecOf<HeadingGoal>(goal).heading_degrees, 3) +
-         " degrees";
+  return FillTemplate(
+      Translate("Tasks", "face {0} degrees"),
+      {NumberWords(SpecOf<HeadingGoal>(goal).heading_degrees, 3)});
 }
 
 double Room(const Goal& goal, const TaskSetting&) {

@@ -1,4 +1,5 @@
 // The LEDs in a state, anywhere or in a zone.
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
 #include "tasks/task_fields.h"
@@ -14,8 +15,11 @@ GoalSpec Read(const TaskFields& fields) {
   if (fields.Has("leds")) {
     const toml::array& leds = fields.Array("leds");
     if (leds.size() != 3)
-      fields.Fail("leds",
-                  "leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either");
+      fields.Fail(
+          "leds",
+          Translate(
+              "Tasks",
+              "leds lists LED0, LED1 and LED2: 1 lit, 0 dark, -1 either"));
     for (std::size_t i = 0; i < 3; ++i) {
       spec.leds[i] =
           static_cast<int>(fields.WholeOf(*leds.get(i), "an LED", -1, 1));
@@ -26,9 +30,9 @@ GoalSpec Read(const TaskFields& fields) {
 }
 
 std::string LedWords(const std::array<bool, 3>& leds) {
-  std::string words = "LEDs ";
-  for (const bool lit : leds) words += lit ? '1' : '0';
-  return words;
+  std::string bits;
+  for (const bool lit : leds) bits += lit ? '1' : '0';
+  return FillTemplate(Translate("Tasks", "LEDs {0}"), {bits});
 }
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
@@ -55,13 +59,14 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
       [zone](double, const TickView& view) {
         std::string words = LedWords(view.leds);
         if (zone && SignedZoneDistance(*zone, view.car) > 0) {
-          words += " outside zone '" + zone->name + "'";
+          words = FillTemplate(Translate("Tasks", "{0} outside zone '{1}'"),
+                               {words, zone->name});
         }
         return words;
       });
 }
 
-std::string Words(const Goal&) { return "set the LEDs"; }
+std::string Words(const Goal&) { return Translate("Tasks", "set the LEDs"); }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {
   return ZoneInRole(SpecOf<LedGoal>(goal).zone, ZoneRole::kTarget);

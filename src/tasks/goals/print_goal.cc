@@ -2,6 +2,7 @@
 // never such a line; or the PRINT lines as an exact sequence.
 #include <algorithm>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -21,20 +22,22 @@ GoalSpec Read(const TaskFields& fields) {
     if (fields.Has(way)) given.push_back(way);
   }
   if (given.empty()) {
-    fields.FailAtTable(
-        "a print goal needs line = \"...\" or contains = \"...\"");
+    fields.FailAtTable(Translate(
+        "Tasks", "a print goal needs line = \"...\" or contains = \"...\""));
   }
   if (given.size() > 1) {
-    fields.Fail(given[1], "give " + std::string(given[0]) + " or " +
-                              std::string(given[1]) + ", not both");
+    fields.Fail(given[1],
+                FillTemplate(Translate("Tasks", "give {0} or {1}, not both"),
+                             {given[0], given[1]}));
   }
   PrintGoal spec;
   spec.never = fields.Flag("never");
   if (given[0] == "lines") {
     if (spec.never) {
       fields.Fail("never",
-                  "never goes with line or contains: lines = [] is a "
-                  "program that prints nothing");
+                  Translate("Tasks",
+                            "never goes with line or contains: lines = [] is "
+                            "a program that prints nothing"));
     }
     spec.sequence = true;
     spec.lines = fields.Texts("lines");
@@ -64,13 +67,14 @@ bool Matches(const std::string& wanted, const std::string& line) {
 
 // Values in a list, the first few: "1, 2, 3", or "nothing".
 std::string ValuesWords(const std::vector<std::string>& values) {
-  if (values.empty()) return "nothing";
+  if (values.empty()) return Translate("Tasks", "nothing");
   std::string words;
   for (std::size_t i = 0; i < values.size() && i < kShownValues; ++i) {
     words += (i == 0 ? "" : ", ") + values[i];
   }
   if (values.size() > kShownValues) {
-    words += ", ... (" + std::to_string(values.size()) + " lines)";
+    words = FillTemplate(Translate("Tasks", "{0}, ... ({1} lines)"),
+                         {words, std::to_string(values.size())});
   }
   return words;
 }
@@ -107,30 +111,48 @@ class PrintWatcher : public GoalWatcher {
       }
       return {print_lines_.size() == spec_.lines.size() ? GoalState::kMet
                                                         : GoalState::kPending,
-              "printed " + std::to_string(print_lines_.size()) + " of " +
-                  std::to_string(spec_.lines.size())};
+              FillTemplate(Translate("Tasks", "printed {0} of {1}"),
+                           {std::to_string(print_lines_.size()),
+                            std::to_string(spec_.lines.size())})};
     }
     if (spec_.never) {
       return {found_ ? GoalState::kBroken : GoalState::kPending,
-              found_ ? "printed it" : ""};
+              found_ ? Translate("Tasks", "printed it") : ""};
     }
     if (!found_) return {};
-    return {GoalState::kMet, "printed it"};
+    return {GoalState::kMet, Translate("Tasks", "printed it")};
   }
   GoalResult Finish(const TickView& last, const FloorBytes&) override {
     Observe(last);
     if (spec_.sequence) return FinishSequence(last);
-    std::string words = spec_.contains ? "a line containing '" : "the line '";
-    words += spec_.printed_text + "'";
+    const std::string words =
+        spec_.contains
+            ? FillTemplate(Translate("Tasks", "a line containing '{0}'"),
+                           {spec_.printed_text})
+            : FillTemplate(Translate("Tasks", "the line '{0}'"),
+                           {spec_.printed_text});
     if (spec_.never) {
       // Printed or not has no degree: a pass has a margin of one.
-      if (!found_) return VerdictAt(true, "never printed " + words, 1, last);
-      return VerdictAt(false, "printed " + words, 0, found_at_);
+      if (!found_) {
+        return VerdictAt(
+            true,
+            FillTemplate(Translate("Tasks", "never printed {0}"), {words}), 1,
+            last);
+      }
+      return VerdictAt(false,
+                       FillTemplate(Translate("Tasks", "printed {0}"), {words}),
+                       0, found_at_);
     }
-    if (found_) return VerdictAt(true, "printed " + words, 1, found_at_);
-    return VerdictAt(false,
-                     "never printed " + words + "; printed " + ShownValues(), 0,
-                     last);
+    if (found_) {
+      return VerdictAt(true,
+                       FillTemplate(Translate("Tasks", "printed {0}"), {words}),
+                       1, found_at_);
+    }
+    return VerdictAt(
+        false,
+        FillTemplate(Translate("Tasks", "never printed {0}; printed {1}"),
+                     {words, ShownValues()}),
+        0, last);
   }
 
  private:
@@ -159,7 +181,8 @@ class PrintWatcher : public GoalWatcher {
   std::string SequenceWords() const {
     std::vector<std::string> values;
     for (const SeenLine& line : print_lines_) values.push_back(line.text);
-    return "printed " + ValuesWords(values);
+    return FillTemplate(Translate("Tasks", "printed {0}"),
+                        {ValuesWords(values)});
   }
   GoalResult FinishSequence(const TickView& last) const {
     const std::size_t wrong = FirstWrong();
@@ -172,9 +195,10 @@ class PrintWatcher : public GoalWatcher {
     // value right but some missing, the end did.
     const TickView& at =
         wrong < print_lines_.size() ? print_lines_[wrong].at : last;
-    return VerdictAt(
-        false, SequenceWords() + " instead of " + ValuesWords(spec_.lines), 0,
-        at);
+    return VerdictAt(false,
+                     FillTemplate(Translate("Tasks", "{0} instead of {1}"),
+                                  {SequenceWords(), ValuesWords(spec_.lines)}),
+                     0, at);
   }
 
   const PrintGoal& spec_;
@@ -190,10 +214,23 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
 
 std::string Words(const Goal& goal) {
   const PrintGoal& spec = SpecOf<PrintGoal>(goal);
-  if (spec.sequence) return "print " + ValuesWords(spec.lines) + ", in order";
-  return std::string(spec.never ? "never print" : "print") +
-         (spec.contains ? " a line containing '" : " '") + spec.printed_text +
-         "'";
+  if (spec.sequence) {
+    return FillTemplate(Translate("Tasks", "print {0}, in order"),
+                        {ValuesWords(spec.lines)});
+  }
+  if (spec.never) {
+    return spec.contains
+               ? FillTemplate(
+                     Translate("Tasks", "never print a line containing '{0}'"),
+                     {spec.printed_text})
+               : FillTemplate(Translate("Tasks", "never print '{0}'"),
+                              {spec.printed_text});
+  }
+  return spec.contains
+             ? FillTemplate(Translate("Tasks", "print a line containing '{0}'"),
+                            {spec.printed_text})
+             : FillTemplate(Translate("Tasks", "print '{0}'"),
+                            {spec.printed_text});
 }
 
 }  // namespace

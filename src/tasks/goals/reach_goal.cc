@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goals/state_watcher.h"
 #include "tasks/task_fields.h"
@@ -31,18 +32,20 @@ std::string WayWords(const Zone& zone, const TickView& view) {
   double turn = std::fmod(bearing - view.heading, 360.0);
   if (turn >= 180) turn -= 360;
   if (turn < -180) turn += 360;
-  if (std::abs(turn) <= 45) return "ahead of the car";
-  if (std::abs(turn) >= 135) return "behind the car";
-  return turn > 0 ? "to the car's right" : "to the car's left";
+  if (std::abs(turn) <= 45) return Translate("Tasks", "ahead of the car");
+  if (std::abs(turn) >= 135) return Translate("Tasks", "behind the car");
+  return turn > 0 ? Translate("Tasks", "to the car's right")
+                  : Translate("Tasks", "to the car's left");
 }
 
 std::string ZoneWords(double distance, const Zone& zone, const TickView& view) {
   if (distance <= 0) {
-    return "inside zone '" + zone.name + "' (" + UnitsWords(-distance) +
-           " from its edge)";
+    return FillTemplate(
+        Translate("Tasks", "inside zone '{0}' ({1} from its edge)"),
+        {zone.name, UnitsWords(-distance)});
   }
-  return UnitsWords(distance) + " from zone '" + zone.name + "', " +
-         WayWords(zone, view);
+  return FillTemplate(Translate("Tasks", "{0} from zone '{1}', {2}"),
+                      {UnitsWords(distance), zone.name, WayWords(zone, view)});
 }
 
 std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
@@ -58,14 +61,19 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
         return ZoneWords(value, zone, view);
       },
       [](double closest) {
-        return closest <= 0 ? std::string("after being inside it")
-                            : UnitsWords(closest) + " at its closest";
+        return closest <= 0
+                   ? Translate("Tasks", "after being inside it")
+                   : FillTemplate(Translate("Tasks", "{0} at its closest"),
+                                  {UnitsWords(closest)});
       });
 }
 
 std::string Words(const Goal& goal) {
   const ReachGoal& spec = SpecOf<ReachGoal>(goal);
-  return (spec.stopped ? "stop in zone '" : "reach zone '") + spec.zone + "'";
+  return spec.stopped ? FillTemplate(Translate("Tasks", "stop in zone '{0}'"),
+                                     {spec.zone})
+                      : FillTemplate(Translate("Tasks", "reach zone '{0}'"),
+                                     {spec.zone});
 }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {

@@ -1,6 +1,7 @@
 // A sound played (PLAY, VOICEX, CLOCK), anywhere or in a zone.
 #include <algorithm>
 
+#include "base/translation.h"
 #include "interpreter/statement_rule.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
@@ -23,19 +24,27 @@ void ReadVoice(const TaskFields& fields, SoundGoal& spec) {
   if (!said) {
     std::string groups;
     for (std::size_t i = 0; i < kVoiceClipNumbers.size(); ++i) {
-      groups += (i == 0                              ? ""
-                 : i + 1 == kVoiceClipNumbers.size() ? " or "
-                                                     : ", ") +
-                std::to_string(kVoiceClipNumbers[i][0]) + " to " +
-                std::to_string(kVoiceClipNumbers[i][1]);
+      const std::string clips =
+          FillTemplate(Translate("Tasks", "{0} to {1}"),
+                       {std::to_string(kVoiceClipNumbers[i][0]),
+                        std::to_string(kVoiceClipNumbers[i][1])});
+      groups =
+          i == 0 ? clips
+          : i + 1 == kVoiceClipNumbers.size()
+              ? FillTemplate(Translate("Tasks", "{0} or {1}"), {groups, clips})
+              : FillTemplate(Translate("Tasks", "{0}, {1}"), {groups, clips});
     }
-    fields.Fail("voice", "voice must be a clip VOICEX says: " + groups);
+    fields.Fail("voice",
+                FillTemplate(
+                    Translate("Tasks", "voice must be a clip VOICEX says: {0}"),
+                    {groups}));
   }
   if (!fields.Has("sound")) spec.sound = SoundKind::kVoice;
   if (spec.sound != SoundKind::kVoice) {
     fields.Fail("voice",
-                "voice names a clip of VOICEX: write sound = \"voice\" "
-                "with it");
+                Translate("Tasks",
+                          "voice names a clip of VOICEX: write sound = "
+                          "\"voice\" with it"));
   }
 }
 
@@ -52,8 +61,10 @@ GoalSpec Read(const TaskFields& fields) {
   } else if (sound == "clock") {
     spec.sound = SoundKind::kClock;
   } else {
-    fields.Fail("sound",
-                "sound must be \"any\", \"play\", \"voice\" or \"clock\"");
+    fields.Fail(
+        "sound",
+        Translate("Tasks",
+                  "sound must be \"any\", \"play\", \"voice\" or \"clock\""));
   }
   if (fields.Has("voice")) ReadVoice(fields, spec);
   return spec;
@@ -97,7 +108,9 @@ class SoundWatcher : public GoalWatcher {
     }
   }
   GoalStatus Status(const TickView&, const FloorBytes&) const override {
-    if (found_) return {GoalState::kMet, "heard " + heard_};
+    if (found_)
+      return {GoalState::kMet,
+              FillTemplate(Translate("Tasks", "heard {0}"), {heard_})};
     if (outside_) return {GoalState::kPending, OutsideWords()};
     return {};
   }
@@ -109,16 +122,21 @@ class SoundWatcher : public GoalWatcher {
       // Heard or not has no degree: a pass has a margin of one.
       return VerdictAt(
           true,
-          "heard " + heard_ + (zone_ ? " in zone '" + zone_->name + "'" : ""),
+          zone_ ? FillTemplate(Translate("Tasks", "heard {0} in zone '{1}'"),
+                               {heard_, zone_->name})
+                : FillTemplate(Translate("Tasks", "heard {0}"), {heard_}),
           1, at);
     }
     if (outside_) return VerdictAt(false, OutsideWords(), 0, outside_at_);
-    return VerdictAt(false, std::string("heard no ") + Wanted(), 0, last);
+    return VerdictAt(
+        false, FillTemplate(Translate("Tasks", "heard no {0}"), {Wanted()}), 0,
+        last);
   }
 
  private:
   std::string OutsideWords() const {
-    return "heard " + heard_ + " only outside zone '" + zone_->name + "'";
+    return FillTemplate(Translate("Tasks", "heard {0} only outside zone '{1}'"),
+                        {heard_, zone_->name});
   }
   bool Matches(const SoundEvent& sound) const {
     switch (spec_.sound) {
@@ -137,7 +155,7 @@ class SoundWatcher : public GoalWatcher {
   std::string Wanted() const {
     switch (spec_.sound) {
       case SoundKind::kAny:
-        return "sound";
+        return Translate("Tasks", "sound");
       case SoundKind::kPlay:
         return "PLAY";
       case SoundKind::kClock:
@@ -168,8 +186,10 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal,
 
 std::string Words(const Goal& goal) {
   const std::string& zone = SpecOf<SoundGoal>(goal).zone;
-  return zone.empty() ? std::string("make a sound")
-                      : "make a sound in zone '" + zone + "'";
+  return zone.empty()
+             ? Translate("Tasks", "make a sound")
+             : FillTemplate(Translate("Tasks", "make a sound in zone '{0}'"),
+                            {zone});
 }
 
 std::vector<ZoneUse> Zones(const Goal& goal) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/translation.h"
+
 namespace varnock {
 namespace {
 
@@ -94,14 +96,17 @@ GoalResult StateWatcher::Finish(const TickView& last, const FloorBytes&) {
       break;
   }
   if (best_ == std::numeric_limits<double>::infinity()) {
-    return VerdictAt(false, "never measured", 0, last);
+    return VerdictAt(false, Translate("Tasks", "never measured"), 0, last);
   }
   std::string words = describe_(best_, best_view_);
   if (best_ <= 0) {
-    words += " for fewer than " + std::to_string(rule_.hold_ticks) +
-             " ticks in a row: " + std::to_string(longest_run_) + " at most";
+    words = FillTemplate(
+        Translate("Tasks",
+                  "{0} for fewer than {1} ticks in a row: {2} at most"),
+        {words, std::to_string(rule_.hold_ticks),
+         std::to_string(longest_run_)});
   } else {
-    words = "at best " + words;
+    words = FillTemplate(Translate("Tasks", "at best {0}"), {words});
   }
   return VerdictAt(false, words, std::min(0.0, -best_), best_view_);
 }
@@ -113,8 +118,11 @@ GoalResult StateWatcher::FinishAtEnd(const TickView& last) const {
   if (stop_missing) {
     // A car still moving fails however deep inside it is: its margin is
     // pushed a whole unit below 0, so that it never reads as a near pass.
-    return VerdictAt(false, words + ", but the car had not stopped",
-                     std::min(0.0, -value) - 1, last);
+    return VerdictAt(
+        false,
+        FillTemplate(Translate("Tasks", "{0}, but the car had not stopped"),
+                     {words}),
+        std::min(0.0, -value) - 1, last);
   }
   if (value <= 0) return VerdictAt(true, words, -value, last);
   if (rule_.missed_at == MissedAt::kLastChange) {

@@ -1,6 +1,7 @@
 // A variable's final value.
 #include <cstdlib>
 
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -12,7 +13,9 @@ GoalSpec Read(const TaskFields& fields) {
   VariableGoal spec;
   const std::string variable = fields.Text("variable", "A");
   if (variable.size() != 1 || variable[0] < 'A' || variable[0] > 'Z') {
-    fields.Fail("variable", "variable must be one capital letter A to Z");
+    fields.Fail(
+        "variable",
+        Translate("Tasks", "variable must be one capital letter A to Z"));
   }
   spec.variable = variable[0];
   spec.value = static_cast<int>(fields.Whole("value", 0, -32768, 32767));
@@ -43,9 +46,10 @@ class VariableWatcher : public GoalWatcher {
     return view.variables[static_cast<std::size_t>(spec_.variable - 'A')];
   }
   std::string Words(const TickView& view) const {
-    return std::string(1, spec_.variable) + " = " +
-           std::to_string(Value(view)) + " (wanted " +
-           std::to_string(spec_.value) + ")";
+    return FillTemplate(
+        Translate("Tasks", "{0} = {1} (wanted {2})"),
+        {std::string(1, spec_.variable), std::to_string(Value(view)),
+         std::to_string(spec_.value)});
   }
 
   const VariableGoal& spec_;
@@ -57,8 +61,9 @@ std::unique_ptr<GoalWatcher> Watch(const Goal& goal, const WatchContext&) {
 
 std::string Words(const Goal& goal) {
   const VariableGoal& spec = SpecOf<VariableGoal>(goal);
-  return std::string(1, spec.variable) + " ends as " +
-         std::to_string(spec.value);
+  return FillTemplate(
+      Translate("Tasks", "{0} ends as {1}"),
+      {std::string(1, spec.variable), std::to_string(spec.value)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/ascii.h"
+#include "base/translation.h"
 #include "tasks/goal_kind.h"
 #include "tasks/goal_watch.h"
 #include "tasks/task_fields.h"
@@ -25,7 +26,9 @@ GoalSpec Read(const TaskFields& fields) {
   } else if (by == "chassis") {
     spec.by = TouchBy::kChassis;
   } else {
-    fields.Fail("by", "by must be \"any\", \"bumpers\" or \"chassis\"");
+    fields.Fail(
+        "by",
+        Translate("Tasks", "by must be \"any\", \"bumpers\" or \"chassis\""));
   }
   spec.walls = fields.Texts("walls");
   return spec;
@@ -86,8 +89,10 @@ class WallWatcher : public GoalWatcher {
 
  private:
   std::string Words() const {
-    return std::to_string(touches_) + (touches_ == 1 ? " touch" : " touches") +
-           " (at most " + std::to_string(spec_.max_touches) + ")";
+    return FillTemplate(
+        touches_ == 1 ? Translate("Tasks", "{0} touch (at most {1})")
+                      : Translate("Tasks", "{0} touches (at most {1})"),
+        {std::to_string(touches_), std::to_string(spec_.max_touches)});
   }
 
   const WallsGoal& spec_;
@@ -118,14 +123,18 @@ std::string NamesWords(const std::vector<std::string>& names) {
 // A wall goal counts touches of the setting's walls: a setting without a
 // wall file, or a name its file lacks, would count none without a word.
 void Check(const Goal& goal, const SettingCheck& context) {
-  const std::string where = context.setting.name.empty()
-                                ? std::string("the task")
-                                : "variant '" + context.setting.name + "'";
+  const std::string where =
+      context.setting.name.empty()
+          ? Translate("Tasks", "the task")
+          : FillTemplate(Translate("Tasks", "variant '{0}'"),
+                         {context.setting.name});
   if (context.setting.walls.empty()) {
-    context.fields.Fail("kind", "this goal counts touches of walls, but " +
-                                    where +
-                                    " has no wall file: give walls = "
-                                    "\"FILE.wls\"");
+    context.fields.Fail(
+        "kind", FillTemplate(Translate("Tasks",
+                                       "this goal counts touches of walls, but "
+                                       "{0} has no wall file: give walls = "
+                                       "\"FILE.wls\""),
+                             {where}));
   }
   const std::vector<std::string>& names = SpecOf<WallsGoal>(goal).walls;
   if (context.wall_names == nullptr) return;
@@ -148,19 +157,29 @@ void Check(const Goal& goal, const SettingCheck& context) {
     }
     context.fields.Fail(
         context.fields.Array("walls").get(i)->source(),
-        "no wall '" + names[i] + "' in " + file +
-            (context.setting.name.empty() ? "" : " of " + where) +
-            (like != walls.end()
-                 ? ": write '" + *like + "', as the wall file does"
-             : distinct.empty() ? ", which holds no walls"
-                                : ": its walls are " + NamesWords(distinct)));
+        FillTemplate(
+            context.setting.name.empty()
+                ? Translate("Tasks", "no wall '{0}' in {1}{3}")
+                : Translate("Tasks", "no wall '{0}' in {1} of {2}{3}"),
+            {names[i], file, where,
+             like != walls.end()
+                 ? FillTemplate(
+                       Translate("Tasks",
+                                 ": write '{0}', as the wall file does"),
+                       {*like})
+             : distinct.empty()
+                 ? Translate("Tasks", ", which holds no walls")
+                 : FillTemplate(Translate("Tasks", ": its walls are {0}"),
+                                {NamesWords(distinct)})}));
   }
 }
 
 std::string Words(const Goal& goal) {
   const int most = SpecOf<WallsGoal>(goal).max_touches;
-  return most == 0 ? std::string("touch no wall")
-                   : "touch walls at most " + std::to_string(most) + " times";
+  return most == 0
+             ? Translate("Tasks", "touch no wall")
+             : FillTemplate(Translate("Tasks", "touch walls at most {0} times"),
+                            {std::to_string(most)});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/ascii.h"
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "tasks/progress_file.h"
 
@@ -26,8 +27,11 @@ std::string LinkOutOfFolder(const fs::path& entry, const std::string& folder) {
   const fs::path inside = fs::canonical(folder, error);
   const fs::path relative = target.lexically_relative(inside);
   if (!error && !relative.empty() && *relative.begin() != "..") return "";
-  return "cannot read " + entry.string() +
-         ": it is a link that leads out of the folder " + folder;
+  return FillTemplate(
+      Translate(
+          "CommandLine",
+          "cannot read {0}: it is a link that leads out of the folder {1}"),
+      {entry.string(), folder});
 }
 
 bool IsProgramFile(const fs::directory_entry& entry) {
@@ -106,9 +110,11 @@ class RollBuilder {
       for (const std::string& folder : empty_folders_) {
         folders += (folders.empty() ? "" : ", ") + folder;
       }
-      throw UsageError(folders +
-                       ": no program to grade: no .txt file in it, and none "
-                       "named after a task in the folders inside it");
+      throw UsageError(FillTemplate(
+          Translate("CommandLine",
+                    "{0}: no program to grade: no .txt file in it, and none "
+                    "named after a task in the folders inside it"),
+          {folders}));
     }
     for (const auto& [name, fallback] : not_graded_names_) {
       program_names_.push_back(name);
@@ -161,8 +167,10 @@ class RollBuilder {
       entries = SortedEntries(folder);
     } catch (const fs::filesystem_error& e) {
       roll_.unreadable = true;
-      NotGradedFile(pupil, pupil_name + "/", folder.string() + "/",
-                    "cannot read the folder: " + e.code().message());
+      NotGradedFile(
+          pupil, pupil_name + "/", folder.string() + "/",
+          FillTemplate(Translate("CommandLine", "cannot read the folder: {0}"),
+                       {e.code().message()}));
     }
     std::set<const Task*> handed_in;
     for (const fs::directory_entry& entry : entries) {
@@ -174,14 +182,19 @@ class RollBuilder {
       if (task == nullptr) {
         NotGradedFile(
             pupil, name, path,
-            "no task of this lesson is called " + entry.path().stem().string());
+            FillTemplate(Translate("CommandLine",
+                                   "no task of this lesson is called {0}"),
+                         {entry.path().stem().string()}));
         continue;
       }
       if (!task_id_.empty() && task->id != task_id_) continue;
       if (!handed_in.insert(task).second) {
-        NotGradedFile(pupil, name, path,
-                      "a second program for the task " + task->id +
-                          "; the first by name is graded");
+        NotGradedFile(
+            pupil, name, path,
+            FillTemplate(Translate("CommandLine",
+                                   "a second program for the task {0}; the "
+                                   "first by name is graded"),
+                         {task->id}));
         continue;
       }
       if (const std::string reason = LinkOutOfFolder(path, class_folder);
@@ -215,7 +228,8 @@ class RollBuilder {
     if (!fs::exists(fs::symlink_status(path, error))) return;
     if (const std::string reason = LinkOutOfFolder(path, class_folder);
         !reason.empty()) {
-      roll_.notes.push_back(reason + "; its runs are left out");
+      roll_.notes.push_back(FillTemplate(
+          Translate("CommandLine", "{0}; its runs are left out"), {reason}));
       return;
     }
     try {
@@ -232,7 +246,8 @@ class RollBuilder {
       }
       pupil.has_progress = true;
     } catch (const ProgressFileError& e) {
-      roll_.notes.push_back(std::string(e.what()) + "; its runs are left out");
+      roll_.notes.push_back(FillTemplate(
+          Translate("CommandLine", "{0}; its runs are left out"), {e.what()}));
     }
   }
 

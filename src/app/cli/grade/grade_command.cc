@@ -14,6 +14,7 @@
 
 #include "base/files.h"
 #include "base/shown_text.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/grade/class_roll.h"
@@ -192,7 +193,9 @@ int Grade(const GradeCommandOptions& options) {
   // The task looked for first, so that a folder is not read for nothing.
   GradeReport report = ProgramsReport(lesson, {}, options.task_id);
   if (report.tasks.empty()) {
-    throw UsageError(lesson.path + ": no task '" + options.task_id + "'");
+    throw UsageError(
+        FillTemplate(Translate("CommandLine", "{0}: no task '{1}'"),
+                     {lesson.path, options.task_id}));
   }
   report.roll = ReadClassRoll(options.programs, lesson, options.task_id,
                               options.evidence);
@@ -241,30 +244,40 @@ int Grade(const GradeCommandOptions& options) {
 
 CommandAction DefineGradeCommand(CLI::App& app) {
   auto options = std::make_shared<GradeCommandOptions>();
-  app.add_option("TASKFILE", options->task_file, "the lesson's task file")
+  app.add_option("TASKFILE", options->task_file,
+                 Translate("CommandLine", "the lesson's task file"))
       ->required();
-  app.add_option("PROGRAM", options->programs,
-                 "the pupils' programs, or folders of them: a folder's .txt "
-                 "files are graded in the order of their names, and each "
-                 "folder inside it is a pupil whose files are named after "
-                 "the tasks they are handed in for")
+  app.add_option(
+         "PROGRAM", options->programs,
+         Translate("CommandLine",
+                   "the pupils' programs, or folders of them: a folder's .txt "
+                   "files are graded in the order of their names, and each "
+                   "folder inside it is a pupil whose files are named after "
+                   "the tasks they are handed in for"))
       ->required();
   app.add_option("--task", options->task_id,
-                 "grades only the task with this id")
+                 Translate("CommandLine", "grades only the task with this id"))
       ->type_name("ID");
-  app.add_option("--jobs", options->jobs,
-                 "runs on N processes (default: one a core); the results do "
-                 "not depend on it")
+  app.add_option(
+         "--jobs", options->jobs,
+         Translate("CommandLine",
+                   "runs on N processes (default: one a core); the results do "
+                   "not depend on it"))
       ->type_name("N")
       ->check(WholeNumber(1, 256));
   app.add_option("--format", options->format, ReportFormatsHelp())
       ->type_name("FORMAT")
       ->check(OneOf(ReportFormatNames()));
-  app.add_option("-o", options->output,
-                 "writes the report into FILE; - writes it to standard output")
+  app.add_option(
+         "-o", options->output,
+         Translate(
+             "CommandLine",
+             "writes the report into FILE; - writes it to standard output"))
       ->type_name("FILE");
-  app.add_option("--evidence", options->evidence,
-                 "keeps each run's trace and arena picture in FOLDER")
+  app.add_option(
+         "--evidence", options->evidence,
+         Translate("CommandLine",
+                   "keeps each run's trace and arena picture in FOLDER"))
       ->type_name("FOLDER");
   return [options] { return Grade(*options); };
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/json_line.h"
@@ -38,13 +39,18 @@ std::string VariantName(const std::string& variant) {
 std::string NoSolutionLine(const std::string& path, const Task& task,
                            bool none_solved) {
   return path + ":" + std::to_string(task.task_file_line) +
-         ":1: " + (none_solved ? "error" : "warning") + ": task '" + task.id +
-         "' has no solution, so nothing shows it can be solved: give "
-         "solution = \"FILE.txt\"";
+         ":1: " + (none_solved ? "error" : "warning") + ": " +
+         FillTemplate(Translate("CommandLine",
+                                "task '{0}' has no solution, so nothing "
+                                "shows it can be solved: give solution = "
+                                "\"FILE.txt\""),
+                      {task.id});
 }
 
 void PrintSolution(const Task& task, const SolutionCheck& check) {
-  const std::string who = task.id + ": solution " + Name(check.path);
+  const std::string who =
+      FillTemplate(Translate("CommandLine", "{0}: solution {1}"),
+                   {task.id, Name(check.path)});
   if (!check.problem.empty()) {
     std::cout << who << ": error: " << check.problem << "\n";
     return;
@@ -55,14 +61,20 @@ void PrintSolution(const Task& task, const SolutionCheck& check) {
   for (const SolutionGoalCheck& goal : check.goals) {
     std::cout << who << ": " << VariantName(goal.variant) << ": "
               << (goal.ok() ? "pass" : "error") << ": "
-              << GoalText(*goal.judged) << ": " << goal.result.measured
-              << " (margin " << PointsWords(goal.result.margin)
-              << (goal.no_margin ? ", none to spare" : "") << ")\n";
+              << GoalText(*goal.judged) << ": "
+              << FillTemplate(
+                     goal.no_margin
+                         ? Translate("CommandLine",
+                                     "{0} (margin {1}, none to spare)")
+                         : Translate("CommandLine", "{0} (margin {1})"),
+                     {goal.result.measured, PointsWords(goal.result.margin)})
+              << "\n";
   }
 }
 
 void PrintWrong(const Task& task, const WrongCheck& check) {
-  const std::string who = task.id + ": wrong " + Name(check.path);
+  const std::string who = FillTemplate(
+      Translate("CommandLine", "{0}: wrong {1}"), {task.id, Name(check.path)});
   switch (check.verdict) {
     case WrongVerdict::kUnreadable:
       std::cout << who << ": error: " << check.words << "\n";
@@ -72,10 +84,16 @@ void PrintWrong(const Task& task, const WrongCheck& check) {
                 << check.words << "\n";
       break;
     case WrongVerdict::kSolves:
-      std::cout << who << ": error: it solves the task\n";
+      std::cout << who
+                << ": error: " << Translate("CommandLine", "it solves the task")
+                << "\n";
       break;
     case WrongVerdict::kFails:
-      std::cout << who << ": fails as it should: " << check.words << "\n";
+      std::cout << who << ": "
+                << FillTemplate(
+                       Translate("CommandLine", "fails as it should: {0}"),
+                       {check.words})
+                << "\n";
       break;
   }
 }
@@ -195,7 +213,9 @@ int CheckTaskFile(const TaskCheckOptions& options) {
     }
   }
   if (tasks.empty())
-    throw UsageError(path + ": no task '" + options.task_id + "'");
+    throw UsageError(
+        FillTemplate(Translate("CommandLine", "{0}: no task '{1}'"),
+                     {path, options.task_id}));
   const bool json = options.format == "json";
   // A file of tasks without a solution has nothing to check at all.
   const bool none_solved =
@@ -240,14 +260,17 @@ int CheckTaskFile(const TaskCheckOptions& options) {
 
 CommandAction DefineTaskCheckCommand(CLI::App& app) {
   auto options = std::make_shared<TaskCheckOptions>();
-  app.add_option("TASKFILE", options->task_file, "the task file")->required();
+  app.add_option("TASKFILE", options->task_file,
+                 Translate("CommandLine", "the task file"))
+      ->required();
   app.add_option("--task", options->task_id,
-                 "checks only the task with this id")
+                 Translate("CommandLine", "checks only the task with this id"))
       ->type_name("ID");
   app.add_option("--format", options->format,
-                 "text (a line per goal and program) or json (all of it, "
-                 "with the margins, the room each goal leaves and the "
-                 "warnings of a task near an edge)")
+                 Translate("CommandLine",
+                           "text (a line per goal and program) or json (all "
+                           "of it, with the margins, the room each goal "
+                           "leaves and the warnings of a task near an edge)"))
       ->type_name("FORMAT")
       ->check(OneOf({"text", "json"}));
   return [options] { return CheckTaskFile(*options); };

@@ -6,10 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "cli/run/car_state_json.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/option_checks.h"
+#include "cli/run/car_state_json.h"
 #include "cli/run/run_options.h"
 #include "cli/run/run_to_tick.h"
 #include "cli/run/task_place.h"
@@ -113,7 +114,9 @@ int RunProgram(const RunOptions& options) {
 
   const bool started = sim.interpreter().Run(lines);
   write_log();
-  if (!started) throw UsageError("no VIDIZAV header: nothing to run");
+  if (!started)
+    throw UsageError(
+        Translate("CommandLine", "no VIDIZAV header: nothing to run"));
   // Under a task the run goes on as grading's: to the task's limit, and
   // after END until the car comes to rest.
   TaskWatch* watch = place ? place->watch.get() : nullptr;
@@ -137,8 +140,13 @@ int RunProgram(const RunOptions& options) {
   }
   std::cout.flush();
   if (sim.interpreter().running()) {
-    std::cerr << "stopped after " << tick
-              << " ticks: the program was still running\n";
+    std::cerr
+        << FillTemplate(
+               Translate(
+                   "CommandLine",
+                   "stopped after {0} ticks: the program was still running"),
+               {std::to_string(tick)})
+        << "\n";
   }
   if (options.sound) {
     const auto deadline = std::chrono::steady_clock::now() + kSoundDrainLimit;
@@ -165,56 +173,79 @@ int RunProgram(const RunOptions& options) {
 CommandAction DefineRunCommand(CLI::App& app) {
   auto options = std::make_shared<RunOptions>();
   app.add_option("PROGRAM.txt", options->program,
-                 "the program; - reads it from standard input")
+                 Translate("CommandLine",
+                           "the program; - reads it from standard input"))
       ->required();
   CLI::Option* max_ticks =
-      app.add_option("--max-ticks", options->max_ticks,
-                     "stops the run after N ticks of 0.01 s (default 100000)")
+      app.add_option(
+             "--max-ticks", options->max_ticks,
+             Translate(
+                 "CommandLine",
+                 "stops the run after N ticks of 0.01 s (default 100000)"))
           ->type_name("N")
           ->check(WholeNumber(0, 2'000'000'000));
   options->seed_option =
-      app.add_option("--seed", options->seed,
-                     "RANDOM draws the same numbers on every run with the "
-                     "same N; without it they differ from run to run")
+      app.add_option(
+             "--seed", options->seed,
+             Translate("CommandLine",
+                       "RANDOM draws the same numbers on every run with the "
+                       "same N; without it they differ from run to run"))
           ->type_name("N")
           ->check(WholeNumber(0, UINT32_MAX));
-  app.add_flag("--trace", options->trace,
-               "writes each statement and each operation on the car to "
-               "stderr: tick T: ...");
+  app.add_flag(
+      "--trace", options->trace,
+      Translate("CommandLine",
+                "writes each statement and each operation on the car to "
+                "stderr: tick T: ..."));
   CLI::Option* state = app.add_flag(
       "--state", options->state,
-      "ends the output with one JSON line: ticks, running, vars, x, z, "
-      "heading, wall, color, bright, jkx, leds, pen_down");
-  app.add_option("--walls", options->walls, "puts these walls in the arena")
+      Translate(
+          "CommandLine",
+          "ends the output with one JSON line: ticks, running, vars, x, z, "
+          "heading, wall, color, bright, jkx, leds, pen_down"));
+  app.add_option("--walls", options->walls,
+                 Translate("CommandLine", "puts these walls in the arena"))
       ->type_name("FILE.wls");
-  app.add_option("--floor", options->floor, "the floor picture")
+  app.add_option("--floor", options->floor,
+                 Translate("CommandLine", "the floor picture"))
       ->type_name("FILE.bmp");
-  app.add_option("--floor-out", options->floor_out,
-                 "saves the floor with the pen's tracks when the run ends")
+  app.add_option(
+         "--floor-out", options->floor_out,
+         Translate("CommandLine",
+                   "saves the floor with the pen's tracks when the run ends"))
       ->type_name("FILE.png");
-  CLI::Option* sound =
-      app.add_flag("--sound", options->sound,
-                   "plays the sounds on the sound card and ticks in real time");
-  app.add_option("--state-at", options->state_at,
-                 "runs to tick T, after the program's end too, and ends the "
-                 "output with the --state line of that tick")
+  CLI::Option* sound = app.add_flag(
+      "--sound", options->sound,
+      Translate("CommandLine",
+                "plays the sounds on the sound card and ticks in real time"));
+  app.add_option(
+         "--state-at", options->state_at,
+         Translate("CommandLine",
+                   "runs to tick T, after the program's end too, and ends the "
+                   "output with the --state line of that tick"))
       ->type_name("T")
       ->check(WholeNumber(0, 2'000'000'000))
       ->excludes(max_ticks)
       ->excludes(state)
       ->excludes(sound);
   CLI::Option* task =
-      app.add_option("--task", options->task_file,
-                     "runs in the place of a task, as grading does: its "
-                     "arena, start, seed, clock and spoken commands, on "
-                     "after END until the car is at rest")
+      app.add_option(
+             "--task", options->task_file,
+             Translate("CommandLine",
+                       "runs in the place of a task, as grading does: its "
+                       "arena, start, seed, clock and spoken commands, on "
+                       "after END until the car is at rest"))
           ->type_name("FILE");
-  app.add_option("--task-id", options->task_id,
-                 "the task of --task's file, by its id (default: the first)")
+  app.add_option(
+         "--task-id", options->task_id,
+         Translate("CommandLine",
+                   "the task of --task's file, by its id (default: the first)"))
       ->type_name("ID")
       ->needs(task);
-  app.add_option("--variant", options->variant,
-                 "the task's variant, by its name (default: the first)")
+  app.add_option(
+         "--variant", options->variant,
+         Translate("CommandLine",
+                   "the task's variant, by its name (default: the first)"))
       ->type_name("NAME")
       ->needs(task);
   // The task sets the arena, RANDOM and the length of the run.

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/run/car_state_json.h"
+#include "base/translation.h"
 #include "cli/command_line.h"
+#include "cli/run/car_state_json.h"
 #include "cli/run/task_place.h"
 #include "interpreter/program_text.h"
 #include "simulation/floor_picture.h"
@@ -109,7 +110,9 @@ int RunToTick(const RunOptions& options) {
     }
   };
   write_log();
-  if (!replay.started()) throw UsageError("no VIDIZAV header: nothing to run");
+  if (!replay.started())
+    throw UsageError(
+        Translate("CommandLine", "no VIDIZAV header: nothing to run"));
   while (replay.tick() < options.state_at && !replay.over()) {
     replay.MoveTowards(replay.tick() + 1);
     const std::optional<ExecutedStatement>& statement =
@@ -123,8 +126,10 @@ int RunToTick(const RunOptions& options) {
   std::cout.flush();
   if (replay.tick() < options.state_at) {
     // Under a task the run is over when grading's is.
-    throw UsageError("the run is over after " + std::to_string(replay.tick()) +
-                     " ticks, before tick " + std::to_string(options.state_at));
+    throw UsageError(FillTemplate(
+        Translate("CommandLine",
+                  "the run is over after {0} ticks, before tick {1}"),
+        {std::to_string(replay.tick()), std::to_string(options.state_at)}));
   }
   if (!options.floor_out.empty()) {
     try {

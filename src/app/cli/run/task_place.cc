@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translation.h"
 #include "cli/command_line.h"
 #include "tasks/task_file.h"
 
@@ -35,9 +36,10 @@ std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
     }
   }
   if (place->task == nullptr) {
-    throw UsageError(options.task_file + ": no task '" + options.task_id +
-                     "'; its tasks are " +
-                     NameList(tasks, [](const Task& t) { return t.id; }));
+    throw UsageError(FillTemplate(
+        Translate("CommandLine", "{0}: no task '{1}'; its tasks are {2}"),
+        {options.task_file, options.task_id,
+         NameList(tasks, [](const Task& t) { return t.id; })}));
   }
   const Task& task = *place->task;
   for (const TaskSetting& setting : task.variants) {
@@ -49,12 +51,18 @@ std::unique_ptr<TaskPlace> ReadTaskPlace(const RunOptions& options) {
   if (place->setting == nullptr ||
       (!options.variant.empty() && task.variants.front().name.empty())) {
     throw UsageError(
-        "task '" + task.id + "' has no variant '" + options.variant + "'" +
-        (task.variants.front().name.empty()
-             ? ": it has none"
-             : "; its variants are " +
+        task.variants.front().name.empty()
+            ? FillTemplate(
+                  Translate("CommandLine",
+                            "task '{0}' has no variant '{1}': it has none"),
+                  {task.id, options.variant})
+            : FillTemplate(
+                  Translate(
+                      "CommandLine",
+                      "task '{0}' has no variant '{1}'; its variants are {2}"),
+                  {task.id, options.variant,
                    NameList(task.variants,
-                            [](const TaskSetting& s) { return s.name; })));
+                            [](const TaskSetting& s) { return s.name; })}));
   }
   try {
     place->arena = LoadTaskArena(*place->setting);

@@ -44,19 +44,33 @@ void Arena::CreateActions() {
   // The tool bar's commands have no key; the menu's have.
   using Row = CommandRow<Arena, ArenaCommand>;
   const Row commands[] = {
-      {ArenaCommand::kFloorPicture, "ActionFloorPicture", "Floor picture",
-       nullptr, "Load a floor picture", &Arena::ChooseFloorPicture},
-      {ArenaCommand::kClearFloor, "ActionClearFloor", "Clear floor",
-       "Ctrl+Shift+B", "Wipe the pen's tracks off the floor",
+      {ArenaCommand::kFloorPicture, "ActionFloorPicture",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Floor picture"), nullptr,
+       QT_TRANSLATE_NOOP("varnock::Commands", "Load a floor picture"),
+       &Arena::ChooseFloorPicture},
+      {ArenaCommand::kClearFloor, "ActionClearFloor",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Clear floor"), "Ctrl+Shift+B",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Wipe the pen's tracks off the floor"),
        &Arena::ClearFloor},
-      {ArenaCommand::kWallFile, "ActionWallFile", "Wall file", nullptr,
-       "Load a wall file into the arena", &Arena::ChooseWallFile},
-      {ArenaCommand::kRemoveWalls, "ActionRemoveWalls", "Remove walls",
-       "Ctrl+Shift+W", "Take every wall out of the arena", &Arena::RemoveWalls},
-      {ArenaCommand::kCarPicture, "ActionCarPicture", "Car picture", nullptr,
-       "Load a picture for the car", &Arena::ChooseCarPicture},
-      {ArenaCommand::kResetCar, "ActionResetCar", "Reset car", nullptr,
-       "Put the car back to the start", &Arena::ResetCar},
+      {ArenaCommand::kWallFile, "ActionWallFile",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Wall file"), nullptr,
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Load a wall file into the arena"),
+       &Arena::ChooseWallFile},
+      {ArenaCommand::kRemoveWalls, "ActionRemoveWalls",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Remove walls"), "Ctrl+Shift+W",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Take every wall out of the arena"),
+       &Arena::RemoveWalls},
+      {ArenaCommand::kCarPicture, "ActionCarPicture",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Car picture"), nullptr,
+       QT_TRANSLATE_NOOP("varnock::Commands", "Load a picture for the car"),
+       &Arena::ChooseCarPicture},
+      {ArenaCommand::kResetCar, "ActionResetCar",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Reset car"), nullptr,
+       QT_TRANSLATE_NOOP("varnock::Commands", "Put the car back to the start"),
+       &Arena::ResetCar},
   };
   NewCommandActions(this, commands, actions_);
 }
@@ -102,8 +116,8 @@ QString Arena::LoadStartFloor(const QString& folder) {
 }
 
 void Arena::ChooseFloorPicture() {
-  const QString path = dialogs_.OpenFileName(view_->window(), "Floor picture",
-                                             "Bitmap file (*.bmp)");
+  const QString path = dialogs_.OpenFileName(
+      view_->window(), tr("Floor picture"), tr("Bitmap file (*.bmp)"));
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   try {
     simulator_.LoadFloorPicture(path.toStdString());
@@ -122,8 +136,8 @@ void Arena::ClearFloor() {
 }
 
 void Arena::ChooseWallFile() {
-  const QString path =
-      dialogs_.OpenFileName(view_->window(), "Wall file", "Wall file(*.wls)");
+  const QString path = dialogs_.OpenFileName(view_->window(), tr("Wall file"),
+                                             tr("Wall file(*.wls)"));
   if (!IsExistingFileWithExtension(path, ".wls")) return;
   OpenWallFile(path);
 }
@@ -163,8 +177,8 @@ void Arena::LoadArena(const QString& walls) {
   // the tracks of the last one.
   ClearFloor();
   NewStart();
-  emit Message(QString("The walls of %1 are in the arena; the car is back at "
-                       "its start and the floor is clean.")
+  emit Message(tr("The walls of %1 are in the arena; the car is back at "
+                  "its start and the floor is clean.")
                    .arg(QFileInfo(walls).fileName()));
 }
 
@@ -180,11 +194,12 @@ void Arena::StartProgram(const QString& program, const QString& walls) {
   // Walls of another program or chosen by hand may not be meant for this
   // one: the pupil is told that they stay, and how to take them out.
   const QString which =
-      wall_file_.isEmpty() ? QString("The walls in the arena")
-                           : "The walls of " + QFileInfo(wall_file_).fileName();
+      wall_file_.isEmpty()
+          ? tr("The walls in the arena")
+          : tr("The walls of %1").arg(QFileInfo(wall_file_).fileName());
   emit Message(
-      QString("%1 stay for %2; Remove walls (%3) takes them out. The car is "
-              "back at its start and the floor is clean.")
+      tr("%1 stay for %2; Remove walls (%3) takes them out. The car is "
+         "back at its start and the floor is clean.")
           .arg(which, QFileInfo(program).fileName(),
                action(ArenaCommand::kRemoveWalls)
                    ->shortcut()
@@ -194,8 +209,8 @@ void Arena::StartProgram(const QString& program, const QString& walls) {
 void Arena::ShowSavedWalls(const QString& path) {
   if (wall_file_.isEmpty() || QFileInfo(wall_file_) != QFileInfo(path)) return;
   if (LoadWalls(path)) {
-    emit Message(QString("The walls of %1 were saved in the wall editor and "
-                         "are in the arena as saved.")
+    emit Message(tr("The walls of %1 were saved in the wall editor and "
+                    "are in the arena as saved.")
                      .arg(QFileInfo(path).fileName()));
   }
 }
@@ -203,7 +218,7 @@ void Arena::ShowSavedWalls(const QString& path) {
 bool Arena::LoadWalls(const QString& path) {
   const QString reason = PutWallFile(path);
   if (reason.isEmpty()) return true;
-  emit Message(QString("The walls of %1 could not be loaded: %2")
+  emit Message(tr("The walls of %1 could not be loaded: %2")
                    .arg(QFileInfo(path).fileName(), reason));
   return false;
 }
@@ -227,13 +242,14 @@ void Arena::ShowWalls() {
 }
 
 void Arena::ChooseCarPicture() {
-  const QString path = dialogs_.OpenFileName(view_->window(), "Car picture",
-                                             "Bitmap file (*.bmp)");
+  const QString path = dialogs_.OpenFileName(view_->window(), tr("Car picture"),
+                                             tr("Bitmap file (*.bmp)"));
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   QImageReader reader(path);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    ShowError("cannot load the picture " + path + ": " + reader.errorString());
+    ShowError(
+        tr("cannot load the picture %1: %2").arg(path, reader.errorString()));
     return;
   }
   view_->SetCarPicture(picture);

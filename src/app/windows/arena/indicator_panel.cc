@@ -14,7 +14,7 @@
 namespace varnock {
 namespace {
 
-QGroupBox* Group(QWidget* parent, const char* caption, QRect geometry) {
+QGroupBox* Group(QWidget* parent, const QString& caption, QRect geometry) {
   auto* box = new QGroupBox(caption, parent);
   box->setGeometry(geometry);
   return box;
@@ -27,7 +27,7 @@ LedIndicator* Led(QWidget* parent, const char* name, QPoint at) {
   return led;
 }
 
-void Label(QWidget* parent, const char* text, QPoint at) {
+void Label(QWidget* parent, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
   label->move(at);
   label->adjustSize();
@@ -46,17 +46,21 @@ constexpr int kStatusLeft = 850;
 
 // The bumpers and the ground sensors, left to right, and what a bumper
 // that starts to touch says.
-#define PANEL_TEXT(text) QT_TRANSLATE_NOOP("varnock::IndicatorPanel", text)
-const char* const kBumpers[] = {PANEL_TEXT("Left bumper"),
-                                PANEL_TEXT("Front bumper"),
-                                PANEL_TEXT("Right bumper")};
-const char* const kTouches[] = {PANEL_TEXT("The left bumper touches a wall."),
-                                PANEL_TEXT("The front bumper touches a wall."),
-                                PANEL_TEXT("The right bumper touches a wall.")};
-const char* const kGrounds[] = {PANEL_TEXT("Left ground sensor"),
-                                PANEL_TEXT("Middle ground sensor"),
-                                PANEL_TEXT("Right ground sensor")};
-#undef PANEL_TEXT
+const char* const kBumpers[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Left bumper"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Front bumper"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Right bumper")};
+const char* const kTouches[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The left bumper touches a wall."),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The front bumper touches a wall."),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel",
+                      "The right bumper touches a wall.")};
+const char* const kGrounds[] = {
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Left ground sensor"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Middle ground sensor"),
+    QT_TRANSLATE_NOOP("varnock::IndicatorPanel", "Right ground sensor")};
 
 void Separator(QWidget* parent, int x) {
   auto* line = new QFrame(parent);
@@ -68,35 +72,35 @@ void Separator(QWidget* parent, int x) {
 }  // namespace
 
 QString HeadingCaption(int heading) {
-  return QString("%1 degree").arg(heading, 3);
+  return IndicatorPanel::tr("%1 degree").arg(heading, 3);
 }
 
 IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("PanelBottom");
   setFixedHeight(82);
 
-  QGroupBox* wall = Group(this, "Wall Sensor", {8, 8, 169, 65});
+  QGroupBox* wall = Group(this, tr("Wall Sensor"), {8, 8, 169, 65});
   wall_leds_ = {Led(wall, "JvLEDZA_L", {24, 20}),
                 Led(wall, "JvLEDZA_F", {76, 20}),
                 Led(wall, "JvLEDZA_R", {128, 20})};
-  Label(wall, "Left", {17, 44});
-  Label(wall, "Front", {69, 44});
-  Label(wall, "Right", {121, 44});
+  Label(wall, tr("Left"), {17, 44});
+  Label(wall, tr("Front"), {69, 44});
+  Label(wall, tr("Right"), {121, 44});
 
-  QGroupBox* ground = Group(this, "Ground Sensor", {185, 8, 262, 65});
+  QGroupBox* ground = Group(this, tr("Ground Sensor"), {185, 8, 262, 65});
   ground_leds_ = {Led(ground, "JvLEDDM_L", {24, 20}),
                   Led(ground, "JvLEDDM_M", {108, 20}),
                   Led(ground, "JvLEDDM_R", {192, 20})};
-  Label(ground, "F.L.", {20, 44});
-  Label(ground, "F.M.", {104, 44});
-  Label(ground, "F.R.", {188, 44});
+  Label(ground, tr("F.L."), {20, 44});
+  Label(ground, tr("F.M."), {104, 44});
+  Label(ground, tr("F.R."), {188, 44});
   ground_swatches_ = {Swatch(ground, "ShapeDM_L", {50, 26}),
                       Swatch(ground, "ShapeDM_M", {134, 26}),
                       Swatch(ground, "ShapeDM_R", {218, 26})};
   Separator(ground, 84);
   Separator(ground, 168);
 
-  QGroupBox* leds = Group(this, "Light Emitting Diode", {455, 8, 169, 65});
+  QGroupBox* leds = Group(this, tr("Light Emitting Diode"), {455, 8, 169, 65});
   // Shown in the order of the car's lamps: LED1, LED0, LED2.
   car_leds_[1] = Led(leds, "JvLED1", {24, 20});
   car_leds_[0] = Led(leds, "JvLED0", {76, 20});
@@ -105,7 +109,7 @@ IndicatorPanel::IndicatorPanel(QWidget* parent) : QWidget(parent) {
   Label(leds, "LED0", {70, 44});
   Label(leds, "LED2", {122, 44});
 
-  QGroupBox* direction = Group(this, "Direction Sensor", {632, 8, 128, 65});
+  QGroupBox* direction = Group(this, tr("Direction Sensor"), {632, 8, 128, 65});
   heading_label_ = new QLabel(HeadingCaption(0), direction);
   heading_label_->setObjectName("LabelFangXiang");
   heading_label_->setGeometry(16, 30, 96, 16);

@@ -75,12 +75,12 @@ ViewCamera::ViewCamera(TopView* view, QObject* parent)
       "ActionFitArena", tr("Fit arena"), "Ctrl+Shift+A",
       tr("Show the whole floor and every wall (Ctrl+0 in the arena)"), this);
   follow_action_ =
-      NewCommandAction("ActionFollowCar", "Follow car", "Ctrl+Shift+F",
-                       "Keep the car in sight as it drives", this);
+      NewCommandAction("ActionFollowCar", tr("Follow car"), "Ctrl+Shift+F",
+                       tr("Keep the car in sight as it drives"), this);
   follow_action_->setCheckable(true);
   centre_action_ =
-      NewCommandAction("ActionCentreOnCar", "Centre on car", "Ctrl+Shift+C",
-                       "Put the car in the middle of the view", this);
+      NewCommandAction("ActionCentreOnCar", tr("Centre on car"), "Ctrl+Shift+C",
+                       tr("Put the car in the middle of the view"), this);
   connect(fit_action_, &QAction::triggered, this, &ViewCamera::FitArena);
   connect(centre_action_, &QAction::triggered, this, &ViewCamera::CentreOnCar);
   connect(follow_action_, &QAction::toggled, this, &ViewCamera::FollowCar);

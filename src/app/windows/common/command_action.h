@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -39,6 +40,8 @@ template <typename Owner, typename Command>
 struct CommandRow {
   Command command;
   const char* name;
+  /// The caption and the tip are marked QT_TRANSLATE_NOOP("varnock::Commands",
+  /// ...), and said in the language chosen.
   const char* caption;
   /// Portable text ("Ctrl+0"); null for none.
   const char* keys;
@@ -55,8 +58,10 @@ void NewCommandActions(Owner* owner,
                        const CommandRow<Owner, Command> (&rows)[kRows],
                        std::array<QAction*, kCommands>& actions) {
   for (const CommandRow<Owner, Command>& row : rows) {
-    QAction* action =
-        NewCommandAction(row.name, row.caption, row.keys, row.tip, owner);
+    QAction* action = NewCommandAction(
+        row.name, QCoreApplication::translate("varnock::Commands", row.caption),
+        row.keys, QCoreApplication::translate("varnock::Commands", row.tip),
+        owner);
     if (row.give != nullptr) {
       QObject::connect(action, &QAction::triggered, owner, row.give);
     }

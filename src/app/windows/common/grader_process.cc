@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <utility>
 
+#include "base/translation.h"
 #include "windows/common/path_bytes.h"
 
 namespace varnock {
@@ -55,6 +57,11 @@ void GraderProcess::Start(const QStringList& arguments) {
             std::exchange(process_, nullptr)->deleteLater();
             Later([this] { emit NotStarted(); });
           });
+  // What it says is shown in the window's language, which may not be the
+  // desktop's.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", QString::fromStdString(LanguageCode()));
+  process_->setProcessEnvironment(environment);
   process_->start(program_, arguments);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/common/save_question.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,16 +16,23 @@ constexpr const char* kNoButton = "NO";
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(QWidget* parent,
                                                  const QString& text) {
   auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle("Warning");
+  box->setWindowTitle(
+      QCoreApplication::translate("varnock::SaveQuestion", "Warning"));
   box->setIcon(QMessageBox::Warning);
   // A file name may hold "<" or "&"; the text is never markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(QString(text).replace("\r\n", "\n"));
   // One role for all three keeps them in the order added on every platform's
   // button layout.
-  QPushButton* yes = box->addButton(kYesButton, QMessageBox::ActionRole);
-  QPushButton* no = box->addButton(kNoButton, QMessageBox::ActionRole);
-  QPushButton* cancel = box->addButton("CANCEL", QMessageBox::ActionRole);
+  QPushButton* yes = box->addButton(
+      QCoreApplication::translate("varnock::SaveQuestion", "YES"),
+      QMessageBox::ActionRole);
+  QPushButton* no =
+      box->addButton(QCoreApplication::translate("varnock::SaveQuestion", "NO"),
+                     QMessageBox::ActionRole);
+  QPushButton* cancel = box->addButton(
+      QCoreApplication::translate("varnock::SaveQuestion", "CANCEL"),
+      QMessageBox::ActionRole);
   yes->setObjectName(kYesButton);
   no->setObjectName(kNoButton);
   cancel->setObjectName("CANCEL");

@@ -13,6 +13,7 @@ constexpr char kLargeInterface[] = "view/large_interface";
 constexpr char kLastFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kSerialPort[] = "download/port";
+constexpr char kLanguage[] = "view/language";
 
 }  // namespace
 
@@ -104,6 +105,18 @@ QString Settings::serial_port() const {
 
 void Settings::SetSerialPort(const QString& device) {
   settings_->setValue(kSerialPort, device);
+}
+
+QString Settings::language() const {
+  return settings_->value(kLanguage).toString();
+}
+
+void Settings::SetLanguage(const QString& code) {
+  if (code.isEmpty()) {
+    settings_->remove(kLanguage);
+  } else {
+    settings_->setValue(kLanguage, code);
+  }
 }
 
 }  // namespace varnock

@@ -11,7 +11,8 @@ namespace varnock {
 /// What the simulator remembers between starts: the window's place and
 /// split, the arena view's zoom, the text size of the panes and whether the
 /// interface is large, the folder of the last file dialog, the recent
-/// program files and the last serial port. Every change is written at once.
+/// program files, the last serial port and the language chosen. Every
+/// change is written at once.
 class Settings {
  public:
   /// Most recent program files kept.
@@ -57,6 +58,11 @@ class Settings {
   /// The serial port last opened for a download; empty when none.
   QString serial_port() const;
   void SetSerialPort(const QString& device);
+
+  /// The language chosen in View → Language ("de"); empty to follow the
+  /// desktop.
+  QString language() const;
+  void SetLanguage(const QString& code);
 
  private:
   std::unique_ptr<QSettings> settings_;

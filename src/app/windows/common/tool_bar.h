@@ -22,7 +22,7 @@ struct ToolButton {
   int group;
   /// Object name ("ButtonRUN") and caption ("Run").
   const char* name;
-  const char* caption;
+  QString caption;
   /// What the button gives, with its key and tooltip.
   QAction* action;
   /// Width, pixels; every button is 46 high.

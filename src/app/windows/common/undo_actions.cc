@@ -1,22 +1,30 @@
 #include "windows/common/undo_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include "windows/common/command_action.h"
 
 namespace varnock {
+namespace {
+
+// The commands' words, the same in every editor.
+struct UndoWords {
+  Q_DECLARE_TR_FUNCTIONS(varnock::UndoActions)
+};
+
+}  // namespace
 
 UndoActions NewUndoActions(QUndoStack* stack, const char* undo_name,
-                           const char* redo_name, const QString& what,
+                           const char* redo_name, const QString& undo_tip,
                            QObject* parent) {
-  const QString undo_tip = QObject::tr("Undo the last change of %1").arg(what);
-  const QString redo_tip = QObject::tr("Redo the change undone last");
+  const QString redo_tip = UndoWords::tr("Redo the change undone last");
   // Captions that stay short enough for a button; the tooltip names the
   // step.
-  UndoActions actions{NewCommandAction(undo_name, QObject::tr("Undo"), "Ctrl+Z",
-                                       undo_tip, parent),
-                      NewCommandAction(redo_name, QObject::tr("Redo"),
+  UndoActions actions{NewCommandAction(undo_name, UndoWords::tr("Undo"),
+                                       "Ctrl+Z", undo_tip, parent),
+                      NewCommandAction(redo_name, UndoWords::tr("Redo"),
                                        "Ctrl+Shift+Z", redo_tip, parent)};
   actions.undo->setEnabled(false);
   actions.redo->setEnabled(false);
@@ -31,14 +39,14 @@ UndoActions NewUndoActions(QUndoStack* stack, const char* undo_name,
       [undo = actions.undo, undo_name, undo_tip](const QString& step) {
         SetCommandKeys(
             undo, undo_name, "Ctrl+Z",
-            step.isEmpty() ? undo_tip : QObject::tr("Undo: ") + step);
+            step.isEmpty() ? undo_tip : UndoWords::tr("Undo: %1").arg(step));
       });
   QObject::connect(
       stack, &QUndoStack::redoTextChanged, actions.redo,
       [redo = actions.redo, redo_name, redo_tip](const QString& step) {
         SetCommandKeys(
             redo, redo_name, "Ctrl+Shift+Z",
-            step.isEmpty() ? redo_tip : QObject::tr("Redo: ") + step);
+            step.isEmpty() ? redo_tip : UndoWords::tr("Redo: %1").arg(step));
       });
   return actions;
 }

@@ -17,9 +17,9 @@ struct UndoActions {
 /// Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of stack, with object names
 /// undo_name and redo_name, children of parent: each enabled while there is
 /// a step for it, its tooltip naming the step ("Undo: Move wall") or, with
-/// none, "Undo the last change of " and what.
+/// none, undo_tip ("Undo the last change of the walls").
 UndoActions NewUndoActions(QUndoStack* stack, const char* undo_name,
-                           const char* redo_name, const QString& what,
+                           const char* redo_name, const QString& undo_tip,
                            QObject* parent);
 
 }  // namespace varnock

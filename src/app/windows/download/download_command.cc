@@ -13,8 +13,9 @@ DownloadCommand::DownloadCommand(std::function<QString()> program_text,
     : QObject(parent),
       program_text_(std::move(program_text)),
       window_(new DownloadWindow(parent, settings)),
-      action_(NewCommandAction("ActionDownload", "Download", nullptr,
-                               "Download the program to the robot", this)) {
+      action_(NewCommandAction(
+          "ActionDownload", DownloadCommand::tr("Download"), nullptr,
+          DownloadCommand::tr("Download the program to the robot"), this)) {
   connect(action_, &QAction::triggered, this, &DownloadCommand::Show);
 }
 

@@ -1,5 +1,7 @@
 #include "windows/download/download_messages.h"
 
+#include <QCoreApplication>
+
 namespace varnock {
 namespace {
 
@@ -12,36 +14,64 @@ struct Explanation {
 
 constexpr Explanation kExplanations[] = {
     {"GetChar Timeout",
-     "The robot did not answer in time. Is it switched on, in download "
-     "mode, and on this port?"},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "The robot did not answer in time. Is it switched on, in download "
+         "mode, and on this port?")},
     {"the port is not open",
-     "The port is not open. Choose the robot's port and press Open first."},
-    {"no port chosen", "No port is chosen. Choose the robot's port first."},
+     QT_TRANSLATE_NOOP("varnock::DownloadWindow",
+                       "The port is not open. Choose the robot's port and "
+                       "press Open first.")},
+    {"no port chosen",
+     QT_TRANSLATE_NOOP("varnock::DownloadWindow",
+                       "No port is chosen. Choose the robot's port first.")},
     {"Permission denied",
-     "This user may not use the port. Ask for membership of the group "
-     "\"dialout\", then log in again."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "This user may not use the port. Ask for membership of the group "
+         "\"dialout\", then log in again.")},
     {"the port is in use",
-     "Another program is using the port. Close it and try again."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "Another program is using the port. Close it and try again.")},
     {"Device or resource busy",
-     "Another program is using the port. Close it and try again."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "Another program is using the port. Close it and try again.")},
     {"not a serial port",
-     "That is not a serial port. Choose the port the robot's cable is "
-     "plugged into."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "That is not a serial port. Choose the port the robot's cable is "
+         "plugged into.")},
     {"No such file or directory",
-     "There is no such port. Is the robot's cable plugged in?"},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "There is no such port. Is the robot's cable plugged in?")},
     {"cannot open",
-     "The port could not be opened. Is the robot's cable plugged in?"},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "The port could not be opened. Is the robot's cable plugged in?")},
     {"cannot write to",
-     "The port stopped taking data. Is the robot's cable still plugged in?"},
+     QT_TRANSLATE_NOOP("varnock::DownloadWindow",
+                       "The port stopped taking data. Is the robot's cable "
+                       "still plugged in?")},
     {"refused",
-     "The robot kept refusing the data. Check the cable and try again."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "The robot kept refusing the data. Check the cable and try again.")},
     {"failed its checksums",
-     "The robot's answers arrived garbled. Check the cable and try again."},
+     QT_TRANSLATE_NOOP("varnock::DownloadWindow",
+                       "The robot's answers arrived garbled. Check the cable "
+                       "and try again.")},
     {"does not begin AA AA",
-     "The robot is not ready to take a program. Put it in download mode and "
-     "try again."},
+     QT_TRANSLATE_NOOP("varnock::DownloadWindow",
+                       "The robot is not ready to take a program. Put it in "
+                       "download mode and "
+                       "try again.")},
     {"the robot takes at most",
-     "The program is too large for the robot. Make it shorter."},
+     QT_TRANSLATE_NOOP(
+         "varnock::DownloadWindow",
+         "The program is too large for the robot. Make it shorter.")},
 };
 
 }  // namespace
@@ -49,10 +79,14 @@ constexpr Explanation kExplanations[] = {
 QString ExplainDownloadFailure(const QString& reason) {
   for (const Explanation& e : kExplanations) {
     if (reason.contains(e.reason_part, Qt::CaseInsensitive)) {
-      return QString("%1 (%2)").arg(e.plain_words, reason);
+      return QString("%1 (%2)").arg(
+          QCoreApplication::translate("varnock::DownloadWindow", e.plain_words),
+          reason);
     }
   }
-  return QString("The download did not work. (%1)").arg(reason);
+  return QCoreApplication::translate("varnock::DownloadWindow",
+                                     "The download did not work. (%1)")
+      .arg(reason);
 }
 
 }  // namespace varnock

@@ -60,7 +60,7 @@ DownloadWindow::~DownloadWindow() {
 
 void DownloadWindow::BuildLayout() {
   setObjectName("FormDownload");
-  setWindowTitle("VIDIZAV Download");
+  setWindowTitle(tr("VIDIZAV Download"));
   setFont(DownloadFont());
   setFixedSize(569, 343);
 
@@ -74,11 +74,11 @@ void DownloadWindow::BuildLayout() {
   program_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   program_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   program_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  download_button_ = new QPushButton("Download", this);
+  download_button_ = new QPushButton(tr("Download"), this);
   download_button_->setObjectName("Button6");
   download_button_->setAccessibleDescription(
       tr("Send the program to the robot through the open port"));
-  auto* exit_button = new QPushButton("Exit", this);
+  auto* exit_button = new QPushButton(tr("Exit"), this);
   exit_button->setObjectName("Button5");
   exit_button->setAccessibleDescription(
       tr("Close this window; a transfer under way goes on"));
@@ -104,7 +104,7 @@ void DownloadWindow::BuildLayout() {
 }
 
 QHBoxLayout* DownloadWindow::BuildPortRow() {
-  auto* port_label = new QLabel("COM:", this);
+  auto* port_label = new QLabel(tr("COM:"), this);
   port_label->setObjectName("Label1");
   port_list_ = new QComboBox(this);
   port_list_->setObjectName("ComboBox1");
@@ -114,10 +114,10 @@ QHBoxLayout* DownloadWindow::BuildPortRow() {
   port_list_->setEditable(true);
   port_list_->setInsertPolicy(QComboBox::NoInsert);
   port_list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  open_button_ = new QPushButton("Open", this);
+  open_button_ = new QPushButton(tr("Open"), this);
   open_button_->setObjectName("Button1");
   open_button_->setAccessibleDescription(tr("Open the chosen serial port"));
-  close_button_ = new QPushButton("Close", this);
+  close_button_ = new QPushButton(tr("Close"), this);
   close_button_->setObjectName("Button2");
   close_button_->setAccessibleDescription(tr("Close the serial port"));
   close_button_->setEnabled(false);
@@ -205,7 +205,7 @@ void DownloadWindow::OpenPort() {
   if (settings_ != nullptr) {
     settings_->SetSerialPort(QString::fromStdString(port_.device()));
   }
-  ShowStatus(QString("%1 open").arg(QString::fromStdString(port_.device())));
+  ShowStatus(tr("%1 open").arg(QString::fromStdString(port_.device())));
   open_button_->setEnabled(false);
   close_button_->setEnabled(true);
 }
@@ -232,7 +232,7 @@ void DownloadWindow::StartDownload() {
   progress_bar_->setRange(0, static_cast<int>(blocks));
   progress_bar_->setValue(0);
   progress_bar_->show();
-  ShowStatus(QString("Sending %1 bytes").arg(image.size()));
+  ShowStatus(tr("Sending %1 bytes").arg(image.size()));
 
   // Both callbacks run on the sender thread; the window handles them on its
   // own thread.

@@ -22,16 +22,16 @@ void Breakpoints::Toggle(int clicked) {
   if (clicked < 0 || clicked >= editor_->lines()) return;
   const int line = ProgramLineFrom(clicked);
   if (line < 0) {
-    emit Message(QString("Text line %1 is not a program line, and none "
-                         "follows it: no breakpoint is set.")
+    emit Message(tr("Text line %1 is not a program line, and none "
+                    "follows it: no breakpoint is set.")
                      .arg(clicked + 1));
     return;
   }
   if (line != clicked) {
-    emit Message(QString("Text line %1 is not a program line: the breakpoint "
-                         "is %2 text line %3, the next program line.")
+    emit Message(tr("Text line %1 is not a program line: the breakpoint "
+                    "is %2 text line %3, the next program line.")
                      .arg(clicked + 1)
-                     .arg(IsSet(line) ? "removed from" : "set on")
+                     .arg(IsSet(line) ? tr("removed from") : tr("set on"))
                      .arg(line + 1));
   }
   if (IsSet(line)) {
@@ -77,11 +77,12 @@ QString Breakpoints::ToolTipAt(QPoint point) const {
   if (editor_->MarginAt(point.x()) != kBreakpointMargin) return {};
   const int line = editor_->LineAtY(point.y());
   if (line < 0) return {};
-  return IsSet(line) ? "Breakpoint: the run pauses before this line. Click "
-                       "to remove it (F9 at the caret's line, Ctrl+Shift+F9 "
-                       "removes all)."
-                     : "Click to set a breakpoint: the run will pause before "
-                       "this line (F9 at the caret's line).";
+  return IsSet(line)
+             ? tr("Breakpoint: the run pauses before this line. Click "
+                  "to remove it (F9 at the caret's line, Ctrl+Shift+F9 "
+                  "removes all).")
+             : tr("Click to set a breakpoint: the run will pause before "
+                  "this line (F9 at the caret's line).");
 }
 
 bool Breakpoints::eventFilter(QObject* watched, QEvent* event) {

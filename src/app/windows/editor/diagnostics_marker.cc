@@ -22,7 +22,8 @@ int ByteAt(const ProgramEditor& editor, long position) {
 }
 
 QString SeverityWord(Severity severity) {
-  return severity == Severity::kError ? "Error" : "Warning";
+  return severity == Severity::kError ? DiagnosticsMarker::tr("Error")
+                                      : DiagnosticsMarker::tr("Warning");
 }
 
 }  // namespace

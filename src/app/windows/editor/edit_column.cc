@@ -27,8 +27,10 @@ EditColumn::EditColumn(Dialogs* dialogs, QWidget* parent)
       problems_(nullptr),
       message_pane_(nullptr),
       help_action_(NewCommandAction(
-          "ActionHelpLanguage", "VIDIZAV language", "F1",
-          "The language reference, at the keyword under the cursor", this)) {
+          "ActionHelpLanguage", EditColumn::tr("VIDIZAV language"), "F1",
+          EditColumn::tr(
+              "The language reference, at the keyword under the cursor"),
+          this)) {
   setObjectName("PanelEdit");
   editor_->setAccessibleName(tr("Program"));
   editor_->setAccessibleDescription(

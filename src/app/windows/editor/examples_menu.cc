@@ -49,20 +49,21 @@ QString ExamplesWelcome(const QString& folder) {
   if (programs.isEmpty()) return {};
   QString welcome =
       QString(
-          "Welcome! To begin, open a program of File → Examples (%1) and "
-          "press Run.")
+          ExamplesMenu::tr(
+              "Welcome! To begin, open a program of File → Examples (%1) and "
+              "press Run."))
           .arg(programs.join(", "));
   const QDir tasks(QDir(folder).filePath("tasks"));
   if (!tasks.entryList({"*.toml"}, QDir::Files).isEmpty()) {
-    welcome +=
+    welcome += ExamplesMenu::tr(
         " Or take on a task with goals the simulator checks: Task → the "
-        "starter course.";
+        "starter course.");
   }
   return welcome;
 }
 
 ExamplesMenu::ExamplesMenu(const QString& folder, QWidget* parent)
-    : QMenu("E&xamples", parent), folder_(folder) {
+    : QMenu(ExamplesMenu::tr("E&xamples"), parent), folder_(folder) {
   setObjectName("MenuExamples");
   setToolTipsVisible(true);
   connect(this, &QMenu::aboutToShow, this, &ExamplesMenu::Rebuild);
@@ -81,7 +82,7 @@ void ExamplesMenu::Rebuild() {
                         : folder.entryInfoList({"*.wls"}, QDir::Files,
                                                QDir::Name | QDir::IgnoreCase);
   if (programs.isEmpty() && walls.isEmpty()) {
-    addAction("(no examples found)")->setEnabled(false);
+    addAction(tr("(no examples found)"))->setEnabled(false);
     return;
   }
   for (const QFileInfo& program : programs) {
@@ -89,20 +90,20 @@ void ExamplesMenu::Rebuild() {
     const QString arena = PairedWallFile(path);
     QAction* action =
         addAction(arena.isEmpty() ? program.fileName()
-                                  : QString("%1 with %2")
+                                  : tr("%1 with %2")
                                         .arg(program.fileName(),
                                              QFileInfo(arena).fileName()));
     action->setToolTip(arena.isEmpty()
-                           ? QString("Open the example program")
-                           : QString("Open the example program and its arena"));
+                           ? tr("Open the example program")
+                           : tr("Open the example program and its arena"));
     connect(action, &QAction::triggered, this,
             [this, path] { emit ProgramChosen(path); });
   }
-  if (!walls.isEmpty()) addSection("Arenas");
+  if (!walls.isEmpty()) addSection(tr("Arenas"));
   for (const QFileInfo& wall : walls) {
     const QString path = wall.absoluteFilePath();
     QAction* action = addAction(wall.fileName());
-    action->setToolTip("Put these walls into the arena");
+    action->setToolTip(tr("Put these walls into the arena"));
     connect(action, &QAction::triggered, this,
             [this, path] { emit WallsChosen(path); });
   }

@@ -12,7 +12,9 @@ namespace varnock {
 
 FileMenu::FileMenu(ProgramDocument* document, Settings* settings,
                    const QString& examples_folder, QWidget* parent)
-    : QMenu("&File", parent), document_(document), settings_(settings) {
+    : QMenu(FileMenu::tr("&File"), parent),
+      document_(document),
+      settings_(settings) {
   setObjectName("MenuFile");
   setToolTipsVisible(true);
   // A pupil's changes to an example are saved under a name of their own.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "interpreter/keywords.h"
+#include "language/page_pieces.h"
 
 namespace varnock {
 namespace {
@@ -76,7 +77,7 @@ QString KeywordAt(const QString& line, int index) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName("FormHelp");
-  setWindowTitle("VIDIZAV language");
+  setWindowTitle(tr("VIDIZAV language"));
   resize(660, 600);
   browser_->setObjectName("HelpBrowser");
   browser_->setAccessibleName(tr("VIDIZAV language"));
@@ -88,7 +89,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   layout->addWidget(browser_);
   QFile page(kLanguagePage);
   if (page.open(QIODevice::ReadOnly)) {
-    browser_->setMarkdown(QString::fromUtf8(page.readAll()));
+    browser_->setMarkdown(
+        TranslatedPage(QString::fromUtf8(page.readAll()), "HelpPage"));
   }
 }
 

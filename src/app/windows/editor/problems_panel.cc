@@ -18,8 +18,16 @@ constexpr int kIconSize = 12;
 // Rows of findings the list has room for when it first shows them.
 constexpr int kRowsShown = 5;
 
-QString Count(std::size_t n, const char* word) {
-  return QString("%1 %2%3").arg(n).arg(word).arg(n == 1 ? "" : "s");
+QString Errors(std::size_t n) {
+  return (n == 1 ? ProblemsPanel::tr("%1 error")
+                 : ProblemsPanel::tr("%1 errors"))
+      .arg(n);
+}
+
+QString Warnings(std::size_t n) {
+  return (n == 1 ? ProblemsPanel::tr("%1 warning")
+                 : ProblemsPanel::tr("%1 warnings"))
+      .arg(n);
 }
 
 }  // namespace
@@ -35,8 +43,8 @@ ProblemsPanel::ProblemsPanel(DiagnosticsMarker* marker, ProgramEditor* editor,
   title_->setObjectName("ProblemsTitle");
   title_->setContentsMargins(3, 1, 3, 1);
   title_->setToolTip(
-      "What will not run as written, found while you type. Click a row to "
-      "go to the line; point at a wavy line for its message.");
+      tr("What will not run as written, found while you type. Click a row to "
+         "go to the line; point at a wavy line for its message."));
   layout->addWidget(title_);
   list_ = new QListWidget(this);
   list_->setObjectName("ProblemList");
@@ -75,14 +83,15 @@ void ProblemsPanel::Refill() {
   for (const EditorFinding& f : findings) {
     if (f.finding.severity == Severity::kError) ++errors;
     // "Text line": the messages speak of program line numbers themselves.
-    rows << QString("Text line %1: %2")
+    rows << tr("Text line %1: %2")
                 .arg(f.line + 1)
                 .arg(QString::fromStdString(f.finding.message));
   }
   const std::size_t warnings = findings.size() - errors;
-  title_->setText(findings.empty() ? QString("Problems: none")
-                                   : "Problems: " + Count(errors, "error") +
-                                         ", " + Count(warnings, "warning"));
+  title_->setText(
+      findings.empty()
+          ? tr("Problems: none")
+          : tr("Problems: %1, %2").arg(Errors(errors), Warnings(warnings)));
   const bool rows_shown = !list_->isHidden();
   list_->setHidden(rows.isEmpty());
   setMaximumHeight(rows.isEmpty() ? title_->sizeHint().height()
@@ -98,8 +107,9 @@ void ProblemsPanel::Refill() {
         new QListWidgetItem(QIcon(QPixmap::fromImage(ProblemIcon(
                                 findings[i].finding.severity, icon_size_))),
                             rows[static_cast<qsizetype>(i)], list_);
-    item->setToolTip(error ? "Error: this line will not do what it says"
-                           : "Warning: this line runs, perhaps not as meant");
+    item->setToolTip(error
+                         ? tr("Error: this line will not do what it says")
+                         : tr("Warning: this line runs, perhaps not as meant"));
   }
 }
 

@@ -48,13 +48,13 @@ bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
 bool WriteFile(const QString& path, const std::string& bytes, QString& error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    error = QString("Cannot create file \"%1\". %2")
+    error = ProgramDocument::tr("Cannot create file \"%1\". %2")
                 .arg(Shown(path), file.errorString());
     return false;
   }
   const auto size = static_cast<qint64>(bytes.size());
   if (file.write(bytes.data(), size) != size || !file.commit()) {
-    error = QString("Cannot write file \"%1\". %2")
+    error = ProgramDocument::tr("Cannot write file \"%1\". %2")
                 .arg(Shown(path), file.errorString());
     return false;
   }
@@ -78,16 +78,26 @@ ProgramDocument::~ProgramDocument() = default;
 void ProgramDocument::CreateFileActions() {
   using Row = CommandRow<ProgramDocument, FileCommand>;
   const Row commands[] = {
-      {FileCommand::kNew, "ActionFileNew", "New", "Ctrl+N",
-       "Start a new, empty program", &ProgramDocument::New},
-      {FileCommand::kOpen, "ActionFileOpen", "Open…", "Ctrl+O",
-       "Open a program file", &ProgramDocument::Open},
-      {FileCommand::kSave, "ActionFileSave", "Save", "Ctrl+S",
-       "Save the program", &ProgramDocument::Save},
-      {FileCommand::kSaveAs, "ActionFileSaveAs", "Save As…", "Ctrl+Shift+S",
-       "Save the program under a new name", &ProgramDocument::SaveAs},
-      {FileCommand::kExit, "ActionFileExit", "Exit", "Ctrl+Q",
-       "Close the simulator", nullptr},
+      {FileCommand::kNew, "ActionFileNew",
+       QT_TRANSLATE_NOOP("varnock::Commands", "New"), "Ctrl+N",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Start a new, empty program"),
+       &ProgramDocument::New},
+      {FileCommand::kOpen, "ActionFileOpen",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Open…"), "Ctrl+O",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Open a program file"),
+       &ProgramDocument::Open},
+      {FileCommand::kSave, "ActionFileSave",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Save"), "Ctrl+S",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Save the program"),
+       &ProgramDocument::Save},
+      {FileCommand::kSaveAs, "ActionFileSaveAs",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Save As…"), "Ctrl+Shift+S",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Save the program under a new name"),
+       &ProgramDocument::SaveAs},
+      {FileCommand::kExit, "ActionFileExit",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Exit"), "Ctrl+Q",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Close the simulator"), nullptr},
   };
   NewCommandActions(this, commands, actions_);
 }
@@ -97,11 +107,13 @@ bool ProgramDocument::AskToSave() {
   if (editor_->IsEmpty()) return true;
   QString question;
   if (program_file_name_.isEmpty()) {
-    question = "The content of VIDIZAV file has been changed,\r\nsave it?";
+    // The question's line break is written CR LF, as the box shows it.
+    question = tr("The content of VIDIZAV file has been changed,\nsave it?")
+                   .replace("\n", "\r\n");
   } else if (program_modified_) {
-    question =
-        QString("The content of VIDIZAV file %1 has been changed,\r\nsave it?")
-            .arg(program_file_name_);
+    question = tr("The content of VIDIZAV file %1 has been changed,\nsave it?")
+                   .arg(program_file_name_)
+                   .replace("\n", "\r\n");
   } else {
     return true;
   }
@@ -130,19 +142,18 @@ void ProgramDocument::New() {
 
 void ProgramDocument::Open() {
   if (!AskToSave()) return;
-  OpenFile(
-      dialogs_->OpenFileName(editor_->window(), "Open", kProgramFileFilter));
+  OpenFile(dialogs_->OpenFileName(editor_->window(), tr("Open"),
+                                  tr(kProgramFileFilter)));
 }
 
 bool ProgramDocument::OpenFile(const QString& name, QString* reason) {
   QString error;
   if (name.isEmpty()) return false;
   if (!HasTxtExtension(name)) {
-    error = QString("Cannot open \"%1\": a program file's name ends in .txt.")
+    error = tr("Cannot open \"%1\": a program file's name ends in .txt.")
                 .arg(Shown(name));
   } else if (!QFileInfo(name).isFile()) {
-    error =
-        QString("Cannot open \"%1\": there is no such file.").arg(Shown(name));
+    error = tr("Cannot open \"%1\": there is no such file.").arg(Shown(name));
   }
   if (!error.isEmpty()) {
     if (reason != nullptr) *reason = error;
@@ -191,8 +202,8 @@ bool ProgramDocument::MayClose() { return AskToSave(); }
 bool ProgramDocument::WriteDocument(bool choose_name) {
   QString target = program_file_name_;
   if (choose_name || target.isEmpty() || IsInProtectedFolder(target)) {
-    const QString chosen = dialogs_->SaveFileName(editor_->window(), "Save As",
-                                                  kProgramFileFilter, "txt");
+    const QString chosen = dialogs_->SaveFileName(
+        editor_->window(), tr("Save As"), tr(kProgramFileFilter), "txt");
     if (chosen.isEmpty()) return false;
     target = WithDefaultExtension(chosen);
     if (!HasTxtExtension(target)) return false;

@@ -19,7 +19,8 @@ namespace varnock {
 class ProgramEditor;
 
 /// The file type of program files in the file dialogs.
-inline constexpr char kProgramFileFilter[] = "VIDIZAV file(*.txt)";
+inline constexpr char kProgramFileFilter[] =
+    QT_TRANSLATE_NOOP("varnock::ProgramDocument", "VIDIZAV file(*.txt)");
 
 /// The document's toolbar commands.
 enum class FileCommand : std::size_t { kNew, kOpen, kSave, kSaveAs, kExit };

@@ -135,19 +135,19 @@ void ProgramEditor::SetTextScale(double scale) {
 }
 
 void ProgramEditor::CreateEditActions() {
-  const auto make = [this](const char* name, const char* caption) {
+  const auto make = [this](const char* name, const QString& caption) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setEnabled(false);
     return action;
   };
-  undo_action_ = make("ActionEditUndo", "Undo(&U)");
-  redo_action_ = make("ActionEditRedo", "Redo(&R)");
-  cut_action_ = make("ActionEditCut", "Cut(&T)");
-  copy_action_ = make("ActionEditCopy", "Copy(&C)");
-  paste_action_ = make("ActionEditPaste", "Paste(&P)");
-  delete_action_ = make("ActionEditDelete", "Delete(&L)");
-  select_all_action_ = make("ActionEditSelectAll", "SelectAll(&A)");
+  undo_action_ = make("ActionEditUndo", tr("Undo(&U)"));
+  redo_action_ = make("ActionEditRedo", tr("Redo(&R)"));
+  cut_action_ = make("ActionEditCut", tr("Cut(&T)"));
+  copy_action_ = make("ActionEditCopy", tr("Copy(&C)"));
+  paste_action_ = make("ActionEditPaste", tr("Paste(&P)"));
+  delete_action_ = make("ActionEditDelete", tr("Delete(&L)"));
+  select_all_action_ = make("ActionEditSelectAll", tr("SelectAll(&A)"));
 
   undo_action_->setIcon(EditActionIcon(EditIcon::kUndo));
   redo_action_->setIcon(EditActionIcon(EditIcon::kRedo));

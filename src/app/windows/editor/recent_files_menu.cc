@@ -8,7 +8,7 @@
 namespace varnock {
 
 RecentFilesMenu::RecentFilesMenu(Settings* settings, QWidget* parent)
-    : QMenu("Open &Recent", parent), settings_(settings) {
+    : QMenu(RecentFilesMenu::tr("Open &Recent"), parent), settings_(settings) {
   setObjectName("MenuRecentFiles");
   setToolTipsVisible(true);
   connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::Rebuild);
@@ -19,7 +19,7 @@ void RecentFilesMenu::Rebuild() {
   clear();
   const QStringList files = settings_->recent_files();
   if (files.isEmpty()) {
-    addAction("(none yet)")->setEnabled(false);
+    addAction(tr("(none yet)"))->setEnabled(false);
     return;
   }
   for (int i = 0; i < files.size(); ++i) {

@@ -81,17 +81,17 @@ const char* VidizavLexer::language() const { return "VIDIZAV"; }
 QString VidizavLexer::description(int style) const {
   switch (style) {
     case kVidizavDefault:
-      return "Default";
+      return tr("Default");
     case kVidizavComment:
-      return "Comment";
+      return tr("Comment");
     case kVidizavKeyword:
-      return "Keyword";
+      return tr("Keyword");
     case kVidizavString:
-      return "String";
+      return tr("String");
     case kVidizavNumber:
-      return "Number";
+      return tr("Number");
     case kVidizavIdentifier:
-      return "Identifier";
+      return tr("Identifier");
     default:
       return {};
   }

@@ -7,6 +7,7 @@
 #include "windows/arena/arena.h"
 #include "windows/arena/view_camera.h"
 #include "windows/common/command_action.h"
+#include "windows/common/language_menu.h"
 #include "windows/common/text_size.h"
 #include "windows/common/tool_bar.h"
 #include "windows/download/download_command.h"
@@ -25,12 +26,17 @@
 namespace varnock {
 namespace {
 
+// The bars' words, said in the main window's context of translations.
+struct WindowWords {
+  Q_DECLARE_TR_FUNCTIONS(varnock::MainWindow)
+};
+
 // "View": the camera's commands, the inspector and the sizes of text and
 // interface.
 QMenu* NewViewMenu(const WindowCommandParts& parts, QWidget* parent) {
   const ViewCamera& camera = parts.arena->camera();
   QMenu* view = NewCommandMenu(
-      "MenuView", QCoreApplication::translate("MainWindow", "&View"),
+      "MenuView", WindowWords::tr("&View"),
       {camera.fit_action(), camera.follow_action(), camera.centre_action()},
       parent);
   view->addSeparator();
@@ -39,6 +45,11 @@ QMenu* NewViewMenu(const WindowCommandParts& parts, QWidget* parent) {
   const TextSize& text = *parts.text_size;
   view->addActions({text.larger_action(), text.smaller_action(),
                     text.normal_action(), text.large_interface_action()});
+  view->addSeparator();
+  auto* language = new LanguageMenu(parts.settings, view);
+  QObject::connect(language, &LanguageMenu::Message, parts.edit,
+                   &EditColumn::Say);
+  view->addMenu(language);
   return view;
 }
 
@@ -51,21 +62,26 @@ QWidget* NewWindowToolBar(const WindowCommandParts& parts, QWidget* window) {
     return parts.edit->document()->action(c);
   };
   const ToolButton buttons[] = {
-      {1, "ButtonRUN", "Run", run(RunCommand::kRun)},
-      {1, "ButtonPAUSE", "Pause", run(RunCommand::kPause)},
-      {1, "ButtonCONTINUE", "Resume", run(RunCommand::kResume)},
-      {1, "ButtonSTOP", "Stop", run(RunCommand::kStop)},
-      {2, "ButtonGND", "BG", arena(ArenaCommand::kFloorPicture)},
-      {3, "ButtonReset", "Reset", arena(ArenaCommand::kResetCar)},
-      {4, "ButtonNew", "New", file(FileCommand::kNew)},
-      {4, "ButtonOpen", "Open", file(FileCommand::kOpen)},
-      {4, "ButtonSave", "Save", file(FileCommand::kSave)},
-      {4, "ButtonSaveAs", "SavAs", file(FileCommand::kSaveAs)},
-      {5, "ButtonDownLoad", "DLoad", parts.download->action()},
-      {6, "ButtonExit", "Exit", file(FileCommand::kExit)},
-      {7, "ButtonWLS", "Wall", arena(ArenaCommand::kWallFile)},
-      {7, "ButtonWLSEdit", "WallEdit", parts.wall_editor->action(), 70},
-      {7, "ButtonCarBMP", "Car", arena(ArenaCommand::kCarPicture)},
+      {1, "ButtonRUN", WindowWords::tr("Run"), run(RunCommand::kRun)},
+      {1, "ButtonPAUSE", WindowWords::tr("Pause"), run(RunCommand::kPause)},
+      {1, "ButtonCONTINUE", WindowWords::tr("Resume"),
+       run(RunCommand::kResume)},
+      {1, "ButtonSTOP", WindowWords::tr("Stop"), run(RunCommand::kStop)},
+      {2, "ButtonGND", WindowWords::tr("BG"),
+       arena(ArenaCommand::kFloorPicture)},
+      {3, "ButtonReset", WindowWords::tr("Reset"),
+       arena(ArenaCommand::kResetCar)},
+      {4, "ButtonNew", WindowWords::tr("New"), file(FileCommand::kNew)},
+      {4, "ButtonOpen", WindowWords::tr("Open"), file(FileCommand::kOpen)},
+      {4, "ButtonSave", WindowWords::tr("Save"), file(FileCommand::kSave)},
+      {4, "ButtonSaveAs", WindowWords::tr("SavAs"), file(FileCommand::kSaveAs)},
+      {5, "ButtonDownLoad", WindowWords::tr("DLoad"), parts.download->action()},
+      {6, "ButtonExit", WindowWords::tr("Exit"), file(FileCommand::kExit)},
+      {7, "ButtonWLS", WindowWords::tr("Wall"), arena(ArenaCommand::kWallFile)},
+      {7, "ButtonWLSEdit", WindowWords::tr("WallEdit"),
+       parts.wall_editor->action(), 70},
+      {7, "ButtonCarBMP", WindowWords::tr("Car"),
+       arena(ArenaCommand::kCarPicture)},
   };
   return NewToolBar(buttons, window);
 }
@@ -87,12 +103,13 @@ QMenuBar* NewWindowMenuBar(const WindowCommandParts& parts, QWidget* window) {
       file,
       run,
       parts.task_editor->AddedTo(parts.tasks->NewMenu(bar)),
-      NewCommandMenu("MenuArena", "&Arena",
+      NewCommandMenu("MenuArena", WindowWords::tr("&Arena"),
                      {parts.arena->action(ArenaCommand::kClearFloor),
                       parts.arena->action(ArenaCommand::kRemoveWalls)},
                      bar),
       view,
-      NewCommandMenu("MenuHelp", "&Help", {edit->help_action()}, bar),
+      NewCommandMenu("MenuHelp", WindowWords::tr("&Help"),
+                     {edit->help_action()}, bar),
   };
   QList<QKeySequence> keys;
   for (QMenu* menu : menus) {

@@ -75,20 +75,35 @@ Playback::~Playback() {
 void Playback::CreateActions() {
   using Row = CommandRow<Playback, PlaybackCommand>;
   const Row commands[] = {
-      {PlaybackCommand::kPlay, "ActionPlayBack", "Play back", "F8",
-       "Play the last run back from the tick shown, at the speed chosen; "
-       "again to pause",
+      {PlaybackCommand::kPlay, "ActionPlayBack",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Play back"), "F8",
+       QT_TRANSLATE_NOOP(
+           "varnock::Commands",
+           "Play the last run back from the tick shown, at the speed chosen; "
+           "again to pause"),
        &Playback::TogglePlay},
-      {PlaybackCommand::kTickBack, "ActionTickBack", "A tick back", "Alt+Left",
-       "Show the last run one tick earlier", nullptr},
-      {PlaybackCommand::kTickForward, "ActionTickForward", "A tick on",
-       "Alt+Right", "Show the last run one tick later", nullptr},
+      {PlaybackCommand::kTickBack, "ActionTickBack",
+       QT_TRANSLATE_NOOP("varnock::Commands", "A tick back"), "Alt+Left",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Show the last run one tick earlier"),
+       nullptr},
+      {PlaybackCommand::kTickForward, "ActionTickForward",
+       QT_TRANSLATE_NOOP("varnock::Commands", "A tick on"), "Alt+Right",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Show the last run one tick later"),
+       nullptr},
       {PlaybackCommand::kStatementBack, "ActionStatementBack",
-       "The statement before", "Alt+Up",
-       "Show the last run where the statement before started", nullptr},
+       QT_TRANSLATE_NOOP("varnock::Commands", "The statement before"), "Alt+Up",
+       QT_TRANSLATE_NOOP(
+           "varnock::Commands",
+           "Show the last run where the statement before started"),
+       nullptr},
       {PlaybackCommand::kStatementForward, "ActionStatementForward",
-       "The statement after", "Alt+Down",
-       "Show the last run where the next statement started", nullptr},
+       QT_TRANSLATE_NOOP("varnock::Commands", "The statement after"),
+       "Alt+Down",
+       QT_TRANSLATE_NOOP("varnock::Commands",
+                         "Show the last run where the next statement started"),
+       nullptr},
   };
   NewCommandActions(this, commands, actions_);
   connect(action(PlaybackCommand::kTickBack), &QAction::triggered, this,
@@ -142,8 +157,8 @@ void Playback::Collect() {
   if (!events.contacts.empty()) {
     if (!events.contacts_begun.empty() &&
         (last_touch_ < 0 || tick - last_touch_ > kTouchGap)) {
-      marks_.push_back(
-          {tick, MarkKind::kWallTouch, "A wall touched " + Moment(tick)});
+      marks_.push_back({tick, MarkKind::kWallTouch,
+                        tr("A wall touched %1").arg(Moment(tick))});
     }
     last_touch_ = tick;
   }
@@ -156,8 +171,8 @@ void Playback::Made() {
   if (check_ && !EndsAsRecorded(seeker_->simulator(), *check_)) {
     End();
     emit Message(
-        "This run cannot be played back: made again, it did not end where "
-        "it ended.");
+        tr("This run cannot be played back: made again, it did not end where "
+           "it ended."));
     return;
   }
   shown_ = std::move(seeker_);
@@ -166,7 +181,7 @@ void Playback::Made() {
   timeline_->SetTick(shown_->tick());
   timeline_->SetMarks(marks_);
   time_->setText(
-      QString("%1 in all")
+      tr("%1 in all")
           .arg(QString::fromStdString(SecondsWords(shown_->tick()))));
   ShowReady(true);
   emit Ready();
@@ -243,7 +258,7 @@ void Playback::Show() {
   parts_.arena->ShowFrom(&sim);
   parts_.run_control->ShowPlayedBackRow(ShownRow(sim.interpreter()));
   timeline_->SetTick(shown_->tick());
-  time_->setText(QString("%1 (tick %2 of %3)")
+  time_->setText(tr("%1 (tick %2 of %3)")
                      .arg(QString::fromStdString(SecondsWords(shown_->tick())))
                      .arg(shown_->tick())
                      .arg(last_tick()));
@@ -288,7 +303,7 @@ void Playback::ShowReady(bool ready) {
   if (!ready) {
     timeline_->SetMarks({});
     timeline_->SetLastTick(0);
-    time_->setText("Run a program to play it back");
+    time_->setText(tr("Run a program to play it back"));
   }
   ShowPlayButton();
 }
@@ -296,8 +311,8 @@ void Playback::ShowReady(bool ready) {
 void Playback::ShowPlayButton() {
   play_button_->setIcon(bar_->style()->standardIcon(
       playing_ ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-  play_button_->setToolTip(playing_ ? "Pause the playback (F8)"
-                                    : "Play the run back (F8)");
+  play_button_->setToolTip(playing_ ? tr("Pause the playback (F8)")
+                                    : tr("Play the run back (F8)"));
   play_button_->setAccessibleName(playing_ ? tr("Pause the playback")
                                            : tr("Play back"));
   play_button_->setAccessibleDescription(play_button_->toolTip());

@@ -26,7 +26,7 @@ QColor FromColorRef(uint32_t c) {
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
-QGridLayout* Section(QVBoxLayout* column, const char* title) {
+QGridLayout* Section(QVBoxLayout* column, const QString& title) {
   // A bold title rather than a group box: the panel is short of height.
   auto* heading = new QLabel(title);
   QFont font = heading->font();
@@ -42,9 +42,11 @@ QGridLayout* Section(QVBoxLayout* column, const char* title) {
 }
 
 QString WaitText(const RunState& state) {
-  if (!state.Waiting) return "no";
+  if (!state.Waiting) return InspectorPanel::tr("no");
   const auto counted = [&](const char* statement) {
-    return QString("%1, %2 ticks to go").arg(statement).arg(state.WaitCounter);
+    return InspectorPanel::tr("%1, %2 ticks to go")
+        .arg(statement)
+        .arg(state.WaitCounter);
   };
   switch (state.Kind) {
     case WaitKind::WaitTicks:
@@ -58,26 +60,27 @@ QString WaitText(const RunState& state) {
     case WaitKind::WaitRight:
       return counted("RT");
     case WaitKind::WaitMelody:
-      return "for the melody to end";
+      return InspectorPanel::tr("for the melody to end");
     case WaitKind::WaitClock:
-      return "for the clock to finish";
+      return InspectorPanel::tr("for the clock to finish");
   }
-  return "no";
+  return InspectorPanel::tr("no");
 }
 
 QString StateText(const Interpreter& interpreter) {
   switch (interpreter.phase()) {
     case RunPhase::kIdle:
-      return "not running";
+      return InspectorPanel::tr("not running");
     case RunPhase::kStopping:
-      return "stopping";
+      return InspectorPanel::tr("stopping");
     case RunPhase::kPaused:
-      return interpreter.NextStatementRow() >= 0 ? "paused before the line"
-                                                 : "paused";
+      return interpreter.NextStatementRow() >= 0
+                 ? InspectorPanel::tr("paused before the line")
+                 : InspectorPanel::tr("paused");
     case RunPhase::kRunning:
-      return "running";
+      return InspectorPanel::tr("running");
   }
-  return "running";
+  return InspectorPanel::tr("running");
 }
 
 QString LineText(const Interpreter& interpreter) {
@@ -96,12 +99,12 @@ QString LoopsText(const Interpreter& interpreter) {
     if ((interpreter.open_loops() & (1u << v)) == 0) continue;
     const LoopEntry& loop =
         interpreter.loop_table()[static_cast<std::size_t>(v)];
-    loops << QString("%1 up to %2 (FOR in line %3)")
+    loops << InspectorPanel::tr("%1 up to %2 (FOR in line %3)")
                  .arg(QChar('A' + v))
                  .arg(loop.limit)
                  .arg(loop.line);
   }
-  return loops.isEmpty() ? "none" : loops.join("\n");
+  return loops.isEmpty() ? InspectorPanel::tr("none") : loops.join("\n");
 }
 
 QString RecoText(int16_t code) {
@@ -112,7 +115,7 @@ QString RecoText(int16_t code) {
         .arg(QString::fromStdString(
             phrases[static_cast<std::size_t>(code - 1)]));
   }
-  return QString("%1 (nothing heard)").arg(code);
+  return InspectorPanel::tr("%1 (nothing heard)").arg(code);
 }
 
 }  // namespace
@@ -128,9 +131,9 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(4, 2, 4, 2);
   column->setSpacing(1);
-  BuildProgramSection(Section(column, "Program"));
-  BuildVariablesSection(Section(column, "Variables"));
-  QGridLayout* car = Section(column, "Car");
+  BuildProgramSection(Section(column, tr("Program")));
+  BuildVariablesSection(Section(column, tr("Variables")));
+  QGridLayout* car = Section(column, tr("Car"));
   BuildSensorRows(car);
   BuildDriveRows(car);
   column->addStretch(1);
@@ -138,21 +141,21 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QScrollArea(parent) {
 }
 
 void InspectorPanel::BuildProgramSection(QGridLayout* program) {
-  state_ = AddRow(program, "Run", "InspectState",
-                  "Whether a program runs; while paused, the marked line "
-                  "runs next");
-  line_ = AddRow(program, "Line", "InspectLine",
-                 "The program line running, or running next while paused");
-  wait_ = AddRow(program, "Waits", "InspectWait",
-                 "What the statement of that line still waits for");
+  state_ = AddRow(program, tr("Run"), "InspectState",
+                  tr("Whether a program runs; while paused, the marked line "
+                     "runs next"));
+  line_ = AddRow(program, tr("Line"), "InspectLine",
+                 tr("The program line running, or running next while paused"));
+  wait_ = AddRow(program, tr("Waits"), "InspectWait",
+                 tr("What the statement of that line still waits for"));
   gosub_ = AddRow(program, "GOSUB", "InspectGosub",
-                  "How many GOSUBs wait for their RETURN");
+                  tr("How many GOSUBs wait for their RETURN"));
   loops_ = AddRow(program, "FOR", "InspectLoops",
-                  "The FOR loops whose NEXT has not yet gone on past them");
-  sound_ = AddRow(program, "Sound", "InspectSound",
-                  "A melody (PLAY) or the talking clock (CLOCK) sounding");
+                  tr("The FOR loops whose NEXT has not yet gone on past them"));
+  sound_ = AddRow(program, tr("Sound"), "InspectSound",
+                  tr("A melody (PLAY) or the talking clock (CLOCK) sounding"));
   reco_ = AddRow(program, "RECO", "InspectReco",
-                 "The spoken command heard in the last second");
+                 tr("The spoken command heard in the last second"));
 }
 
 void InspectorPanel::BuildVariablesSection(QGridLayout* vars) {
@@ -160,7 +163,7 @@ void InspectorPanel::BuildVariablesSection(QGridLayout* vars) {
     auto* label = new QLabel;
     label->setObjectName(QString("InspectVar%1").arg(QChar('A' + v)));
     label->setAutoFillBackground(true);
-    label->setToolTip("Yellow: changed just now");
+    label->setToolTip(tr("Yellow: changed just now"));
     vars->addWidget(label, v / 3, v % 3);
     variables_[static_cast<std::size_t>(v)] = label;
     label->setText(QString("%1 %2").arg(QChar('A' + v)).arg(0, 6));
@@ -168,36 +171,40 @@ void InspectorPanel::BuildVariablesSection(QGridLayout* vars) {
 }
 
 void InspectorPanel::BuildSensorRows(QGridLayout* car) {
-  const char* bumper_names[] = {"Bumper L", "Bumper F", "Bumper R"};
+  const QString bumper_names[] = {tr("Bumper L"), tr("Bumper F"),
+                                  tr("Bumper R")};
   const char* bumper_objects[] = {"InspectBumperLeft", "InspectBumperFront",
                                   "InspectBumperRight"};
   for (std::size_t i = 0; i < 3; ++i) {
-    bumpers_[i] = AddRow(car, bumper_names[i], bumper_objects[i],
-                         "The left, front or right bumper: touching a wall or "
-                         "free");
+    bumpers_[i] =
+        AddRow(car, bumper_names[i], bumper_objects[i],
+               tr("The left, front or right bumper: touching a wall or "
+                  "free"));
   }
-  const char* ground_names[] = {"Ground L", "Ground M", "Ground R"};
+  const QString ground_names[] = {tr("Ground L"), tr("Ground M"),
+                                  tr("Ground R")};
   const char* ground_objects[] = {"InspectGroundLeft", "InspectGroundMiddle",
                                   "InspectGroundRight"};
   for (std::size_t i = 0; i < 3; ++i) {
     ground_texts_[i] =
         AddRow(car, ground_names[i], ground_objects[i],
-               "The floor colour this ground sensor sees, its code "
-               "(COLOR3, COLOR4, COLOR5) and whether it is dark or bright");
+               tr("The floor colour this ground sensor sees, its code "
+                  "(COLOR3, COLOR4, COLOR5) and whether it is dark or bright"));
     grounds_[i] = PutSwatchBefore(car, ground_texts_[i]);
   }
-  jkx_ = AddRow(car, "JKX", "InspectJkx",
-                "The sensor port: a bit is 1 while its bumper touches nothing "
-                "or its ground sensor sees a dark floor");
+  jkx_ =
+      AddRow(car, "JKX", "InspectJkx",
+             tr("The sensor port: a bit is 1 while its bumper touches nothing "
+                "or its ground sensor sees a dark floor"));
   auto* bits = new QGridLayout;
   bits->setSpacing(0);
-  const char* bit_tips[] = {
-      "JK0: 1 while the left bumper touches nothing",
-      "JK1: 2 while the front bumper touches nothing",
-      "JK2: 4 while the right bumper touches nothing",
-      "JK3: 8 while the left ground sensor sees a dark floor",
-      "JK4: 16 while the middle ground sensor sees a dark floor",
-      "JK5: 32 while the right ground sensor sees a dark floor"};
+  const QString bit_tips[] = {
+      tr("JK0: 1 while the left bumper touches nothing"),
+      tr("JK1: 2 while the front bumper touches nothing"),
+      tr("JK2: 4 while the right bumper touches nothing"),
+      tr("JK3: 8 while the left ground sensor sees a dark floor"),
+      tr("JK4: 16 while the middle ground sensor sees a dark floor"),
+      tr("JK5: 32 while the right ground sensor sees a dark floor")};
   for (int bit = 0; bit < 6; ++bit) {
     auto* name = new QLabel(QString("JK%1").arg(bit));
     auto* value = new QLabel("0");
@@ -215,14 +222,15 @@ void InspectorPanel::BuildSensorRows(QGridLayout* car) {
 
 void InspectorPanel::BuildDriveRows(QGridLayout* car) {
   compass_ = AddRow(car, "COMPASS", "InspectCompass",
-                    "The car's heading: 0 up the screen, clockwise");
-  leds_ = AddRow(car, "LEDs", "InspectLeds",
-                 "The car's LED0, LED1 and LED2, lit by a 0 bit of LED n");
-  motors_ = AddRow(car, "Motors", "InspectMotors",
-                   "Wheel speeds as MOTOR sets them, -255 to 255; FD is 255 "
-                   "on both");
-  pen_ = AddRow(car, "Pen", "InspectPen",
-                "PD puts the pen down, PU lifts it; SETPC colour, SETW width");
+                    tr("The car's heading: 0 up the screen, clockwise"));
+  leds_ = AddRow(car, tr("LEDs"), "InspectLeds",
+                 tr("The car's LED0, LED1 and LED2, lit by a 0 bit of LED n"));
+  motors_ = AddRow(car, tr("Motors"), "InspectMotors",
+                   tr("Wheel speeds as MOTOR sets them, -255 to 255; FD is 255 "
+                      "on both"));
+  pen_ =
+      AddRow(car, tr("Pen"), "InspectPen",
+             tr("PD puts the pen down, PU lifts it; SETPC colour, SETW width"));
   pen_swatch_ = PutSwatchBefore(car, pen_);
 }
 
@@ -238,7 +246,7 @@ ColorSwatch* InspectorPanel::PutSwatchBefore(QGridLayout* grid, QLabel* value) {
   return swatch;
 }
 
-QLabel* InspectorPanel::AddRow(QGridLayout* grid, const char* name,
+QLabel* InspectorPanel::AddRow(QGridLayout* grid, const QString& name,
                                const char* object_name, const QString& tip) {
   const int row = grid->rowCount();
   auto* name_label = new QLabel(name);
@@ -265,18 +273,17 @@ void InspectorPanel::ShowProgram(const Simulator& simulator) {
   const RunState& state = interpreter.run_state();
   SetText(state_, StateText(interpreter));
   SetText(line_, LineText(interpreter));
-  SetText(wait_, state.Running ? WaitText(state) : QString("no"));
+  SetText(wait_, state.Running ? WaitText(state) : tr("no"));
   SetText(gosub_, QString::number(interpreter.gosub_stack().depth));
-  SetText(loops_, state.Running ? LoopsText(interpreter) : QString("none"));
+  SetText(loops_, state.Running ? LoopsText(interpreter) : tr("none"));
   const bool melody =
       state.Running && state.Waiting && state.Kind == WaitKind::WaitMelody;
   const bool clock =
       state.Running && state.Waiting && state.Kind == WaitKind::WaitClock;
   SetText(sound_,
-          melody
-              ? QString("melody playing (KEY %1)").arg(interpreter.melody_key())
-          : clock ? QString("the clock speaking")
-                  : QString("none"));
+          melody  ? tr("melody playing (KEY %1)").arg(interpreter.melody_key())
+          : clock ? tr("the clock speaking")
+                  : tr("none"));
   SetText(reco_, RecoText(interpreter.reco_code()));
 }
 
@@ -324,11 +331,12 @@ void InspectorPanel::ShowCar(const Simulator& simulator) {
   const SensorState& s = simulator.Sensors();
   const bool walls[] = {s.WallLeft, s.WallFront, s.WallRight};
   for (std::size_t i = 0; i < 3; ++i) {
-    SetText(bumpers_[i], walls[i] ? "touching" : "free");
+    SetText(bumpers_[i], walls[i] ? tr("touching") : tr("free"));
     grounds_[i]->SetColor(FromColorRef(s.GroundColor[i]));
-    SetText(ground_texts_[i], QString("colour %1, %2")
-                                  .arg(s.ColorCode[i])
-                                  .arg(s.GroundBright[i] ? "bright" : "dark"));
+    SetText(ground_texts_[i],
+            tr("colour %1, %2")
+                .arg(s.ColorCode[i])
+                .arg(s.GroundBright[i] ? tr("bright") : tr("dark")));
   }
   const int16_t jkx = JkPortValue(s);
   SetText(jkx_, QString::number(jkx));
@@ -336,21 +344,26 @@ void InspectorPanel::ShowCar(const Simulator& simulator) {
     SetText(jk_bits_[static_cast<std::size_t>(bit)],
             QString::number((jkx >> bit) & 1));
   }
-  SetText(compass_, QString("%1 degrees").arg(s.Heading));
+  SetText(compass_, InspectorPanel::tr("%1 degrees").arg(s.Heading));
   const std::array<bool, 3>& leds = simulator.leds();
-  SetText(leds_, QString("0 %1, 1 %2, 2 %3")
-                     .arg(leds[0] ? "on" : "off", leds[1] ? "on" : "off",
-                          leds[2] ? "on" : "off"));
+  SetText(
+      leds_,
+      QString("0 %1, 1 %2, 2 %3")
+          .arg(leds[0] ? InspectorPanel::tr("on") : InspectorPanel::tr("off"),
+               leds[1] ? InspectorPanel::tr("on") : InspectorPanel::tr("off"),
+               leds[2] ? InspectorPanel::tr("on") : InspectorPanel::tr("off")));
   const std::array<int, 2> motors = simulator.MotorSpeeds();
-  SetText(motors_,
-          motors[0] == 0 && motors[1] == 0
-              ? QString("stopped")
-              : QString("left %1, right %2").arg(motors[0]).arg(motors[1]));
+  SetText(motors_, motors[0] == 0 && motors[1] == 0
+                       ? InspectorPanel::tr("stopped")
+                       : InspectorPanel::tr("left %1, right %2")
+                             .arg(motors[0])
+                             .arg(motors[1]));
   const FloorPen& pen = simulator.floor();
   const Rgb c = pen.pen_color();
   pen_swatch_->SetColor(QColor(c.r, c.g, c.b));
-  SetText(pen_, QString("%1, colour %2, width %3")
-                    .arg(pen.pen_is_down() ? "down" : "up")
+  SetText(pen_, InspectorPanel::tr("%1, colour %2, width %3")
+                    .arg(pen.pen_is_down() ? InspectorPanel::tr("down")
+                                           : InspectorPanel::tr("up"))
                     .arg(pen.pen_color_index())
                     .arg(pen.pen_width()));
 }

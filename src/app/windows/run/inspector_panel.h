@@ -49,8 +49,8 @@ class InspectorPanel : public QScrollArea {
   /// A colour swatch in front of a value label of the last row.
   static ColorSwatch* PutSwatchBefore(QGridLayout* grid, QLabel* value);
   /// A value label in the next row of a section, with its name beside it.
-  QLabel* AddRow(QGridLayout* grid, const char* name, const char* object_name,
-                 const QString& tip);
+  QLabel* AddRow(QGridLayout* grid, const QString& name,
+                 const char* object_name, const QString& tip);
   void ShowProgram(const Simulator& simulator);
   void ShowVariables(const Simulator& simulator);
   void ShowCar(const Simulator& simulator);

@@ -16,9 +16,10 @@
 namespace varnock {
 namespace {
 
-constexpr const char* kEditedDuringRun =
+constexpr const char* kEditedDuringRun = QT_TRANSLATE_NOOP(
+    "varnock::RunControl",
     "You changed the program while it runs: the run goes on with the program "
-    "as it was when you pressed Run.";
+    "as it was when you pressed Run.");
 
 }  // namespace
 
@@ -55,17 +56,29 @@ RunControl::RunControl(Simulator& simulator, RunControlParts parts,
 void RunControl::CreateActions() {
   using Row = CommandRow<RunControl, RunCommand>;
   const Row commands[] = {
-      {RunCommand::kRun, "ActionRun", "Run", "F5", "Run the program",
+      {RunCommand::kRun, "ActionRun",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Run"), "F5",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Run the program"),
        &RunControl::Run},
-      {RunCommand::kPause, "ActionPause", "Pause", "F6", "Pause the run",
+      {RunCommand::kPause, "ActionPause",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Pause"), "F6",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Pause the run"),
        &RunControl::Pause},
-      {RunCommand::kResume, "ActionResume", "Resume", "F7",
-       "Resume the paused run", &RunControl::Resume},
-      {RunCommand::kStop, "ActionStop", "Stop", "Shift+F5", "Stop the run",
+      {RunCommand::kResume, "ActionResume",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Resume"), "F7",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Resume the paused run"),
+       &RunControl::Resume},
+      {RunCommand::kStop, "ActionStop",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Stop"), "Shift+F5",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Stop the run"),
        &RunControl::Stop},
-      {RunCommand::kStep, "ActionStep", "Step", "F10",
-       "Run until the next statement starts, then pause before it; without a "
-       "run, start the program paused before its first statement",
+      {RunCommand::kStep, "ActionStep",
+       QT_TRANSLATE_NOOP("varnock::Commands", "Step"), "F10",
+       QT_TRANSLATE_NOOP(
+           "varnock::Commands",
+           "Run until the next statement starts, then pause before it; without "
+           "a "
+           "run, start the program paused before its first statement"),
        &RunControl::Step},
   };
   NewCommandActions(this, commands, actions_);
@@ -76,13 +89,17 @@ std::string RunControl::WhyRunDoesNothing(
   for (const Finding& f : DiagnoseProgram(lines)) {
     if (f.kind == FindingKind::kNoHeader ||
         f.kind == FindingKind::kHeaderNotFirst) {
-      return "Run does nothing. Line " + std::to_string(f.line) + ": " +
-             f.message;
+      return tr("Run does nothing. Line %1: %2")
+          .arg(f.line)
+          .arg(QString::fromStdString(f.message))
+          .toStdString();
     }
   }
   // A text of blank lines has no findings at all.
-  return "Run does nothing. Line 1: " +
-         FindingMessage(FindingKind::kNoHeader, {});
+  return tr("Run does nothing. Line %1: %2")
+      .arg(1)
+      .arg(QString::fromStdString(FindingMessage(FindingKind::kNoHeader, {})))
+      .toStdString();
 }
 
 RunPhase RunControl::phase() const { return simulator_.interpreter().phase(); }
@@ -307,7 +324,7 @@ void RunControl::OnTextChanged() {
   edited_during_run_ = true;
   if (parts_.breakpoints != nullptr) parts_.breakpoints->KeepRunRows();
   parts_.editor->ClearRunningLine();
-  emit Message(kEditedDuringRun);
+  emit Message(tr(kEditedDuringRun));
 }
 
 }  // namespace varnock

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -26,7 +27,7 @@ inline constexpr std::array<RunSpeedInfo, 6> kRunSpeeds = {{
     {RunSpeed::kNormal, "1×", 1},
     {RunSpeed::kFour, "4×", 4},
     {RunSpeed::kSixteen, "16×", 16},
-    {RunSpeed::kFastest, "fastest", 0},
+    {RunSpeed::kFastest, QT_TRANSLATE_NOOP("varnock::RunTools", "fastest"), 0},
 }};
 
 /// The entry of kRunSpeeds for a speed.

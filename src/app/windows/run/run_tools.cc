@@ -22,8 +22,8 @@ namespace {
 constexpr int kButtonWidth = 56;
 
 QString SpeedLabel(const RunSpeedInfo& info) {
-  return QString::fromUtf8(info.label.data(),
-                           static_cast<qsizetype>(info.label.size()));
+  // The speeds in words are translated; "1×" and the like are not.
+  return RunTools::tr(std::string(info.label).c_str());
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ RunTools::RunTools(RunControl* control, Breakpoints* breakpoints,
   grid->addWidget(
       NewActionButton("ButtonStep", step->text(), step, button_size, this), 1,
       0);
-  grid->addWidget(NewActionButton("ButtonInspect", "Inspect", inspect_action_,
-                                  button_size, this),
+  grid->addWidget(NewActionButton("ButtonInspect", tr("Inspect"),
+                                  inspect_action_, button_size, this),
                   1, 1);
   connect(control_, &RunControl::SpeedChanged, this, &RunTools::ShowSpeed);
   ShowSpeed();
@@ -57,26 +57,26 @@ RunTools::RunTools(RunControl* control, Breakpoints* breakpoints,
 
 void RunTools::CreateActions() {
   inspect_action_ = NewCommandAction(
-      "ActionInspect", "Inspector", "F12",
-      "Show or hide the inspector: the variables and what the car senses",
+      "ActionInspect", tr("Inspector"), "F12",
+      tr("Show or hide the inspector: the variables and what the car senses"),
       this);
   inspect_action_->setCheckable(true);
-  slower_action_ = NewCommandAction("ActionSlower", "Slower", "F3",
-                                    "Run the simulation slower", this);
-  faster_action_ = NewCommandAction("ActionFaster", "Faster", "F4",
-                                    "Run the simulation faster", this);
+  slower_action_ = NewCommandAction("ActionSlower", tr("Slower"), "F3",
+                                    tr("Run the simulation slower"), this);
+  faster_action_ = NewCommandAction("ActionFaster", tr("Faster"), "F4",
+                                    tr("Run the simulation faster"), this);
   connect(slower_action_, &QAction::triggered, this,
           [this] { ChangeSpeed(-1); });
   connect(faster_action_, &QAction::triggered, this,
           [this] { ChangeSpeed(1); });
   toggle_breakpoint_ = NewCommandAction(
-      "ActionToggleBreakpoint", "Toggle breakpoint", "F9",
-      "Set or remove a breakpoint at the caret's line: the run pauses "
-      "before it",
+      "ActionToggleBreakpoint", tr("Toggle breakpoint"), "F9",
+      tr("Set or remove a breakpoint at the caret's line: the run pauses "
+         "before it"),
       this);
   clear_breakpoints_ =
-      NewCommandAction("ActionClearBreakpoints", "Remove all breakpoints",
-                       "Ctrl+Shift+F9", "Remove every breakpoint", this);
+      NewCommandAction("ActionClearBreakpoints", tr("Remove all breakpoints"),
+                       "Ctrl+Shift+F9", tr("Remove every breakpoint"), this);
   connect(toggle_breakpoint_, &QAction::triggered, this,
           &RunTools::ToggleBreakpointAtCaret);
   connect(clear_breakpoints_, &QAction::triggered, breakpoints_,
@@ -86,7 +86,7 @@ void RunTools::CreateActions() {
 QMenu* RunTools::NewRunMenu(QWidget* parent) {
   const auto command = [this](RunCommand c) { return control_->action(c); };
   QMenu* run =
-      NewCommandMenu("MenuRun", "&Run",
+      NewCommandMenu("MenuRun", tr("&Run"),
                      {command(RunCommand::kRun), command(RunCommand::kPause),
                       command(RunCommand::kResume), command(RunCommand::kStop)},
                      parent);
@@ -95,7 +95,7 @@ QMenu* RunTools::NewRunMenu(QWidget* parent) {
   run->addSeparator();
   run->addAction(slower_action_);
   run->addAction(faster_action_);
-  QMenu* speed = NewCommandMenu("MenuSpeed", "Speed", {}, run);
+  QMenu* speed = NewCommandMenu("MenuSpeed", tr("Speed"), {}, run);
   for (QAction* action : speed_actions_) speed->addAction(action);
   run->addMenu(speed);
   run->addSeparator();
@@ -109,9 +109,9 @@ QComboBox* RunTools::NewSpeedList() {
   speeds->setObjectName("SpeedList");
   speeds->setFocusPolicy(Qt::TabFocus);
   speeds->setToolTip(
-      QString("Speed of the simulation: 1× is the usual pace, \"fastest\" as "
-              "fast as the computer can. Sounds are heard at 1× only; at the "
-              "other speeds they last as long in ticks (%1 slower, %2 faster)")
+      tr("Speed of the simulation: 1× is the usual pace, \"fastest\" as "
+         "fast as the computer can. Sounds are heard at 1× only; at the "
+         "other speeds they last as long in ticks (%1 slower, %2 faster)")
           .arg(slower_action_->shortcut().toString(QKeySequence::NativeText),
                faster_action_->shortcut().toString(QKeySequence::NativeText)));
   speed_group_ = new QActionGroup(this);

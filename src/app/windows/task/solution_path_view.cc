@@ -64,11 +64,11 @@ void SolutionPathView::Show(const Task* task, const TaskSetting* setting) {
     recipe = TaskRunRecipe(*task, *setting, std::move(program),
                            std::filesystem::path(task->solution).parent_path());
   } catch (const FileError& e) {
-    emit Message(QString("The path of the solution cannot be shown: %1")
+    emit Message(tr("The path of the solution cannot be shown: %1")
                      .arg(QString::fromStdString(e.what())));
     return;
   } catch (const TaskRunError& e) {
-    emit Message(QString("The path of the solution cannot be shown: %1")
+    emit Message(tr("The path of the solution cannot be shown: %1")
                      .arg(QString::fromStdString(e.what())));
     return;
   }

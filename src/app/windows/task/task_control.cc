@@ -38,9 +38,9 @@ TaskControl::TaskControl(TaskControlParts parts, QWidget* window)
       window_(window),
       session_(nullptr),
       panel_(new TaskPanel(window)),
-      panel_action_(
-          NewCommandAction("ActionTaskPanel", "Task panel", "Ctrl+Shift+T",
-                           "Show the task beside the arena", window)) {
+      panel_action_(NewCommandAction(
+          "ActionTaskPanel", TaskControl::tr("Task panel"), "Ctrl+Shift+T",
+          TaskControl::tr("Show the task beside the arena"), window)) {
   TaskSession::Parts session_parts;
   session_parts.simulator = parts_.simulator;
   session_parts.arena = parts_.arena;
@@ -122,9 +122,9 @@ void TaskControl::ConnectSession() {
 
 void TaskControl::BuildVariantCheck() {
   check_variants_action_ = NewCommandAction(
-      "ActionCheckVariants", "Check all variants", "Ctrl+Alt+V",
-      "Run the program from every start of the task at full speed, as your "
-      "teacher grades it",
+      "ActionCheckVariants", tr("Check all variants"), "Ctrl+Alt+V",
+      tr("Run the program from every start of the task at full speed, as your "
+         "teacher grades it"),
       window_);
   connect(check_variants_action_, &QAction::triggered, this,
           &TaskControl::CheckAllVariants);
@@ -144,8 +144,8 @@ void TaskControl::BuildVariantCheck() {
 
 TaskMenu* TaskControl::NewMenu(QWidget* parent) {
   QAction* close =
-      NewCommandAction("ActionCloseTask", "Close task", "Ctrl+Alt+T",
-                       "Leave the task; the arena stays", window_);
+      NewCommandAction("ActionCloseTask", tr("Close task"), "Ctrl+Alt+T",
+                       tr("Leave the task; the arena stays"), window_);
   connect(close, &QAction::triggered, this, &TaskControl::Close);
   auto* sheets = new TaskSheetPrint(*session_, parts_.dialogs, window_);
   connect(sheets, &TaskSheetPrint::Message, this, &TaskControl::Message);
@@ -170,7 +170,7 @@ bool TaskControl::Open(const QString& task_file, const QString& task_id,
   variant_results_->hide();
   QString why;
   if (!session_->Open(task_file, task_id, &why)) {
-    emit Message("The task could not be opened: " + why);
+    emit Message(tr("The task could not be opened: %1").arg(why));
     if (reason != nullptr) *reason = why;
     return false;
   }
@@ -180,15 +180,16 @@ bool TaskControl::Open(const QString& task_file, const QString& task_id,
   // Once the panel has taken its room from the arena view.
   QTimer::singleShot(0, this, &TaskControl::FitInView);
   const Task& task = *session_->task();
-  emit Message(QString("Task: %1. Write a program for it and press Run.")
-                   .arg(QString::fromStdString(
-                       task.title.empty() ? task.id : task.title)));
+  emit Message(
+      TaskControl::tr("Task: %1. Write a program for it and press Run.")
+          .arg(QString::fromStdString(InLanguage(
+              task.title.empty() ? task.id : task.title, task.title_in))));
   return true;
 }
 
 void TaskControl::ChooseTaskFile() {
-  const QString path =
-      parts_.dialogs->OpenFileName(window_, "Task file", "Task file (*.toml)");
+  const QString path = parts_.dialogs->OpenFileName(window_, tr("Task file"),
+                                                    tr("Task file (*.toml)"));
   if (path.isEmpty()) return;
   Open(path);
 }
@@ -196,7 +197,7 @@ void TaskControl::ChooseTaskFile() {
 void TaskControl::CheckAllVariants() {
   const Task* task = session_->task();
   if (task == nullptr) {
-    emit Message("Open a task first: Task → Open task file…");
+    emit Message(tr("Open a task first: Task → Open task file…"));
     return;
   }
   variant_results_->show();
@@ -230,7 +231,7 @@ void TaskControl::ShowVariantRows(const QVector<VariantCheckRow>& rows) {
       std::count_if(rows.begin(), rows.end(),
                     [](const VariantCheckRow& row) { return row.solved; });
   const Task* task = session_->task();
-  emit Message(QString("Check all variants: %1 of %2 solved.")
+  emit Message(TaskControl::tr("Check all variants: %1 of %2 solved.")
                    .arg(solved)
                    .arg(rows.size()));
   if (task != nullptr && !rows.isEmpty()) {
@@ -261,7 +262,8 @@ void TaskControl::OnJudged() {
     parts_.run_control->StopNow();
   }
   const Task& task = *session_->task();
-  emit Message(session_->solved() ? "Task: solved." : "Task: not yet solved.");
+  emit Message(session_->solved() ? tr("Task: solved.")
+                                  : tr("Task: not yet solved."));
   KeepRuns(parts_.document->ProgramFileName(), session_->run_program(), 1,
            session_->solved(), task.variants.size() == 1);
   // Said as the banner says it, whether the panel shows or not.

@@ -12,11 +12,12 @@ namespace varnock {
 
 TaskMenu::TaskMenu(const QString& folder, std::function<QString()> program_file,
                    std::initializer_list<QAction*> commands, QWidget* parent)
-    : QMenu("&Task", parent),
+    : QMenu(TaskMenu::tr("&Task"), parent),
       folder_(folder),
       program_file_(std::move(program_file)),
-      open_(NewCommandAction("ActionOpenTask", "Open task file…", "Ctrl+T",
-                             "Open a task file and its first task", this)) {
+      open_(NewCommandAction(
+          "ActionOpenTask", TaskMenu::tr("Open task file…"), "Ctrl+T",
+          TaskMenu::tr("Open a task file and its first task"), this)) {
   setObjectName("MenuTask");
   setToolTipsVisible(true);
   connect(open_, &QAction::triggered, this, &TaskMenu::OpenFileChosen);
@@ -54,14 +55,17 @@ void TaskMenu::AddLesson(const Lesson& lesson, const QString& path,
   const QSet<QString> solved = SolvedTaskIds(program_file, lesson);
   const QString base = QFileInfo(path).completeBaseName();
   auto* tasks = new QMenu(
-      lesson.title.empty() ? base : QString::fromStdString(lesson.title), this);
+      lesson.title.empty()
+          ? base
+          : QString::fromStdString(InLanguage(lesson.title, lesson.title_in)),
+      this);
   tasks->setObjectName("MenuLesson_" + base);
   insertMenu(commands_start_, tasks);
   lessons_.push_back(tasks);
   for (const Task& task : lesson.tasks) {
     const bool done = solved.contains(QString::fromStdString(task.id));
-    const QString title =
-        QString::fromStdString(task.title.empty() ? task.id : task.title);
+    const QString title = QString::fromStdString(
+        InLanguage(task.title.empty() ? task.id : task.title, task.title_in));
     QAction* item = tasks->addAction((done ? "✓ " : "    ") + title);
     item->setObjectName("ActionTask_" + QString::fromStdString(task.id));
     item->setData(done);

@@ -112,8 +112,9 @@ QString FailureHtml(const TaskSession& session, std::size_t goal_index,
   }
   const std::string statement = session.Statement(failure.program_line);
   const QString link =
-      QString("<a href=\"line:%1\">line %1%2</a>")
+      QString("<a href=\"line:%1\">%2%3</a>")
           .arg(failure.program_line)
+          .arg(TaskPanel::tr("line %1").arg(failure.program_line))
           .arg(statement.empty() ? QString() : " " + Html(statement));
   return QString::fromStdString(FailureSentence(failure, link.toStdString()));
 }
@@ -164,20 +165,20 @@ TaskPanel::TaskPanel(QWidget* parent) : QScrollArea(parent) {
   });
   hints_ = label("TaskHints");
   hints_->hide();
-  hint_button_ = new QPushButton("Hint", content);
+  hint_button_ = new QPushButton(tr("Hint"), content);
   hint_button_->setObjectName("ButtonHint");
-  hint_button_->setToolTip("One more hint from your teacher");
+  hint_button_->setToolTip(tr("One more hint from your teacher"));
   hint_button_->hide();
   connect(hint_button_, &QPushButton::clicked, this, &TaskPanel::HintAsked);
   column_->addWidget(hint_button_);
-  check_button_ = new QPushButton("Check all variants", content);
+  check_button_ = new QPushButton(tr("Check all variants"), content);
   check_button_->setObjectName("ButtonCheckVariants");
   check_button_->setAccessibleDescription(
       tr("Run the program from every start of the task at full speed, as "
          "your teacher grades it"));
   check_button_->setToolTip(
-      "Run the program from every start of the task at full speed, as your "
-      "teacher grades it");
+      tr("Run the program from every start of the task at full speed, as your "
+         "teacher grades it"));
   column_->addWidget(check_button_);
   column_->addStretch(1);
   setWidget(content);
@@ -228,8 +229,8 @@ void TaskPanel::Show(const TaskSession& session) {
     BuildGoalRows(task == nullptr ? 0 : static_cast<int>(task->goals.size()));
   }
   if (task == nullptr) {
-    SetText(title_, "No task");
-    SetText(text_, "Open a task from the Task menu.");
+    SetText(title_, tr("No task"));
+    SetText(text_, tr("Open a task from the Task menu."));
     SetShown(start_, false);
     SetShown(clock_, false);
     SetShown(banner_, false);
@@ -239,13 +240,15 @@ void TaskPanel::Show(const TaskSession& session) {
     return;
   }
   check_button_->setEnabled(true);
-  SetText(title_, Html(task->title.empty() ? task->id : task->title));
-  SetText(text_, QString::fromStdString(task->text));
-  SetShown(text_, !task->text.empty());
+  const std::string title = InLanguage(task->title, task->title_in);
+  const std::string text = InLanguage(task->text, task->text_in);
+  SetText(title_, Html(title.empty() ? task->id : title));
+  SetText(text_, QString::fromStdString(text));
+  SetShown(text_, !text.empty());
   const std::size_t variants = task->variants.size();
   SetShown(start_, variants > 1);
   if (variants > 1) {
-    SetText(start_, QString("Start %1 of %2: %3")
+    SetText(start_, tr("Start %1 of %2: %3")
                         .arg(session.variant() + 1)
                         .arg(variants)
                         .arg(Html(session.setting().name)));
@@ -260,13 +263,14 @@ void TaskPanel::ShowClock(const TaskSession& session) {
   SetShown(clock_, true);
   const QString limit = Seconds(session.setting().tick_limit);
   if (const TaskWatch* played = session.played_back()) {
-    SetText(clock_, "Played back: " + Seconds(played->tick()) + " of " + limit);
+    SetText(clock_,
+            tr("Played back: %1 of %2").arg(Seconds(played->tick()), limit));
   } else if (const TaskWatch* watch = session.watch()) {
-    SetText(clock_, "Time: " + Seconds(watch->tick()) + " of " + limit);
+    SetText(clock_, tr("Time: %1 of %2").arg(Seconds(watch->tick()), limit));
   } else if (session.state() == TaskRunState::kJudged) {
-    SetText(clock_, "Time: " + Seconds(session.result()->ticks));
+    SetText(clock_, tr("Time: %1").arg(Seconds(session.result()->ticks)));
   } else {
-    SetText(clock_, "Time limit: " + limit);
+    SetText(clock_, tr("Time limit: %1").arg(limit));
   }
 }
 
@@ -316,27 +320,25 @@ void TaskPanel::ShowHints(const TaskSession& session) {
       ladder == nullptr ? 0 : static_cast<int>(ladder->shown().size());
   QString text;
   for (int i = 0; i < shown; ++i) {
-    text += QString("%1<b>Hint %2:</b> %3")
+    text += tr("%1<b>Hint %2:</b> %3")
                 .arg(i == 0 ? "" : "<br>")
                 .arg(i + 1)
                 .arg(Html(HintText(
                     task, ladder->shown()[static_cast<std::size_t>(i)])));
   }
   if (shown == 0) {
-    const QString hints =
-        count == 1 ? QString("a hint") : QString("%1 hints").arg(count);
-    const QString after =
-        task.hints_after == 1
-            ? QString("a run that fails")
-            : QString("%1 runs that fail").arg(task.hints_after);
-    text = QString("Your teacher has %1 for you after %2.").arg(hints, after);
+    const QString hints = count == 1 ? tr("a hint") : tr("%1 hints").arg(count);
+    const QString after = task.hints_after == 1
+                              ? tr("a run that fails")
+                              : tr("%1 runs that fail").arg(task.hints_after);
+    text = tr("Your teacher has %1 for you after %2.").arg(hints, after);
   }
   SetText(hints_, text);
   const int left = count - shown;
   hint_button_->setEnabled(ladder != nullptr && ladder->MayAsk());
-  const QString caption = left == 0   ? QString("No hints left")
-                          : left == 1 ? QString("Hint (1 left)")
-                                      : QString("Hint (%1 left)").arg(left);
+  const QString caption = left == 0   ? tr("No hints left")
+                          : left == 1 ? tr("Hint (1 left)")
+                                      : tr("Hint (%1 left)").arg(left);
   if (hint_button_->text() != caption) hint_button_->setText(caption);
 }
 
@@ -344,7 +346,7 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
   QString text;
   VerdictHue hue = VerdictHue::kPending;
   if (session.state() == TaskRunState::kStopped) {
-    text = "<b>Stopped</b> — " + session.stop_reason().toHtmlEscaped();
+    text = tr("<b>Stopped</b> — %1").arg(session.stop_reason().toHtmlEscaped());
     hue = VerdictHue::kPending;
   } else if (session.state() == TaskRunState::kJudged) {
     const Task& task = *session.task();
@@ -353,16 +355,16 @@ void TaskPanel::ShowBanner(const TaskSession& session) {
       double max_points = 0;
       for (const Goal& goal : task.goals) max_points += goal.points;
       text =
-          QString("<b>Solved</b> — %1 of %2 points in %3")
+          tr("<b>Solved</b> — %1 of %2 points in %3")
               .arg(Points(run.points), Points(max_points), Seconds(run.ticks));
       if (task.variants.size() > 1) {
         text +=
-            "<br>This start is solved. Check all variants to try every "
-            "start.";
+            tr("<br>This start is solved. Check all variants to try every "
+               "start.");
       }
       hue = VerdictHue::kPass;
     } else {
-      text = "<b>Not yet</b>";
+      text = tr("<b>Not yet</b>");
       for (const std::string& breach : session.breaches()) {
         text += "<br>• " + Html(breach);
       }

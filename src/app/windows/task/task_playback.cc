@@ -44,7 +44,7 @@ class CheckpointMarker : public TimelineMarker {
       const int reached = watch->StatusOf(use.goal).reached;
       if (reached >= use.checkpoint && reached_[i] < use.checkpoint) {
         marks.push_back({replay.tick(), MarkKind::kCheckpoint,
-                         QString("Checkpoint %1 ('%2') passed %3")
+                         TaskPlayback::tr("Checkpoint %1 ('%2') passed %3")
                              .arg(use.checkpoint)
                              .arg(QString::fromStdString(use.zone))
                              .arg(Moment(replay.tick()))});
@@ -107,10 +107,11 @@ void TaskPlayback::OnReady() {
     const GoalResult& goal = result_->goals[i];
     marks.push_back(
         {goal.tick, goal.passed ? MarkKind::kGoalMet : MarkKind::kGoalBroken,
-         QString::fromStdString(
-             goal.passed ? GoalText(task.goals[i]) + ": kept, decided " +
-                               MomentWords(goal.tick)
-                         : GoalFailureSentence(task.goals[i], goal))});
+         goal.passed ? tr("%1: kept, decided %2")
+                           .arg(QString::fromStdString(GoalText(task.goals[i])),
+                                Moment(goal.tick))
+                     : QString::fromStdString(
+                           GoalFailureSentence(task.goals[i], goal))});
   }
   playback_.AddMarks(marks);
   MarkWherePathsPart();
@@ -172,9 +173,9 @@ void TaskPlayback::MarkWherePathsPart() {
   const int64_t parts = WherePathsPart(tasks_points(playback_.path()),
                                        tasks_points(solution_.points()));
   if (parts < 0) return;
-  playback_.AddMarks(
-      {{parts, MarkKind::kPathsPart,
-        "Here the run leaves the path of the solution, " + Moment(parts)}});
+  playback_.AddMarks({{parts, MarkKind::kPathsPart,
+                       tr("Here the run leaves the path of the solution, %1")
+                           .arg(Moment(parts))}});
 }
 
 }  // namespace varnock

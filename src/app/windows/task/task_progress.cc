@@ -1,5 +1,6 @@
 #include "windows/task/task_progress.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <filesystem>
@@ -12,7 +13,9 @@ namespace varnock {
 QString KeepProgress(const Lesson& lesson, const Task& task,
                      const JudgedInWindow& judged) {
   if (judged.program_file.isEmpty()) {
-    return "Save your program to keep what its runs solve.";
+    return QCoreApplication::translate(
+        "varnock::TaskProgress",
+        "Save your program to keep what its runs solve.");
   }
   const QFileInfo file(judged.program_file);
   JudgedRuns runs;
@@ -27,7 +30,9 @@ QString KeepProgress(const Lesson& lesson, const Task& task,
   try {
     RecordInProgressFile(file.absolutePath().toStdString(), lesson, task, runs);
   } catch (const ProgressFileError& e) {
-    return QString("Your progress is not kept: %1.").arg(e.what());
+    return QCoreApplication::translate("varnock::TaskProgress",
+                                       "Your progress is not kept: %1.")
+        .arg(e.what());
   }
   return {};
 }

@@ -40,8 +40,8 @@ bool TaskSession::Open(const QString& task_file, const QString& task_id,
   }
   if (index < 0 || lesson.tasks.empty()) {
     *reason = task_id.isEmpty()
-                  ? task_file + " has no task"
-                  : task_file + " has no task with the id " + task_id;
+                  ? tr("%1 has no task").arg(task_file)
+                  : tr("%1 has no task with the id %2").arg(task_file, task_id);
     return false;
   }
   Abandon({});
@@ -134,14 +134,15 @@ bool TaskSession::UsesWallFile(const QString& path) const {
 bool TaskSession::MayHear() const { return !watch_ || setting().reco.empty(); }
 
 void TaskSession::ArenaChanged() {
-  Abandon("The arena was changed during the run, so the run does not count.");
+  Abandon(
+      tr("The arena was changed during the run, so the run does not count."));
 }
 
 void TaskSession::ProgramChanged() {
   if (watch_) {
     Abandon(
-        "You changed the program during the run, so the run does not "
-        "count.");
+        tr("You changed the program during the run, so the run does not "
+           "count."));
     return;
   }
   if (state_ == TaskRunState::kNone) return;
@@ -193,7 +194,7 @@ void TaskSession::Started(bool started) {
 }
 
 void TaskSession::Stopped() {
-  Abandon("You stopped the run before its end, so it was not judged.");
+  Abandon(tr("You stopped the run before its end, so it was not judged."));
 }
 
 void TaskSession::BeforeTick() {

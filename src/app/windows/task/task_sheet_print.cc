@@ -54,7 +54,8 @@ void TaskSheetPrint::PrintSheets(const std::vector<const Task*>& tasks) {
   const Lesson& lesson = session_.lesson();
   QPrinter printer(QPrinter::HighResolution);
   SetUpPaper(printer);
-  printer.setDocName(QString::fromStdString(lesson.title));
+  printer.setDocName(
+      QString::fromStdString(InLanguage(lesson.title, lesson.title_in)));
   if (!dialogs_->ChoosePrinter(window_, &printer)) return;
   try {
     PaintTaskSheets(printer, lesson, tasks);

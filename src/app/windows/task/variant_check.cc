@@ -29,7 +29,7 @@ VariantCheckRow RowOf(const nlohmann::json& run,
   if (row.solved) return row;
   // The sentence grading's reports give for the run's first problem.
   row.problem = Text(run.at("problem"));
-  if (row.problem.isEmpty()) row.problem = "not solved";
+  if (row.problem.isEmpty()) row.problem = VariantCheck::tr("not solved");
   return row;
 }
 
@@ -62,7 +62,7 @@ VariantCheck::VariantCheck(QString grader, QObject* parent)
   connect(process_, &GraderProcess::Ended, this, &VariantCheck::Conclude);
   connect(process_, &GraderProcess::NotStarted, this, [this] {
     folder_.reset();
-    emit Failed("the checker could not be started");
+    emit Failed(tr("the checker could not be started"));
   });
 }
 
@@ -79,14 +79,15 @@ void VariantCheck::Start(const QString& task_file, const QString& task_id,
     if (!folder_->isValid() || !WriteProgram(path, program_text)) {
       process_->Later([this] {
         folder_.reset();
-        emit Failed("the program could not be written to a temporary folder");
+        emit Failed(
+            tr("the program could not be written to a temporary folder"));
       });
       return;
     }
   }
   // Names that begin with a dash stay names.
-  process_->Start({"grade", "--task=" + task_id, "--format=json", "--",
-                   task_file, path});
+  process_->Start(
+      {"grade", "--task=" + task_id, "--format=json", "--", task_file, path});
 }
 
 void VariantCheck::Conclude(int exit_code, bool crashed,
@@ -103,8 +104,8 @@ void VariantCheck::Conclude(int exit_code, bool crashed,
   }
   QString reason = message;
   if (reason.isEmpty()) {
-    reason = crashed ? QString("the checker stopped unexpectedly")
-                     : QString("the checker gave no result it could read");
+    reason = crashed ? tr("the checker stopped unexpectedly")
+                     : tr("the checker gave no result it could read");
   }
   emit Failed(reason);
 }

@@ -60,8 +60,9 @@ void VariantResultsList::ShowRunning() {
 
 void VariantResultsList::ShowFailure(const QString& reason) {
   clear();
-  QListWidgetItem* item = Row(tr("the check could not be made: ") + reason,
-                              VerdictHue::kFail, palette());
+  QListWidgetItem* item =
+      Row(tr("the check could not be made: %1").arg(reason), VerdictHue::kFail,
+          palette());
   item->setToolTip(item->text());
   addItem(item);
 }

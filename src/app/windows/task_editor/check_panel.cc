@@ -15,8 +15,8 @@ const QString kFail = QStringLiteral("✘ ");
 const QString kWarn = QStringLiteral("⚠ ");
 
 QString StartName(const QString& start) {
-  return start.isEmpty() ? QObject::tr("The start")
-                         : QObject::tr("Start '%1'").arg(start);
+  return start.isEmpty() ? CheckPanel::tr("The start")
+                         : CheckPanel::tr("Start '%1'").arg(start);
 }
 
 // A row whose tooltip says it all, for a row cut short by the panel.

@@ -42,8 +42,9 @@ class TaskEditCommand : public StateStep<TaskEditorState> {
 
 TaskEditHistory::TaskEditHistory(TaskEditorModel& model, QObject* parent)
     : QObject(parent), model_(model), stack_(new QUndoStack(this)) {
-  const UndoActions actions = NewUndoActions(
-      stack_, "ActionTaskUndo", "ActionTaskRedo", tr("the task"), this);
+  const UndoActions actions =
+      NewUndoActions(stack_, "ActionTaskUndo", "ActionTaskRedo",
+                     tr("Undo the last change of the task"), this);
   undo_action_ = actions.undo;
   redo_action_ = actions.redo;
 }

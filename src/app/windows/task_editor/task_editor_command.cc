@@ -82,7 +82,7 @@ void TaskEditorCommand::EditTask() {
   QtDialogs own;
   if (dialogs == nullptr) dialogs = &own;
   const QString path = dialogs->OpenFileName(window_, tr("Edit task file"),
-                                             "Task file (*.toml)");
+                                             tr("Task file (*.toml)"));
   if (!path.isEmpty()) Edit(path);
 }
 

@@ -24,11 +24,6 @@
 #include "windows/wall_editor/wall_editor_window.h"
 
 namespace varnock {
-namespace {
-
-const char* const kTaskFileFilter = "Task file (*.toml)";
-
-}  // namespace
 
 // --- Files ------------------------------------------------------------------
 
@@ -42,8 +37,8 @@ void TaskEditorWindow::NewLesson() {
 }
 
 void TaskEditorWindow::OpenChosenLesson() {
-  const QString path =
-      dialogs_->OpenFileName(this, tr("Open task file"), kTaskFileFilter);
+  const QString path = dialogs_->OpenFileName(this, tr("Open task file"),
+                                              tr("Task file (*.toml)"));
   if (!path.isEmpty()) OpenLesson(path);
 }
 
@@ -85,8 +80,8 @@ bool TaskEditorWindow::AcceptLostComments() {
 bool TaskEditorWindow::SaveLesson(bool ask_name) {
   QString target = FromPathBytes(model_.path());
   if (ask_name || target.isEmpty()) {
-    target = dialogs_->SaveFileName(this, tr("Save task file"), kTaskFileFilter,
-                                    "toml");
+    target = dialogs_->SaveFileName(this, tr("Save task file"),
+                                    tr("Task file (*.toml)"), "toml");
     if (target.isEmpty()) return false;
   }
   if (!AcceptLostComments()) return false;

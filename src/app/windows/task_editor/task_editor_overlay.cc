@@ -1,5 +1,6 @@
 #include "windows/task_editor/task_editor_overlay.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -157,7 +158,8 @@ void PaintStartMarks(QPainter& painter, const TopView& view,
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(at, r + 3, r + 3);
       PaintLabel(painter, at + QPointF(r, r + 14),
-                 QObject::tr("across wall '%1'")
+                 QCoreApplication::translate("varnock::TaskEditorOverlay",
+                                             "across wall '%1'")
                      .arg(QString::fromStdString(start.across_wall)),
                  kFault);
     }

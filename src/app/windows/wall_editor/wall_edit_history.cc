@@ -36,8 +36,9 @@ class WallSetCommand : public StateStep<WallSetState> {
 
 WallEditHistory::WallEditHistory(WallEditorModel& model, QObject* parent)
     : QObject(parent), model_(model), stack_(new QUndoStack(this)) {
-  const UndoActions actions = NewUndoActions(
-      stack_, "ActionWallUndo", "ActionWallRedo", "the walls", this);
+  const UndoActions actions =
+      NewUndoActions(stack_, "ActionWallUndo", "ActionWallRedo",
+                     tr("Undo the last change of the walls"), this);
   undo_action_ = actions.undo;
   redo_action_ = actions.redo;
 }

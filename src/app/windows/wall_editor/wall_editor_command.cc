@@ -13,8 +13,9 @@ WallEditorCommand::WallEditorCommand(Arena& arena, WallEditorOptions options,
     : QObject(parent),
       arena_(arena),
       editor_(new WallEditorWindow(parent, std::move(options))),
-      action_(NewCommandAction("ActionWallEditor", "Wall editor", nullptr,
-                               "Open the wall editor", this)) {
+      action_(NewCommandAction(
+          "ActionWallEditor", WallEditorCommand::tr("Wall editor"), nullptr,
+          WallEditorCommand::tr("Open the wall editor"), this)) {
   connect(action_, &QAction::triggered, this, &WallEditorCommand::Show);
   connect(&arena_, &Arena::CarPictureChosen, editor_,
           &WallEditorWindow::SetCarPicture);

@@ -41,7 +41,8 @@
 namespace varnock {
 namespace {
 
-constexpr const char* kWallFileFilter = "Wall file(*.wls)";
+constexpr const char* kWallFileFilter =
+    QT_TRANSLATE_NOOP("varnock::WallEditorWindow", "Wall file(*.wls)");
 // The window's design, in pixels.
 constexpr int kWidth = 898;
 constexpr int kHeight = 616;
@@ -175,32 +176,35 @@ QWidget* WallEditorWindow::BuildTopBar() {
   bar->setFixedHeight(kTopBarHeight);
   struct Item {
     const char* name;
-    const char* caption;
+    QString caption;
     int left;
     std::function<void()> action;
-    const char* tip;
+    QString tip;
   };
   const Item items[] = {
-      {"ButtonNew", "New", 2, [this] { NewWallSet(); }, "New wall set"},
-      {"ButtonOpen", "Open", 49, [this] { ChooseWallFile(); },
-       "Open a wall file"},
-      {"ButtonSave", "Save", 96, [this] { SaveWalls(false); },
-       "Save the wall file"},
-      {"ButtonSaveAs", "SavAs", 143, [this] { SaveWalls(true); },
-       "Save the walls under a new name"},
+      {"ButtonNew", tr("New"), 2, [this] { NewWallSet(); }, tr("New wall set")},
+      {"ButtonOpen", tr("Open"), 49, [this] { ChooseWallFile(); },
+       tr("Open a wall file")},
+      {"ButtonSave", tr("Save"), 96, [this] { SaveWalls(false); },
+       tr("Save the wall file")},
+      {"ButtonSaveAs", tr("SavAs"), 143, [this] { SaveWalls(true); },
+       tr("Save the walls under a new name")},
       // Closing goes through reject(), like Esc and the close box.
-      {"ButtonExit", "Exit", 198, [this] { close(); }, "Close the wall editor"},
-      {"ButtonGND", "BG", 253, [this] { ChooseFloorPicture(); },
-       "Load a floor picture for this view"},
-      {"ButtonWallAdd", "Add", 308,
-       [this] { history_->Record("Add wall", [this] { model_.AddWall(); }); },
-       "Add a wall"},
-      {"ButtonWallDelete", "Del", 355,
+      {"ButtonExit", tr("Exit"), 198, [this] { close(); },
+       tr("Close the wall editor")},
+      {"ButtonGND", tr("BG"), 253, [this] { ChooseFloorPicture(); },
+       tr("Load a floor picture for this view")},
+      {"ButtonWallAdd", tr("Add"), 308,
        [this] {
-         history_->Record("Delete wall",
+         history_->Record(tr("Add wall"), [this] { model_.AddWall(); });
+       },
+       tr("Add a wall")},
+      {"ButtonWallDelete", tr("Del"), 355,
+       [this] {
+         history_->Record(tr("Delete wall"),
                           [this] { model_.DeleteSelectedWall(); });
        },
-       "Delete the selected wall"}};
+       tr("Delete the selected wall")}};
   for (const Item& item : items) {
     auto* button = new QPushButton(item.caption, bar);
     button->setObjectName(item.name);
@@ -218,7 +222,8 @@ QWidget* WallEditorWindow::BuildWallPanel(QWidget* parent) {
   panel->setObjectName("PanelWall");
   // Keeps every field reachable however the splitter is dragged.
   panel->setMinimumHeight(106 + kFieldHeight + 6);
-  const char* const labels[] = {"Name", "X POS", "Y POS", "Width", "Angle"};
+  const QString labels[] = {tr("Name"), tr("X POS"), tr("Y POS"), tr("Width"),
+                            tr("Angle")};
   const int rows[] = {6, 31, 56, 81, 106};
   for (int i = 0; i < 5; ++i) {
     auto* label = new QLabel(labels[i], panel);
@@ -266,12 +271,12 @@ WallSpinEdit* WallEditorWindow::AddSpinEdit(QWidget* panel, WallField which,
   connect(spin, &WallSpinEdit::TextTyped, this,
           [this, which, kind](const QString& text) {
             history_->Record(
-                "Change wall",
+                tr("Change wall"),
                 [&] { model_.SetFieldText(which, text.toStdString()); }, kind);
           });
   connect(spin, &WallSpinEdit::Stepped, this, [this, which, kind](int steps) {
     history_->Record(
-        "Change wall", [&] { model_.StepField(which, steps); }, kind);
+        tr("Change wall"), [&] { model_.StepField(which, steps); }, kind);
   });
   return spin;
 }
@@ -291,17 +296,19 @@ QWidget* WallEditorWindow::BuildBottomBar() {
 }
 
 void WallEditorWindow::AddEditCommands(QWidget* bar) {
-  QAction* delete_wall = NewCommandAction(
-      "ActionWallDelete", "Delete", "Delete", "Delete the selected wall", this);
+  QAction* delete_wall =
+      NewCommandAction("ActionWallDelete", tr("Delete"), "Delete",
+                       tr("Delete the selected wall"), this);
   connect(delete_wall, &QAction::triggered, this, [this] {
-    history_->Record("Delete wall", [this] { model_.DeleteSelectedWall(); });
+    history_->Record(tr("Delete wall"),
+                     [this] { model_.DeleteSelectedWall(); });
   });
-  QAction* grid = NewCommandAction("ActionWallGrid", "Grid", "Ctrl+G",
-                                   "Line walls up on a grid of 0.5", this);
+  QAction* grid = NewCommandAction("ActionWallGrid", tr("Grid"), "Ctrl+G",
+                                   tr("Line walls up on a grid of 0.5"), this);
   grid->setCheckable(true);
   connect(grid, &QAction::toggled, mouse_tool_, &WallMouseTool::SetGrid);
-  QAction* fit = NewCommandAction("ActionWallFit", "Fit", "Ctrl+F",
-                                  "Show every wall and the floor", this);
+  QAction* fit = NewCommandAction("ActionWallFit", tr("Fit"), "Ctrl+F",
+                                  tr("Show every wall and the floor"), this);
   connect(fit, &QAction::triggered, this, &WallEditorWindow::FitWalls);
   addActions({history_->undo_action(), history_->redo_action(), delete_wall,
               grid, fit});
@@ -315,8 +322,8 @@ void WallEditorWindow::AddEditCommands(QWidget* bar) {
     left += 60;
   }
   auto* hint = new QLabel(
-      "Left button: click a wall to choose it, drag it to move it, drag an "
-      "end to turn it. Right button: move the view.",
+      tr("Left button: click a wall to choose it, drag it to move it, drag an "
+         "end to turn it. Right button: move the view."),
       bar);
   hint->setObjectName("LabelMouseHint");
   hint->setWordWrap(true);
@@ -358,7 +365,7 @@ void WallEditorWindow::NewWallSet() {
 void WallEditorWindow::ChooseWallFile() {
   if (!AskToSave()) return;
   const QString path =
-      dialogs_->OpenFileName(this, "Open wall file", kWallFileFilter);
+      dialogs_->OpenFileName(this, tr("Open wall file"), tr(kWallFileFilter));
   if (!path.isEmpty()) OpenWallFile(path);
 }
 
@@ -385,8 +392,8 @@ bool WallEditorWindow::SaveWalls(bool ask_name) {
   std::string target = model_.wall_file_name();
   if (ask_name || target.empty() ||
       (kept_files_ && kept_files_(FromPathBytes(target)))) {
-    const QString chosen =
-        dialogs_->SaveFileName(this, "Save wall file", kWallFileFilter, "wls");
+    const QString chosen = dialogs_->SaveFileName(this, tr("Save wall file"),
+                                                  tr(kWallFileFilter), "wls");
     if (chosen.isEmpty()) return true;
     target = PathBytes(chosen);
   }
@@ -402,7 +409,7 @@ bool WallEditorWindow::SaveWalls(bool ask_name) {
 
 void WallEditorWindow::ChooseFloorPicture() {
   const QString path =
-      dialogs_->OpenFileName(this, "Floor picture", "Bitmap (*.bmp)");
+      dialogs_->OpenFileName(this, tr("Floor picture"), tr("Bitmap (*.bmp)"));
   if (!IsExistingFileWithExtension(path, ".bmp")) return;
   try {
     LoadFloor(path);
@@ -423,7 +430,7 @@ void WallEditorWindow::OnWallSelected() {
 void WallEditorWindow::OnNameEdited() {
   const QByteArray name = name_field_->text().toLatin1();
   history_->Record(
-      "Rename wall",
+      tr("Rename wall"),
       [&] {
         model_.SetNameText(std::string_view(
             name.constData(), static_cast<std::size_t>(name.size())));

@@ -130,7 +130,7 @@ void WallMouseTool::Move(QPointF pixel) {
 
 void WallMouseTool::Release() {
   if (drag_ == Drag::kNone) return;
-  history_.RecordSince(drag_ == Drag::kMove ? "Move wall" : "Turn wall",
+  history_.RecordSince(drag_ == Drag::kMove ? tr("Move wall") : tr("Turn wall"),
                        before_);
   drag_ = Drag::kNone;
 }

@@ -13,7 +13,8 @@ namespace varnock {
 struct FindingText {
   FindingKind kind;
   Severity severity;
-  /// One plain sentence; {0}, {1}, ... stand for the details of a finding.
+  /// One plain sentence in English; {0}, {1}, ... stand for the details of a
+  /// finding. It is a literal, the key of its translations.
   std::string_view text;
 };
 
@@ -33,7 +34,7 @@ std::string DidYouMean(std::string_view suggestion);
 
 /// What is added to a message about a word that is no statement when no
 /// likely meaning is known: ": start it with a word like FD, ...".
-std::string_view StatementWordHint();
+std::string StatementWordHint();
 
 /// What is added to a message about REPEAT: ": to repeat lines, write
 /// for_line here and NEXT letter after them".
@@ -45,6 +46,6 @@ std::string WhileHint(std::string_view condition);
 
 /// What is added to a message about FOREVER: end the lines with GOTO the
 /// first of them.
-std::string_view ForeverHint();
+std::string ForeverHint();
 
 }  // namespace varnock

@@ -9,8 +9,9 @@ class QPagedPaintDevice;
 namespace varnock {
 
 /// Paints a sheet for each of tasks, tasks of lesson, on device's pages
-/// (begun and ended here), each task from the top of a page: the lesson's
-/// title, the task's title and text, its goals in the words the task panel
+/// (begun and ended here), each task from the top of a page, in the
+/// language chosen where the task file gives it: the lesson's title, the
+/// task's title and text, its goals in the words the task panel
 /// shows (hidden ones left out) each with a box to tick and its points,
 /// the words the program must or must not use, and, when the task puts
 /// anything on the floor, a picture of the part of the floor it uses: the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,14 @@
 #include "tasks/goal_specs.h"
 
 namespace varnock {
+
+/// A text of the task file in other languages, by language code ("de"),
+/// as the teacher wrote it for pupils who read that language.
+using LanguageTexts = std::map<std::string, std::string>;
+
+/// A list of hints in other languages, by language code, one for each of
+/// the English hints and in their order.
+using LanguageHints = std::map<std::string, std::vector<std::string>>;
 
 /// An arena wall as a report draws it: its two ends in wall-file units.
 struct ArenaWall {
@@ -57,6 +66,8 @@ struct Goal {
   /// What the pupil reads: "Stop inside the green box"; "" for words made
   /// from the kind.
   std::string text;
+  /// text in other languages.
+  LanguageTexts text_in;
   double points = 1;
   WhenJudged when = WhenJudged::kEnd;
   /// Shown to the pupil only after the run, as a check by the teacher.
@@ -64,6 +75,8 @@ struct Goal {
   /// What the teacher offers a pupil whose run broke this goal, one after
   /// another.
   std::vector<std::string> hints;
+  /// hints in other languages.
+  LanguageHints hints_in;
   /// The task file's line that defines it, for messages.
   int task_file_line = 0;
 };
@@ -107,6 +120,9 @@ struct Task {
   std::string title;
   /// What the pupil reads.
   std::string text;
+  /// title and text in other languages.
+  LanguageTexts title_in;
+  LanguageTexts text_in;
   ProgramRules rules;
   /// The goals as the task file gives them; each variant holds them with
   /// its own values.
@@ -121,6 +137,8 @@ struct Task {
   /// What the teacher offers a pupil whose run failed, one after another,
   /// after the hints of the goals that failed.
   std::vector<std::string> hints;
+  /// hints in other languages.
+  LanguageHints hints_in;
   /// Failed runs before the first hint is offered: 1 to 1000.
   int hints_after = 1;
   /// Whether the pupil may see the path the solution takes from the same
@@ -133,8 +151,16 @@ struct Task {
 /// A task file: a lesson's title and its tasks in file order.
 struct Lesson {
   std::string path;
+  /// The lesson's title as written in English; it also names the lesson in
+  /// progress files, whatever the language.
   std::string title;
+  /// title in other languages.
+  LanguageTexts title_in;
   std::vector<Task> tasks;
 };
+
+/// text as the pupil reads it in the language in use: its variant in that
+/// language when the task file gives one, else text itself.
+std::string InLanguage(const std::string& text, const LanguageTexts& in);
 
 }  // namespace varnock

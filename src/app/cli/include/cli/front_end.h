@@ -20,6 +20,11 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args);
 /// with a line on stderr when it cannot be loaded.
 int RunWholeProgram(int argc, char** argv);
 
+/// Loads the translations beside this executable and says every text in the
+/// language of code ("de") from now on; false, and nothing changed, when
+/// they cannot be loaded.
+bool UseLanguageModule(const std::string& code);
+
 /// varnock-sim's manual page (section 1, man(7) markup) and its bash
 /// completion script, both made from the command table.
 std::string ManualPage();
