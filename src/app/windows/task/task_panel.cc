@@ -231,6 +231,7 @@ void TaskPanel::Show(const TaskSession& session) {
   if (task == nullptr) {
     SetText(title_, tr("No task"));
     SetText(text_, tr("Open a task from the Task menu."));
+    SetShown(text_, true);
     SetShown(start_, false);
     SetShown(clock_, false);
     SetShown(banner_, false);
