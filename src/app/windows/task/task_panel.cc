@@ -11,9 +11,9 @@
 #include "tasks/grading.h"
 #include "tasks/hints.h"
 #include "tasks/verdict_words.h"
-#include "windows/common/focus_frame.h"
-#include "windows/common/text_size.h"
-#include "windows/common/theme_colors.h"
+#include "windows/access/focus_frame.h"
+#include "windows/access/text_size.h"
+#include "windows/access/theme_colors.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
