@@ -15,7 +15,7 @@
 #include "language/language.h"
 #include "windows/common/application_setup.h"
 #include "windows/common/settings.h"
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 #include "windows/main/main_window.h"
 #include "windows/task_editor/task_editor_command.h"
 

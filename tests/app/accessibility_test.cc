@@ -27,7 +27,7 @@
 #include "windows/arena/indicator_panel.h"
 #include "windows/common/color_swatch.h"
 #include "windows/common/led_indicator.h"
-#include "windows/common/status_line.h"
+#include "windows/access/status_line.h"
 #include "windows/download/download_window.h"
 #include "windows/speech/speech_bar.h"
 #include "windows/task/task_session.h"

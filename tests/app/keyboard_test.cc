@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "windows/common/focus_frame.h"
-#include "windows/common/focus_style.h"
-#include "windows/common/tab_order.h"
+#include "windows/access/focus_frame.h"
+#include "windows/access/focus_style.h"
+#include "windows/access/tab_order.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {

@@ -1,7 +1,7 @@
 // The status line shows what it announces in the room it has: whole lines,
 // the last cut short, never a line cut through.
 
-#include "windows/common/status_line.h"
+#include "windows/access/status_line.h"
 
 #include <gtest/gtest.h>
 

@@ -288,6 +288,25 @@ TEST_F(TaskWindowTest, TheTasksPartOfTheFloorFitsTheViewAndStaysFitted) {
   EXPECT_TRUE(view->VisibleWorld().contains(floor));
 }
 
+// A task without text hides its text; closed, the panel says again how to
+// open one.
+TEST_F(TaskWindowTest, ClosingATaskWithoutTextShowsHowToOpenOne) {
+  const QString lesson = folder_.filePath("bare.toml");
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[[task]]\nid = \"bare\"\n[[task.goal]]\nkind = \"ends\"\n");
+  file.close();
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  QString reason;
+  ASSERT_TRUE(w.OpenTask(lesson, {}, &reason)) << reason.toStdString();
+  auto* text = FindChild<QLabel>(w, "TaskText");
+  EXPECT_FALSE(text->isVisibleTo(text->parentWidget()));
+  FindChild<QAction>(w, "ActionCloseTask")->trigger();
+  EXPECT_TRUE(text->isVisibleTo(text->parentWidget()));
+  EXPECT_EQ(text->text(), "Open a task from the Task menu.");
+}
+
 TEST_F(TaskWindowTest, TheWallEditorShowsTheCarAndKeepsTheTasksWallFile) {
   // A teacher's own task, its walls beside it.
   const QString walls = folder_.filePath("bay.wls");

@@ -2,7 +2,7 @@
 // between starts, the keys that change it wherever the focus is, and the
 // large interface of the next start.
 
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 
 #include <gtest/gtest.h>
 

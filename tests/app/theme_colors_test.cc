@@ -3,7 +3,7 @@
 // every colour vision, and followed by the window when the desktop's
 // palette changes.
 
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 #include <gtest/gtest.h>
 

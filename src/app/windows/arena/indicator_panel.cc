@@ -9,7 +9,7 @@
 
 #include "windows/arena/zoom_list.h"
 #include "windows/common/color_swatch.h"
-#include "windows/common/status_line.h"
+#include "windows/access/status_line.h"
 
 namespace varnock {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "simulation/floor_units.h"
 #include "simulation/ground_sensors.h"
-#include "windows/common/focus_frame.h"
+#include "windows/access/focus_frame.h"
 
 namespace varnock {
 namespace {

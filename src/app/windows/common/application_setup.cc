@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "windows/common/focus_style.h"
+#include "windows/access/focus_style.h"
 
 namespace varnock {
 

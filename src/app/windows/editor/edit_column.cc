@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "windows/common/command_action.h"
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 #include "windows/editor/diagnostics_marker.h"
 #include "windows/editor/help_window.h"
 #include "windows/editor/problems_panel.h"

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 namespace varnock {
 namespace {

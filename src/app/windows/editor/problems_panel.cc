@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 #include "windows/editor/diagnostics_marker.h"
 #include "windows/editor/editor_gutter.h"
 #include "windows/editor/program_editor.h"

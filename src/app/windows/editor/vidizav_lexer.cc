@@ -8,7 +8,7 @@
 
 #include "base/ascii.h"
 #include "interpreter/keywords.h"
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 namespace varnock {
 namespace {

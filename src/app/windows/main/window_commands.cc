@@ -8,7 +8,7 @@
 #include "windows/arena/view_camera.h"
 #include "windows/common/command_action.h"
 #include "windows/common/language_menu.h"
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 #include "windows/common/tool_bar.h"
 #include "windows/download/download_command.h"
 #include "windows/editor/edit_column.h"

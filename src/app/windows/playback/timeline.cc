@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 namespace varnock {
 namespace {

@@ -9,7 +9,7 @@
 #include "simulation/simulator.h"
 #include "sound/speech/phrase_list.h"
 #include "windows/common/color_swatch.h"
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 #include "windows/run/run_control.h"
 
 namespace varnock {

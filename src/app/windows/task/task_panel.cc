@@ -11,9 +11,9 @@
 #include "tasks/grading.h"
 #include "tasks/hints.h"
 #include "tasks/verdict_words.h"
-#include "windows/common/focus_frame.h"
-#include "windows/common/text_size.h"
-#include "windows/common/theme_colors.h"
+#include "windows/access/focus_frame.h"
+#include "windows/access/text_size.h"
+#include "windows/access/theme_colors.h"
 #include "windows/task/task_session.h"
 
 namespace varnock {
@@ -231,6 +231,7 @@ void TaskPanel::Show(const TaskSession& session) {
   if (task == nullptr) {
     SetText(title_, tr("No task"));
     SetText(text_, tr("Open a task from the Task menu."));
+    SetShown(text_, true);
     SetShown(start_, false);
     SetShown(clock_, false);
     SetShown(banner_, false);

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/common/theme_colors.h"
+#include "windows/access/theme_colors.h"
 
 #include <algorithm>
 #include <cmath>

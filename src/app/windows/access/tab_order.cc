@@ -1,4 +1,4 @@
-#include "windows/common/tab_order.h"
+#include "windows/access/tab_order.h"
 
 #include <QWidget>
 

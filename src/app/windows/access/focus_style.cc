@@ -1,9 +1,9 @@
-#include "windows/common/focus_style.h"
+#include "windows/access/focus_style.h"
 
 #include <QPainter>
 #include <QStyleOption>
 
-#include "windows/common/focus_frame.h"
+#include "windows/access/focus_frame.h"
 
 namespace varnock {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/common/focus_frame.h"
+#include "windows/access/focus_frame.h"
 
 #include <QPainter>
 

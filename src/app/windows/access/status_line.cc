@@ -1,4 +1,4 @@
-#include "windows/common/status_line.h"
+#include "windows/access/status_line.h"
 
 #include <QAccessible>
 #include <QPainter>

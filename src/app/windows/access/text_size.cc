@@ -1,4 +1,4 @@
-#include "windows/common/text_size.h"
+#include "windows/access/text_size.h"
 
 #include <QAction>
 #include <QKeySequence>
