@@ -1194,6 +1194,22 @@
         <source>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or varnock-sim COMMAND ...</source>
         <translation>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], oder varnock-sim COMMAND ...</translation>
     </message>
+    <message>
+        <source>Prints a program on paper, into a PDF file: its lines with their numbers, each with what check finds in it.</source>
+        <translation>Druckt ein Programm auf Papier, in eine PDF-Datei: seine Zeilen mit ihren Nummern, jede mit dem, was check darin findet.</translation>
+    </message>
+    <message>
+        <source>Prints task sheets into a PDF file, a task a page: its title, text and goals, and a picture of the floor with its zones and starts.</source>
+        <translation>Druckt Aufgabenblätter in eine PDF-Datei, eine Aufgabe pro Seite: ihr Titel, Text und ihre Ziele und ein Bild des Bodens mit seinen Zonen und Startplätzen.</translation>
+    </message>
+    <message>
+        <source>writes the PDF into FILE; - writes it to standard output</source>
+        <translation>schreibt das PDF in die Datei FILE; - schreibt es auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>prints only the sheet of the task with this id</source>
+        <translation>druckt nur das Blatt der Aufgabe mit dieser ID</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1620,6 +1636,57 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
 80 REM &quot;PLAY 1333538A&quot;              ; C, E, G, dann ein langes hohes C
 90 REM &quot;END&quot;
 ```</translation>
+    </message>
+</context>
+<context>
+    <name>Paper</name>
+    <message>
+        <source>… {0} more lines</source>
+        <translation>… noch {0} Zeilen</translation>
+    </message>
+    <message>
+        <source>page {0}</source>
+        <translation>Seite {0}</translation>
+    </message>
+    <message>
+        <source>column {0}</source>
+        <translation>Spalte {0}</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing to say.</source>
+        <translation>Der Prüfer hat nichts zu bemerken.</translation>
+    </message>
+    <message>
+        <source>The checker finds errors: {0}, warnings: {1}.</source>
+        <translation>Der Prüfer findet Fehler: {0}, Warnungen: {1}.</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>{0} points</source>
+        <translation>{0} Punkte</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Your program</source>
+        <translation>Dein Programm</translation>
+    </message>
+    <message>
+        <source>uses {0}</source>
+        <translation>benutzt {0}</translation>
+    </message>
+    <message>
+        <source>does not use {0}</source>
+        <translation>benutzt nicht {0}</translation>
+    </message>
+    <message>
+        <source>has at most {0} lines</source>
+        <translation>hat höchstens {0} Zeilen</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3974,53 @@ speichern?</translation>
     </message>
 </context>
 <context>
+    <name>varnock::ProgramPrint</name>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print the program with its line numbers and what the checker finds</source>
+        <translation>Druck das Programm mit seinen Zeilennummern und dem, was der Prüfer findet</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save the program as it is printed, in a PDF file</source>
+        <translation>Speichere das Programm so, wie es gedruckt wird, in einer PDF-Datei</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the program: choose another name.</source>
+        <translation>Die PDF-Datei würde dein Programm ersetzen: Wähl einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made: %1</source>
+        <translation>Die PDF-Datei konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The program went into %1.</source>
+        <translation>Das Programm steht jetzt in %1.</translation>
+    </message>
+</context>
+<context>
     <name>varnock::RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
@@ -5028,6 +5142,33 @@ speichern?</translation>
     <message>
         <source>You stopped the run before its end, so it was not judged.</source>
         <translation>Du hast den Lauf vor seinem Ende angehalten, deshalb wurde er nicht bewertet.</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskSheetPrint</name>
+    <message>
+        <source>Print task sheet…</source>
+        <translation>Aufgabenblatt drucken…</translation>
+    </message>
+    <message>
+        <source>Print the task open: its text, goals and arena</source>
+        <translation>Druck die offene Aufgabe: ihren Text, ihre Ziele und ihre Arena</translation>
+    </message>
+    <message>
+        <source>Print the lesson&apos;s sheets…</source>
+        <translation>Blätter der Lektion drucken…</translation>
+    </message>
+    <message>
+        <source>Print a sheet for every task of the lesson open</source>
+        <translation>Druck ein Blatt für jede Aufgabe der offenen Lektion</translation>
+    </message>
+    <message>
+        <source>Open a task first: Task → Open task file…</source>
+        <translation>Öffne zuerst eine Aufgabe: Aufgabe → Aufgabendatei öffnen…</translation>
+    </message>
+    <message>
+        <source>The task sheets could not be printed: %1</source>
+        <translation>Die Aufgabenblätter konnten nicht gedruckt werden: %1</translation>
     </message>
 </context>
 <context>

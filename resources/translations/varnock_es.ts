@@ -1194,6 +1194,22 @@
         <source>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], or varnock-sim COMMAND ...</source>
         <translation>[--task FILE] [--edit-task FILE] [--task-id ID] [FILE.txt], o varnock-sim COMMAND ...</translation>
     </message>
+    <message>
+        <source>Prints a program on paper, into a PDF file: its lines with their numbers, each with what check finds in it.</source>
+        <translation>Imprime un programa en papel, en un archivo PDF: sus líneas con sus números, cada una con lo que check encuentra en ella.</translation>
+    </message>
+    <message>
+        <source>Prints task sheets into a PDF file, a task a page: its title, text and goals, and a picture of the floor with its zones and starts.</source>
+        <translation>Imprime hojas de tareas en un archivo PDF, una tarea por página: su título, su texto y sus metas, y un dibujo del suelo con sus zonas y salidas.</translation>
+    </message>
+    <message>
+        <source>writes the PDF into FILE; - writes it to standard output</source>
+        <translation>escribe el PDF en el archivo FILE; - lo escribe en la salida estándar</translation>
+    </message>
+    <message>
+        <source>prints only the sheet of the task with this id</source>
+        <translation>imprime solo la hoja de la tarea con este id</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1620,6 +1636,57 @@ archivos de paredes del mismo nombre (el botón &quot;Pared&quot; o `run --walls
 80 REM &quot;PLAY 1333538A&quot;              ; do, mi, sol y luego un do agudo largo
 90 REM &quot;END&quot;
 ```</translation>
+    </message>
+</context>
+<context>
+    <name>Paper</name>
+    <message>
+        <source>… {0} more lines</source>
+        <translation>… {0} líneas más</translation>
+    </message>
+    <message>
+        <source>page {0}</source>
+        <translation>página {0}</translation>
+    </message>
+    <message>
+        <source>column {0}</source>
+        <translation>columna {0}</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing to say.</source>
+        <translation>El revisor no encuentra nada que decir.</translation>
+    </message>
+    <message>
+        <source>The checker finds errors: {0}, warnings: {1}.</source>
+        <translation>El revisor encuentra errores: {0}, avisos: {1}.</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>{0} points</source>
+        <translation>{0} puntos</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>Your program</source>
+        <translation>Tu programa</translation>
+    </message>
+    <message>
+        <source>uses {0}</source>
+        <translation>usa {0}</translation>
+    </message>
+    <message>
+        <source>does not use {0}</source>
+        <translation>no usa {0}</translation>
+    </message>
+    <message>
+        <source>has at most {0} lines</source>
+        <translation>tiene como mucho {0} líneas</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3974,53 @@ save it?</source>
     </message>
 </context>
 <context>
+    <name>varnock::ProgramPrint</name>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the program with its line numbers and what the checker finds</source>
+        <translation>Imprime el programa con sus números de línea y lo que encuentra el revisor</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save the program as it is printed, in a PDF file</source>
+        <translation>Guarda el programa tal como se imprime, en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the program: choose another name.</source>
+        <translation>El archivo PDF sustituiría a tu programa: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo PDF: %1</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made: %1</source>
+        <translation>No se pudo crear el archivo PDF: %1</translation>
+    </message>
+    <message>
+        <source>The program went into %1.</source>
+        <translation>El programa está ahora en %1.</translation>
+    </message>
+</context>
+<context>
     <name>varnock::RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
@@ -5028,6 +5142,33 @@ save it?</source>
     <message>
         <source>You stopped the run before its end, so it was not judged.</source>
         <translation>Has parado la ejecución antes de que terminara, así que no se ha evaluado.</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::TaskSheetPrint</name>
+    <message>
+        <source>Print task sheet…</source>
+        <translation>Imprimir hoja de tarea…</translation>
+    </message>
+    <message>
+        <source>Print the task open: its text, goals and arena</source>
+        <translation>Imprime la tarea abierta: su texto, sus metas y su arena</translation>
+    </message>
+    <message>
+        <source>Print the lesson&apos;s sheets…</source>
+        <translation>Imprimir las hojas de la lección…</translation>
+    </message>
+    <message>
+        <source>Print a sheet for every task of the lesson open</source>
+        <translation>Imprime una hoja para cada tarea de la lección abierta</translation>
+    </message>
+    <message>
+        <source>Open a task first: Task → Open task file…</source>
+        <translation>Abre primero una tarea: Tarea → Abrir archivo de tareas…</translation>
+    </message>
+    <message>
+        <source>The task sheets could not be printed: %1</source>
+        <translation>No se pudieron imprimir las hojas de tareas: %1</translation>
     </message>
 </context>
 <context>

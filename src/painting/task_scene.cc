@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "simulation/floor_units.h"
 #include "tasks/verdict_colors.h"
 
 namespace varnock {
@@ -45,6 +47,8 @@ const QColor kNameBackground(255, 255, 255, 200);
 const QColor kWallColor(128, 83, 83);
 const QColor kStartColor(20, 20, 20);
 const QColor kTickHalo(255, 255, 255, 230);
+// Darker than the path it lies on, which tells its way by shape.
+const QColor kPathArrow(110, 50, 0);
 constexpr int kStartAlpha = 220;
 constexpr int kOtherStartAlpha = 60;
 
@@ -215,17 +219,53 @@ void DrawStart(QPainter& painter, const SceneStart& start,
                 corner(-size * 0.3, 0), corner(-size * 0.6, -size * 0.6)});
 }
 
-// The path from a round dot at its start to a square at its end, so that
-// the two ends differ in shape as well as colour.
+// A chevron pointing along direction (of length 1) with its tip at tip.
+QPolygonF ArrowHead(QPointF tip, QPointF direction, double size) {
+  const QPointF across(-direction.y(), direction.x());
+  const QPointF back = tip - direction * size;
+  return QPolygonF{back + across * size * 0.6, tip, back - across * size * 0.6};
+}
+
+// Where the path has got to after each kArrowEvery pixels of its length
+// (from half that), with the way it goes there.
+std::vector<std::pair<QPointF, QPointF>> ArrowPlaces(const QPolygonF& points) {
+  constexpr double kArrowEvery = 90;  // pixels
+  std::vector<std::pair<QPointF, QPointF>> places;
+  double next = kArrowEvery / 2;
+  double walked = 0;
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    const QPointF step = points[i] - points[i - 1];
+    const double length = std::hypot(step.x(), step.y());
+    if (length <= 0) continue;
+    while (walked + length >= next) {
+      places.push_back(
+          {points[i - 1] + step * ((next - walked) / length), step / length});
+      next += kArrowEvery;
+    }
+    walked += length;
+  }
+  return places;
+}
+
+// The path from a round dot at its start, with chevrons along it the way
+// the car went, to a square at its end, so that the two ends differ in
+// shape as well as colour and a walk differs from the same walk backwards.
 void DrawPath(QPainter& painter, const std::vector<TaskPoint>& path,
               const FloorToDevice& to_device) {
   constexpr double kMark = 7;  // pixels from a mark's middle to its edge
+  constexpr double kChevronSize = 14;  // pixels
   const ScenePalette& palette = TaskScenePalette();
   QPolygonF points;
   for (const TaskPoint& p : path) points << to_device(p);
   painter.setPen(QPen(palette.path, 4));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(points);
+  painter.setPen(
+      QPen(kPathArrow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const auto& [at, direction] : ArrowPlaces(points)) {
+    painter.drawPolyline(
+        ArrowHead(at + direction * kChevronSize / 2, direction, kChevronSize));
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(palette.path_start);
   painter.drawEllipse(points.front(), kMark, kMark);
@@ -251,6 +291,46 @@ std::vector<SceneZone> SceneZones(
     scene.push_back({&zone, use, passed});
   }
   return scene;
+}
+
+QRectF SceneBounds(const TaskScene& scene, double margin) {
+  QRectF bounds;
+  const auto add = [&](TaskPoint p, double reach) {
+    const QRectF around(p.x - reach, p.y - reach, 2 * reach, 2 * reach);
+    bounds = bounds.isNull() ? around : bounds.united(around);
+  };
+  for (const SceneZone& scene_zone : scene.zones) {
+    const Zone& zone = *scene_zone.zone;
+    add(zone.first, margin + (zone.circle ? zone.radius : 0));
+    if (!zone.circle) add(zone.second, margin);
+  }
+  for (const std::vector<TaskPoint>& line : scene.lines) {
+    for (const TaskPoint& p : line) add(p, margin);
+  }
+  if (scene.walls) {
+    for (const ArenaWall& wall : *scene.walls) {
+      add(wall.first, margin);
+      add(wall.second, margin);
+    }
+  }
+  for (const SceneStart& start : scene.starts) add(start.pose.at, margin);
+  if (scene.path) {
+    for (const TaskPoint& p : *scene.path) add(p, margin);
+  }
+  return bounds;
+}
+
+QRectF OnTheFloor(const QRectF& bounds) {
+  const QRectF floor(-kFloorHalfSize, -kFloorHalfSize, 2 * kFloorHalfSize,
+                     2 * kFloorHalfSize);
+  const QRectF on = bounds.intersected(floor);
+  return on.isEmpty() ? floor : on;
+}
+
+bool NothingOnTheFloor(const TaskSetting& setting, const TaskScene& scene) {
+  return scene.zones.empty() && scene.lines.empty() &&
+         (scene.walls == nullptr || scene.walls->empty()) &&
+         setting.floor.empty();
 }
 
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,

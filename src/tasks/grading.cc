@@ -248,6 +248,7 @@ std::vector<ProgramGrade> GradeClass(const Lesson& lesson,
     run.path = std::vector<TaskPoint>();
     run.walls = std::vector<ArenaWall>();
     run.floor = std::vector<uint8_t>();
+    run.printed = std::vector<std::string>();
   };
   try {
     RunInWorkerProcesses(jobs.size(), options.jobs, run_job, run_done, limits);

@@ -84,6 +84,9 @@ std::string EncodeVariantRun(const VariantRun& run) {
   AppendVector(out, run.path);
   AppendVector(out, run.walls);
   AppendVector(out, run.floor);
+  Append<uint64_t>(out, run.printed.size());
+  for (const std::string& line : run.printed) AppendText(out, line);
+  Append(out, run.printed_count);
   AppendText(out, run.trace);
   AppendText(out, run.picture_png);
   return out;
@@ -112,6 +115,9 @@ VariantRun DecodeVariantRun(std::string_view& bytes) {
   run.path = TakeVector<TaskPoint>(bytes);
   run.walls = TakeVector<ArenaWall>(bytes);
   run.floor = TakeVector<uint8_t>(bytes);
+  const auto printed = Take<uint64_t>(bytes);
+  for (uint64_t i = 0; i < printed; ++i) run.printed.push_back(TakeText(bytes));
+  run.printed_count = Take<int64_t>(bytes);
   run.trace = TakeText(bytes);
   run.picture_png = TakeText(bytes);
   return run;

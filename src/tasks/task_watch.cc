@@ -145,6 +145,17 @@ struct TaskWatch::Seen {
   int64_t heard_at = -1;
 };
 
+std::vector<ArenaWall> ArenaWallsOf(const TaskArena& arena) {
+  std::vector<ArenaWall> walls;
+  for (const WallRecord& wall : arena.walls) {
+    const WallEnds ends =
+        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
+    walls.push_back(
+        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
+  }
+  return walls;
+}
+
 TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
                      Simulator& simulator, const TaskArena& arena,
                      std::string* trace)
@@ -155,13 +166,8 @@ TaskWatch::TaskWatch(const Task& task, const TaskSetting& setting,
       start_floor_(simulator.floor().canvas().bytes()),
       seen_(std::make_unique<Seen>(simulator.events())) {
   std::vector<std::string> wall_names;
-  for (const WallRecord& wall : arena.walls) {
-    wall_names.push_back(wall.name);
-    const WallEnds ends =
-        WallEndPoints({wall.x, wall.y, wall.width, wall.angle});
-    walls_.push_back(
-        {{ends.first.x, ends.first.y}, {ends.second.x, ends.second.y}});
-  }
+  for (const WallRecord& wall : arena.walls) wall_names.push_back(wall.name);
+  walls_ = ArenaWallsOf(arena);
   wall_names_ = std::move(wall_names);
   context_ = std::make_unique<WatchContext>(
       WatchContext{setting, setting.tick_limit, wall_names_});
@@ -307,7 +313,15 @@ VariantRun TaskWatch::Finish(RunKeep keep) {
     run.goals.push_back(std::move(result));
   }
   run.path = seen_->path.Points();
-  if (keep.picture) run.floor = HalfSizeFloor(end_floor);
+  if (keep.picture) {
+    run.floor = HalfSizeFloor(end_floor);
+    const std::vector<std::string>& printed = seen_->printed;
+    run.printed.assign(
+        printed.begin(),
+        printed.begin() + static_cast<std::ptrdiff_t>(
+                              std::min(printed.size(), kKeptPrintedLines)));
+    run.printed_count = static_cast<int64_t>(printed.size());
+  }
   if (trace_ && lines_left_out_ > 0) {
     *trace_ += "(the trace stops here, at " + std::to_string(kMaxTraceBytes) +
                " bytes: " + std::to_string(lines_left_out_) +

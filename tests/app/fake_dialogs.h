@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -33,12 +34,23 @@ class FakeDialogs : public Dialogs {
   void ShowError(QWidget*, const QString& message) override {
     errors.push_back(message);
   }
+  /// Prints into the PDF file named by the next answer; an empty one
+  /// cancels.
+  bool ChoosePrinter(QWidget*, QPrinter* printer) override {
+    const QString file =
+        Next(print_files, print_file, "print dialog", QString());
+    if (file.isEmpty()) return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return true;
+  }
 
   /// Makes every dialog not queued fail the test.
   void AnswerOnlyFromQueues() {
     answer.reset();
     open_name.reset();
     save_name.reset();
+    print_file.reset();
   }
 
   std::deque<SaveAnswer> answers;
@@ -47,6 +59,8 @@ class FakeDialogs : public Dialogs {
   std::optional<QString> open_name = QString();
   std::deque<QString> save_names;
   std::optional<QString> save_name = QString();
+  std::deque<QString> print_files;
+  std::optional<QString> print_file = QString();
 
   std::vector<QString> questions;
   /// "FILTER / SUFFIX" of each save dialog.

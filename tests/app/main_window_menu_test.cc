@@ -493,7 +493,7 @@ TEST_F(MainWindowTest, EveryMenuCommandHasAShortcutAndATooltip) {
       ++commands;
     }
   }
-  EXPECT_EQ(commands, 36);
+  EXPECT_EQ(commands, 40);
   // The menus speak in words; the tool bar keeps its captions ("SavAs").
   EXPECT_TRUE(texts.contains("Save As…"));
   EXPECT_TRUE(texts.contains("Toggle breakpoint"));

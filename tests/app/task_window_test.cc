@@ -368,6 +368,60 @@ TEST_F(TaskWindowTest, TheCarIsDrawnOverTheTasksZones) {
   EXPECT_NE(box, QColor(Qt::white)) << box.name().toStdString();
 }
 
+// The zones carry their names on the arena, each label where it covers no
+// other (two zones with the same bottom edge: the second's name goes over
+// it), under the car.
+TEST_F(TaskWindowTest, ZonesCarryTheirNamesUnderTheCar) {
+  const QString path = folder_.filePath("names.toml");
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(R"([[task]]
+id = "names"
+start = { x = 0, y = 6 }
+[[task.zone]]
+name = "wide"
+rect = [-3, -8, 3, -4]
+[[task.zone]]
+name = "flat"
+rect = [-3, -6, 3, -4]
+[[task.goal]]
+kind = "reach"
+zone = "wide"
+[[task.goal]]
+kind = "avoid"
+zone = "flat"
+)");
+  file.close();
+  auto window = Make(TaskOptions());
+  MainWindow& w = *window;
+  ASSERT_TRUE(w.OpenTask(path));
+  w.arena().Show();
+  TopView* view = w.arena().view();
+  // Dark pixels of the names' letters in a band of the floor from z0 to
+  // z1, inside the zones' sides.
+  const auto letters = [&](const QImage& image, double z0, double z1) {
+    const QRect band =
+        QRectF(view->WorldToView(-2.5, z0), view->WorldToView(2.5, z1))
+            .toAlignedRect();
+    int dark = 0;
+    for (int y = band.top(); y < band.bottom(); ++y) {
+      for (int x = band.left(); x < band.right(); ++x) {
+        dark += image.pixelColor(x, y).lightness() < 90;
+      }
+    }
+    return dark;
+  };
+  const QImage shown = view->grab().toImage();
+  EXPECT_GT(letters(shown, -4, -3), 10) << "the first name, under the zones";
+  EXPECT_GT(letters(shown, -7.5, -6), 10) << "the second, over its zone";
+  // The car on the first name is drawn over it.
+  w.simulator().PlaceCar(0, -3.5, 0);
+  w.arena().Show();
+  const QImage covered = view->grab().toImage();
+  const QColor car = covered.pixelColor(view->WorldToView(0, -3.5).toPoint());
+  EXPECT_EQ(car, QColor(250, 190, 40)) << car.name().toStdString();
+}
+
 // Whatever the speed, Step or breakpoints, the window judges a run as
 // grading does.
 TEST_F(TaskWindowTest, TheVerdictIsGradingsAtEverySpeedAndStep) {

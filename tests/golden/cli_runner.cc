@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "case_files.h"
 #include "simulated_robot.h"
 
 namespace {
@@ -49,13 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 using varnock::robot_sim::RobotScript;
 using varnock::robot_sim::SimulatedRobot;
-
-// A mistake in the table or the runner's own trouble, as opposed to a case
-// whose command did the wrong thing.
-class TableError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using namespace cli_cases;
 
 // What a case expects of one file the command writes.
 struct OutputCheck {
@@ -63,6 +58,7 @@ struct OutputCheck {
   std::optional<std::string> bytes;  // exactly these bytes
   bool wave = false;     // a RIFF wave file of at least kMinWaveBytes
   int png = 0;           // a PNG picture this many pixels square
+  int pdf = 0;           // a PDF document of this many pages
   bool regular = false;  // a file of its own, not a link, whatever its bytes
 };
 
@@ -106,103 +102,6 @@ struct Case {
   bool complete = false;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TableError("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out) throw TableError("cannot write " + path.string());
-}
-
-// A file name of the table with each \xHH written as its byte, so that a
-// case can name a file that is no UTF-8, which TOML cannot hold.
-std::string NameBytes(const std::string& name) {
-  std::string bytes;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name.compare(i, 2, "\\x") == 0 && i + 4 <= name.size() &&
-        std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
-        std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
-      bytes += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-    } else {
-      bytes += name[i];
-    }
-  }
-  return bytes;
-}
-
-// "00 CA 19" as bytes.
-std::string HexBytes(const std::string& hex) {
-  std::string bytes;
-  std::istringstream in(hex);
-  for (std::string pair; in >> pair;) {
-    bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
-  }
-  return bytes;
-}
-
-void Put(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    out += static_cast<char>((value >> (8 * i)) & 0xFF);
-  }
-}
-
-// A mono 16-bit wave file of white noise of the given amplitude (0 for
-// silence), always the same noise.
-std::string NoiseWave(double seconds, int rate, int amplitude) {
-  const auto count = static_cast<uint32_t>(seconds * rate);
-  std::string wave = "RIFF";
-  Put(wave, 36 + 2 * count, 4);
-  wave += "WAVEfmt ";
-  Put(wave, 16, 4);
-  Put(wave, 1, 2);
-  Put(wave, 1, 2);
-  Put(wave, static_cast<uint32_t>(rate), 4);
-  Put(wave, static_cast<uint32_t>(rate) * 2, 4);
-  Put(wave, 2, 2);
-  Put(wave, 16, 2);
-  wave += "data";
-  Put(wave, 2 * count, 4);
-  uint32_t seed = 7;
-  for (uint32_t i = 0; i < count; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    const int sample =
-        amplitude == 0
-            ? 0
-            : static_cast<int>(seed >> 16) % (2 * amplitude + 1) - amplitude;
-    Put(wave, static_cast<uint32_t>(static_cast<uint16_t>(sample)), 2);
-  }
-  return wave;
-}
-
-// Speaks text with espeak-ng into a wave file.
-void Speak(const std::string& text, const std::string& voice,
-           int words_per_minute, const fs::path& path) {
-  fs::create_directories(path.parent_path());
-  const pid_t child = fork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    const std::string speed = std::to_string(words_per_minute);
-    execlp("espeak-ng", "espeak-ng", "-v", voice.c_str(), "-s", speed.c_str(),
-           "-w", path.c_str(), text.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(path)) {
-    throw TableError("espeak-ng could not speak \"" + text + "\"");
-  }
-}
-
 std::string Expand(std::string text, const Placeholders& values,
                    bool for_pattern = false) {
   for (const auto& [name, value] : values) {
@@ -231,13 +130,12 @@ class CaseReader {
     if (c.name.empty()) Fail("a case without a name");
     for (auto&& [key, node] : row_) {
       static const std::set<std::string> kFields = {
-          "name",          "args",           "env",
-          "dir",           "files",          "stdin",
-          "stdin_file",    "code",           "stdout",
-          "stdout_file",   "stdout_hex",     "stdout_pattern",
-          "stdout_schema", "stderr",         "stdout_to",
-          "file_size_limit", "cpu_limit",    "robot",
-          "robot_image",   "outputs",        "complete"};
+          "name",          "args",        "env",         "dir",
+          "files",         "stdin",       "stdin_file",  "code",
+          "stdout",        "stdout_file", "stdout_hex",  "stdout_pattern",
+          "stdout_schema", "stderr",      "stdout_to",   "file_size_limit",
+          "cpu_limit",     "robot",       "robot_image", "outputs",
+          "complete"};
       if (!kFields.contains(std::string(key.str()))) {
         Fail("unknown field " + std::string(key.str()));
       }
@@ -412,11 +310,13 @@ class CaseReader {
         check.wave = true;
       } else if (const auto side = (*expect)["png"].value<int64_t>()) {
         check.png = static_cast<int>(*side);
+      } else if (const auto pages = (*expect)["pdf"].value<int64_t>()) {
+        check.pdf = static_cast<int>(*pages);
       } else if ((*expect)["regular"].value<bool>().value_or(false)) {
         check.regular = true;
       } else {
         Fail("output " + check.path +
-             " needs text, hex, same_as, wave, png or regular");
+             " needs text, hex, same_as, wave, png, pdf or regular");
       }
       c.outputs.push_back(std::move(check));
     }
@@ -686,21 +586,6 @@ std::vector<std::string> StreamFailures(const Case& c, const Outcome& outcome,
   return failures;
 }
 
-// Whether bytes are a PNG file whose header gives side x side pixels.
-bool IsSquarePng(const std::string& bytes, int side) {
-  const auto number = [&bytes](std::size_t at) {
-    uint32_t value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) {
-      value = value << 8 | static_cast<uint8_t>(bytes[i]);
-    }
-    return value;
-  };
-  return bytes.size() > 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") &&
-         bytes.compare(12, 4, "IHDR") == 0 &&
-         number(16) == static_cast<uint32_t>(side) &&
-         number(20) == static_cast<uint32_t>(side);
-}
-
 // How the files in work differ from the case's: outputs missing or wrong,
 // files that are neither inputs nor outputs.
 std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
@@ -727,6 +612,9 @@ std::vector<std::string> FileFailures(const Case& c, const fs::path& work,
     } else if (check.png > 0 && !IsSquarePng(ReadFile(path), check.png)) {
       failures.push_back(check.path + " is no PNG picture of " +
                          std::to_string(check.png) + " pixels square");
+    } else if (check.pdf > 0 && PdfPages(ReadFile(path)) != check.pdf) {
+      failures.push_back(check.path + " is no PDF document of " +
+                         std::to_string(check.pdf) + " pages");
     }
   }
   for (const std::string& file : FilesUnder(work)) {

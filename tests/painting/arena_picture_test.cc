@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -118,6 +119,29 @@ bool Orange(QColor c) {
 }
 bool Dark(QColor c) { return c.lightness() < 160; }
 
+// The picture's pixel column (or row) of a point units along the floor
+// from the picture's left (or top) edge, the square's side being side
+// units.
+int PixelAt(double units, double side) {
+  return static_cast<int>(std::floor(units * kArenaPictureSide / side));
+}
+
+// Pixels of image, a picture of the floor's square shown, that look so in
+// the floor's rectangle from (x0, y0) to (x1, y1), in units.
+int CountIn(const QImage& image, const QRectF& shown, double x0, double y0,
+            double x1, double y1, const std::function<bool(QColor)>& looks) {
+  int count = 0;
+  const double side = shown.width();
+  for (int y = PixelAt(y0 - shown.top(), side);
+       y < PixelAt(y1 - shown.top(), side); ++y) {
+    for (int x = PixelAt(x0 - shown.left(), side);
+         x < PixelAt(x1 - shown.left(), side); ++x) {
+      count += looks(image.pixelColor(x, y));
+    }
+  }
+  return count;
+}
+
 // Every part of the task scene shows at its place on the floor, in its
 // colour: the run's ink, zones by their role, checkpoints bluish green once
 // the run passed them, in a run that failed their goal too, the line to draw, a
@@ -162,38 +186,102 @@ TEST(ArenaPictureTest, EachPartOfTheSceneShowsWhereItLies) {
       {"the run's ink", 0, 15, -4, Dark},
       {"the start's arrow, pointing right", 0, -9.4, 10, Dark},
   };
+  const QRectF shown = ArenaPictureFloor(task.variants[0], run);
   for (const Case& c : cases) {
     run.goals[2].reached = c.checkpoints_passed;
     run.goals[2].passed = c.checkpoints_passed == 2;
     const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
-    const QColor seen = image.pixelColor(
-        static_cast<int>(std::floor((c.x + 20) * kArenaPictureSide / 40)),
-        static_cast<int>(std::floor((c.y + 20) * kArenaPictureSide / 40)));
+    const QColor seen =
+        image.pixelColor(PixelAt(c.x - shown.left(), shown.width()),
+                         PixelAt(c.y - shown.top(), shown.width()));
     EXPECT_TRUE(c.looks(seen)) << c.what << ": " << seen.name().toStdString();
   }
-  // The zone to keep out of is striped vermilion over a pale wash.
+  // The zone to keep out of is striped vermilion over a pale wash: the
+  // floor's pixels 70 to 80 of the whole floor's 256.
   const QImage image = Picture(ArenaPicturePng(task.variants[0], run));
-  int red = 0;
-  for (int y = 70; y < 80; ++y) {
-    for (int x = 70; x < 80; ++x) red += Reddish(image.pixelColor(x, y));
-  }
-  EXPECT_GT(red, 10);
+  const double from = 70 * 40.0 / 256 - 20;
+  const double to = 80 * 40.0 / 256 - 20;
+  EXPECT_GT(CountIn(image, shown, from, from, to, to, Reddish), 10);
 }
 
-// Pixels of image that look so in the floor's rectangle from (x0, y0) to
-// (x1, y1), in units.
-int CountIn(const QImage& image, double x0, double y0, double x1, double y1,
-            const std::function<bool(QColor)>& looks) {
-  const auto pixel = [](double units) {
-    return static_cast<int>(std::floor((units + 20) * kArenaPictureSide / 40));
+// The picture shows the part of the floor the task and the run use, with
+// a margin, at least 10 units a side, on the floor: a small zone fills
+// much of it instead of a speck of the whole floor.
+TEST(ArenaPictureTest, ShowsThePartOfTheFloorTheTaskUses) {
+  const Lesson lesson = Parse(R"([[task]]
+id = "box"
+[[task.zone]]
+name = "box"
+rect = [2, -12, 8, -6]
+[[task.goal]]
+kind = "reach"
+zone = "box"
+)");
+  const TaskSetting& setting = lesson.tasks[0].variants[0];
+  VariantRun run;
+  run.goals.resize(1);
+  struct Case {
+    const char* what;
+    std::vector<TaskPoint> path;
+    QRectF shown;
   };
-  int count = 0;
-  for (int y = pixel(y0); y < pixel(y1); ++y) {
-    for (int x = pixel(x0); x < pixel(x1); ++x) {
-      count += looks(image.pixelColor(x, y));
+  // 6.4 pixels of the kept floor a unit: the square's corner and side lie
+  // on whole pixels.
+  const Case cases[] = {
+      {"the zone and the start", {}, QRectF(-3.4375, -13.4375, 15, 15)},
+      {"a path to the corner",
+       {{0, 0}, {-15, 15}},
+       QRectF(-18.4375, -13.4375, 30, 30)},
+      {"a path off the floor, to the floor's edge",
+       {{0, 0}, {90, 90}},
+       QRectF(-13.59375, -13.59375, 33.59375, 33.59375)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run.path = c.path;
+    const QRectF shown = ArenaPictureFloor(setting, run);
+    EXPECT_NEAR(shown.left(), c.shown.left(), 1e-9);
+    EXPECT_NEAR(shown.top(), c.shown.top(), 1e-9);
+    EXPECT_NEAR(shown.width(), c.shown.width(), 1e-9);
+    EXPECT_EQ(shown.width(), shown.height());
+  }
+  run.path = {};
+  const QImage image = Picture(ArenaPicturePng(setting, run));
+  int blue = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      blue += Bluish(image.pixelColor(x, y));
+  }
+  // The zone is 36 of the square's 225 square units.
+  EXPECT_GT(blue, image.width() * image.height() / 8);
+}
+
+// The pixels of a picture that are not near white, whatever their colour.
+std::vector<bool> Shape(const QImage& image) {
+  std::vector<bool> marked;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      marked.push_back(image.pixelColor(x, y).lightness() < 200);
     }
   }
-  return count;
+  return marked;
+}
+
+// A walk and the same walk backwards differ in shape, not in colour alone:
+// the chevrons along the path and the head at its end point the way the
+// car went, and the start is a dot.
+TEST(ArenaPictureTest, ThePathShowsItsDirectionByShape) {
+  TaskSetting setting;
+  setting.start.at = {100, 100};
+  VariantRun run;
+  run.walls = {{{-6, -6}, {6, -6}}};
+  run.path = {{-5, 0}, {5, 0}};
+  const std::vector<bool> forth = Shape(Picture(ArenaPicturePng(setting, run)));
+  run.path = {{5, 0}, {-5, 0}};
+  const std::vector<bool> back = Shape(Picture(ArenaPicturePng(setting, run)));
+  int differ = 0;
+  for (std::size_t i = 0; i < forth.size(); ++i) differ += forth[i] != back[i];
+  EXPECT_GT(differ, 40);
 }
 
 // While pictures can carry text, each zone's name shows on a label beside
@@ -204,12 +292,13 @@ TEST(ArenaPictureTest, ZonesCarryTheirNamesAndCheckpointsTheirNumbers) {
   const Task& task = lesson.tasks[0];
   VariantRun run;
   run.goals.resize(task.goals.size());
-  const auto name_under_box = [](const QImage& image) {
-    return CountIn(image, 2, -5.5, 8, -4, Dark);
+  const QRectF shown = ArenaPictureFloor(task.variants[0], run);
+  const auto name_under_box = [&](const QImage& image) {
+    return CountIn(image, shown, 2, -5.5, 8, -4, Dark);
   };
   // The number's strokes, darker than the checkpoint's wash.
-  const auto number_in_first = [](const QImage& image) {
-    return CountIn(image, -15, -1, -13, 1,
+  const auto number_in_first = [&](const QImage& image) {
+    return CountIn(image, shown, -15, -1, -13, 1,
                    [](QColor c) { return Bluish(c) && c.lightness() < 170; });
   };
   const QImage plain = Picture(ArenaPicturePng(task.variants[0], run));
@@ -220,6 +309,46 @@ TEST(ArenaPictureTest, ZonesCarryTheirNamesAndCheckpointsTheirNumbers) {
   const QImage named = Picture(ArenaPicturePng(task.variants[0], run));
   EXPECT_GT(name_under_box(named), 5);
   EXPECT_GT(number_in_first(named), 3);
+}
+
+// A task that puts nothing on the floor shows what the run printed, from
+// its first line and its first character, and says how many lines more
+// there were. (A process's Qt application comes before all its image
+// work: this test makes its own.)
+TEST(ArenaPictureTest, APrintingTaskShowsThePrintedLines) {
+  const Lesson lesson = Parse(R"([[task]]
+id = "count"
+[[task.goal]]
+kind = "print"
+lines = ["1"]
+)");
+  const TaskSetting& setting = lesson.tasks[0].variants[0];
+  VariantRun run;
+  run.goals.resize(1);
+  for (int i = 1; i <= 32; ++i) {
+    run.printed.push_back(std::to_string(i) + std::string(60, 'W'));
+  }
+  run.printed_count = 900;
+  run.path = {{0, 0}, {0, -3}};
+  const auto dark_rows = [](const QImage& image, int x0, int x1) {
+    std::vector<bool> rows;
+    for (int y = 0; y < image.height(); ++y) {
+      bool dark = false;
+      for (int x = x0; x < x1; ++x) {
+        dark = dark || image.pixelColor(x, y).lightness() < 128;
+      }
+      rows.push_back(dark);
+    }
+    return rows;
+  };
+  const PictureText text;
+  const QImage printed = Picture(ArenaPicturePng(setting, run));
+  // The first line's front, its digit, at the top left, and a line at
+  // the bottom for the lines left out.
+  const std::vector<bool> front = dark_rows(printed, 0, 12);
+  EXPECT_TRUE(std::find(front.begin(), front.begin() + 20, true) !=
+              front.begin() + 20);
+  EXPECT_TRUE(std::find(front.end() - 24, front.end(), true) != front.end());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ VariantRun FullRun() {
   run.path = {{1e-300, -1e300}, {-0.0, 0.5}};
   run.walls = {{{0, 1}, {2, 3}}};
   run.floor = {0, 255, 7};
+  run.printed = {"START", "", std::string("> 7\0 <", 6)};
+  run.printed_count = 40;
   run.trace = "tick 0: message: START\n";
   run.picture_png = std::string("\x89PNG\r\n\x1a\n\0", 9);
   return run;
@@ -71,6 +73,8 @@ TEST(RunCodecTest, ARunComesBackEqualEveryNumberBitForBit) {
       EXPECT_EQ(back.walls[i].second, run.walls[i].second);
     }
     EXPECT_EQ(back.floor, run.floor);
+    EXPECT_EQ(back.printed, run.printed);
+    EXPECT_EQ(back.printed_count, run.printed_count);
     EXPECT_EQ(back.trace, run.trace);
     EXPECT_EQ(back.picture_png, run.picture_png);
   }

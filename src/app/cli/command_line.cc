@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,6 +107,23 @@ void WriteOutput(const std::string& path, std::span<const uint8_t> bytes) {
   WriteOutput(path,
               std::string_view(reinterpret_cast<const char*>(bytes.data()),
                                bytes.size()));
+}
+
+void CheckOutputIsNoInput(const std::string& output,
+                          const std::vector<std::string>& inputs) {
+  struct stat written {};
+  if (output == kStandardOutput || stat(output.c_str(), &written) != 0) return;
+  for (const std::string& input : inputs) {
+    struct stat read {};
+    if (!input.empty() && input != kStandardInput &&
+        stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev &&
+        read.st_ino == written.st_ino) {
+      throw UsageError(FillTemplate(
+          Translate("CommandLine",
+                    "cannot write {0}: it would replace the input {1}"),
+          {output, input}));
+    }
+  }
 }
 
 }  // namespace varnock::cli

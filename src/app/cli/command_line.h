@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/files.h"
 
@@ -60,6 +61,12 @@ void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteOutputFile(const std::string& path,
                      const std::function<void(const ByteSink&)>& write,
                      AtLink at_link = AtLink::kFollow);
+/// Refuses an output file that is one of inputs (standard output, and
+/// inputs that do not exist, never are), found as the same file whatever
+/// the path or link that names it, as writing it would replace the input;
+/// throws UsageError naming both.
+void CheckOutputIsNoInput(const std::string& output,
+                          const std::vector<std::string>& inputs);
 /// As WriteOutputFile, or to standard output when path is "-".
 void WriteOutput(const std::string& path, std::string_view bytes);
 void WriteOutput(const std::string& path, std::span<const uint8_t> bytes);

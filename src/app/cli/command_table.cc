@@ -67,6 +67,17 @@ std::span<const CommandRow> CommandTable() {
        DefineGradeCommand,
        "TASKFILE [--task ID] [--jobs N] [--format FORMAT] [-o FILE] "
        "[--evidence FOLDER] PROGRAM.txt... | FOLDER"},
+      {"print",
+       VARNOCK_TEXT("CommandLine",
+                    "Prints a program on paper, into a PDF file: its lines "
+                    "with their numbers, each with what check finds in it."),
+       DefinePrintCommand},
+      {"sheet",
+       VARNOCK_TEXT("CommandLine",
+                    "Prints task sheets into a PDF file, a task a page: its "
+                    "title, text and goals, and a picture of the floor with "
+                    "its zones and starts."),
+       DefineSheetCommand},
       {"task", VARNOCK_TEXT("CommandLine", "Works on task files."), nullptr},
       {"task check",
        VARNOCK_TEXT(

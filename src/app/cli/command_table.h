@@ -54,5 +54,7 @@ CommandAction DefineClockCommand(CLI::App& app);
 CommandAction DefineListenCommand(CLI::App& app);
 CommandAction DefineGradeCommand(CLI::App& app);
 CommandAction DefineTaskCheckCommand(CLI::App& app);
+CommandAction DefinePrintCommand(CLI::App& app);
+CommandAction DefineSheetCommand(CLI::App& app);
 
 }  // namespace varnock::cli

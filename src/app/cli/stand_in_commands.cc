@@ -1,6 +1,6 @@
 // The front end's stand-ins for the commands that need the simulator,
-// sound, speech, the serial port or tasks. The command table names them as
-// it names every command; the front end then hands their command lines, as
+// sound, speech, the serial port, tasks or paper. The command table names them
+// as it names every command; the front end then hands their command lines, as
 // they are, to the whole program, which defines them in full.
 #include <CLI/CLI.hpp>
 
@@ -25,5 +25,7 @@ CommandAction DefineClockCommand(CLI::App& app) { return StandIn(app); }
 CommandAction DefineListenCommand(CLI::App& app) { return StandIn(app); }
 CommandAction DefineGradeCommand(CLI::App& app) { return StandIn(app); }
 CommandAction DefineTaskCheckCommand(CLI::App& app) { return StandIn(app); }
+CommandAction DefinePrintCommand(CLI::App& app) { return StandIn(app); }
+CommandAction DefineSheetCommand(CLI::App& app) { return StandIn(app); }
 
 }  // namespace varnock::cli

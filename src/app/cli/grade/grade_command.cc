@@ -128,14 +128,12 @@ void WriteReport(const GradeCommandOptions& options, const ReportFormat& format,
   }
 }
 
-// Refuses an output file that is one of the inputs (a program, the task
-// file, or a file a task names), found as the same file whatever the path
-// or link that names it, as writing the report would replace it.
-void CheckOutputIsNoInput(const std::string& output,
-                          const std::string& task_file, const Lesson& lesson,
-                          const std::vector<std::string>& programs) {
-  struct stat written {};
-  if (stat(output.c_str(), &written) != 0) return;
+// Refuses an output file that is one of the inputs: a program, the task
+// file, or a file a task names.
+void CheckOutputIsNoGradeInput(const std::string& output,
+                               const std::string& task_file,
+                               const Lesson& lesson,
+                               const std::vector<std::string>& programs) {
   std::vector<std::string> inputs = {task_file};
   inputs.insert(inputs.end(), programs.begin(), programs.end());
   for (const Task& task : lesson.tasks) {
@@ -146,16 +144,7 @@ void CheckOutputIsNoInput(const std::string& output,
       inputs.push_back(setting.floor);
     }
   }
-  for (const std::string& input : inputs) {
-    struct stat read {};
-    if (!input.empty() && stat(input.c_str(), &read) == 0 &&
-        read.st_dev == written.st_dev && read.st_ino == written.st_ino) {
-      throw UsageError(FillTemplate(
-          Translate("CommandLine",
-                    "cannot write {0}: it would replace the input {1}"),
-          {output, input}));
-    }
-  }
+  CheckOutputIsNoInput(output, inputs);
 }
 
 // 2 when a file could not be read, else 1 when a program did not solve a
@@ -234,7 +223,8 @@ int Grade(const GradeCommandOptions& options) {
       for (const Submission& program : report.roll.programs) {
         programs.push_back(program.path);
       }
-      CheckOutputIsNoInput(options.output, options.task_file, lesson, programs);
+      CheckOutputIsNoGradeInput(options.output, options.task_file, lesson,
+                                programs);
     }
     // Moved, not copied: the pictures kept know the runs by where they lie.
     grades = GradeClass(lesson, report.roll.programs, grade_options);

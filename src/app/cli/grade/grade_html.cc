@@ -287,12 +287,14 @@ void WriteGradeHtml(const GradeReport& report, const ByteSink& out) {
       "</h1>\n<p>✓ solved and ✗ not yet, with the points; – not handed in. "
       "A cell leads to the pupil's runs.</p>\n" +
       Grid(report) + TaskSummary(report) +
-      "<p>Each picture shows the arena after a run as the window shows the "
-      "task: zones to reach in blue, zones to keep out of striped "
-      "vermilion, checkpoints numbered and bluish green with a tick once "
-      "passed, lines to draw dashed in violet, the pen's ink, walls in "
-      "brown, the start as an arrow, the car's path from the round dot to "
-      "the square and the zones' names.</p>\n</section>\n");
+      "<p>Each picture shows the part of the floor a run used, after the "
+      "run, as the window shows the task: zones to reach in blue, zones to "
+      "keep out of striped vermilion, checkpoints numbered and bluish green "
+      "with a tick once passed, lines to draw dashed in violet, the pen's "
+      "ink, walls in brown, the start as an arrow, the car's path with "
+      "chevrons the way it went, from the round dot to the square, and the "
+      "zones' names. A task with nothing on the floor shows what the run "
+      "printed.</p>\n</section>\n");
   // A pupil's part at a time: the pictures make the page's bulk.
   for (std::size_t p = 0; p < report.roll.pupils.size(); ++p) {
     out(PupilSection(report, p));

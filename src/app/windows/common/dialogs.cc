@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 #include "windows/common/application_title.h"
 #include "windows/common/settings.h"
@@ -36,6 +37,11 @@ QString QtDialogs::SaveFileName(QWidget* parent, const QString& title,
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, kApplicationTitle, message);
+}
+
+bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter* printer) {
+  QPrintDialog dialog(printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QString QtDialogs::Folder() const {

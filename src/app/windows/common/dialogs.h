@@ -4,6 +4,7 @@
 
 #include "windows/common/save_question.h"
 
+class QPrinter;
 class QWidget;
 
 namespace varnock {
@@ -29,6 +30,8 @@ class Dialogs {
                                const QString& default_suffix) = 0;
   /// The application's error box.
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
+  /// The print dialog, which sets printer up; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter* printer) = 0;
 };
 
 /// The dialogs on screen. With settings, the file dialogs open in the
@@ -45,6 +48,7 @@ class QtDialogs : public Dialogs {
                        const QString& filter,
                        const QString& default_suffix) override;
   void ShowError(QWidget* parent, const QString& message) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter* printer) override;
 
  private:
   QString Folder() const;

@@ -5,6 +5,7 @@
 #include "windows/common/settings.h"
 #include "windows/editor/examples_menu.h"
 #include "windows/editor/program_document.h"
+#include "windows/editor/program_print.h"
 #include "windows/editor/recent_files_menu.h"
 
 namespace varnock {
@@ -27,6 +28,11 @@ FileMenu::FileMenu(ProgramDocument* document, Settings* settings,
   addSeparator();
   addAction(document_->action(FileCommand::kSave));
   addAction(document_->action(FileCommand::kSaveAs));
+  addSeparator();
+  auto* print = new ProgramPrint(document_, this);
+  addAction(print->print_action());
+  addAction(print->export_action());
+  connect(print, &ProgramPrint::Message, this, &FileMenu::Message);
   addSeparator();
   addAction(document_->action(FileCommand::kExit));
   connect(recent, &RecentFilesMenu::FileChosen, this,

@@ -9,8 +9,8 @@ class ProgramDocument;
 class Settings;
 
 /// "File" (object name "MenuFile"): New, Open, Open Recent, Examples, Save,
-/// Save As and Exit. The programs opened and saved go to the recent files;
-/// the examples are never written over.
+/// Save As, Print…, Export PDF… and Exit. The programs opened and saved go to
+/// the recent files; the examples are never written over.
 class FileMenu : public QMenu {
   Q_OBJECT
 

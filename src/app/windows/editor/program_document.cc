@@ -239,6 +239,10 @@ std::vector<std::string> ProgramDocument::Lines() const {
   return EncodeProgramLines(editor_->Text(), encoding_).lines;
 }
 
+QString ProgramDocument::Text() const { return editor_->Text(); }
+
+QWidget* ProgramDocument::window() const { return editor_->window(); }
+
 QString ProgramDocument::TextForDownload() const {
   return JoinEditorLines(editor_->Text(), "\r\n");
 }

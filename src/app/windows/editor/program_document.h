@@ -82,6 +82,13 @@ class ProgramDocument : public QObject {
   std::vector<std::string> Lines() const;
   /// The editor's lines joined by CR LF, none after the last, for DLoad.
   QString TextForDownload() const;
+  /// The editor's text as the pupil reads it, lines joined by LF.
+  QString Text() const;
+  /// The dialogs that answer the document's questions; valid while it
+  /// lives.
+  Dialogs* dialogs() const { return dialogs_; }
+  /// The window the dialogs stand over: the editor's.
+  QWidget* window() const;
 
   /// The encoding the next save writes (if every character fits it).
   ProgramEncoding Encoding() const { return encoding_; }

@@ -26,6 +26,7 @@
 #include "windows/task/task_playback.h"
 #include "windows/task/task_progress.h"
 #include "windows/task/task_session.h"
+#include "windows/task/task_sheet_print.h"
 #include "windows/task/variant_check.h"
 #include "windows/task/variant_results_list.h"
 
@@ -146,10 +147,14 @@ TaskMenu* TaskControl::NewMenu(QWidget* parent) {
       NewCommandAction("ActionCloseTask", tr("Close task"), "Ctrl+Alt+T",
                        tr("Leave the task; the arena stays"), window_);
   connect(close, &QAction::triggered, this, &TaskControl::Close);
+  auto* sheets = new TaskSheetPrint(*session_, parts_.dialogs, window_);
+  connect(sheets, &TaskSheetPrint::Message, this, &TaskControl::Message);
   auto* menu = new TaskMenu(
       parts_.lessons_folder,
       [document = parts_.document] { return document->ProgramFileName(); },
-      {check_variants_action_, panel_action_, close}, parent);
+      {check_variants_action_, panel_action_, sheets->task_action(),
+       sheets->lesson_action(), close},
+      parent);
   connect(menu, &TaskMenu::OpenFileChosen, this, &TaskControl::ChooseTaskFile);
   connect(menu, &TaskMenu::TaskChosen, this,
           [this](const QString& file, const QString& id) { Open(file, id); });

@@ -62,8 +62,9 @@ struct TaskControlParts {
 /// Tasks in the main window: the session that watches every run as grading
 /// does, its panel ("TaskPanel") with the rows of Check all variants, the
 /// task drawn over the arena, and the commands of the Task menu: "Check all
-/// variants" (Ctrl+Alt+V), "Task panel" (Ctrl+Shift+T, checkable) and
-/// "Close task" (Ctrl+Alt+T), below the lessons and "Open task file…".
+/// variants" (Ctrl+Alt+V), "Task panel" (Ctrl+Shift+T, checkable), the task
+/// sheets' print commands (TaskSheetPrint) and "Close task" (Ctrl+Alt+T),
+/// below the lessons and "Open task file…".
 class TaskControl : public QObject {
   Q_OBJECT
 

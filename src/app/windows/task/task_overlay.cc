@@ -35,6 +35,8 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
       scene.starts.push_back({task.variants[v].start, true});
     }
     scene.starts.push_back({session.setting().start, false});
+    // The messages name the zones: the pupil finds them by their labels.
+    scene.names = true;
     PaintTaskScene(painter, scene,
                    [&view](TaskPoint p) { return view.WorldToView(p.x, p.y); });
   };
@@ -42,29 +44,15 @@ ViewOverlay TaskOverlay(const TaskSession& session) {
 
 QRectF TaskBounds(const TaskSession& session) {
   if (!session.is_open()) return {};
-  // Room round the car at a start, and round the edges, in units.
-  constexpr double kMargin = 1.5;
-  QRectF bounds;
-  const auto add = [&bounds](double x, double z, double reach) {
-    const QRectF around(x - reach, z - reach, 2 * reach, 2 * reach);
-    bounds = bounds.isNull() ? around : bounds.united(around);
-  };
   const Task& task = *session.task();
+  TaskScene scene;
+  scene.zones = SceneZones(task.goals, session.setting().zones, true,
+                           [](std::size_t) { return 0; });
+  scene.lines = DrawingLinesOf(task, true);
   for (const TaskSetting& setting : task.variants) {
-    add(setting.start.at.x, setting.start.at.y, kMargin);
+    scene.starts.push_back({setting.start, false});
   }
-  for (const Zone& zone : session.setting().zones) {
-    if (zone.circle) {
-      add(zone.first.x, zone.first.y, zone.radius + kMargin);
-    } else {
-      add(zone.first.x, zone.first.y, kMargin);
-      add(zone.second.x, zone.second.y, kMargin);
-    }
-  }
-  for (const std::vector<TaskPoint>& line : DrawingLinesOf(task, true)) {
-    for (const TaskPoint& p : line) add(p.x, p.y, kMargin);
-  }
-  return bounds;
+  return SceneBounds(scene);
 }
 
 }  // namespace varnock

@@ -12,7 +12,9 @@ class TaskSession;
 /// see: the zones to reach filled in light blue, zones to avoid hatched
 /// red, checkpoints numbered and green once passed, a line to draw as a
 /// dashed violet outline, the start as an arrow and the other starts
-/// faint. Draws nothing while no task is open. session must outlive it.
+/// faint, and each zone's name on a label beside it, where it covers no
+/// other label. Draws nothing while no task is open. session must outlive
+/// it.
 ViewOverlay TaskOverlay(const TaskSession& session);
 
 /// The part of the floor the open task uses, in world X and Z: its zones,

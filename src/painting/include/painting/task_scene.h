@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,24 @@ struct TaskScene {
   bool names = false;
 };
 
+/// Room left round each thing a picture of the floor shows, in wall-file
+/// units: a car's length round a start.
+inline constexpr double kSceneMargin = 1.5;
+
+/// The part of the floor scene shows, in wall-file units: its zones, lines
+/// to draw, walls, starts and path, each with margin round it; null when
+/// it shows none of them.
+QRectF SceneBounds(const TaskScene& scene, double margin = kSceneMargin);
+
+/// bounds, in wall-file units, cut to the floor; the whole floor when none
+/// of it lies on the floor.
+QRectF OnTheFloor(const QRectF& bounds);
+
+/// Whether a task's scene, under setting, has nothing on the floor: no
+/// zone, line to draw or wall, and no floor picture, so that only what the
+/// program printed tells of it.
+bool NothingOnTheFloor(const TaskSetting& setting, const TaskScene& scene);
+
 /// The colours the scene tells things apart by; each is told by a shape
 /// too. Translucent ones lie over the floor.
 struct ScenePalette {
@@ -90,8 +109,9 @@ std::vector<SceneZone> SceneZones(
 /// light blue, zones to keep out of striped vermilion, checkpoints numbered
 /// and bluish green with a tick once passed, other zones dotted, lines to
 /// draw dashed violet, walls brown, each start an arrow the way the car
-/// faces (the others faint), and the car's path orange from a round bluish
-/// green dot to a vermilion square, and over all each zone's name on a
+/// faces (the others faint), and the car's path orange with chevrons the
+/// way it went, from a round bluish green dot to a vermilion square, and
+/// over all each zone's name on a
 /// light label beside it, where there is room. Line widths and gaps are in the
 /// painter's pixels; to_device places the floor's points.
 void PaintTaskScene(QPainter& painter, const TaskScene& scene,

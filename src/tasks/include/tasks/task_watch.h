@@ -30,6 +30,9 @@ struct TaskArena {
 /// Throws TaskRunError when a file cannot be read.
 TaskArena LoadTaskArena(const TaskSetting& setting);
 
+/// The walls of arena by their two ends, as reports draw them.
+std::vector<ArenaWall> ArenaWallsOf(const TaskArena& arena);
+
 /// Puts simulator in the state a new one has with the setting's arena in it
 /// and the car at the setting's start; RANDOM and the clock follow the
 /// setting, and no spoken command is heard. A run started on it next goes

@@ -14,6 +14,9 @@ namespace varnock {
 /// Side in pixels of the floor a run keeps for its picture: half the
 /// floor's.
 inline constexpr int kKeptFloorSide = kFloorPixels / 2;
+/// A run's picture shows at most this many of the lines it printed, the
+/// first ones: more than a picture of a run has room for.
+inline constexpr std::size_t kKeptPrintedLines = 32;
 /// A trace takes no more lines once it holds this many bytes: far more
 /// than the longest run of the starter course writes (a third of this), and
 /// little for a run of ten million ticks.
@@ -44,6 +47,10 @@ struct VariantRun {
   /// square, 3 RGB bytes a pixel row after row, each pixel the mean of four;
   /// kept only when asked.
   std::vector<uint8_t> floor;
+  /// The first kKeptPrintedLines lines the program wrote to the message
+  /// pane, and how many it wrote in all; kept with the picture.
+  std::vector<std::string> printed;
+  int64_t printed_count = 0;
   /// One line per tick and per event ("tick T: ..."), at most about
   /// kMaxTraceBytes; kept only when asked.
   std::string trace;
@@ -55,7 +62,8 @@ struct VariantRun {
 /// What a run keeps beyond the verdicts.
 struct RunKeep {
   bool trace = false;
-  /// What a picture of the run needs: its path, walls and floor.
+  /// What a picture of the run needs: its path, walls, floor and printed
+  /// lines.
   bool picture = false;
 };
 
