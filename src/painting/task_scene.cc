@@ -212,11 +212,18 @@ void DrawStart(QPainter& painter, const SceneStart& start,
   };
   QColor color = kStartColor;
   color.setAlpha(start.faint ? kOtherStartAlpha : kStartAlpha);
-  painter.setPen(QPen(color, 2));
+  const QPolygonF arrow{corner(size, 0), corner(-size * 0.6, size * 0.6),
+                        corner(-size * 0.3, 0),
+                        corner(-size * 0.6, -size * 0.6)};
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolygon(
-      QPolygonF{corner(size, 0), corner(-size * 0.6, size * 0.6),
-                corner(-size * 0.3, 0), corner(-size * 0.6, -size * 0.6)});
+  // A pale rim under the dark line, so that the arrow shows on a dark
+  // floor too (a line to follow, a black zone).
+  QColor rim(Qt::white);
+  rim.setAlpha(color.alpha());
+  painter.setPen(QPen(rim, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolygon(arrow);
+  painter.setPen(QPen(color, 2));
+  painter.drawPolygon(arrow);
 }
 
 // A chevron pointing along direction (of length 1) with its tip at tip.
