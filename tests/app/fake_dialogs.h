@@ -26,6 +26,12 @@ class FakeDialogs : public Dialogs {
   QString OpenFileName(QWidget*, const QString&, const QString&) override {
     return Next(open_names, open_name, "open dialog", QString());
   }
+  QString OpenFileNameIn(QWidget* parent, const QString& title,
+                         const QString& filter,
+                         const QString& folder) override {
+    open_folders.push_back(folder);
+    return OpenFileName(parent, title, filter);
+  }
   QString SaveFileName(QWidget*, const QString&, const QString& filter,
                        const QString& default_suffix) override {
     save_filters.push_back(filter + " / " + default_suffix);
@@ -62,6 +68,8 @@ class FakeDialogs : public Dialogs {
   std::deque<QString> print_files;
   std::optional<QString> print_file = QString();
 
+  /// The folder each open dialog that was given one opened in.
+  std::vector<QString> open_folders;
   std::vector<QString> questions;
   /// "FILTER / SUFFIX" of each save dialog.
   std::vector<QString> save_filters;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -489,8 +490,8 @@ TEST_F(TaskEditorWindowTest, AGoalWhoseZoneIsDeletedSaysSo) {
 }
 
 // A task whose starts each bring their walls says so in its walls field
-// instead of "none".
-TEST_F(TaskEditorWindowTest, WallsGivenByEachStartAreShownAsTheirs) {
+// instead of "none"; a wall file is looked for beside the lesson.
+TEST_F(TaskEditorWindowTest, TheTasksWallsAreShownAndLookedForBesideIt) {
   std::string lesson = kBoxLesson;
   lesson +=
       "[[task.variant]]\nname = \"first\"\nwalls = \"far.wls\"\n"
@@ -501,6 +502,11 @@ TEST_F(TaskEditorWindowTest, WallsGivenByEachStartAreShownAsTheirs) {
             "none for the task; each start has its own (first: far.wls)");
   auto* floor = FindChild<QLabel>(*window_, "TaskField_floor");
   EXPECT_EQ(floor->text(), "none");
+  // The lesson's own files are looked for beside it.
+  Button("TaskField_walls_choose");
+  ASSERT_EQ(dialogs_.open_folders.size(), 1u);
+  EXPECT_EQ(dialogs_.open_folders[0],
+            QFileInfo(folder_.filePath("layouts.toml")).absolutePath());
 }
 
 TEST_F(TaskEditorWindowTest, AFileWithCommentsInsideIsSavedOnlyWhenAllowed) {

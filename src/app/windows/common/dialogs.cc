@@ -16,8 +16,14 @@ SaveAnswer QtDialogs::AskSave(QWidget* parent, const QString& text) {
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title,
                                 const QString& filter) {
-  const QString name =
-      QFileDialog::getOpenFileName(parent, title, Folder(), filter);
+  return OpenFileNameIn(parent, title, filter, {});
+}
+
+QString QtDialogs::OpenFileNameIn(QWidget* parent, const QString& title,
+                                  const QString& filter,
+                                  const QString& folder) {
+  const QString name = QFileDialog::getOpenFileName(
+      parent, title, folder.isEmpty() ? Folder() : folder, filter);
   RememberFolderOf(name);
   return name;
 }

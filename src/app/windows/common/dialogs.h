@@ -32,6 +32,13 @@ class Dialogs {
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
   /// The print dialog, which sets printer up; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter* printer) = 0;
+  /// Asks for an existing file as OpenFileName does, opening in folder
+  /// (the last one chosen when empty).
+  virtual QString OpenFileNameIn(QWidget* parent, const QString& title,
+                                 const QString& filter, const QString& folder) {
+    (void)folder;
+    return OpenFileName(parent, title, filter);
+  }
 };
 
 /// The dialogs on screen. With settings, the file dialogs open in the
@@ -49,6 +56,8 @@ class QtDialogs : public Dialogs {
                        const QString& default_suffix) override;
   void ShowError(QWidget* parent, const QString& message) override;
   bool ChoosePrinter(QWidget* parent, QPrinter* printer) override;
+  QString OpenFileNameIn(QWidget* parent, const QString& title,
+                         const QString& filter, const QString& folder) override;
 
  private:
   QString Folder() const;

@@ -288,7 +288,7 @@ void TaskForm::AddFile(const char* key, const QString& label,
     }
     QString path;
     if (which == 0) {
-      path = dialogs_.OpenFileName(window(), label, filter);
+      path = dialogs_.OpenFileNameIn(window(), label, filter, LessonFolder());
       if (path.isEmpty()) return;
     }
     history_.Record(tr("Change %1").arg(key),
@@ -298,6 +298,12 @@ void TaskForm::AddFile(const char* key, const QString& label,
     const std::string file = model_.TaskText(key);
     shown->setText(file.empty() ? NoTaskFile(key) : FromPathBytes(file));
   });
+}
+
+QString TaskForm::LessonFolder() const {
+  // A lesson not saved yet has no folder: the last one chosen is used.
+  if (model_.path().empty()) return {};
+  return QFileInfo(FromPathBytes(model_.path())).absolutePath();
 }
 
 QString TaskForm::NoTaskFile(std::string_view key) const {
@@ -353,8 +359,8 @@ void TaskForm::AddWrongList() {
 }
 
 void TaskForm::ChooseWrong() {
-  const QString path = dialogs_.OpenFileName(window(), tr("A wrong program"),
-                                             tr("Program (*.txt)"));
+  const QString path = dialogs_.OpenFileNameIn(
+      window(), tr("A wrong program"), tr("Program (*.txt)"), LessonFolder());
   if (path.isEmpty()) return;
   std::vector<std::string> files = model_.WrongFiles();
   files.push_back(PathBytes(QFileInfo(path).absoluteFilePath()));

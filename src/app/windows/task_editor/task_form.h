@@ -59,6 +59,9 @@ class TaskForm : public QWidget {
   /// What the field of file key shows when the task names none: "none", or
   /// the files its starts name instead.
   QString NoTaskFile(std::string_view key) const;
+  /// The folder of the lesson's file, where its files' dialogs open; empty
+  /// for a lesson not saved yet.
+  QString LessonFolder() const;
   void AddWrongList();
   /// A row of buttons under the form's last row.
   QWidget* ButtonRow(std::vector<FormButton> buttons,
