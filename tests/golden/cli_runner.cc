@@ -569,7 +569,12 @@ std::vector<std::string> StreamFailures(const Case& c, const Outcome& outcome,
   } else if (c.stdout_pattern &&
              !std::regex_match(
                  WithoutLastNewline(outcome.out),
-                 std::regex(Expand(*c.stdout_pattern, values, true)))) {
+                 // Matched breadth first, as libstdc++ can: its depth-first
+                 // match recurses once a byte, which a PDF of some pages
+                 // takes past the stack under AddressSanitizer.
+                 std::regex(Expand(*c.stdout_pattern, values, true),
+                            std::regex::ECMAScript |
+                                std::regex_constants::__polynomial))) {
     failures.push_back("standard output does not match " + *c.stdout_pattern +
                        ":\n" + outcome.out);
   } else if (!c.stdout_text && !c.stdout_pattern && c.stdout_to == "pipe" &&
