@@ -1682,7 +1682,7 @@ Wanddateien mit denselben Namen (der Knopf &quot;Wand&quot; oder `run --walls`).
     </message>
     <message>
         <source>does not use {0}</source>
-        <translation>benutzt nicht {0}</translation>
+        <translation>benutzt {0} nicht</translation>
     </message>
     <message>
         <source>has at most {0} lines</source>
