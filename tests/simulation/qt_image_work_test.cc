@@ -7,9 +7,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThread>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace varnock {
 namespace {
@@ -43,6 +49,35 @@ TEST(QtImageWorkTest, StartsOneThreadAtMostAndKeepsIt) {
   EXPECT_LE(after.size(), before.size() + 1);
   RunQtImageWork(ImageWork);
   EXPECT_EQ(Threads(), after);
+}
+
+// Work started while other work runs takes another thread, up to one a
+// core, and each piece ends with its own result.
+TEST(QtImageWorkTest, WorkStartedTogetherRunsOnSeveralThreads) {
+  if (QThread::idealThreadCount() < 2) GTEST_SKIP() << "one core";
+  std::mutex mutex;
+  std::set<QThread*> threads;
+  std::vector<int> results(8, 0);
+  std::vector<std::unique_ptr<QtImageWork>> works;
+  for (int i = 0; i < 8; ++i) {
+    works.push_back(std::make_unique<QtImageWork>([&, i] {
+      ImageWork();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        threads.insert(QThread::currentThread());
+      }
+      results[static_cast<std::size_t>(i)] = i + 1;
+    }));
+  }
+  EXPECT_FALSE(works.back()->done());
+  for (auto& work : works) work->Wait();
+  EXPECT_TRUE(works.back()->done());
+  EXPECT_GT(threads.size(), 1u);
+  EXPECT_LE(static_cast<int>(threads.size()), QThread::idealThreadCount());
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(results[static_cast<std::size_t>(i)], i + 1);
+  }
 }
 
 TEST(QtImageWorkTest, WhatTheWorkThrowsIsThrownToTheCaller) {

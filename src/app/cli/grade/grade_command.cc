@@ -18,10 +18,10 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/grade/class_roll.h"
+#include "cli/grade/picture_pipeline.h"
 #include "cli/grade/report_formats.h"
 #include "cli/grade/run_pictures.h"
 #include "cli/option_checks.h"
-#include "painting/arena_picture.h"
 #include "painting/picture_text.h"
 #include "tasks/grading.h"
 #include "tasks/task_file.h"
@@ -83,36 +83,45 @@ std::string EvidenceName(const ProgramGrade& program, const Task& task,
 }
 
 // Draws each run's picture as it comes back, keeps it in pictures when the
-// report shows them (pictures not null), and writes its evidence at once:
-// what a run brings is let go as soon as the report has what it needs, and
-// what is done stays on disk if grading stops short, or if a reader of the
-// report that stops early (| head -1) ends the command quietly. An evidence
-// file that cannot be written stops the evidence, not the grading; failure
-// keeps why, for after the report.
+// report shows them (pictures not null), and writes its evidence as soon as
+// it is drawn: what a run brings is let go as soon as the report has what it
+// needs, and what is done stays on disk if grading stops short, or if a
+// reader of the report that stops early (| head -1) ends the command
+// quietly. Pictures are taken in the order the runs came, so that the files
+// are the same however many threads draw them. An evidence file that cannot
+// be written stops the evidence, not the grading; failure keeps why, for
+// after the report.
 void TakeRun(const GradeCommandOptions& options, RunPictures* pictures,
-             const ArrivedRun& arrived, std::string& failure) {
+             PicturePipeline& pipeline, const ArrivedRun& arrived,
+             std::string& failure) {
   VariantRun& run = arrived.run;
   // A run that did not run (its process died, or the program had no
   // header) has nothing to show.
   if (!run.not_run.empty()) return;
-  std::string png = ArenaPicturePng(arrived.setting, run);
-  if (!options.evidence.empty() && failure.empty()) {
-    const std::filesystem::path base =
-        std::filesystem::path(options.evidence) /
-        EvidenceName(arrived.program, arrived.task, run);
-    try {
-      // A pupil may plant links in the folder, so evidence takes their
-      // place instead of writing where they lead.
-      WriteOutputFile(base.string() + ".trace.txt", run.trace,
-                      AtLink::kReplace);
-      WriteOutputFile(base.string() + ".png", png, AtLink::kReplace);
-    } catch (const UsageError& e) {
-      failure = e.what();
-    }
-  }
-  // Swapped out: a string assigned an empty one keeps its room.
-  std::string().swap(run.trace);
-  if (pictures) pictures->Keep(run, png);
+  const std::string evidence =
+      options.evidence.empty()
+          ? std::string()
+          : (std::filesystem::path(options.evidence) /
+             EvidenceName(arrived.program, arrived.task, run))
+                .string();
+  // The report knows the run by where it lies in the grades.
+  const VariantRun* place = &run;
+  pipeline.Add(arrived.setting, TakeWholeRun(run),
+               [&failure, pictures, evidence, place](const VariantRun& whole,
+                                                     std::string png) {
+                 if (!evidence.empty() && failure.empty()) {
+                   try {
+                     // A pupil may plant links in the folder, so evidence takes
+                     // their place instead of writing where they lead.
+                     WriteOutputFile(evidence + ".trace.txt", whole.trace,
+                                     AtLink::kReplace);
+                     WriteOutputFile(evidence + ".png", png, AtLink::kReplace);
+                   } catch (const UsageError& e) {
+                     failure = e.what();
+                   }
+                 }
+                 if (pictures) pictures->Keep(*place, png);
+               });
 }
 
 // Writes the report into options.output, or on standard output, piece by
@@ -211,9 +220,10 @@ int Grade(const GradeCommandOptions& options) {
   RunPictures pictures;
   RunPictures* kept = format.pictures ? &pictures : nullptr;
   std::string evidence_failure;
+  PicturePipeline pipeline;
   if (grade_options.keep.picture) {
     grade_options.on_run = [&](const ArrivedRun& run) {
-      TakeRun(options, kept, run, evidence_failure);
+      TakeRun(options, kept, pipeline, run, evidence_failure);
     };
   }
   std::vector<ProgramGrade> grades;
@@ -228,6 +238,7 @@ int Grade(const GradeCommandOptions& options) {
     }
     // Moved, not copied: the pictures kept know the runs by where they lie.
     grades = GradeClass(lesson, report.roll.programs, grade_options);
+    pipeline.Finish();
   } catch (const TaskFileError& e) {
     throw UsageError(e.what());
   } catch (const TaskRunError& e) {
