@@ -44,15 +44,17 @@ void CatchRefusedThread(QtMsgType type, const QMessageLogContext& context,
 
 void StopImageThreads();
 
-// How many threads image work may take: one a core, or one alone when the
-// process's address space is limited, where a thread Qt's pool cannot
-// start is kept by the pool and waited for for ever when it ends.
+// How many threads image work may take: one a core up to four, which draw
+// a class's pictures as fast as its runs come back while each thread
+// more holds memory of its own; or one alone when the process's address
+// space is limited, where a thread Qt's pool cannot start is kept by the
+// pool and waited for for ever when it ends.
 int MostImageThreads() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     return 1;
   }
-  return std::max(1, QThread::idealThreadCount());
+  return std::clamp(QThread::idealThreadCount(), 1, 4);
 }
 
 // Whether the system starts a thread now. Qt's pool keeps a thread the

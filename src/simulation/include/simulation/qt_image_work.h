@@ -21,10 +21,10 @@ struct QtImageJob;
 /// waits for every part, for ever when the system refuses to start a
 /// thread; on a thread of the pool it does the work alone. So image work
 /// started here runs on threads taken from the pool for good: one while
-/// the work comes a piece at a time, more (up to one a core, and never
-/// more than one when the address space is limited) while more pieces
-/// wait. A process forked from this one must not start any. Started on
-/// such a thread, the work is done at once.
+/// the work comes a piece at a time, more (up to one a core and four in
+/// all, and never more than one when the address space is limited) while
+/// more pieces wait. A process forked from this one must not start any. Started
+/// on such a thread, the work is done at once.
 class QtImageWork {
  public:
   /// Starts work; throws QtImageWorkError when no thread could be started,
