@@ -2671,20 +2671,8 @@ speichern?</translation>
 <context>
     <name>varnock::BackgroundCheck</name>
     <message>
-        <source>the checker could not be started</source>
-        <translation>die Prüfung konnte nicht gestartet werden</translation>
-    </message>
-    <message>
         <source>the task could not be written to a temporary folder</source>
         <translation>die Aufgabe konnte nicht in einen temporären Ordner geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the checker stopped unexpectedly</source>
-        <translation>die Prüfung hat unerwartet aufgehört</translation>
-    </message>
-    <message>
-        <source>the checker gave no result it could read</source>
-        <translation>die Prüfung hat kein Ergebnis geliefert, das sich lesen lässt</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3288,21 @@ speichern?</translation>
     <message>
         <source>Change goal</source>
         <translation>Ziel ändern</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::GraderProcess</name>
+    <message>
+        <source>the checker could not be started</source>
+        <translation>die Prüfung konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the checker stopped unexpectedly</source>
+        <translation>die Prüfung hat unerwartet aufgehört</translation>
+    </message>
+    <message>
+        <source>the checker gave no result it could read</source>
+        <translation>die Prüfung hat kein Ergebnis geliefert, das sich lesen lässt</translation>
     </message>
 </context>
 <context>
@@ -5257,18 +5260,6 @@ speichern?</translation>
     <message>
         <source>the program could not be written to a temporary folder</source>
         <translation>das Programm konnte nicht in einen temporären Ordner geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the checker could not be started</source>
-        <translation>die Prüfung konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>the checker stopped unexpectedly</source>
-        <translation>die Prüfung hat unerwartet aufgehört</translation>
-    </message>
-    <message>
-        <source>the checker gave no result it could read</source>
-        <translation>die Prüfung hat kein Ergebnis geliefert, das sich lesen lässt</translation>
     </message>
 </context>
 <context>

@@ -2671,20 +2671,8 @@ save it?</source>
 <context>
     <name>varnock::BackgroundCheck</name>
     <message>
-        <source>the checker could not be started</source>
-        <translation>no se pudo iniciar la comprobación</translation>
-    </message>
-    <message>
         <source>the task could not be written to a temporary folder</source>
         <translation>no se pudo escribir la tarea en una carpeta temporal</translation>
-    </message>
-    <message>
-        <source>the checker stopped unexpectedly</source>
-        <translation>la comprobación se paró de forma inesperada</translation>
-    </message>
-    <message>
-        <source>the checker gave no result it could read</source>
-        <translation>la comprobación no dio ningún resultado que se pudiera leer</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3288,21 @@ save it?</source>
     <message>
         <source>Change goal</source>
         <translation>Cambiar objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>varnock::GraderProcess</name>
+    <message>
+        <source>the checker could not be started</source>
+        <translation>no se pudo iniciar la comprobación</translation>
+    </message>
+    <message>
+        <source>the checker stopped unexpectedly</source>
+        <translation>la comprobación se paró de forma inesperada</translation>
+    </message>
+    <message>
+        <source>the checker gave no result it could read</source>
+        <translation>la comprobación no dio ningún resultado que se pudiera leer</translation>
     </message>
 </context>
 <context>
@@ -5257,18 +5260,6 @@ save it?</source>
     <message>
         <source>the program could not be written to a temporary folder</source>
         <translation>no se pudo escribir el programa en una carpeta temporal</translation>
-    </message>
-    <message>
-        <source>the checker could not be started</source>
-        <translation>no se pudo iniciar la comprobación</translation>
-    </message>
-    <message>
-        <source>the checker stopped unexpectedly</source>
-        <translation>la comprobación se paró de forma inesperada</translation>
-    </message>
-    <message>
-        <source>the checker gave no result it could read</source>
-        <translation>la comprobación no dio ningún resultado que se pudiera leer</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,9 @@ void GraderProcess::Start(const QStringList& arguments) {
             if (generation != generation_) return;
             if (error != QProcess::FailedToStart) return;
             std::exchange(process_, nullptr)->deleteLater();
-            Later([this] { emit NotStarted(); });
+            Later([this] {
+              emit NotStarted(tr("the checker could not be started"));
+            });
           });
   // What it says is shown in the window's language, which may not be the
   // desktop's.
@@ -90,6 +92,12 @@ void GraderProcess::Cancel() {
   process_->kill();
   process_->waitForFinished(kKilledWaitMs);
   delete std::exchange(process_, nullptr);
+}
+
+QString GraderProcess::WhyNoResult(bool crashed, const QString& message) {
+  if (!message.isEmpty()) return message;
+  return crashed ? tr("the checker stopped unexpectedly")
+                 : tr("the checker gave no result it could read");
 }
 
 }  // namespace varnock

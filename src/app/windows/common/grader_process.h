@@ -33,14 +33,17 @@ class GraderProcess : public QObject {
   /// Calls signal from the event loop, unless a run is started or
   /// cancelled first; running() until then.
   void Later(std::function<void()> signal);
+  /// Why a run gave no result that could be read: the first line of its
+  /// standard error (message), or else whether it crashed.
+  static QString WhyNoResult(bool crashed, const QString& message);
 
  signals:
   /// The process ended: its exit code, whether it crashed, its standard
   /// output, and the first line of its standard error ("" for none).
   void Ended(int exit_code, bool crashed, const QByteArray& output,
              const QString& message);
-  /// The process could not be started.
-  void NotStarted();
+  /// The process could not be started; reason says so in words.
+  void NotStarted(const QString& reason);
 
  private:
   QString program_;

@@ -60,10 +60,11 @@ QVector<VariantCheckRow> VariantRowsFromGradeJson(const QByteArray& json) {
 VariantCheck::VariantCheck(QString grader, QObject* parent)
     : QObject(parent), process_(new GraderProcess(std::move(grader), this)) {
   connect(process_, &GraderProcess::Ended, this, &VariantCheck::Conclude);
-  connect(process_, &GraderProcess::NotStarted, this, [this] {
-    folder_.reset();
-    emit Failed(tr("the checker could not be started"));
-  });
+  connect(process_, &GraderProcess::NotStarted, this,
+          [this](const QString& reason) {
+            folder_.reset();
+            emit Failed(reason);
+          });
 }
 
 VariantCheck::~VariantCheck() { Cancel(); }
@@ -102,12 +103,7 @@ void VariantCheck::Conclude(int exit_code, bool crashed,
       // The reason is the grader's message when it left one.
     }
   }
-  QString reason = message;
-  if (reason.isEmpty()) {
-    reason = crashed ? tr("the checker stopped unexpectedly")
-                     : tr("the checker gave no result it could read");
-  }
-  emit Failed(reason);
+  emit Failed(GraderProcess::WhyNoResult(crashed, message));
 }
 
 void VariantCheck::Cancel() {

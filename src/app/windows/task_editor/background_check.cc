@@ -68,10 +68,11 @@ TaskCheckReport TaskCheckFromJson(const QByteArray& json) {
 BackgroundCheck::BackgroundCheck(QString checker, QObject* parent)
     : QObject(parent), process_(new GraderProcess(std::move(checker), this)) {
   connect(process_, &GraderProcess::Ended, this, &BackgroundCheck::Conclude);
-  connect(process_, &GraderProcess::NotStarted, this, [this] {
-    folder_.reset();
-    emit Failed(tr("the checker could not be started"));
-  });
+  connect(process_, &GraderProcess::NotStarted, this,
+          [this](const QString& reason) {
+            folder_.reset();
+            emit Failed(reason);
+          });
 }
 
 BackgroundCheck::~BackgroundCheck() { Cancel(); }
@@ -110,12 +111,7 @@ void BackgroundCheck::Conclude(int exit_code, bool crashed,
       // The reason is the checker's message when it left one.
     }
   }
-  QString reason = message;
-  if (reason.isEmpty()) {
-    reason = crashed ? tr("the checker stopped unexpectedly")
-                     : tr("the checker gave no result it could read");
-  }
-  emit Failed(reason);
+  emit Failed(GraderProcess::WhyNoResult(crashed, message));
 }
 
 void BackgroundCheck::Cancel() {
