@@ -35,8 +35,8 @@ class Dialogs {
   /// Asks for an existing file as OpenFileName does, opening in folder
   /// (the last one chosen when empty).
   virtual QString OpenFileNameIn(QWidget* parent, const QString& title,
-                                 const QString& filter, const QString& folder) {
-    (void)folder;
+                                 const QString& filter,
+                                 const QString& /*folder*/) {
     return OpenFileName(parent, title, filter);
   }
 };
