@@ -37,6 +37,12 @@ class FakeDialogs : public Dialogs {
     save_filters.push_back(filter + " / " + default_suffix);
     return Next(save_names, save_name, "save dialog", QString());
   }
+  QString SaveFileNameAs(QWidget* parent, const QString& title,
+                         const QString& filter, const QString& default_suffix,
+                         const QString& suggested) override {
+    save_suggestions.push_back(suggested);
+    return SaveFileName(parent, title, filter, default_suffix);
+  }
   void ShowError(QWidget*, const QString& message) override {
     errors.push_back(message);
   }
@@ -68,6 +74,8 @@ class FakeDialogs : public Dialogs {
   std::deque<QString> print_files;
   std::optional<QString> print_file = QString();
 
+  /// The name offered by each save dialog that was given one.
+  std::vector<QString> save_suggestions;
   /// The folder each open dialog that was given one opened in.
   std::vector<QString> open_folders;
   std::vector<QString> questions;

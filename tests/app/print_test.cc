@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "windows/task/task_session.h"
@@ -47,6 +48,9 @@ TEST_F(MainWindowTest, PrintsAndExportsTheProgram) {
   EXPECT_EQ(PdfPages(exported), PdfPages(printed));
   EXPECT_TRUE(dialogs_.print_files.empty());
   EXPECT_TRUE(dialogs_.save_names.empty());
+  // The PDF is offered beside the program, under its name.
+  EXPECT_EQ(dialogs_.save_suggestions,
+            std::vector<QString>(2, folder_.filePath("long.pdf")));
   EXPECT_TRUE(Messages(*w).contains("The program went into " + exported + "."))
       << MessageText(*w).toStdString();
   EXPECT_TRUE(Messages(*w).contains(

@@ -31,7 +31,15 @@ QString QtDialogs::OpenFileNameIn(QWidget* parent, const QString& title,
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title,
                                 const QString& filter,
                                 const QString& default_suffix) {
+  return SaveFileNameAs(parent, title, filter, default_suffix, {});
+}
+
+QString QtDialogs::SaveFileNameAs(QWidget* parent, const QString& title,
+                                  const QString& filter,
+                                  const QString& default_suffix,
+                                  const QString& suggested) {
   QFileDialog dialog(parent, title, Folder(), filter);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(default_suffix);

@@ -39,6 +39,14 @@ class Dialogs {
                                  const QString& /*folder*/) {
     return OpenFileName(parent, title, filter);
   }
+  /// Asks for a file to save to as SaveFileName does, offering suggested
+  /// (a path) as the name to keep.
+  virtual QString SaveFileNameAs(QWidget* parent, const QString& title,
+                                 const QString& filter,
+                                 const QString& default_suffix,
+                                 const QString& /*suggested*/) {
+    return SaveFileName(parent, title, filter, default_suffix);
+  }
 };
 
 /// The dialogs on screen. With settings, the file dialogs open in the
@@ -58,6 +66,9 @@ class QtDialogs : public Dialogs {
   bool ChoosePrinter(QWidget* parent, QPrinter* printer) override;
   QString OpenFileNameIn(QWidget* parent, const QString& title,
                          const QString& filter, const QString& folder) override;
+  QString SaveFileNameAs(QWidget* parent, const QString& title,
+                         const QString& filter, const QString& default_suffix,
+                         const QString& suggested) override;
 
  private:
   QString Folder() const;

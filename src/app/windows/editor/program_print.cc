@@ -53,10 +53,16 @@ void ProgramPrint::Print() {
 }
 
 void ProgramPrint::ExportPdf() {
-  const QString name = document_->dialogs()->SaveFileName(
-      document_->window(), tr("Export PDF"), tr("PDF file (*.pdf)"), "pdf");
-  if (name.isEmpty()) return;
   const QString& program = document_->ProgramFileName();
+  // Beside the program, under its name.
+  const QString suggested =
+      program.isEmpty() ? QString()
+                        : QFileInfo(program).path() + "/" +
+                              QFileInfo(program).completeBaseName() + ".pdf";
+  const QString name = document_->dialogs()->SaveFileNameAs(
+      document_->window(), tr("Export PDF"), tr("PDF file (*.pdf)"), "pdf",
+      suggested);
+  if (name.isEmpty()) return;
   if (!program.isEmpty() && QFileInfo(name) == QFileInfo(program)) {
     emit Message(
         tr("The PDF file would replace the program: choose another name."));
