@@ -1,6 +1,8 @@
 #include "cli/front_end.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -133,6 +135,14 @@ std::string ParseErrorText(const CLI::ParseError& error,
   return text + usage;
 }
 
+// Whether standard output is a pipe that nobody reads any more. Asked of the
+// pipe itself: errno, read once the failed write has unwound the command,
+// may have been set since by what its destructors did.
+bool ReaderGone() {
+  pollfd out{STDOUT_FILENO, POLLOUT, 0};
+  return poll(&out, 1, 0) == 1 && (out.revents & POLLERR) != 0;
+}
+
 // A reader that goes away early (| head -1) has all it wants: the command
 // ends without a word, by SIGPIPE, as the shell's own tools do, so that a
 // pipeline can tell it from a command that failed.
@@ -164,7 +174,7 @@ int RunAction(const CommandTree& tree, const CLI::App& command,
   } catch (const std::ios_base::failure&) {
     const int error = errno;
     std::cout.exceptions(std::ios::goodbit);
-    if (error == EPIPE) EndByClosedPipe();
+    if (error == EPIPE || ReaderGone()) EndByClosedPipe();
     std::cerr << prefix
               << FillTemplate(
                      Translate("CommandLine", "cannot write the output: {0}"),
